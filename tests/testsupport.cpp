@@ -1,0 +1,241 @@
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMutex>
+#include <QProcess>
+#include <QPushButton>
+
+namespace TestSupport {
+
+QString appDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString keydbDir()
+{
+    return appDir() + QStringLiteral("/keydb");
+}
+
+QString confFile()
+{
+    return appDir() + QStringLiteral("/conf/sealpad.ini");
+}
+
+QString dataPath(const QString &name)
+{
+    return QStringLiteral(SEALPAD_TEST_DATA) + QLatin1Char('/') + name;
+}
+
+QByteArray readData(const QString &name)
+{
+    QFile file(dataPath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test data %s", qPrintable(name));
+    return file.readAll();
+}
+
+void stopAgent()
+{
+    if (QFileInfo::exists(keydbDir()))
+        QProcess::execute(QStringLiteral(SEALPAD_TEST_GPGCONF),
+                          {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
+}
+
+void resetPortableFolder(const QStringList &keyFiles)
+{
+    stopAgent();
+    QDir(keydbDir()).removeRecursively();
+    QDir(appDir() + QStringLiteral("/conf")).removeRecursively();
+    QDir().mkpath(keydbDir());
+    QFile::setPermissions(keydbDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile agentConf(keydbDir() + QStringLiteral("/gpg-agent.conf"));
+    if (!agentConf.open(QIODevice::WriteOnly))
+        qFatal("cannot write gpg-agent.conf");
+    agentConf.write("allow-loopback-pinentry\ndisable-scdaemon\ndefault-cache-ttl 0\nmax-cache-ttl 0\n");
+    agentConf.close();
+    for (const QString &name : keyFiles) {
+        int code = -1;
+        runGpg({QStringLiteral("--import"), dataPath(name)}, QByteArray(), &code);
+        if (code != 0)
+            qFatal("importing %s failed", qPrintable(name));
+    }
+}
+
+QByteArray runGpg(const QStringList &args, const QByteArray &input, int *exitCode)
+{
+    QProcess gpg;
+    gpg.start(appDir() + QStringLiteral("/bin/gpg"),
+              QStringList{QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--batch"), QStringLiteral("--yes")} +
+                  args);
+    gpg.write(input);
+    gpg.closeWriteChannel();
+    gpg.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = gpg.exitStatus() == QProcess::NormalExit ? gpg.exitCode() : -1;
+    return gpg.readAllStandardOutput();
+}
+
+QByteArray gpgDecrypt(const QByteArray &message, const QString &passphrase, int *exitCode)
+{
+    QStringList args{QStringLiteral("--pinentry-mode"), QStringLiteral("loopback")};
+    if (!passphrase.isEmpty())
+        args << QStringLiteral("--passphrase") << passphrase;
+    args << QStringLiteral("--decrypt");
+    return runGpg(args, message, exitCode);
+}
+
+QByteArray gpgEncrypt(const QByteArray &plain, const QStringList &recipients)
+{
+    QStringList args{QStringLiteral("--armor"), QStringLiteral("--trust-model"), QStringLiteral("always")};
+    for (const QString &r : recipients)
+        args << QStringLiteral("--recipient") << r;
+    args << QStringLiteral("--encrypt");
+    return runGpg(args, plain);
+}
+
+void writeConf(const QByteArray &ini)
+{
+    QDir().mkpath(appDir() + QStringLiteral("/conf"));
+    QFile file(confFile());
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write conf");
+    file.write(ini);
+}
+
+QByteArray readConf()
+{
+    QFile file(confFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// ---- Modal windows --------------------------------------------------------------------------
+
+ModalAnswerer::ModalAnswerer()
+{
+    connect(&timer, &QTimer::timeout, this, &ModalAnswerer::poll);
+    timer.start(10);
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
+void ModalAnswerer::queue(Answer answer)
+{
+    answers.append(std::move(answer));
+}
+
+void ModalAnswerer::queueButton(int standardButton)
+{
+    queue([standardButton](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            if (QAbstractButton *b = box->button(static_cast<QMessageBox::StandardButton>(standardButton)))
+                b->click();
+            return;
+        }
+        if (auto *buttons = w->findChild<QDialogButtonBox *>()) {
+            if (QAbstractButton *b = buttons->button(static_cast<QDialogButtonBox::StandardButton>(standardButton)))
+                b->click();
+        }
+    });
+}
+
+void ModalAnswerer::queueText(const QString &text)
+{
+    queue([text](QWidget *w) {
+        if (auto *input = qobject_cast<QInputDialog *>(w)) {
+            input->setTextValue(text);
+            input->accept();
+        }
+    });
+}
+
+void ModalAnswerer::queueReject()
+{
+    queue([](QWidget *w) {
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->reject();
+    });
+}
+
+void ModalAnswerer::queueFile(const QString &path)
+{
+    queue([path](QWidget *w) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
+            dialog->selectFile(path);
+            // done() skips the overwrite question; the tests choose their targets.
+            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+        }
+    });
+}
+
+void ModalAnswerer::poll()
+{
+    QWidget *w = QApplication::activeModalWidget();
+    if (!w || w->property("sealpadTestAnswered").toBool() || !w->isVisible())
+        return;
+    w->setProperty("sealpadTestAnswered", true);
+    Seen s;
+    s.className = QString::fromLatin1(w->metaObject()->className());
+    s.title = w->windowTitle();
+    if (auto *box = qobject_cast<QMessageBox *>(w))
+        s.text = box->text();
+    else if (auto *input = qobject_cast<QInputDialog *>(w))
+        s.text = input->labelText();
+    seen.append(s);
+    if (answers.isEmpty()) {
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->reject();
+        return;
+    }
+    Answer answer = answers.takeFirst();
+    if (answer)
+        answer(w);
+}
+
+// ---- Debug output ---------------------------------------------------------------------------
+
+namespace {
+QMutex debugMutex;
+QStringList debugLines;
+QtMessageHandler previousHandler = nullptr;
+
+void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker lock(&debugMutex);
+        debugLines.append(message);
+    }
+    if (type != QtDebugMsg && previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+DebugCapture::DebugCapture()
+{
+    QMutexLocker lock(&debugMutex);
+    debugLines.clear();
+    previousHandler = qInstallMessageHandler(captureHandler);
+}
+
+DebugCapture::~DebugCapture()
+{
+    qInstallMessageHandler(previousHandler);
+}
+
+QStringList DebugCapture::lines() const
+{
+    QMutexLocker lock(&debugMutex);
+    return debugLines;
+}
+
+} // namespace TestSupport

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+
+// The test binary runs from a portable folder of its own (bin/gpg, icons, ts beside it).
+// Every test case starts from a fresh keydb that only its own gpg-agent serves.
+namespace TestSupport {
+
+// Fixture keys in tests/data (key ids of the primary keys).
+inline const QString AliceId = QStringLiteral("A37B52948A06FD8E"); // pair, no passphrase
+inline const QString BobId = QStringLiteral("C5C1668376F40CBA");   // pair, passphrase "bob-secret"
+inline const QString CarolId = QStringLiteral("E978B5BA930A2E65"); // public key only, expires 2036
+inline const QString DaveId = QStringLiteral("61B6BD84220D3922");  // pair, name with a non-ASCII letter
+inline const QString ErinId = QStringLiteral("6B1E75E78A88FAE5");  // pair, primary key only (no subkey)
+inline const QString BobPassphrase = QStringLiteral("bob-secret");
+
+QString appDir();
+QString keydbDir();
+QString confFile();
+QString dataPath(const QString &name);
+QByteArray readData(const QString &name);
+
+// Stops the agent, removes keydb and conf, creates a private keydb whose agent allows
+// loopback, caches nothing and runs no smartcard daemon, and imports the named fixture
+// files ("alice.sec.asc", ...).
+void resetPortableFolder(const QStringList &keyFiles = {});
+void stopAgent();
+
+// The gpg command line on the folder's keydb; returns standard output.
+QByteArray runGpg(const QStringList &args, const QByteArray &input = QByteArray(), int *exitCode = nullptr);
+// Decrypts with the gpg command line, passing a passphrase through loopback when given.
+QByteArray gpgDecrypt(const QByteArray &message, const QString &passphrase = QString(), int *exitCode = nullptr);
+QByteArray gpgEncrypt(const QByteArray &plain, const QStringList &recipients);
+
+// Writes a settings file for the program (INI syntax) before a window reads it.
+void writeConf(const QByteArray &ini);
+QByteArray readConf();
+
+// What the user was shown in a modal window.
+struct Seen
+{
+    QString className;
+    QString title;
+    QString text;
+};
+
+// Answers modal windows as they open, one queued answer each, in order. A modal
+// window without a queued answer is recorded and rejected, so a test never hangs.
+class ModalAnswerer : public QObject
+{
+public:
+    using Answer = std::function<void(QWidget *)>;
+    ModalAnswerer();
+    ~ModalAnswerer() override;
+
+    void queue(Answer answer);
+    void queueButton(int standardButton);             // a QMessageBox or QDialogButtonBox button
+    void queueText(const QString &text);               // a QInputDialog: type and confirm
+    void queueReject();                                // Cancel / Escape
+    void queueFile(const QString &path);               // a QFileDialog: choose and accept
+
+    QList<Seen> seen;
+    int pending() const { return static_cast<int>(answers.size()); }
+
+private:
+    void poll();
+
+    QList<Answer> answers;
+    QTimer timer;
+};
+
+// Debug output captured while it lives.
+class DebugCapture
+{
+public:
+    DebugCapture();
+    ~DebugCapture();
+    QStringList lines() const;
+};
+
+} // namespace TestSupport
