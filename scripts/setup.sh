@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
     libgpgme-dev libgpg-error-dev gnupg gpg-agent
     oxygen-icon-theme pinentry-qt
-    xvfb xauth appstream desktop-file-utils
+    xvfb xauth xdotool appstream desktop-file-utils
     clang libclang-rt-14-dev python3
 )
 missing=()

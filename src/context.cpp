@@ -375,9 +375,8 @@ bool Context::decrypt(const QByteArray &inBuffer, QByteArray *outBuffer)
             }
         }
     }
-    // GPGME hands the prompt's cancel back with its own source bits: a cancel is a cancel.
-    const bool cancelled = gpgme_err_code(lastError) == GPG_ERR_CANCELED;
-    if (lastError != 0 && !cancelled)
+    // GPGME hands the prompt's bare cancel code back unchanged: the user knows, no box.
+    if (lastError != 0 && lastError != CancelCode)
         QMessageBox::critical(nullptr, QStringLiteral("Error encrypting:"), QString::fromLocal8Bit(gpgme_strerror(lastError)));
     if (lastError != 0) {
         wipeStoredPassphrase();
