@@ -1,0 +1,262 @@
+#include "context.h"
+#include "gpgwin.h"
+#include "keylist.h"
+#include "settings.h"
+#include "testsupport.h"
+
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QWindow>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+// Entry texts of a menu or tool bar; a separator is an empty text.
+QStringList texts(const QList<QAction *> &actions)
+{
+    QStringList result;
+    for (const QAction *action : actions)
+        result.append(action->isSeparator() ? QString() : action->text());
+    return result;
+}
+
+QMenu *menuNamed(QMainWindow &window, const QString &title)
+{
+    for (QAction *action : window.menuBar()->actions()) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void windowWithoutSettings();
+    void menusAndToolBars();
+    void actionsCarryShortcutsAndTips();
+    void aboutBox();
+    void missingEngineStillOpensWindow();
+    void settingsMatchKeysInAnyCase_data();
+    void settingsMatchKeysInAnyCase();
+    void settingsRemoveEverySpelling();
+};
+
+void TestStartup::initTestCase()
+{
+    // What start-up does before the first settings object exists.
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.2.4"));
+    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
+    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, appDir());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void TestStartup::init()
+{
+    resetPortableFolder({QStringLiteral("alice.sec.asc")});
+}
+
+void TestStartup::cleanupTestCase()
+{
+    stopAgent();
+}
+
+void TestStartup::windowWithoutSettings()
+{
+    GpgWin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
+    QCOMPARE(window.windowHandle()->title(), QStringLiteral("untitled.txt - sealpad"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));
+    QCOMPARE(window.size(), QSize(800, 450));
+    QCOMPARE(window.iconSize(), QSize(32, 32));
+    QCOMPARE(window.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(window.findChild<QPlainTextEdit *>()->toPlainText().isEmpty());
+
+    auto *keyDock = window.findChild<QDockWidget *>(QStringLiteral("keyListDock"));
+    auto *attachmentDock = window.findChild<QDockWidget *>(QStringLiteral("attachmentDock"));
+    QVERIFY(keyDock && attachmentDock);
+    QCOMPARE(keyDock->windowTitle(), QStringLiteral("Encrypt for:"));
+    QCOMPARE(window.dockWidgetArea(keyDock), Qt::RightDockWidgetArea);
+    QVERIFY(keyDock->isVisible());
+    QCOMPARE(attachmentDock->windowTitle(), QStringLiteral("Attached files:"));
+    QCOMPARE(window.dockWidgetArea(attachmentDock), Qt::BottomDockWidgetArea);
+    QVERIFY(attachmentDock->isHidden());
+    QCOMPARE(window.corner(Qt::BottomLeftCorner), Qt::LeftDockWidgetArea);
+    QCOMPARE(window.corner(Qt::BottomRightCorner), Qt::RightDockWidgetArea);
+
+    // The key list in the dock lists the keydb and offers appending keys.
+    KeyList *keyList = qobject_cast<KeyList *>(keyDock->widget());
+    QVERIFY(keyList);
+    QCOMPARE(keyList->findChild<QTableWidget *>()->rowCount(), 1);
+    QCOMPARE(texts(keyList->findChild<QMenu *>()->actions()), QStringList{QStringLiteral("Append Selected Key(s) To Text")});
+
+    // Nothing is written until a setting changes.
+    QVERIFY(!QFileInfo::exists(appDir() + QStringLiteral("/conf")));
+    QVERIFY(window.close());
+    QVERIFY(QFileInfo::exists(confFile()));
+}
+
+void TestStartup::menusAndToolBars()
+{
+    GpgWin window;
+    QCOMPARE(texts(window.menuBar()->actions()),
+             (QStringList{"&File", "&Edit", "&Crypt", "&Keys", "&View", "&Help"}));
+    QCOMPARE(texts(menuNamed(window, "&File")->actions()),
+             (QStringList{"&Open...", "&Save", "Save &As", "&Print", "", "&Quit"}));
+    QCOMPARE(texts(menuNamed(window, "&Edit")->actions()),
+             (QStringList{"&Undo", "", "&Copy", "Cu&t", "&Paste", "Select &All", "", "Se&ttings"}));
+    QCOMPARE(texts(menuNamed(window, "&Crypt")->actions()),
+             (QStringList{"&Encrypt", "&Decrypt", "", "&File Encryption"}));
+    QMenu *keys = menuNamed(window, "&Keys");
+    QCOMPARE(texts(keys->actions()), (QStringList{"&Import Key From...", "Key Management"}));
+    QCOMPARE(texts(keys->actions().first()->menu()->actions()), (QStringList{"&File", "&Editor", "&Clipboard"}));
+    QCOMPARE(texts(menuNamed(window, "&View")->actions()),
+             (QStringList{"Crypt", "Key", "Edit", "Encrypt for:", "Attached files:"}));
+    QCOMPARE(texts(menuNamed(window, "&Help")->actions()), (QStringList{"Online &Tutorial", "&About"}));
+
+    const QList<QToolBar *> bars = window.findChildren<QToolBar *>();
+    QStringList barTitles;
+    for (QToolBar *bar : bars)
+        barTitles.append(bar->windowTitle());
+    QCOMPARE(barTitles, (QStringList{"Crypt", "Key", "Edit"}));
+    QCOMPARE(texts(bars.at(0)->actions()), (QStringList{"&Encrypt", "&Decrypt", "&File Encryption"}));
+    QCOMPARE(texts(bars.at(1)->actions()), (QStringList{"Import Key", "Key Management"}));
+    QCOMPARE(texts(bars.at(2)->actions()), (QStringList{"&Copy", "&Paste", "Select &All"}));
+}
+
+void TestStartup::actionsCarryShortcutsAndTips()
+{
+    GpgWin window;
+    auto action = [&window](const char *name) { return window.findChild<QAction *>(QLatin1String(name)); };
+    QCOMPARE(action("encryptAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(action("decryptAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    QCOMPARE(action("openAction")->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(action("saveAsAction")->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    QVERIFY(action("quitAction")->shortcut().isEmpty());
+    QCOMPARE(action("encryptAction")->toolTip(), QStringLiteral("Encrypt Message"));
+    QCOMPARE(action("cutAction")->toolTip(), QStringLiteral("Cut the current selection's contents to the clipboard"));
+    QCOMPARE(action("appendSelectedKeysAction")->toolTip(), QStringLiteral("Append The Selected Keys To Text in Editor"));
+    QVERIFY(!action("encryptAction")->icon().isNull());
+    QVERIFY(action("undoAction")->icon().isNull());
+
+    // Ctrl+E reaches the encrypt command: with nothing ticked the context says so.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ModalAnswerer answerer;
+    QPlainTextEdit *edit = window.findChild<QPlainTextEdit *>();
+    edit->setPlainText(QStringLiteral("keep me"));
+    QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("No Key Selected"));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("keep me"));
+    edit->document()->setModified(false);
+}
+
+void TestStartup::aboutBox()
+{
+    GpgWin window;
+    ModalAnswerer answerer;
+    window.findChild<QAction *>(QStringLiteral("aboutAction"))->trigger();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("About sealpad"));
+    QVERIFY(answerer.seen.first().text.startsWith(QStringLiteral("<center><h2>sealpad 0.2.4</h2></center>")));
+    QVERIFY(answerer.seen.first().text.contains(QStringLiteral("example.org")));
+}
+
+void TestStartup::missingEngineStillOpensWindow()
+{
+    const QString engine = appDir() + QStringLiteral("/bin/gpg");
+    const QString target = QFile::symLinkTarget(engine);
+    QVERIFY(QFile::remove(engine));
+    {
+        GpgWin window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.findChild<QTableWidget *>()->rowCount(), 0);
+
+        ModalAnswerer answerer;
+        QPlainTextEdit *edit = window.findChild<QPlainTextEdit *>();
+        edit->setPlainText(QStringLiteral("-----BEGIN PGP MESSAGE-----\n\nxx\n-----END PGP MESSAGE-----\n"));
+        window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Error encrypting:"));
+        QVERIFY(edit->toPlainText().startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
+        edit->document()->setModified(false);
+    }
+    QVERIFY(QFile::link(target, engine));
+}
+
+void TestStartup::settingsMatchKeysInAnyCase_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("fallback");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("absent file gives the default") << QByteArray() << "mime/parseMime" << QVariant(false)
+                                                   << QVariant(false);
+    QTest::newRow("absent key gives the default") << QByteArray("[window]\nwindowSave=true\n") << "window/size"
+                                                  << QVariant(QSize(800, 450)) << QVariant(QSize(800, 450));
+    QTest::newRow("written lower, read camel") << QByteArray("[mime]\nparsemime=true\n") << "mime/parseMime"
+                                               << QVariant(false) << QVariant(true);
+    QTest::newRow("hand-edited section") << QByteArray("[MIME]\nParseMime=true\n") << "mime/parsemime"
+                                         << QVariant(false) << QVariant(true);
+    QTest::newRow("size in any case") << QByteArray("[toolbar]\niconsize=@Size(24 24)\n") << "TOOLBAR/ICONSIZE"
+                                      << QVariant(QSize(32, 32)) << QVariant(QSize(24, 24));
+    QTest::newRow("corrupted value converts to 0") << QByteArray("[toolbar]\niconstyle=banana\n")
+                                                   << "toolbar/iconstyle" << QVariant(3u) << QVariant(0u);
+    QTest::newRow("corrupted file") << QByteArray("\x01\x02[[[\n=\n\xff\xfe") << "int/lang"
+                                    << QVariant(QStringLiteral("de_DE")) << QVariant(QStringLiteral("de_DE"));
+}
+
+void TestStartup::settingsMatchKeysInAnyCase()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, key);
+    QFETCH(QVariant, fallback);
+    QFETCH(QVariant, expected);
+    if (!ini.isEmpty())
+        writeConf(ini);
+    Settings settings;
+    QVariant value = settings.value(key, fallback);
+    value.convert(expected.metaType()); // a value that does not convert becomes 0, as readers see it
+    QCOMPARE(value, expected);
+}
+
+void TestStartup::settingsRemoveEverySpelling()
+{
+    writeConf("[mime]\nparseMime=true\n[keys]\nkeyList=A, B\nKeyList=C\n");
+    {
+        Settings settings;
+        settings.setValue(QStringLiteral("mime/parsemime"), false);
+        settings.remove(QStringLiteral("keys/keyList"));
+    }
+    const QByteArray conf = readConf();
+    QVERIFY2(!conf.contains("parseMime"), conf.constData());
+    QVERIFY(conf.contains("parsemime=false"));
+    QVERIFY2(!conf.toLower().contains("keylist"), conf.constData());
+    Settings reread;
+    QCOMPARE(reread.value(QStringLiteral("mime/parseMime"), true).toBool(), false);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
