@@ -2,11 +2,16 @@
 
 #include <QDialog>
 
+class QLineEdit;
+class QRadioButton;
+class KeyList;
+
 namespace GpgME {
 class Context;
 }
 
-// Encrypts or decrypts a whole file; runs itself modally.
+// Encrypts a whole file for ticked recipients, or decrypts one, into a second file. The
+// dialog runs itself modally inside its constructor.
 class FileEncryptionDialog : public QDialog
 {
     Q_OBJECT
@@ -14,6 +19,18 @@ class FileEncryptionDialog : public QDialog
 public:
     FileEncryptionDialog(GpgME::Context *ctx, const QString &iconPath, QWidget *parent = nullptr);
 
+public slots:
+    void selectInputFile();
+    void selectOutputFile();
+    void executeAction();
+    void hideKeyList();
+    void showKeyList();
+
 private:
+    QLineEdit *outputFileEdit;
+    QLineEdit *inputFileEdit;
+    QRadioButton *encryptRadio;
+    QRadioButton *decryptRadio;
     GpgME::Context *context;
+    KeyList *keyList;
 };
