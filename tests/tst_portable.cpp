@@ -1,0 +1,244 @@
+// Runs copies of the real program on a real (virtual) X display: start-up from any
+// folder, the command-line document, quitting, and what stays behind.
+#include "testsupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace TestSupport;
+
+namespace {
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink()) {
+            if (!QFile::link(info.symLinkTarget(), target))
+                return false;
+        } else if (info.isDir()) {
+            QDir().mkpath(target);
+        } else if (!QFile::copy(path, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The processes whose command line names `needle` and `program`.
+int processesMentioning(const QString &program, const QString &needle)
+{
+    int count = 0;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        QFile cmdline(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLocal8Bit(cmdline.readAll().replace('\0', ' '));
+        if (text.contains(program) && text.contains(needle))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class TestPortable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void copyStartsAnywhereAndQuits();
+    void commandLineDocument_data();
+    void commandLineDocument();
+    void twoFoldersStaySeparate();
+
+private:
+    QString makeFolder(const QString &name);
+    // Starts the program in `folder`, waits for a window titled `title`, closes it
+    // through File > Quit and returns the exit code (-1 when anything failed).
+    int runAndQuit(const QString &folder, const QStringList &args, const QString &title,
+                   const std::function<void()> &whileOpen = {});
+    QByteArray xdotool(const QStringList &args, int timeoutMs = 20000);
+
+    QTemporaryDir root{QDir::tempPath() + QStringLiteral("/sealpad portable XXXXXX")};
+    QProcess xvfb;
+    QString display;
+};
+
+void TestPortable::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("Xvfb and xdotool are needed to run the program on a display");
+    QVERIFY(root.isValid());
+    for (int n = 100 + getpid() % 500; n < 1000 && display.isEmpty(); ++n) {
+        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            continue;
+        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("tcp")});
+        QVERIFY(xvfb.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
+                                     xvfb.state() == QProcess::NotRunning,
+                                 10000);
+        if (xvfb.state() == QProcess::Running)
+            display = QStringLiteral(":%1").arg(n);
+    }
+    QVERIFY(!display.isEmpty());
+}
+
+void TestPortable::cleanupTestCase()
+{
+    xvfb.terminate();
+    xvfb.waitForFinished(5000);
+}
+
+QString TestPortable::makeFolder(const QString &name)
+{
+    const QString folder = root.path() + QLatin1Char('/') + name;
+    const QString build = QStringLiteral(SEALPAD_PORTABLE_DIR);
+    if (!QFile::copy(build + QStringLiteral("/sealpad"), folder + QStringLiteral("/sealpad"))) {
+        QDir().mkpath(folder);
+        QFile::copy(build + QStringLiteral("/sealpad"), folder + QStringLiteral("/sealpad"));
+    }
+    copyTree(build + QStringLiteral("/bin"), folder + QStringLiteral("/bin"));
+    copyTree(build + QStringLiteral("/icons"), folder + QStringLiteral("/icons"));
+    copyTree(build + QStringLiteral("/ts"), folder + QStringLiteral("/ts"));
+    return folder;
+}
+
+QByteArray TestPortable::xdotool(const QStringList &args, int timeoutMs)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("xdotool"), args);
+    if (!p.waitForFinished(timeoutMs))
+        p.kill();
+    return p.readAllStandardOutput().trimmed();
+}
+
+int TestPortable::runAndQuit(const QString &folder, const QStringList &args, const QString &title,
+                             const std::function<void()> &whileOpen)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("GNUPGHOME"));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(root.path());
+    program.start(folder + QStringLiteral("/sealpad"), args);
+    if (!program.waitForStarted())
+        return -1;
+    const QByteArray window = xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--name"), QRegularExpression::escape(title) + QLatin1Char('$')})
+                                  .split('\n')
+                                  .value(0);
+    if (window.isEmpty()) {
+        program.kill();
+        program.waitForFinished();
+        qWarning() << "no window titled" << title << program.readAllStandardError();
+        return -1;
+    }
+    if (whileOpen)
+        whileOpen();
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(window)});
+    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("200"), QStringLiteral("alt+f"),
+             QStringLiteral("q")});
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        return -1;
+    }
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+void TestPortable::copyStartsAnywhereAndQuits()
+{
+    const QString folder = makeFolder(QStringLiteral("a copy with spaces \u00e9t\u00e9"));
+    const QString keydb = folder + QStringLiteral("/keydb");
+    const int code = runAndQuit(folder, {}, QStringLiteral("untitled.txt - sealpad"), [&] {
+        // While it runs: keydb exists and is private; no settings have been written yet.
+        QFileInfo home(keydb);
+        QVERIFY(home.isDir());
+        QCOMPARE(home.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                       QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/conf")));
+        // Listing the secret keys started an agent for this keydb.
+        QTRY_VERIFY(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0);
+    });
+    QCOMPARE(code, 0);
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/conf/sealpad.ini")));
+    // The agent it started for its keydb is gone with it.
+    QTRY_COMPARE(processesMentioning(QStringLiteral("gpg-agent"), keydb), 0);
+}
+
+void TestPortable::commandLineDocument_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("existing file") << QStringList{QStringLiteral("note.txt")} << QStringLiteral("note.txt - sealpad");
+    QTest::newRow("full path") << QStringList{QStringLiteral("@/note.txt")} << QStringLiteral("note.txt - sealpad");
+    QTest::newRow("missing file") << QStringList{QStringLiteral("absent.txt")}
+                                  << QStringLiteral("untitled.txt - sealpad");
+    QTest::newRow("option first") << QStringList{QStringLiteral("-d"), QStringLiteral("note.txt")}
+                                  << QStringLiteral("untitled.txt - sealpad");
+}
+
+void TestPortable::commandLineDocument()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, title);
+    const QString folder = makeFolder(QStringLiteral("args ") + QString::fromLatin1(QTest::currentDataTag()));
+    QFile note(root.path() + QStringLiteral("/note.txt"));
+    QVERIFY(note.open(QIODevice::WriteOnly));
+    note.write("a note\n");
+    note.close();
+    for (QString &arg : args)
+        arg.replace(QLatin1Char('@'), root.path());
+    QCOMPARE(runAndQuit(folder, args, title), 0);
+}
+
+void TestPortable::twoFoldersStaySeparate()
+{
+    const QString first = makeFolder(QStringLiteral("first"));
+    const QString second = makeFolder(QStringLiteral("second"));
+    QDir().mkpath(first + QStringLiteral("/conf"));
+    {
+        QSettings conf(first + QStringLiteral("/conf/sealpad.ini"), QSettings::IniFormat);
+        conf.setValue(QStringLiteral("window/windowSave"), true);
+        conf.setValue(QStringLiteral("window/size"), QSize(640, 400));
+    }
+    QCOMPARE(runAndQuit(first, {}, QStringLiteral("untitled.txt - sealpad")), 0);
+    QCOMPARE(runAndQuit(second, {}, QStringLiteral("untitled.txt - sealpad")), 0);
+
+    QSettings firstConf(first + QStringLiteral("/conf/sealpad.ini"), QSettings::IniFormat);
+    QSettings secondConf(second + QStringLiteral("/conf/sealpad.ini"), QSettings::IniFormat);
+    QCOMPARE(firstConf.value(QStringLiteral("window/size")).toSize(), QSize(640, 400));
+    QCOMPARE(secondConf.value(QStringLiteral("window/size")).toSize(), QSize(800, 450));
+    QVERIFY(!secondConf.contains(QStringLiteral("window/windowSave")));
+    QVERIFY(QFileInfo::exists(first + QStringLiteral("/keydb")));
+    QVERIFY(QFileInfo::exists(second + QStringLiteral("/keydb")));
+}
+
+QTEST_MAIN(TestPortable)
+#include "tst_portable.moc"
