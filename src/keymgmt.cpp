@@ -1,5 +1,520 @@
 #include "keymgmt.h"
 
-KeyMgmt::KeyMgmt(GpgME::Context *ctx, const QString &iconPath) : QMainWindow(nullptr), context(ctx), iconPath(iconPath)
+#include "busycursor.h"
+#include "context.h"
+#include "keydetailsdialog.h"
+#include "keygenthread.h"
+#include "keylist.h"
+#include "settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDebug>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+struct KeyRelease
 {
+    void operator()(gpgme_key_t key) const { gpgme_key_unref(key); }
+};
+using KeyPtr = std::unique_ptr<std::remove_pointer_t<gpgme_key_t>, KeyRelease>;
+
+QByteArray upToNul(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return nul < 0 ? bytes : bytes.left(nul);
+}
+
+// GnuPG reads the parameter block line by line: a line break or NUL inside an entry would
+// start a parameter line of its own.
+bool breaksLines(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QChar(0));
+}
+
+// GnuPG 2.2 replaces an ElGamal size outside 1024..4096 bits by one of its own and rounds
+// any other size up to a multiple of 32; the box offers only sizes it keeps as asked.
+constexpr int MinKeySize = 1024;
+constexpr int MaxKeySize = 4096;
+constexpr int KeySizeGranule = 32;
+
+} // namespace
+
+KeyMgmt::KeyMgmt(GpgME::Context *ctx, const QString &iconPath) : QMainWindow(nullptr), iconPath(iconPath), context(ctx)
+{
+    keyList = new KeyList(context, iconPath);
+    keyList->setColumnWidth(2, 250);
+    keyList->setColumnWidth(3, 250);
+    setCentralWidget(keyList);
+
+    createActions();
+    createMenus();
+    createToolBars();
+
+    Settings settings;
+    settings.sync();
+    setIconSize(settings.value(QStringLiteral("toolbar/iconsize"), QSize(32, 32)).toSize());
+    setToolButtonStyle(
+        static_cast<Qt::ToolButtonStyle>(settings.value(QStringLiteral("toolbar/iconstyle"), 3).toUInt()));
+    restoreState(settings.value(QStringLiteral("keymgmt/windowState")).toByteArray(), 0);
+    if (settings.value(QStringLiteral("window/windowSave"), false).toBool()) {
+        resize(settings.value(QStringLiteral("keymgmt/size"), QSize(800, 450)).toSize());
+        move(settings.value(QStringLiteral("keymgmt/pos"), QPoint(100, 100)).toPoint());
+    } else {
+        resize(QSize(800, 400));
+    }
+
+    setWindowTitle(tr("Keymanagement"));
+
+    keyList->addMenuAction(deleteSelectedAction);
+    keyList->addMenuAction(showDetailsAction);
+}
+
+void KeyMgmt::createActions()
+{
+    struct Spec
+    {
+        QAction **member;
+        const char *name;
+        QString text;
+        const char *icon;
+        QString toolTip;
+    };
+    const Spec specs[] = {
+        {&closeAction, "closeAction", tr("&Close Key Management"), "exit.png", tr("Close Key Management")},
+        {&importFromFileAction, "importFromFileAction", tr("Import From &File"), "import_key_from_file.png",
+         tr("Import New Key From File")},
+        {&importFromClipboardAction, "importFromClipboardAction", tr("Import From &Clipboard"),
+         "import_key_from_clipboard.png", tr("Import New Key From Clipboard")},
+        {&exportToClipboardAction, "exportToClipboardAction", tr("Export To &Clipboard"), "export_key_to_clipbaord.png",
+         tr("Export Selected Key(s) To Clipboard")},
+        {&exportToFileAction, "exportToFileAction", tr("Export To &File"), "export_key_to_file.png",
+         tr("Export Selected Key(s) To File")},
+        {&deleteSelectedAction, "deleteSelectedAction", tr("Delete Selected Key(s)"), nullptr,
+         tr("Delete the Selected keys")},
+        {&deleteCheckedAction, "deleteCheckedAction", tr("Delete Checked Key(s)"), "button_cancel.png",
+         tr("Delete the Checked keys")},
+        {&generateKeyAction, "generateKeyAction", tr("Generate Key"), "key_generate.png", tr("Generate New Key")},
+        {&showDetailsAction, "showDetailsAction", tr("Show Keydetails"), nullptr, tr("Show Details for this Key")},
+    };
+    for (const Spec &spec : specs) {
+        QAction *action = new QAction(spec.text, this);
+        action->setObjectName(QLatin1String(spec.name));
+        if (spec.icon)
+            action->setIcon(QIcon(iconPath + QLatin1String(spec.icon)));
+        action->setToolTip(spec.toolTip);
+        *spec.member = action;
+    }
+    closeAction->setShortcut(QKeySequence(tr("Ctrl+Q")));
+
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    connect(importFromFileAction, &QAction::triggered, this, &KeyMgmt::importKeyFromFile);
+    connect(importFromClipboardAction, &QAction::triggered, this, &KeyMgmt::importKeyFromClipboard);
+    connect(exportToClipboardAction, &QAction::triggered, this, &KeyMgmt::exportKeyToClipboard);
+    connect(exportToFileAction, &QAction::triggered, this, &KeyMgmt::exportKeyToFile);
+    connect(deleteSelectedAction, &QAction::triggered, this, &KeyMgmt::deleteSelectedKeys);
+    connect(deleteCheckedAction, &QAction::triggered, this, &KeyMgmt::deleteCheckedKeys);
+    connect(generateKeyAction, &QAction::triggered, this, &KeyMgmt::generateKeyDialog);
+    connect(showDetailsAction, &QAction::triggered, this, &KeyMgmt::showKeyDetails);
+}
+
+void KeyMgmt::createMenus()
+{
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addAction(closeAction);
+
+    keyMenu = menuBar()->addMenu(tr("&Key"));
+    keyMenu->addAction(importFromFileAction);
+    keyMenu->addAction(importFromClipboardAction);
+    keyMenu->addSeparator();
+    keyMenu->addAction(exportToFileAction);
+    keyMenu->addAction(exportToClipboardAction);
+    keyMenu->addSeparator();
+    keyMenu->addAction(deleteCheckedAction);
+    keyMenu->addAction(generateKeyAction);
+}
+
+void KeyMgmt::createToolBars()
+{
+    QToolBar *keyToolBar = addToolBar(tr("Crypt"));
+    // saveState/restoreState match tool bars by object name.
+    keyToolBar->setObjectName(QStringLiteral("cryptToolBar"));
+    keyToolBar->addAction(importFromFileAction);
+    keyToolBar->addAction(importFromClipboardAction);
+    keyToolBar->addSeparator();
+    keyToolBar->addAction(deleteCheckedAction);
+    keyToolBar->addSeparator();
+    keyToolBar->addAction(exportToFileAction);
+    keyToolBar->addAction(exportToClipboardAction);
+}
+
+void KeyMgmt::closeEvent(QCloseEvent *event)
+{
+    Settings settings;
+    settings.setValue(QStringLiteral("keymgmt/windowState"), saveState(0));
+    settings.setValue(QStringLiteral("keymgmt/pos"), pos());
+    settings.setValue(QStringLiteral("keymgmt/size"), size());
+    settings.sync();
+    event->accept();
+}
+
+// ---- Import and export ----------------------------------------------------------------------
+
+void KeyMgmt::importKeyFromFile()
+{
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Open Key"), QString(), tr("Key Files") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
+    if (fileName.isNull())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        qDebug() << QStringLiteral("Couldn't Open File: ") + fileName;
+    const QByteArray inBuffer = file.isOpen() ? file.readAll() : QByteArray();
+    BusyCursor busy;
+    context->importKey(inBuffer);
+}
+
+void KeyMgmt::importKeyFromClipboard()
+{
+    const QByteArray inBuffer = QApplication::clipboard()->text(QClipboard::Clipboard).toLatin1();
+    BusyCursor busy;
+    context->importKey(inBuffer);
+}
+
+void KeyMgmt::exportKeyToClipboard()
+{
+    QByteArray keyArray;
+    if (!context->exportKeys(keyList->getChecked(), &keyArray))
+        return;
+    QApplication::clipboard()->setText(QString::fromLatin1(upToNul(keyArray)), QClipboard::Clipboard);
+}
+
+void KeyMgmt::exportKeyToFile()
+{
+    QByteArray keyArray;
+    if (!context->exportKeys(keyList->getChecked(), &keyArray))
+        return;
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Export Key To File"), QString(), tr("Key Files") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
+    if (fileName.isEmpty())
+        return;
+    // The old file is replaced only once the new one is completely on disk.
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (written)
+        written = file.write(keyArray) == keyArray.size() && file.commit();
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+    }
+}
+
+// ---- Deletion and details -------------------------------------------------------------------
+
+void KeyMgmt::deleteSelectedKeys()
+{
+    confirmAndDeleteKeys(keyList->getSelected());
+}
+
+void KeyMgmt::deleteCheckedKeys()
+{
+    confirmAndDeleteKeys(keyList->getChecked());
+}
+
+void KeyMgmt::confirmAndDeleteKeys(const QStringList &keyIds)
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Deleting Keys"),
+        tr("Are you sure that you want to delete the selected keys?.\nThe action can not be undone."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+        return;
+    BusyCursor busy;
+    context->deleteKeys(keyIds);
+}
+
+void KeyMgmt::showKeyDetails()
+{
+    const QStringList selected = keyList->getSelected();
+    if (selected.isEmpty())
+        return;
+    // The key may have gone since the list was loaded: then there is nothing to show.
+    KeyPtr key(context->getKeyDetails(selected.first()));
+    if (!key)
+        return;
+    KeyDetailsDialog dialog(context, key.get());
+}
+
+// ---- Key generation -------------------------------------------------------------------------
+
+void KeyMgmt::generateKeyDialog()
+{
+    generateDialog = new QDialog(nullptr);
+    generateDialog->setWindowTitle(tr("Generate Key"));
+    generateDialog->setModal(true);
+
+    QDialogButtonBox *buttonBox =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, generateDialog);
+
+    nameLabel = new QLabel(tr("Name:"));
+    emailLabel = new QLabel(tr("E-Mailaddress::"));
+    commentLabel = new QLabel(tr("Comment:"));
+    keySizeLabel = new QLabel(tr("KeySize (in Bit):"));
+    passwordLabel = new QLabel(tr("Password:"));
+    repeatPasswordLabel = new QLabel(tr("Repeat Password:"));
+    errorLabel = new QLabel(QString());
+    errorLabel->setObjectName(QStringLiteral("errorLabel"));
+    expiryLabel = new QLabel(tr("Expiration Date:"));
+    neverExpireLabel = new QLabel(tr("Never Expire"));
+    strengthLabel = new QLabel(tr("Password: Strength\nWeak -> Strong"));
+
+    nameEdit = new QLineEdit(generateDialog);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    emailEdit = new QLineEdit(generateDialog);
+    emailEdit->setObjectName(QStringLiteral("emailEdit"));
+    commentEdit = new QLineEdit(generateDialog);
+    commentEdit->setObjectName(QStringLiteral("commentEdit"));
+
+    keySizeSpinBox = new QSpinBox(generateDialog);
+    keySizeSpinBox->setObjectName(QStringLiteral("keySizeSpinBox"));
+    keySizeSpinBox->setRange(MinKeySize, MaxKeySize);
+    keySizeSpinBox->setValue(2048);
+    keySizeSpinBox->setSingleStep(256);
+
+    expiryDateEdit = new QDateEdit(generateDialog);
+    expiryDateEdit->setObjectName(QStringLiteral("expiryDateEdit"));
+    expiryDateEdit->setDate(QDate::currentDate().addYears(5));
+    expiryDateEdit->setMinimumDate(QDate::currentDate());
+    expiryDateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    expiryDateEdit->setCalendarPopup(true);
+    expiryDateEdit->setEnabled(false);
+
+    neverExpireCheckBox = new QCheckBox(generateDialog);
+    neverExpireCheckBox->setObjectName(QStringLiteral("neverExpireCheckBox"));
+    neverExpireCheckBox->setCheckState(Qt::Checked);
+
+    passwordEdit = new QLineEdit(generateDialog);
+    passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    repeatPasswordEdit = new QLineEdit(generateDialog);
+    repeatPasswordEdit->setObjectName(QStringLiteral("repeatPasswordEdit"));
+    repeatPasswordEdit->setEchoMode(QLineEdit::Password);
+
+    strengthSlider = new QSlider(generateDialog);
+    strengthSlider->setObjectName(QStringLiteral("strengthSlider"));
+    strengthSlider->setOrientation(Qt::Horizontal);
+    strengthSlider->setMinimum(0);
+    strengthSlider->setMaximum(6);
+    strengthSlider->setValue(0);
+    strengthSlider->setEnabled(false);
+    strengthSlider->setToolTip(tr("Password Strength"));
+    strengthSlider->setTickPosition(QSlider::TicksBelow);
+
+    QGridLayout *grid = new QGridLayout;
+    grid->addWidget(nameLabel, 0, 0);
+    grid->addWidget(emailLabel, 1, 0);
+    grid->addWidget(commentLabel, 2, 0);
+    grid->addWidget(expiryLabel, 3, 0);
+    grid->addWidget(neverExpireLabel, 3, 3);
+    grid->addWidget(keySizeLabel, 4, 0);
+    grid->addWidget(passwordLabel, 5, 0);
+    grid->addWidget(repeatPasswordLabel, 6, 0);
+    grid->addWidget(nameEdit, 0, 1);
+    grid->addWidget(emailEdit, 1, 1);
+    grid->addWidget(commentEdit, 2, 1);
+    grid->addWidget(expiryDateEdit, 3, 1);
+    grid->addWidget(neverExpireCheckBox, 3, 2);
+    grid->addWidget(keySizeSpinBox, 4, 1);
+    grid->addWidget(passwordEdit, 5, 1);
+    grid->addWidget(repeatPasswordEdit, 6, 1);
+    grid->addWidget(strengthLabel, 5, 3);
+    grid->addWidget(strengthSlider, 6, 3);
+
+    QWidget *group = new QWidget(generateDialog);
+    group->setLayout(grid);
+
+    QVBoxLayout *dialogLayout = new QVBoxLayout;
+    dialogLayout->addWidget(group);
+    dialogLayout->addWidget(errorLabel);
+    dialogLayout->addWidget(buttonBox);
+    generateDialog->setLayout(dialogLayout);
+
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &KeyMgmt::keyGenAccept);
+    connect(buttonBox, &QDialogButtonBox::rejected, generateDialog, &QDialog::reject);
+    connect(neverExpireCheckBox, &QCheckBox::stateChanged, this, &KeyMgmt::expireBoxChanged);
+    connect(passwordEdit, &QLineEdit::textChanged, this, &KeyMgmt::passwordEditChanged);
+    connect(keySizeSpinBox, &QSpinBox::editingFinished, this, &KeyMgmt::roundKeySize);
+
+    generateDialog->show();
+    generateDialog->exec();
+
+    // Nothing of this use is carried over to the next one.
+    delete generateDialog;
+    generateDialog = nullptr;
+}
+
+void KeyMgmt::expireBoxChanged()
+{
+    expiryDateEdit->setEnabled(neverExpireCheckBox->checkState() == Qt::Unchecked);
+}
+
+void KeyMgmt::passwordEditChanged()
+{
+    strengthSlider->setValue(passwordStrength());
+}
+
+int KeyMgmt::passwordStrength() const
+{
+    if (!generateDialog)
+        return 0;
+    const QString password = passwordEdit->text();
+    int strength = 0;
+    if (password.length() >= 8)
+        strength += 2;
+    // Unicode semantics: a digit, letter or mark of any script counts as a word character;
+    // PCRE's own \W would also count combining marks as non-word characters.
+    static const QRegularExpression patterns[] = {
+        QRegularExpression(QStringLiteral("\\d"), QRegularExpression::UseUnicodePropertiesOption),
+        QRegularExpression(QStringLiteral("[a-z]"), QRegularExpression::UseUnicodePropertiesOption),
+        QRegularExpression(QStringLiteral("[A-Z]"), QRegularExpression::UseUnicodePropertiesOption),
+        QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}\\p{M}_]"), QRegularExpression::UseUnicodePropertiesOption),
+    };
+    for (const QRegularExpression &pattern : patterns) {
+        if (password.contains(pattern))
+            ++strength;
+    }
+    return strength;
+}
+
+void KeyMgmt::roundKeySize()
+{
+    if (!generateDialog)
+        return;
+    keySizeSpinBox->interpretText();
+    const int size = keySizeSpinBox->value();
+    if (size % KeySizeGranule != 0)
+        keySizeSpinBox->setValue((size / KeySizeGranule + 1) * KeySizeGranule);
+}
+
+QString KeyMgmt::validateKeyGenEntries() const
+{
+    QString errorString;
+    if (nameEdit->text().length() < 5)
+        errorString.append(tr("  Name must contain at least five characters.  \n"));
+    if (breaksLines(nameEdit->text()) || breaksLines(emailEdit->text()) || breaksLines(commentEdit->text()) ||
+        breaksLines(passwordEdit->text()))
+        errorString.append(tr("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n"));
+    if (passwordEdit->text() != repeatPasswordEdit->text())
+        errorString.append(tr("  Password and Repeat don't match.  "));
+    return errorString;
+}
+
+QString KeyMgmt::keyGenParameters() const
+{
+    if (!generateDialog)
+        return QString();
+    QString keyGenParams = QStringLiteral("<GnupgKeyParms format=\"internal\">\n"
+                                          "Key-Type: DSA\n"
+                                          "Key-Length: 1024\n"
+                                          "Subkey-Type: ELG-E\n"
+                                          "Subkey-Length: ");
+    keyGenParams += keySizeSpinBox->cleanText();
+    keyGenParams += QStringLiteral("\nName-Real: ") + nameEdit->text() + QStringLiteral("\n");
+    if (!commentEdit->text().isEmpty())
+        keyGenParams += QStringLiteral("Name-Comment: ") + commentEdit->text() + QStringLiteral("\n");
+    if (!emailEdit->text().isEmpty())
+        keyGenParams += QStringLiteral("Name-Email: ") + emailEdit->text() + QStringLiteral("\n");
+    if (neverExpireCheckBox->checkState() != Qt::Unchecked) {
+        keyGenParams += QStringLiteral("Expire-Date: 0\n");
+    } else {
+        // QDate's format strings always give ASCII digits, which is what GnuPG parses.
+        keyGenParams += QStringLiteral("Expire-Date: ") +
+                        expiryDateEdit->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("\n");
+    }
+    if (!passwordEdit->text().isEmpty()) {
+        keyGenParams += QStringLiteral("Passphrase: ") + passwordEdit->text() + QStringLiteral("\n");
+    } else {
+        // Without it GnuPG 2.2 asks for a passphrase through the prompt, which cannot open
+        // on the worker thread, and the generation fails.
+        keyGenParams += QStringLiteral("%no-protection\n");
+    }
+    keyGenParams += QStringLiteral("</GnupgKeyParms>");
+    return keyGenParams;
+}
+
+void KeyMgmt::keyGenAccept()
+{
+    roundKeySize();
+    const QString errorString = validateKeyGenEntries();
+    if (!errorString.isEmpty()) {
+        errorLabel->setAutoFillBackground(true);
+        QPalette error = errorLabel->palette();
+        error.setColor(QPalette::Window, QColor(QStringLiteral("#ff8080")));
+        errorLabel->setPalette(error);
+        errorLabel->setText(errorString);
+        return;
+    }
+
+    std::unique_ptr<KeyGenThread> keyGenThread(new KeyGenThread(keyGenParameters(), context));
+    // Woken by the thread's end: the loop sleeps while GnuPG works instead of polling.
+    QEventLoop waitLoop;
+    connect(keyGenThread.get(), &QThread::finished, &waitLoop, &QEventLoop::quit);
+    keyGenThread->start();
+
+    generateDialog->accept();
+
+    QDialog *progressDialog = new QDialog(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    progressDialog->setModal(true);
+    progressDialog->setWindowTitle(tr("Generating Key..."));
+    QLabel *waitMessage =
+        new QLabel(tr("Collecting random data for key generation.\n This may take a while.\n To speed up the process "
+                      "use your computer\n (e.g. browse the net, listen to music,...)"));
+    QProgressBar *progressBar = new QProgressBar();
+    progressBar->setRange(0, 0);
+    QVBoxLayout *waitLayout = new QVBoxLayout;
+    waitLayout->addWidget(waitMessage);
+    waitLayout->addWidget(progressBar);
+    progressDialog->setLayout(waitLayout);
+    // Escape would hide the dialog and free the windows while the worker still uses the
+    // context: it stays up until the worker has ended.
+    KeyGenThread *worker = keyGenThread.get();
+    connect(progressDialog, &QDialog::rejected, progressDialog, [progressDialog, worker] {
+        if (worker->isRunning())
+            progressDialog->show();
+    });
+    progressDialog->show();
+
+    // The finished signal is queued to this thread, so it cannot be lost before exec().
+    if (keyGenThread->isRunning())
+        waitLoop.exec();
+    keyGenThread->wait();
+
+    progressDialog->close();
+    delete progressDialog;
 }
