@@ -25,7 +25,8 @@ QList<HeaderField> parseHeaderBlock(const QByteArray &block);
 QString fieldValue(const QList<HeaderField> &header, const QString &name);
 void decodeQuotedPrintable(const QByteArray &in, QByteArray &out);
 
-// Splits one multipart/mixed message with LF line ends into its parts.
+// Splits one multipart/mixed message with LF line ends into its parts. Only one level and
+// one boundary are understood; the scan stops at the closing delimiter.
 class MimeParser
 {
 public:
