@@ -163,7 +163,14 @@ void FileEncryptionDialog::executeAction()
     bool written = outFile.open(QIODevice::WriteOnly);
     if (written) {
         BusyCursor busy;
-        written = outFile.write(outBuffer) == outBuffer.size() && outFile.commit();
+        // A short write sets no error; the next write tells why it failed.
+        qint64 saved = 0;
+        while (written && saved < outBuffer.size()) {
+            const qint64 count = outFile.write(outBuffer.constData() + saved, outBuffer.size() - saved);
+            written = count > 0;
+            saved += count;
+        }
+        written = written && outFile.commit();
     }
     if (!written) {
         const QString reason = outFile.errorString();
