@@ -36,8 +36,7 @@ FileEncryptionDialog::FileEncryptionDialog(GpgME::Context *ctx, const QString &i
     resize(500, 200);
     setModal(true);
 
-    QDialogButtonBox *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                                       Qt::Horizontal);
+    QDialogButtonBox *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &FileEncryptionDialog::executeAction);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &FileEncryptionDialog::reject);
 

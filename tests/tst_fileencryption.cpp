@@ -64,8 +64,14 @@ template <typename T> T *child(QWidget *dialog, const char *name)
     return widget;
 }
 
-QLineEdit *inputEdit(QWidget *d) { return child<QLineEdit>(d, "inputFileEdit"); }
-QLineEdit *outputEdit(QWidget *d) { return child<QLineEdit>(d, "outputFileEdit"); }
+QLineEdit *inputEdit(QWidget *d)
+{
+    return child<QLineEdit>(d, "inputFileEdit");
+}
+QLineEdit *outputEdit(QWidget *d)
+{
+    return child<QLineEdit>(d, "outputFileEdit");
+}
 
 void clickOk(QWidget *dialog)
 {
@@ -232,11 +238,16 @@ void TestFileEncryption::proposesOutputName_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("proposed");
 
-    QTest::newRow("encrypt adds .asc") << true << "report.pdf" << "report.pdf.asc";
-    QTest::newRow("encrypt of .asc still adds") << true << "report.pdf.asc" << "report.pdf.asc.asc";
-    QTest::newRow("decrypt removes .asc") << false << "report.pdf.asc" << "report.pdf";
-    QTest::newRow("decrypt removes .ASC") << false << "REPORT.ASC" << "REPORT";
-    QTest::newRow("decrypt adds .out") << false << "report.pdf" << "report.pdf.out";
+    QTest::newRow("encrypt adds .asc") << true << "report.pdf"
+                                       << "report.pdf.asc";
+    QTest::newRow("encrypt of .asc still adds") << true << "report.pdf.asc"
+                                                << "report.pdf.asc.asc";
+    QTest::newRow("decrypt removes .asc") << false << "report.pdf.asc"
+                                          << "report.pdf";
+    QTest::newRow("decrypt removes .ASC") << false << "REPORT.ASC"
+                                          << "REPORT";
+    QTest::newRow("decrypt adds .out") << false << "report.pdf"
+                                       << "report.pdf.out";
 }
 
 void TestFileEncryption::proposesOutputName()
@@ -289,8 +300,14 @@ void TestFileEncryption::cancelledFileDialogEmptiesField_data()
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("input") << "inputBrowseButton" << "inputFileEdit" << "outputFileEdit" << "Open File";
-    QTest::newRow("output") << "outputBrowseButton" << "outputFileEdit" << "inputFileEdit" << "Save File";
+    QTest::newRow("input") << "inputBrowseButton"
+                           << "inputFileEdit"
+                           << "outputFileEdit"
+                           << "Open File";
+    QTest::newRow("output") << "outputBrowseButton"
+                            << "outputFileEdit"
+                            << "inputFileEdit"
+                            << "Save File";
 }
 
 void TestFileEncryption::cancelledFileDialogEmptiesField()
@@ -439,9 +456,12 @@ void TestFileEncryption::unreadableInputWritesNothing_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("missing file") << "missing.bin" << "No such file or directory";
-    QTest::newRow("a folder") << "folder" << "";
-    QTest::newRow("empty field") << "" << "";
+    QTest::newRow("missing file") << "missing.bin"
+                                  << "No such file or directory";
+    QTest::newRow("a folder") << "folder"
+                              << "";
+    QTest::newRow("empty field") << ""
+                                 << "";
 }
 
 void TestFileEncryption::unreadableInputWritesNothing()

@@ -145,7 +145,8 @@ void TestSettingsDialog::initTestCase()
     // ts beside the test is a link to the build's shared folder: two catalogues of our own go
     // into a real folder in its place for this run.
     const QString ts = appDir() + QStringLiteral("/ts");
-    tsLinkTarget = QFileInfo(ts).isSymLink() ? QFileInfo(ts).symLinkTarget() : QStringLiteral(SEALPAD_PORTABLE_DIR "/ts");
+    tsLinkTarget =
+        QFileInfo(ts).isSymLink() ? QFileInfo(ts).symLinkTarget() : QStringLiteral(SEALPAD_PORTABLE_DIR "/ts");
     if (QFileInfo(ts).isSymLink())
         QVERIFY(QFile::remove(ts));
     else
@@ -217,9 +218,9 @@ void TestSettingsDialog::loadsStoredValues_data()
     QTest::addColumn<bool>("keySave");
     QTest::addColumn<bool>("parseMime");
 
-    QTest::newRow("small, just text")
-        << QByteArray("[toolbar]\niconsize=@Size(12 12)\niconstyle=1\n")
-        << QStringList{QStringLiteral("just text"), QStringLiteral("small")} << false << false << false;
+    QTest::newRow("small, just text") << QByteArray("[toolbar]\niconsize=@Size(12 12)\niconstyle=1\n")
+                                      << QStringList{QStringLiteral("just text"), QStringLiteral("small")} << false
+                                      << false << false;
     QTest::newRow("medium, just icons, all ticked")
         << QByteArray("[toolbar]\niconsize=@Size(24 24)\niconstyle=0\n[window]\nwindowSave=true\n"
                       "[keys]\nkeySave=true\n[mime]\nparsemime=true\n")
@@ -261,9 +262,12 @@ void TestSettingsDialog::storesChoices_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("style");
 
-    QTest::newRow("small, just text, ticked") << "small" << "just text" << true << QSize(12, 12) << 1;
-    QTest::newRow("medium, just icons") << "medium" << "just icons" << false << QSize(24, 24) << 0;
-    QTest::newRow("large, text and icons, ticked") << "large" << "text and icons" << true << QSize(32, 32) << 3;
+    QTest::newRow("small, just text, ticked") << "small"
+                                              << "just text" << true << QSize(12, 12) << 1;
+    QTest::newRow("medium, just icons") << "medium"
+                                        << "just icons" << false << QSize(24, 24) << 0;
+    QTest::newRow("large, text and icons, ticked") << "large"
+                                                   << "text and icons" << true << QSize(32, 32) << 3;
 }
 
 void TestSettingsDialog::storesChoices()
@@ -274,7 +278,8 @@ void TestSettingsDialog::storesChoices()
     QFETCH(QSize, size);
     QFETCH(int, style);
     // Start from the opposite, so that every stored value comes from the dialog.
-    writeConf(tick ? QByteArray() : QByteArray("[window]\nwindowSave=true\n[keys]\nkeySave=true\n[mime]\nparseMime=true\n"));
+    writeConf(tick ? QByteArray()
+                   : QByteArray("[window]\nwindowSave=true\n[keys]\nkeySave=true\n[mime]\nparseMime=true\n"));
     runDialog([&](QDialog *d) {
         radio(d, sizeButton)->click();
         radio(d, styleButton)->click();
@@ -375,14 +380,20 @@ void TestSettingsDialog::languagesFromCatalogues_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("choose a language") << QByteArray() << "System Default" << "Deutsch"
+    QTest::newRow("choose a language") << QByteArray() << "System Default"
+                                       << "Deutsch"
                                        << "de";
     QTest::newRow("code with an underscore, back to the default")
-        << QByteArray("[int]\nlang=pt_br\n") << "Português (Brasil)" << "System Default" << "";
+        << QByteArray("[int]\nlang=pt_br\n") << "Português (Brasil)"
+        << "System Default"
+        << "";
     QTest::newRow("choose the other language") << QByteArray("[int]\nlang=de\n") << "Deutsch"
-                                               << "Português (Brasil)" << "pt_br";
+                                               << "Português (Brasil)"
+                                               << "pt_br";
     // No catalogue for the stored code: no current item, and OK stores the system language.
-    QTest::newRow("stored code without catalogue") << QByteArray("[int]\nlang=xx\n") << "" << "" << "";
+    QTest::newRow("stored code without catalogue") << QByteArray("[int]\nlang=xx\n") << ""
+                                                   << ""
+                                                   << "";
 }
 
 void TestSettingsDialog::languagesFromCatalogues()
