@@ -96,10 +96,20 @@ void Attachments::saveBytesToFile(const QByteArray &data, const QString &default
     if (fileName.isEmpty())
         return;
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(data);
-        if (file.commit())
+    // Unbuffered: commit() does not notice a failed flush of the toolkit's write buffer, and a
+    // short write (a full disk, a size limit) sets no error, so write on until the rest goes
+    // or the device says why not, and commit only the whole file.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qint64 written = 0;
+        while (written < data.size()) {
+            const qint64 n = file.write(data.constData() + written, data.size() - written);
+            if (n <= 0)
+                break;
+            written += n;
+        }
+        if (written == data.size() && file.commit())
             return;
+        file.cancelWriting();
     }
     QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, file.errorString()));
 }
