@@ -142,6 +142,8 @@ KeyDetailsDialog::KeyDetailsDialog(GpgME::Context *ctx, gpgme_key_t key) : QDial
     setLayout(mainLayout);
 
     setWindowTitle(tr("Keydetails"));
+    // exec() makes no window modal that is already visible.
+    setModal(true);
     show();
     exec();
 }
