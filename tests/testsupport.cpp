@@ -198,8 +198,15 @@ void ModalAnswerer::poll()
         return;
     }
     Answer answer = answers.takeFirst();
-    if (answer)
-        answer(w);
+    if (!answer)
+        return;
+    // Answered after this timer slot returns: an answer that opens the next modal window
+    // (OK that runs GnuPG, which asks for a passphrase) must find this timer free to fire.
+    QPointer<QWidget> target(w);
+    QTimer::singleShot(0, this, [target, answer] {
+        if (target)
+            answer(target);
+    });
 }
 
 // ---- Debug output ---------------------------------------------------------------------------
