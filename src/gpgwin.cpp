@@ -16,6 +16,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
@@ -34,6 +35,8 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -303,11 +306,26 @@ bool GpgWin::saveAs()
 void GpgWin::print()
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        edit->document()->print(&printer);
-        statusBar()->showMessage(tr("Ready"), 2000);
+    const QString docName = curFile.isEmpty() ? QStringLiteral("untitled.txt") : strippedName(curFile);
+    printer.setDocName(docName);
+    // With no printer installed the dialog offers only a PDF file, and outside X11 it proposes
+    // a folder as that file's name: accepting it as offered would print nothing.
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+        const QString dir = curFile.isEmpty() ? QDir::currentPath() : QFileInfo(curFile).absolutePath();
+        printer.setOutputFileName(dir + QLatin1Char('/') + QFileInfo(docName).completeBaseName() +
+                                  QStringLiteral(".pdf"));
     }
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    edit->document()->print(&printer);
+    if (printer.printerState() == QPrinter::Error) {
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            QMessageBox::warning(this, tr("File"),
+                                 tr("Cannot write file %1:\n%2.").arg(printer.outputFileName(), tr("Printing failed")));
+        return;
+    }
+    statusBar()->showMessage(tr("Ready"), 2000);
 }
 
 void GpgWin::loadFile(const QString &fileName)
@@ -355,10 +373,9 @@ bool GpgWin::maybeSave()
 {
     if (!edit->document()->isModified())
         return true;
-    const QMessageBox::StandardButton answer =
-        QMessageBox::warning(this, tr("Application"),
-                             tr("The document has been modified.\nDo you want to save your changes?"),
-                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+        this, tr("Application"), tr("The document has been modified.\nDo you want to save your changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
         return save();
     if (answer == QMessageBox::Discard)
@@ -388,11 +405,14 @@ void GpgWin::encrypt()
     QByteArray out;
     bool encrypted;
     {
-        BusyCursor busy;
+        // With no key ticked the context only shows its message box, under the normal cursor.
+        std::optional<BusyCursor> busy;
+        if (!keyIds.isEmpty())
+            busy.emplace();
         encrypted = context->encrypt(keyIds, edit->toPlainText().toUtf8(), &out);
     }
     if (encrypted)
-        edit->setPlainText(QString::fromLatin1(upToNul(out)));
+        replaceText(QString::fromLatin1(upToNul(out)));
 }
 
 void GpgWin::decrypt()
@@ -408,7 +428,15 @@ void GpgWin::decrypt()
         return;
     if (settings.value(QStringLiteral("mime/parseMime"), false).toBool())
         parseMime(&out);
-    edit->setPlainText(QString::fromUtf8(upToNul(out)));
+    replaceText(QString::fromUtf8(upToNul(out)));
+}
+
+void GpgWin::replaceText(const QString &text)
+{
+    // setPlainText clears the modified flag: the new text is saved nowhere yet, so closing
+    // must still ask about it.
+    edit->setPlainText(text);
+    edit->document()->setModified(true);
 }
 
 void GpgWin::ensureArmorOnNewLine(QByteArray &text) const
@@ -433,15 +461,14 @@ void GpgWin::importKeyFromClipboard()
 
 void GpgWin::importKeyFromFile()
 {
-    const QString fileName =
-        QFileDialog::getOpenFileName(this, tr("Open Key"), QString(),
-                                     tr("Key Files") + QStringLiteral(" (*.asc *.txt);;") + tr("All Files") +
-                                         QStringLiteral(" (*)"));
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Key"), QString(),
+                                                          tr("Key Files") + QStringLiteral(" (*.asc *.txt);;") +
+                                                              tr("All Files") + QStringLiteral(" (*)"));
     if (fileName.isNull())
         return;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        qDebug() << tr("couldn't open file: ") + fileName;
+        qDebug().noquote() << tr("couldn't open file: ") + fileName;
     const QByteArray keyData = file.isOpen() ? file.readAll() : QByteArray();
     BusyCursor busy;
     context->importKey(keyData);
@@ -485,8 +512,15 @@ void GpgWin::importKeyDialog()
 
 void GpgWin::appendSelectedKeys()
 {
+    const QStringList keyIds = keyList->getSelected();
     QByteArray keyArray;
-    context->exportKeys(keyList->getSelected(), &keyArray);
+    {
+        // With nothing selected the context only shows its message box, under the normal cursor.
+        std::optional<BusyCursor> busy;
+        if (!keyIds.isEmpty())
+            busy.emplace();
+        context->exportKeys(keyIds, &keyArray);
+    }
     edit->appendPlainText(QString::fromLatin1(upToNul(keyArray)));
 }
 

@@ -60,6 +60,7 @@ private:
     bool writeToFile(const QString &fileName);
     bool maybeSave();
     void ensureArmorOnNewLine(QByteArray &text) const;
+    void replaceText(const QString &text);
     void parseMime(QByteArray *message);
     void restoreSettings();
     void saveSettings();

@@ -1,0 +1,776 @@
+#include "gpgwin.h"
+#include "keylist.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString MessageBoxClass = QStringLiteral("QMessageBox");
+const QString FileDialogClass = QStringLiteral("QFileDialog");
+const QString ModifiedText = QStringLiteral("The document has been modified.\nDo you want to save your changes?");
+
+// Types text as key presses; characters beyond Latin-1 arrive as the text of a key event,
+// the way an input method delivers them.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(widget, Qt::Key_Return);
+        else if (ch.unicode() < 0x80)
+            QTest::keyClick(widget, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+bool hasPublicKey(const QString &id)
+{
+    int code = -1;
+    runGpg({QStringLiteral("--list-keys"), id}, QByteArray(), &code);
+    return code == 0;
+}
+
+// Key ids of the primary keys that gpg finds in the armored key blocks of a text; gpg reads
+// one armored block per input, so each goes on its own.
+QStringList shownKeyIds(const QByteArray &text)
+{
+    QStringList ids;
+    const QByteArray begin("-----BEGIN PGP PUBLIC KEY BLOCK-----");
+    const QByteArray end("-----END PGP PUBLIC KEY BLOCK-----");
+    qsizetype from = 0;
+    while ((from = text.indexOf(begin, from)) >= 0) {
+        const qsizetype stop = text.indexOf(end, from);
+        if (stop < 0)
+            break;
+        const QByteArray block = text.mid(from, stop + end.size() - from);
+        const QByteArray listing = runGpg({QStringLiteral("--with-colons"), QStringLiteral("--show-keys")}, block);
+        for (const QByteArray &line : listing.split('\n')) {
+            if (line.startsWith("pub:"))
+                ids.append(QString::fromLatin1(line.split(':').value(4)));
+        }
+        from = stop;
+    }
+    return ids;
+}
+
+// Chooses a file in the next file dialog. The name goes straight into the dialog's name field:
+// selectFile leaves that field alone once it has the focus.
+void queueChosenFile(ModalAnswerer &answerer, const QString &path)
+{
+    answerer.queue([path](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        QLineEdit *name = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!dialog || !name)
+            return;
+        name->setText(path);
+        // done() skips the overwrite question; the tests choose their targets.
+        static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+    });
+}
+
+QStringList titles(const QList<Seen> &seen)
+{
+    QStringList result;
+    for (const Seen &s : seen)
+        result.append(s.className + QLatin1Char(':') + s.title);
+    return result;
+}
+
+} // namespace
+
+class TestEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    // Document and file commands
+    void openFollowsTheModifiedQuestion_data();
+    void openFollowsTheModifiedQuestion();
+    void saveOfUnnamedDocumentAsksEveryTime();
+    void loadTakesCrlfAndKeepsFileName();
+    void loadOfMissingFileWarns();
+    void failedSaveKeepsOldFile_data();
+    void failedSaveKeepsOldFile();
+    void printOffersPdfFile_data();
+    void printOffersPdfFile();
+
+    // Text crypto and key commands
+    void typedTextRoundTrip_data();
+    void typedTextRoundTrip();
+    void decryptPutsArmorOnNewLine();
+    void decryptWithoutMessageKeepsText();
+    void decryptStopsAtZeroByte();
+    void encryptWithNothingTickedKeepsText();
+    void importListsKey_data();
+    void importListsKey();
+    void importOfUnreadableKeyFileOnlyLogs();
+    void importDialogRunsOnlyChosenImport_data();
+    void importDialogRunsOnlyChosenImport();
+    void appendSelectedKeysAddsBlocks_data();
+    void appendSelectedKeysAddsBlocks();
+
+private:
+    QAction *action(const char *name) const;
+    int rowOf(const QString &id) const;
+    void tick(const QString &id);
+    bool mountTmpfs(const QString &dir, const QString &options);
+
+    std::unique_ptr<GpgWin> window;
+    QPlainTextEdit *edit = nullptr;
+    QTableWidget *table = nullptr;
+    std::unique_ptr<QTemporaryDir> tmp;
+    QStringList mounts;
+};
+
+void TestEditor::initTestCase()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationDirPath());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
+    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
+}
+
+void TestEditor::init()
+{
+    resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc")});
+    tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(tmp->isValid());
+    window = std::make_unique<GpgWin>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    edit = window->findChild<QPlainTextEdit *>();
+    QVERIFY(edit);
+    table = window->findChild<KeyList *>()->findChild<QTableWidget *>();
+    QVERIFY(table);
+    edit->setFocus();
+}
+
+void TestEditor::cleanup()
+{
+    window.reset();
+    for (const QString &dir : std::as_const(mounts))
+        QProcess::execute(QStringLiteral("umount"), {dir});
+    mounts.clear();
+    tmp.reset();
+    QApplication::clipboard()->clear();
+}
+
+void TestEditor::cleanupTestCase()
+{
+    stopAgent();
+}
+
+QAction *TestEditor::action(const char *name) const
+{
+    QAction *found = window->findChild<QAction *>(QLatin1String(name));
+    if (!found)
+        qFatal("no action %s", name);
+    return found;
+}
+
+int TestEditor::rowOf(const QString &id) const
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 4) && table->item(row, 4)->text() == id)
+            return row;
+    }
+    return -1;
+}
+
+void TestEditor::tick(const QString &id)
+{
+    const int row = rowOf(id);
+    QVERIFY(row >= 0);
+    table->item(row, 0)->setCheckState(Qt::Checked);
+}
+
+bool TestEditor::mountTmpfs(const QString &dir, const QString &options)
+{
+    QDir().mkpath(dir);
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                          QStringLiteral("tmpfs"), dir});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+        return false;
+    mounts.append(dir);
+    return true;
+}
+
+// ---- Document and file commands -------------------------------------------------------------
+
+void TestEditor::openFollowsTheModifiedQuestion_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("answer");      // to the modified question
+    QTest::addColumn<bool>("saveChosen"); // the save dialog picks a file (else it is cancelled)
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("loaded");
+
+    const QString question = MessageBoxClass + QStringLiteral(":Application");
+    const QString openDialog = FileDialogClass + QStringLiteral(":Open");
+    const QString saveDialog = FileDialogClass + QStringLiteral(":Save As");
+    QTest::newRow("untouched: file dialog at once")
+        << false << int(QMessageBox::NoButton) << false << QStringList{openDialog} << true;
+    QTest::newRow("cancel keeps text") << true << int(QMessageBox::Cancel) << false << QStringList{question} << false;
+    QTest::newRow("discard goes on") << true << int(QMessageBox::Discard) << false << QStringList{question, openDialog}
+                                     << true;
+    QTest::newRow("save, save dialog cancelled stops")
+        << true << int(QMessageBox::Save) << false << QStringList{question, saveDialog} << false;
+    QTest::newRow("save, saved, goes on")
+        << true << int(QMessageBox::Save) << true << QStringList{question, saveDialog, openDialog} << true;
+}
+
+void TestEditor::openFollowsTheModifiedQuestion()
+{
+    QFETCH(bool, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, saveChosen);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, loaded);
+
+    const QString other = tmp->filePath(QStringLiteral("other.txt"));
+    writeBytes(other, "from disk\n");
+    const QString savedPath = tmp->filePath(QStringLiteral("saved.txt"));
+    const QString draft = QStringLiteral("draft");
+    if (typed)
+        typeText(edit, draft);
+
+    ModalAnswerer answerer;
+    if (typed)
+        answerer.queueButton(answer);
+    if (answer == QMessageBox::Save) {
+        if (saveChosen)
+            queueChosenFile(answerer, savedPath);
+        else
+            answerer.queueReject();
+    }
+    queueChosenFile(answerer, other);
+    action("openAction")->trigger();
+
+    QCOMPARE(titles(answerer.seen), shown);
+    if (typed)
+        QCOMPARE(answerer.seen.first().text, ModifiedText);
+    QCOMPARE(QFile::exists(savedPath), saveChosen);
+    if (saveChosen)
+        QCOMPARE(fileBytes(savedPath), draft.toUtf8());
+    if (loaded) {
+        QCOMPARE(edit->toPlainText(), QStringLiteral("from disk\n"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("other.txt[*] - sealpad"));
+        QVERIFY(!edit->document()->isModified());
+    } else {
+        QCOMPARE(edit->toPlainText(), draft);
+        QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
+        QVERIFY(edit->document()->isModified());
+    }
+}
+
+void TestEditor::saveOfUnnamedDocumentAsksEveryTime()
+{
+    const QString path = tmp->filePath(QStringLiteral("note.txt"));
+    typeText(edit, QStringLiteral("first\nsecond"));
+
+    ModalAnswerer answerer;
+    queueChosenFile(answerer, path);
+    action("saveAction")->trigger();
+    QCOMPARE(titles(answerer.seen), QStringList{FileDialogClass + QStringLiteral(":Save As")});
+    QCOMPARE(fileBytes(path), QByteArray("first\nsecond"));
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saved '%1'").arg(path));
+    // Saving names nothing and clears nothing.
+    QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
+    QVERIFY(edit->document()->isModified());
+
+    typeText(edit, QStringLiteral("!"));
+    answerer.queueReject();
+    action("saveAction")->trigger();
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Save As"));
+    QCOMPARE(fileBytes(path), QByteArray("first\nsecond"));
+}
+
+void TestEditor::loadTakesCrlfAndKeepsFileName()
+{
+    const QString path = tmp->filePath(QStringLiteral("windows.txt"));
+    writeBytes(path, "line one\r\nzweite Zeile \xe2\x82\xac\r\n\r\nend\r\n");
+    ModalAnswerer answerer;
+    queueChosenFile(answerer, path);
+    action("openAction")->trigger();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("line one\nzweite Zeile \u20ac\n\nend\n"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("windows.txt[*] - sealpad"));
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("File loaded"));
+
+    // Save writes the loaded file in place, with this platform's line ends, and asks nothing.
+    edit->moveCursor(QTextCursor::End);
+    typeText(edit, QStringLiteral("more"));
+    action("saveAction")->trigger();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(fileBytes(path), QByteArray("line one\nzweite Zeile \xe2\x82\xac\n\nend\nmore"));
+
+    // The document still counts as modified after the save.
+    answerer.queueButton(QMessageBox::Cancel);
+    action("openAction")->trigger();
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).text, ModifiedText);
+
+    // A fresh load clears the flag: closing asks nothing.
+    answerer.queueButton(QMessageBox::Discard);
+    queueChosenFile(answerer, path);
+    action("openAction")->trigger();
+    QCOMPARE(answerer.seen.size(), 4);
+    window->close();
+    QCOMPARE(answerer.seen.size(), 4);
+    QVERIFY(!window->isVisible());
+}
+
+void TestEditor::loadOfMissingFileWarns()
+{
+    typeText(edit, QStringLiteral("kept"));
+    const QString missing = tmp->filePath(QStringLiteral("gone.txt"));
+    ModalAnswerer answerer;
+    answerer.queueButton(QMessageBox::Discard);
+    queueChosenFile(answerer, missing);
+    answerer.queueButton(QMessageBox::Ok);
+    action("openAction")->trigger();
+    QCOMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.seen.at(2).title, QStringLiteral("Application"));
+    QCOMPARE(answerer.seen.at(2).text, QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
+}
+
+void TestEditor::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("target is a directory") << QStringLiteral("directory");
+    QTest::newRow("target under a regular file") << QStringLiteral("underfile");
+    QTest::newRow("read-only file system") << QStringLiteral("readonly");
+    QTest::newRow("file system full mid-way") << QStringLiteral("full");
+}
+
+void TestEditor::failedSaveKeepsOldFile()
+{
+    QFETCH(QString, kind);
+    const QByteArray oldContent("the old letter\n");
+    QString target;
+    QString checked; // a file whose content must stay oldContent
+    if (kind == QLatin1String("directory")) {
+        target = tmp->filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkdir(target));
+        checked = target + QStringLiteral("/inside.txt");
+        writeBytes(checked, oldContent);
+    } else if (kind == QLatin1String("underfile")) {
+        checked = tmp->filePath(QStringLiteral("plain.txt"));
+        writeBytes(checked, oldContent);
+        target = checked + QStringLiteral("/letter.txt");
+    } else {
+        const QString dir = tmp->filePath(QStringLiteral("small"));
+        if (!mountTmpfs(dir, QStringLiteral("size=64k")))
+            QSKIP("mounting a tmpfs is not permitted here");
+        target = dir + QStringLiteral("/letter.txt");
+        checked = target;
+        writeBytes(checked, oldContent);
+        if (kind == QLatin1String("readonly")) {
+            QCOMPARE(
+                QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), dir}),
+                0);
+        } else {
+            QFile filler(dir + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray chunk(1024, 'x');
+            while (filler.write(chunk) == chunk.size()) {
+            }
+        }
+    }
+    const QStringList before = QDir(QFileInfo(checked).path()).entryList(QDir::Files | QDir::Hidden);
+
+    // Far bigger than what any short write could have left on disk.
+    edit->setPlainText(QStringLiteral("a line of the new letter\n").repeated(8000));
+    edit->moveCursor(QTextCursor::End);
+    typeText(edit, QStringLiteral("!"));
+    ModalAnswerer answerer;
+    answerer.queueButton(QMessageBox::Save);
+    queueChosenFile(answerer, target);
+    answerer.queueButton(QMessageBox::Ok);
+    action("openAction")->trigger();
+
+    // The failed save stops the open: no open dialog follows the warning.
+    QCOMPARE(titles(answerer.seen),
+             (QStringList{MessageBoxClass + QStringLiteral(":Application"),
+                          FileDialogClass + QStringLiteral(":Save As"), MessageBoxClass + QStringLiteral(":File")}));
+    const QString warning = answerer.seen.at(2).text;
+    const QString prefix = QStringLiteral("Cannot write file %1:\n").arg(target);
+    QVERIFY2(warning.startsWith(prefix) && warning.endsWith(QLatin1Char('.')) && warning.size() > prefix.size() + 1,
+             qPrintable(warning));
+    QVERIFY(window->statusBar()->currentMessage() != QStringLiteral("Saved '%1'").arg(target));
+    QCOMPARE(fileBytes(checked), oldContent);
+    // No half-written temporary file is left behind.
+    QCOMPARE(QDir(QFileInfo(checked).path()).entryList(QDir::Files | QDir::Hidden), before);
+    QVERIFY(edit->document()->isModified());
+}
+
+void TestEditor::printOffersPdfFile_data()
+{
+    QTest::addColumn<QString>("typedName"); // typed into the dialog's file field; empty: keep the proposal
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("typed PDF file name") << QStringLiteral("typed.pdf") << true << true;
+    QTest::newRow("proposed PDF file name") << QString() << true << true;
+    QTest::newRow("PDF file under a regular file") << QStringLiteral("letter.txt/no.pdf") << true << false;
+    QTest::newRow("cancelled") << QString() << false << false;
+}
+
+void TestEditor::printOffersPdfFile()
+{
+    QFETCH(QString, typedName);
+    QFETCH(bool, accepted);
+    QFETCH(bool, printed);
+
+    // A named document, so that the proposal lands in this test's folder.
+    const QString letter = tmp->filePath(QStringLiteral("letter.txt"));
+    writeBytes(letter, "Dear Bob,\nthe printed letter.\n");
+    ModalAnswerer answerer;
+    queueChosenFile(answerer, letter);
+    action("openAction")->trigger();
+    QCOMPARE(edit->toPlainText(), QStringLiteral("Dear Bob,\nthe printed letter.\n"));
+    window->statusBar()->clearMessage();
+
+    const QString pdf = typedName.isEmpty() ? tmp->filePath(QStringLiteral("letter.pdf")) : tmp->filePath(typedName);
+    QString proposed;
+    if (accepted) {
+        // The dialog, not the printer, decides the file on accept: answer through its fields.
+        answerer.queue([&proposed, pdf, typedName](QWidget *w) {
+            auto *dialog = qobject_cast<QPrintDialog *>(w);
+            QLineEdit *fileField = w->findChild<QLineEdit *>(QStringLiteral("filename"));
+            if (!dialog || !fileField)
+                return;
+            proposed = fileField->text();
+            if (!typedName.isEmpty())
+                fileField->setText(pdf);
+            dialog->accept();
+        });
+        if (!printed)
+            answerer.queueButton(QMessageBox::Ok);
+    } else {
+        answerer.queueReject();
+    }
+    action("printAction")->trigger();
+
+    QCOMPARE(answerer.seen.at(1).className, QStringLiteral("QPrintDialog"));
+    if (accepted)
+        QCOMPARE(proposed, tmp->filePath(QStringLiteral("letter.pdf")));
+    QCOMPARE(fileBytes(pdf).startsWith("%PDF"), printed);
+    QCOMPARE(window->statusBar()->currentMessage(), printed ? QStringLiteral("Ready") : QString());
+    if (accepted && !printed) {
+        QCOMPARE(titles(answerer.seen).value(2), MessageBoxClass + QStringLiteral(":File"));
+        QCOMPARE(answerer.seen.at(2).text, QStringLiteral("Cannot write file %1:\nPrinting failed.").arg(pdf));
+        QCOMPARE(fileBytes(letter), QByteArray("Dear Bob,\nthe printed letter.\n"));
+    } else {
+        QCOMPARE(answerer.seen.size(), 2);
+    }
+}
+
+// ---- Text crypto and key commands -----------------------------------------------------------
+
+void TestEditor::typedTextRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keyId");
+    QTest::addColumn<QString>("passphrase");
+    QTest::newRow("Cyrillic and euro for Alice")
+        << QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440! 20 \u20ac\nGr\u00fc\u00dfe")
+        << AliceId << QString();
+    QTest::newRow("for Bob, through the passphrase prompt")
+        << QStringLiteral("Caf\u00e9 \u20ac 5\nsecond line") << BobId << BobPassphrase;
+}
+
+void TestEditor::typedTextRoundTrip()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, keyId);
+    QFETCH(QString, passphrase);
+
+    typeText(edit, text);
+    QCOMPARE(edit->toPlainText(), text);
+    tick(keyId);
+    action("encryptAction")->trigger();
+    const QString armored = edit->toPlainText();
+    QVERIFY2(armored.startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")), qPrintable(armored.left(80)));
+    QVERIFY(!armored.contains(text));
+    QVERIFY(!QApplication::overrideCursor());
+    // The ciphertext is saved nowhere yet.
+    QVERIFY(edit->document()->isModified());
+
+    int code = -1;
+    QCOMPARE(gpgDecrypt(armored.toLatin1(), passphrase, &code), text.toUtf8());
+    QCOMPARE(code, 0);
+
+    ModalAnswerer answerer;
+    int promptCursor = -1;
+    if (!passphrase.isEmpty()) {
+        answerer.queue([&promptCursor, passphrase](QWidget *w) {
+            promptCursor = QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
+            if (auto *input = qobject_cast<QInputDialog *>(w)) {
+                input->setTextValue(passphrase);
+                input->accept();
+            }
+        });
+    }
+    edit->document()->setModified(false);
+    action("decryptAction")->trigger();
+    QCOMPARE(edit->toPlainText(), text);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(edit->document()->isModified());
+    if (passphrase.isEmpty()) {
+        QVERIFY(answerer.seen.isEmpty());
+    } else {
+        QCOMPARE(titles(answerer.seen), QStringList{QStringLiteral("QInputDialog:Enter Password")});
+        // The user sees the normal cursor over the prompt, not the wait cursor behind it.
+        QCOMPARE(promptCursor, int(Qt::ArrowCursor));
+    }
+}
+
+void TestEditor::decryptPutsArmorOnNewLine()
+{
+    const QByteArray armored = gpgEncrypt("Meet at noon.\n", {AliceId});
+    QVERIFY(armored.startsWith("-----BEGIN PGP MESSAGE-----"));
+    edit->setPlainText(QStringLiteral("Hi Alice, ") + QString::fromLatin1(armored));
+    ModalAnswerer answerer;
+    action("decryptAction")->trigger();
+    QVERIFY(answerer.seen.isEmpty());
+    QCOMPARE(edit->toPlainText(), QStringLiteral("Meet at noon.\n"));
+}
+
+void TestEditor::decryptWithoutMessageKeepsText()
+{
+    const QString text = QStringLiteral("Nothing encrypted here, \u20ac.");
+    edit->setPlainText(text);
+    ModalAnswerer answerer;
+    action("decryptAction")->trigger();
+    QCOMPARE(edit->toPlainText(), text);
+    // Only the context's own report, nothing from the window.
+    for (const Seen &s : std::as_const(answerer.seen))
+        QCOMPARE(s.title, QStringLiteral("Error encrypting:"));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestEditor::decryptStopsAtZeroByte()
+{
+    const QByteArray armored = gpgEncrypt(QByteArray("before \xd0\x96", 9) + '\0' + QByteArray("after"), {AliceId});
+    edit->setPlainText(QString::fromLatin1(armored));
+    action("decryptAction")->trigger();
+    QCOMPARE(edit->toPlainText(), QStringLiteral("before \u0416"));
+}
+
+void TestEditor::encryptWithNothingTickedKeepsText()
+{
+    typeText(edit, QStringLiteral("secret plan"));
+    ModalAnswerer answerer;
+    bool waitCursor = true;
+    answerer.queue([&waitCursor](QWidget *w) {
+        waitCursor = QApplication::overrideCursor() != nullptr;
+        static_cast<QDialog *>(w)->reject();
+    });
+    action("encryptAction")->trigger();
+    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":No Key Selected")});
+    QVERIFY(!waitCursor);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("secret plan"));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestEditor::importListsKey_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("editor") << QStringLiteral("importKeyFromEditAction");
+    QTest::newRow("clipboard") << QStringLiteral("importKeyFromClipboardAction");
+}
+
+void TestEditor::importListsKey()
+{
+    QFETCH(QString, source);
+    const QString armor = QString::fromLatin1(readData(QStringLiteral("carol.pub.asc")));
+    if (source == QLatin1String("importKeyFromEditAction"))
+        edit->setPlainText(QStringLiteral("Here is my key:\n") + armor);
+    else
+        QApplication::clipboard()->setText(armor);
+    tick(AliceId);
+    QCOMPARE(rowOf(CarolId), -1);
+
+    int cursorDuringReload = -1;
+    connect(table->model(), &QAbstractItemModel::rowsInserted, this, [&cursorDuringReload] {
+        cursorDuringReload = QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
+    });
+    ModalAnswerer answerer;
+    action(source.toLatin1().constData())->trigger();
+    QVERIFY(answerer.seen.isEmpty());
+    QVERIFY(hasPublicKey(CarolId));
+    QVERIFY(rowOf(CarolId) >= 0);
+    QCOMPARE(table->rowCount(), 3);
+    // The list reloaded, which unticks every row, while GnuPG still held the wait cursor.
+    QCOMPARE(table->item(rowOf(AliceId), 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(cursorDuringReload, int(Qt::WaitCursor));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestEditor::importOfUnreadableKeyFileOnlyLogs()
+{
+    const QString missing = tmp->filePath(QStringLiteral("gone.asc"));
+    ModalAnswerer answerer;
+    queueChosenFile(answerer, missing);
+    DebugCapture debug;
+    action("importKeyFromFileAction")->trigger();
+    QCOMPARE(titles(answerer.seen), QStringList{FileDialogClass + QStringLiteral(":Open Key")});
+    QVERIFY2(debug.lines().contains(QStringLiteral("couldn't open file: ") + missing),
+             qPrintable(debug.lines().join('|')));
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestEditor::importDialogRunsOnlyChosenImport_data()
+{
+    QTest::addColumn<QString>("choice"); // radio button text, empty for Cancel
+    QTest::addColumn<QString>("imported");
+    QTest::newRow("file") << QStringLiteral("&File") << ErinId;
+    QTest::newRow("editor") << QStringLiteral("&Editor") << CarolId;
+    QTest::newRow("clipboard") << QStringLiteral("&Clipboard") << DaveId;
+    QTest::newRow("cancel") << QString() << QString();
+}
+
+void TestEditor::importDialogRunsOnlyChosenImport()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, imported);
+
+    // Each source holds a different key, so the result shows which import ran.
+    edit->setPlainText(QString::fromLatin1(readData(QStringLiteral("carol.pub.asc"))));
+    QApplication::clipboard()->setText(QString::fromLatin1(readData(QStringLiteral("dave.pub.asc"))));
+
+    ModalAnswerer answerer;
+    QStringList radios;
+    QString startChoice;
+    answerer.queue([&](QWidget *w) {
+        for (QRadioButton *radio : w->findChildren<QRadioButton *>()) {
+            radios.append(radio->text());
+            if (radio->isChecked())
+                startChoice = radio->text();
+            if (radio->text() == choice)
+                radio->setChecked(true);
+        }
+        QDialogButtonBox *buttons = w->findChild<QDialogButtonBox *>();
+        if (!buttons)
+            return;
+        buttons->button(choice.isEmpty() ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)->click();
+    });
+    QStringList filters;
+    answerer.queue([&filters](QWidget *w) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
+            filters = dialog->nameFilters();
+            if (QLineEdit *name = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(dataPath(QStringLiteral("erin.pub.asc")));
+            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+        }
+    });
+    action("importKeyDialogAction")->trigger();
+
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Import Key"));
+    QCOMPARE(radios, (QStringList{QStringLiteral("&File"), QStringLiteral("&Editor"), QStringLiteral("&Clipboard")}));
+    QCOMPARE(startChoice, QStringLiteral("&File"));
+    if (choice == QLatin1String("&File")) {
+        QCOMPARE(titles(answerer.seen).value(1), FileDialogClass + QStringLiteral(":Open Key"));
+        QCOMPARE(filters, (QStringList{QStringLiteral("Key Files (*.asc *.txt)"), QStringLiteral("All Files (*)")}));
+    }
+    QCOMPARE(answerer.seen.size(), choice == QLatin1String("&File") ? 2 : 1);
+    for (const QString &id : {ErinId, CarolId, DaveId}) {
+        QCOMPARE(hasPublicKey(id), id == imported);
+        QCOMPARE(rowOf(id) >= 0, id == imported);
+    }
+}
+
+void TestEditor::appendSelectedKeysAddsBlocks_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::newRow("two rows") << QStringList{AliceId, BobId};
+    QTest::newRow("one row") << QStringList{BobId};
+    QTest::newRow("nothing selected") << QStringList();
+}
+
+void TestEditor::appendSelectedKeysAddsBlocks()
+{
+    QFETCH(QStringList, selected);
+    edit->setPlainText(QStringLiteral("My keys:"));
+    for (const QString &id : selected) {
+        const int row = rowOf(id);
+        QVERIFY(row >= 0);
+        table->selectionModel()->select(table->model()->index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    ModalAnswerer answerer;
+    bool boxUnderWaitCursor = true;
+    answerer.queue([&boxUnderWaitCursor](QWidget *w) {
+        boxUnderWaitCursor = QApplication::overrideCursor() != nullptr;
+        static_cast<QDialog *>(w)->reject();
+    });
+    action("appendSelectedKeysAction")->trigger();
+
+    const QString text = edit->toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("My keys:\n")));
+    if (selected.isEmpty()) {
+        QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Export Keys Error")});
+        QVERIFY(!boxUnderWaitCursor);
+        QCOMPARE(text, QStringLiteral("My keys:\n"));
+    } else {
+        QVERIFY(answerer.seen.isEmpty());
+        QCOMPARE(text.count(QStringLiteral("-----BEGIN PGP PUBLIC KEY BLOCK-----")), selected.size());
+        QStringList shown = shownKeyIds(text.toLatin1());
+        shown.sort();
+        QStringList expected = selected;
+        expected.sort();
+        QCOMPARE(shown, expected);
+        // Public blocks only.
+        QVERIFY(!text.contains(QStringLiteral("PRIVATE KEY")));
+    }
+}
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"
