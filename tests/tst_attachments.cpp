@@ -165,13 +165,15 @@ void TestAttachments::cellsShowNameAndType_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("type");
     QTest::newRow("quoted name keeps its quotes")
-        << QByteArray("Content-Type: application/pdf; name=\"report.pdf\"") << "\"report.pdf\"" << "application/pdf";
+        << QByteArray("Content-Type: application/pdf; name=\"report.pdf\"") << "\"report.pdf\""
+        << "application/pdf";
     QTest::newRow("name only in another field")
         << QByteArray("Content-Type: application/pdf\nContent-Disposition: attachment; name=\"r.pdf\"") << ""
         << "application/pdf";
-    QTest::newRow("first Content-Type field counts")
-        << QByteArray("Content-Type: a/b\nContent-Type: c/d; name=x") << "" << "a/b";
-    QTest::newRow("no Content-Type") << QByteArray("Content-Transfer-Encoding: base64") << "" << "";
+    QTest::newRow("first Content-Type field counts") << QByteArray("Content-Type: a/b\nContent-Type: c/d; name=x") << ""
+                                                     << "a/b";
+    QTest::newRow("no Content-Type") << QByteArray("Content-Transfer-Encoding: base64") << ""
+                                     << "";
 }
 
 void TestAttachments::cellsShowNameAndType()
@@ -451,8 +453,8 @@ void TestAttachments::decryptSplitsWhenSwitchedOn_data()
                   "Content-Transfer-Encoding: 7bit\n\ntwo\n--=-=sep--\n"
         << "onetwo" << QStringList() << "multipart";
     QTest::newRow("folded header, name on the continuation line")
-        << head + "--=-=sep\nContent-Type: application/octet-stream;\n name=\"f.bin\"\n\nAAAA\n--=-=sep--\n" << ""
-        << QStringList{QStringLiteral("\"f.bin\"")} << "multipart";
+        << head + "--=-=sep\nContent-Type: application/octet-stream;\n name=\"f.bin\"\n\nAAAA\n--=-=sep--\n"
+        << "" << QStringList{QStringLiteral("\"f.bin\"")} << "multipart";
     QByteArray crlf = head + split;
     crlf.replace("\n", "\r\n");
     QTest::newRow("CRLF line ends") << crlf << "" << QStringList() << "multipart";
@@ -521,7 +523,8 @@ void TestAttachments::mailLibraryMessage()
     if (python.isEmpty())
         QSKIP("python3 is not installed");
     QProcess make;
-    make.start(python, {dataPath(QStringLiteral("mime/make_message.py")), style, dataPath(QStringLiteral("mime/report.pdf"))});
+    make.start(python,
+               {dataPath(QStringLiteral("mime/make_message.py")), style, dataPath(QStringLiteral("mime/report.pdf"))});
     QVERIFY(make.waitForFinished(60000));
     QCOMPARE(make.exitCode(), 0);
     const QByteArray message = make.readAllStandardOutput();

@@ -57,8 +57,7 @@ void TestMimeParser::recognisesOnlyTheExactFirstLine_data()
     QTest::newRow("blank first line") << QByteArray("\nContent-Type: multipart/mixed; boundary=\"b\"\n") << false;
     QTest::newRow("letter case") << QByteArray("Content-Type: Multipart/Mixed; boundary=\"b\"\n") << false;
     QTest::newRow("other spacing") << QByteArray("Content-Type:multipart/mixed; boundary=\"b\"\n") << false;
-    QTest::newRow("MIME-Version first") << QByteArray("MIME-Version: 1.0\nContent-Type: multipart/mixed;\n")
-                                        << false;
+    QTest::newRow("MIME-Version first") << QByteArray("MIME-Version: 1.0\nContent-Type: multipart/mixed;\n") << false;
 }
 
 void TestMimeParser::recognisesOnlyTheExactFirstLine()
@@ -102,8 +101,8 @@ void TestMimeParser::splitsIntoParts_data()
         << QStringList();
     QTest::newRow("empty boundary gives no parts")
         << QByteArray("Content-Type: multipart/mixed; boundary=\"\"\n\n--\nContent-Type: a/b\n\nx\n") << QStringList();
-    QTest::newRow("first delimiter is the closing one")
-        << head + "--XyZ--\n\nContent-Type: a/b\n\nx\n" << QStringList();
+    QTest::newRow("first delimiter is the closing one") << head + "--XyZ--\n\nContent-Type: a/b\n\nx\n"
+                                                        << QStringList();
 }
 
 void TestMimeParser::splitsIntoParts()
@@ -126,8 +125,7 @@ void TestMimeParser::splitsHeaderBlock_data()
         << QByteArray("Content-Type: a/b;\n\tname=x")
         << QStringList{QStringLiteral("Content-Type|a/b|="), QStringLiteral("name=x||")};
     QTest::newRow("later parameter replaces earlier, one without = is empty")
-        << QByteArray("X-F :  v ; name=a;name = b ; flag;")
-        << QStringList{QStringLiteral("X-F|v|=,flag=,name=b")};
+        << QByteArray("X-F :  v ; name=a;name = b ; flag;") << QStringList{QStringLiteral("X-F|v|=,flag=,name=b")};
     QTest::newRow("value ends at a colon, parameter value at an equals sign")
         << QByteArray("X-F: a:b; c\nY: t; name=p=q")
         << QStringList{QStringLiteral("X-F|a|"), QStringLiteral("Y|t|name=p")};
@@ -178,7 +176,8 @@ void TestMimeParser::staysInsideDegenerateInput_data()
     QTest::newRow("ends after the boundary parameter") << QByteArray("boundary=\"b\"\n") << QStringList();
     QTest::newRow("ends with the boundary") << QByteArray("boundary=\"b\"\nb") << QStringList();
     QTest::newRow("ends in one hyphen") << QByteArray("boundary=\"b\"\nb-") << QStringList();
-    QTest::newRow("ends after the blank line") << QByteArray("boundary=\"b\"\nb\n\n\n") << QStringList{QStringLiteral("|")};
+    QTest::newRow("ends after the blank line")
+        << QByteArray("boundary=\"b\"\nb\n\n\n") << QStringList{QStringLiteral("|")};
     // The next boundary starts on the blank line itself: the body would have a negative length.
     QTest::newRow("boundary overlaps the blank line")
         << QByteArray("boundary=\"\n\nZ\"\n\n\nZ\nH: v\n\nZ") << QStringList{QStringLiteral("|")};
