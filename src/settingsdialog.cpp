@@ -168,7 +168,7 @@ QHash<QString, QString> SettingsDialog::listLanguages()
         QString name;
         // Each catalogue carries its language's own name as the translation of "English".
         if (translator.load(file, folder))
-            name = translator.translate("SettingsDialog", "English");
+            name = translator.translate("SettingsDialog", QT_TRANSLATE_NOOP("SettingsDialog", "English"));
         languageMap.insert(code, name);
     }
     return languageMap;

@@ -2,6 +2,7 @@
 #include "gpgwin.h"
 #include "keylist.h"
 #include "settings.h"
+#include "startup.h"
 #include "testsupport.h"
 
 #include <QDockWidget>
@@ -59,12 +60,7 @@ private slots:
 
 void TestStartup::initTestCase()
 {
-    // What start-up does before the first settings object exists.
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.2.4"));
-    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
-    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, appDir());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    Startup::setIdentityAndSettingsPath();
 }
 
 void TestStartup::init()
