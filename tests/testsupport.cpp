@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMutex>
 #include <QProcess>
@@ -171,6 +172,9 @@ void ModalAnswerer::queueFile(const QString &path)
 {
     queue([path](QWidget *w) {
         if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
+            // selectFile() leaves the name field alone while it has focus.
+            if (auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                nameEdit->setText(path);
             dialog->selectFile(path);
             // done() skips the overwrite question; the tests choose their targets.
             static_cast<QDialog *>(dialog)->done(QDialog::Accepted);

@@ -174,15 +174,16 @@ void TestPortable::copyStartsAnywhereAndQuits()
 {
     const QString folder = makeFolder(QStringLiteral("a copy with spaces \u00e9t\u00e9"));
     const QString keydb = folder + QStringLiteral("/keydb");
+    // A secret key in its keydb: listing it makes GnuPG run an agent for that keydb.
+    QDir().mkpath(keydb);
+    QFile::setPermissions(keydb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(QProcess::execute(folder + QStringLiteral("/bin/gpg"),
+                               {QStringLiteral("--homedir"), keydb, QStringLiteral("--batch"), QStringLiteral("--import"),
+                                dataPath(QStringLiteral("alice.sec.asc"))}),
+             0);
     const int code = runAndQuit(folder, {}, QStringLiteral("untitled.txt - sealpad"), [&] {
-        // While it runs: keydb exists and is private; no settings have been written yet.
-        QFileInfo home(keydb);
-        QVERIFY(home.isDir());
-        QCOMPARE(home.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                       QFile::WriteOther | QFile::ExeOther),
-                 QFile::Permissions());
+        // No settings have been written yet.
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/conf")));
-        // Listing the secret keys started an agent for this keydb.
         QTRY_VERIFY(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0);
     });
     QCOMPARE(code, 0);
@@ -236,8 +237,14 @@ void TestPortable::twoFoldersStaySeparate()
     QCOMPARE(firstConf.value(QStringLiteral("window/size")).toSize(), QSize(640, 400));
     QCOMPARE(secondConf.value(QStringLiteral("window/size")).toSize(), QSize(800, 450));
     QVERIFY(!secondConf.contains(QStringLiteral("window/windowSave")));
-    QVERIFY(QFileInfo::exists(first + QStringLiteral("/keydb")));
-    QVERIFY(QFileInfo::exists(second + QStringLiteral("/keydb")));
+    // Each created its own keydb, readable by its owner only.
+    for (const QString &folder : {first, second}) {
+        const QFileInfo home(folder + QStringLiteral("/keydb"));
+        QVERIFY(home.isDir());
+        QCOMPARE(home.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                       QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+    }
 }
 
 QTEST_MAIN(TestPortable)
