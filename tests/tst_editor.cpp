@@ -2,6 +2,7 @@
 #include "keylist.h"
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -89,6 +90,20 @@ QStringList shownKeyIds(const QByteArray &text)
     return ids;
 }
 
+// Presses a button of the next message box; any other window is rejected, so that a wrong
+// window cannot take the answer and keep the test waiting.
+void queueBoxButton(ModalAnswerer &answerer, int button)
+{
+    answerer.queue([button](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QAbstractButton *pressed = box ? box->button(QMessageBox::StandardButton(button)) : nullptr;
+        if (pressed)
+            pressed->click();
+        else if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->reject();
+    });
+}
+
 // Chooses a file in the next file dialog. The name goes straight into the dialog's name field:
 // selectFile leaves that field alone once it has the focus.
 void queueChosenFile(ModalAnswerer &answerer, const QString &path)
@@ -96,8 +111,11 @@ void queueChosenFile(ModalAnswerer &answerer, const QString &path)
     answerer.queue([path](QWidget *w) {
         auto *dialog = qobject_cast<QFileDialog *>(w);
         QLineEdit *name = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!dialog || !name)
+        if (!dialog || !name) {
+            if (auto *other = qobject_cast<QDialog *>(w))
+                other->reject();
             return;
+        }
         name->setText(path);
         // done() skips the overwrite question; the tests choose their targets.
         static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
@@ -278,7 +296,7 @@ void TestEditor::openFollowsTheModifiedQuestion()
 
     ModalAnswerer answerer;
     if (typed)
-        answerer.queueButton(answer);
+        queueBoxButton(answerer, answer);
     if (answer == QMessageBox::Save) {
         if (saveChosen)
             queueChosenFile(answerer, savedPath);
@@ -349,13 +367,13 @@ void TestEditor::loadTakesCrlfAndKeepsFileName()
     QCOMPARE(fileBytes(path), QByteArray("line one\nzweite Zeile \xe2\x82\xac\n\nend\nmore"));
 
     // The document still counts as modified after the save.
-    answerer.queueButton(QMessageBox::Cancel);
+    queueBoxButton(answerer, QMessageBox::Cancel);
     action("openAction")->trigger();
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).text, ModifiedText);
 
     // A fresh load clears the flag: closing asks nothing.
-    answerer.queueButton(QMessageBox::Discard);
+    queueBoxButton(answerer, QMessageBox::Discard);
     queueChosenFile(answerer, path);
     action("openAction")->trigger();
     QCOMPARE(answerer.seen.size(), 4);
@@ -369,9 +387,9 @@ void TestEditor::loadOfMissingFileWarns()
     typeText(edit, QStringLiteral("kept"));
     const QString missing = tmp->filePath(QStringLiteral("gone.txt"));
     ModalAnswerer answerer;
-    answerer.queueButton(QMessageBox::Discard);
+    queueBoxButton(answerer, QMessageBox::Discard);
     queueChosenFile(answerer, missing);
-    answerer.queueButton(QMessageBox::Ok);
+    queueBoxButton(answerer, QMessageBox::Ok);
     action("openAction")->trigger();
     QCOMPARE(answerer.seen.size(), 3);
     QCOMPARE(answerer.seen.at(2).title, QStringLiteral("Application"));
@@ -430,9 +448,9 @@ void TestEditor::failedSaveKeepsOldFile()
     edit->moveCursor(QTextCursor::End);
     typeText(edit, QStringLiteral("!"));
     ModalAnswerer answerer;
-    answerer.queueButton(QMessageBox::Save);
+    queueBoxButton(answerer, QMessageBox::Save);
     queueChosenFile(answerer, target);
-    answerer.queueButton(QMessageBox::Ok);
+    queueBoxButton(answerer, QMessageBox::Ok);
     action("openAction")->trigger();
 
     // The failed save stops the open: no open dialog follows the warning.
@@ -491,7 +509,7 @@ void TestEditor::printOffersPdfFile()
             dialog->accept();
         });
         if (!printed)
-            answerer.queueButton(QMessageBox::Ok);
+            queueBoxButton(answerer, QMessageBox::Ok);
     } else {
         answerer.queueReject();
     }

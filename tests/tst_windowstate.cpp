@@ -1,0 +1,323 @@
+#include "gpgwin.h"
+#include "keylist.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+// The settings file as another reader sees it once the window has written it.
+QVariant stored(const QString &key)
+{
+    QSettings file(confFile(), QSettings::IniFormat);
+    return file.value(key);
+}
+
+bool isStored(const QString &key)
+{
+    QSettings file(confFile(), QSettings::IniFormat);
+    return file.contains(key);
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class TestWindowState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startUsesStoredLook_data();
+    void startUsesStoredLook();
+    void closeStoresGeometry_data();
+    void closeStoresGeometry();
+    void arrangementRestored();
+    void checkedKeysRemembered_data();
+    void checkedKeysRemembered();
+    void closeFollowsTheModifiedQuestion_data();
+    void closeFollowsTheModifiedQuestion();
+
+private:
+    GpgWin *openWindow();
+    void tick(const QString &id);
+    QStringList ticked() const;
+
+    std::unique_ptr<GpgWin> window;
+};
+
+void TestWindowState::initTestCase()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationDirPath());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
+    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
+}
+
+void TestWindowState::init()
+{
+    resetPortableFolder(
+        {QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc"), QStringLiteral("carol.pub.asc")});
+}
+
+void TestWindowState::cleanup()
+{
+    window.reset();
+}
+
+void TestWindowState::cleanupTestCase()
+{
+    stopAgent();
+}
+
+// A fresh window, as at the next start of the program.
+GpgWin *TestWindowState::openWindow()
+{
+    window.reset();
+    window = std::make_unique<GpgWin>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("window not exposed");
+    return window.get();
+}
+
+void TestWindowState::tick(const QString &id)
+{
+    QTableWidget *table = window->findChild<KeyList *>()->findChild<QTableWidget *>();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 4)->text() == id) {
+            table->item(row, 0)->setCheckState(Qt::Checked);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no row for ") + id));
+}
+
+QStringList TestWindowState::ticked() const
+{
+    return sorted(window->findChild<KeyList *>()->getChecked());
+}
+
+void TestWindowState::startUsesStoredLook_data()
+{
+    QTest::addColumn<QByteArray>("conf"); // empty: no settings file at all
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("iconSize");
+    QTest::addColumn<int>("style");
+
+    QTest::newRow("no settings file") << QByteArray() << QPoint(100, 100) << QSize(800, 450) << QSize(32, 32)
+                                      << int(Qt::ToolButtonTextUnderIcon);
+    QTest::newRow("geometry stored, windowSave false")
+        << QByteArray("[window]\nwindowSave=false\npos=@Point(300 200)\nsize=@Size(640 400)\n"
+                      "[toolbar]\niconsize=@Size(12 12)\niconstyle=0\n")
+        << QPoint(100, 100) << QSize(800, 450) << QSize(12, 12) << int(Qt::ToolButtonIconOnly);
+    QTest::newRow("geometry stored, windowSave true")
+        << QByteArray("[window]\nwindowSave=true\npos=@Point(300 200)\nsize=@Size(640 400)\n"
+                      "[toolbar]\niconsize=@Size(24 24)\niconstyle=1\n")
+        << QPoint(300, 200) << QSize(640, 400) << QSize(24, 24) << int(Qt::ToolButtonTextOnly);
+    QTest::newRow("windowSave true, nothing stored")
+        << QByteArray("[window]\nwindowSave=true\n") << QPoint(100, 100) << QSize(800, 450) << QSize(32, 32)
+        << int(Qt::ToolButtonTextUnderIcon);
+}
+
+void TestWindowState::startUsesStoredLook()
+{
+    QFETCH(QByteArray, conf);
+    QFETCH(QPoint, pos);
+    QFETCH(QSize, size);
+    QFETCH(QSize, iconSize);
+    QFETCH(int, style);
+
+    if (!conf.isEmpty())
+        writeConf(conf);
+    ModalAnswerer answerer;
+    GpgWin *w = openWindow();
+    QCOMPARE(w->pos(), pos);
+    QCOMPARE(w->size(), size);
+    QCOMPARE(w->iconSize(), iconSize);
+    QCOMPARE(int(w->toolButtonStyle()), style);
+    QVERIFY(ticked().isEmpty());
+    QCOMPARE(w->dockWidgetArea(w->findChild<QDockWidget *>(QStringLiteral("keyListDock"))), Qt::RightDockWidgetArea);
+    QVERIFY(w->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->isHidden());
+    QVERIFY(answerer.seen.isEmpty());
+}
+
+void TestWindowState::closeStoresGeometry_data()
+{
+    QTest::addColumn<bool>("windowSave");
+    QTest::newRow("windowSave true") << true;
+    QTest::newRow("windowSave false") << false;
+}
+
+void TestWindowState::closeStoresGeometry()
+{
+    QFETCH(bool, windowSave);
+    writeConf(windowSave ? "[window]\nwindowSave=true\n" : "[window]\nwindowSave=false\n");
+    GpgWin *w = openWindow();
+    w->resize(700, 420);
+    w->move(250, 150);
+    QCOMPARE(w->pos(), QPoint(250, 150));
+    QVERIFY(w->close());
+
+    // Stored whatever windowSave says.
+    QCOMPARE(stored(QStringLiteral("window/pos")).toPoint(), QPoint(250, 150));
+    QCOMPARE(stored(QStringLiteral("window/size")).toSize(), QSize(700, 420));
+    QVERIFY(!stored(QStringLiteral("window/windowState")).toByteArray().isEmpty());
+
+    w = openWindow();
+    QCOMPARE(w->pos(), windowSave ? QPoint(250, 150) : QPoint(100, 100));
+    QCOMPARE(w->size(), windowSave ? QSize(700, 420) : QSize(800, 450));
+}
+
+void TestWindowState::arrangementRestored()
+{
+    GpgWin *w = openWindow();
+    auto *keyListDock = w->findChild<QDockWidget *>(QStringLiteral("keyListDock"));
+    w->addDockWidget(Qt::LeftDockWidgetArea, keyListDock);
+    w->findChild<QToolBar *>(QStringLiteral("keyToolBar"))->hide();
+    QVERIFY(w->close());
+
+    // Restored also with windowSave false (absent): only position and size depend on it.
+    w = openWindow();
+    keyListDock = w->findChild<QDockWidget *>(QStringLiteral("keyListDock"));
+    QCOMPARE(w->dockWidgetArea(keyListDock), Qt::LeftDockWidgetArea);
+    QVERIFY(keyListDock->isVisible());
+    QVERIFY(w->findChild<QToolBar *>(QStringLiteral("keyToolBar"))->isHidden());
+    QVERIFY(w->findChild<QToolBar *>(QStringLiteral("cryptToolBar"))->isVisible());
+    QVERIFY(w->findChild<QToolBar *>(QStringLiteral("editToolBar"))->isVisible());
+    QVERIFY(w->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->isHidden());
+}
+
+void TestWindowState::checkedKeysRemembered_data()
+{
+    QTest::addColumn<QByteArray>("conf");
+    QTest::addColumn<QStringList>("tickedAtStart");
+    QTest::addColumn<QStringList>("tick");
+    QTest::addColumn<bool>("listKept");      // "keys/keyList" in the file after the close
+    QTest::addColumn<QStringList>("stored"); // its value read as a string list
+    QTest::addColumn<QStringList>("tickedNext");
+
+    QTest::newRow("secret and public key ticked")
+        << QByteArray("[keys]\nkeySave=true\n") << QStringList() << QStringList{AliceId, CarolId} << true
+        << QStringList{AliceId} << QStringList{AliceId};
+    QTest::newRow("two secret keys ticked")
+        << QByteArray("[keys]\nkeySave=true\n") << QStringList() << QStringList{AliceId, BobId} << true
+        << sorted({AliceId, BobId}) << sorted({AliceId, BobId});
+    QTest::newRow("only a public key ticked: empty string")
+        << QByteArray("[keys]\nkeySave=true\n") << QStringList() << QStringList{CarolId} << true
+        << QStringList{QString()} << QStringList();
+    QTest::newRow("stored list ticked at start, kept")
+        << (QByteArray("[keys]\nkeySave=true\nkeyList=") + BobId.toLatin1() + '\n') << QStringList{BobId}
+        << QStringList() << true << QStringList{BobId} << QStringList{BobId};
+    QTest::newRow("stale id ticks nothing")
+        << QByteArray("[keys]\nkeySave=true\nkeyList=0123456789ABCDEF\n") << QStringList() << QStringList() << true
+        << QStringList{QString()} << QStringList();
+    QTest::newRow("keySave false: list ignored and removed")
+        << (QByteArray("[keys]\nkeySave=false\nkeyList=") + AliceId.toLatin1() + '\n') << QStringList()
+        << QStringList{AliceId} << false << QStringList() << QStringList();
+}
+
+void TestWindowState::checkedKeysRemembered()
+{
+    QFETCH(QByteArray, conf);
+    QFETCH(QStringList, tickedAtStart);
+    QFETCH(QStringList, tick);
+    QFETCH(bool, listKept);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, tickedNext);
+
+    writeConf(conf);
+    ModalAnswerer answerer;
+    openWindow();
+    QCOMPARE(ticked(), tickedAtStart);
+    for (const QString &id : tick)
+        this->tick(id);
+    QVERIFY(window->close());
+
+    QCOMPARE(isStored(QStringLiteral("keys/keyList")), listKept);
+    if (listKept)
+        QCOMPARE(sorted(::stored(QStringLiteral("keys/keyList")).toStringList()), stored);
+    else
+        QVERIFY(!readConf().contains("keyList"));
+
+    openWindow();
+    QCOMPARE(ticked(), tickedNext);
+    QVERIFY(answerer.seen.isEmpty());
+}
+
+void TestWindowState::closeFollowsTheModifiedQuestion_data()
+{
+    QTest::addColumn<QList<int>>("answers"); // QMessageBox buttons; QMessageBox::NoButton rejects a dialog
+    QTest::addColumn<bool>("viaQuit");
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("cancel") << QList<int>{QMessageBox::Cancel} << false << false;
+    QTest::newRow("escape") << QList<int>{QMessageBox::NoButton} << false << false;
+    QTest::newRow("save, save dialog cancelled")
+        << QList<int>{QMessageBox::Save, QMessageBox::NoButton} << false << false;
+    QTest::newRow("discard") << QList<int>{QMessageBox::Discard} << false << true;
+    QTest::newRow("discard, through Quit") << QList<int>{QMessageBox::Discard} << true << true;
+}
+
+void TestWindowState::closeFollowsTheModifiedQuestion()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, viaQuit);
+    QFETCH(bool, closed);
+
+    const QByteArray conf = "[keys]\nkeySave=false\nkeyList=" + AliceId.toLatin1() + "\n";
+    writeConf(conf);
+    openWindow();
+    window->move(220, 130);
+    QTest::keyClicks(window->findChild<QPlainTextEdit *>(), QStringLiteral("unsaved"));
+
+    ModalAnswerer answerer;
+    for (int answer : answers) {
+        if (answer == QMessageBox::NoButton)
+            answerer.queueReject();
+        else
+            answerer.queueButton(answer);
+    }
+    if (viaQuit)
+        window->findChild<QAction *>(QStringLiteral("quitAction"))->trigger();
+    else
+        window->close();
+
+    QCOMPARE(answerer.seen.size(), answers.size());
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Application"));
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("The document has been modified.\nDo you want to save your changes?"));
+    QCOMPARE(window->isVisible(), !closed);
+    if (closed) {
+        QCOMPARE(stored(QStringLiteral("window/pos")).toPoint(), QPoint(220, 130));
+        QVERIFY(!isStored(QStringLiteral("keys/keyList")));
+    } else {
+        // Nothing stored: the file is byte for byte what it was.
+        QCOMPARE(readConf(), conf);
+        QCOMPARE(window->findChild<QPlainTextEdit *>()->toPlainText(), QStringLiteral("unsaved"));
+    }
+}
+
+QTEST_MAIN(TestWindowState)
+#include "tst_windowstate.moc"
