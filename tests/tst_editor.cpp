@@ -1,5 +1,6 @@
 #include "gpgwin.h"
 #include "keylist.h"
+#include "keymgmt.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -654,6 +655,16 @@ void TestEditor::importListsKey()
         QApplication::clipboard()->setText(armor);
     tick(AliceId);
     QCOMPARE(rowOf(CarolId), -1);
+    // A second key list: the one of the key management window.
+    action("openKeyManagementAction")->trigger();
+    std::unique_ptr<KeyMgmt> keyMgmt;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<KeyMgmt *>(w))
+            keyMgmt.reset(found);
+    }
+    QVERIFY(keyMgmt);
+    QTableWidget *otherTable = keyMgmt->findChild<KeyList *>()->findChild<QTableWidget *>();
+    QCOMPARE(otherTable->rowCount(), 2);
 
     int cursorDuringReload = -1;
     connect(table->model(), &QAbstractItemModel::rowsInserted, this, [&cursorDuringReload] {
@@ -665,10 +676,14 @@ void TestEditor::importListsKey()
     QVERIFY(hasPublicKey(CarolId));
     QVERIFY(rowOf(CarolId) >= 0);
     QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(otherTable->rowCount(), 3);
+    QVERIFY(!otherTable->findItems(CarolId, Qt::MatchExactly).isEmpty());
     // The list reloaded, which unticks every row, while GnuPG still held the wait cursor.
     QCOMPARE(table->item(rowOf(AliceId), 0)->checkState(), Qt::Unchecked);
     QCOMPARE(cursorDuringReload, int(Qt::WaitCursor));
     QVERIFY(!QApplication::overrideCursor());
+    // The main window keeps a pointer to it: it goes first.
+    window.reset();
 }
 
 void TestEditor::importOfUnreadableKeyFileOnlyLogs()
