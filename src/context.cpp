@@ -41,6 +41,33 @@ QString fromGpg(const char *text)
     return QString::fromUtf8(text);
 }
 
+// A message box or prompt shows the normal cursor, even while the caller shows the wait cursor.
+class NormalCursor
+{
+public:
+    NormalCursor() : busy(QApplication::overrideCursor() != nullptr)
+    {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalCursor()
+    {
+        if (busy)
+            QApplication::restoreOverrideCursor();
+    }
+    NormalCursor(const NormalCursor &) = delete;
+    NormalCursor &operator=(const NormalCursor &) = delete;
+
+private:
+    bool busy;
+};
+
+void critical(const QString &title, const QString &text)
+{
+    NormalCursor cursor;
+    QMessageBox::critical(nullptr, title, text);
+}
+
 void wipe(QByteArray &bytes)
 {
     if (!bytes.isEmpty()) {
@@ -211,7 +238,7 @@ bool Context::exportKeys(const QStringList &keyIds, QByteArray *outBuffer)
 {
     outBuffer->clear();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Export Keys Error"), QStringLiteral("No Keys Selected"));
+        critical(QStringLiteral("Export Keys Error"), QStringLiteral("No Keys Selected"));
         return false;
     }
     if (!ctx)
@@ -296,7 +323,7 @@ bool Context::encrypt(const QStringList &keyIds, const QByteArray &inBuffer, QBy
 {
     outBuffer->clear();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("No Key Selected"), QStringLiteral("No Key Selected"));
+        critical(QStringLiteral("No Key Selected"), QStringLiteral("No Key Selected"));
         return false;
     }
     if (!ctx)
@@ -366,7 +393,7 @@ bool Context::decrypt(const QByteArray &inBuffer, QByteArray *outBuffer)
             if (lastError == 0) {
                 gpgme_decrypt_result_t result = gpgme_op_decrypt_result(ctx);
                 if (result && result->unsupported_algorithm) {
-                    QMessageBox::critical(nullptr, QStringLiteral("Unsupported algorithm"),
+                    critical(QStringLiteral("Unsupported algorithm"),
                                           QString::fromLatin1(result->unsupported_algorithm));
                 } else {
                     lastError = readToBuffer(out.get(), outBuffer);
@@ -377,7 +404,7 @@ bool Context::decrypt(const QByteArray &inBuffer, QByteArray *outBuffer)
     }
     // GPGME hands the prompt's bare cancel code back unchanged: the user knows, no box.
     if (lastError != 0 && lastError != CancelCode)
-        QMessageBox::critical(nullptr, QStringLiteral("Error encrypting:"), QString::fromLocal8Bit(gpgme_strerror(lastError)));
+        critical(QStringLiteral("Error encrypting:"), QString::fromLocal8Bit(gpgme_strerror(lastError)));
     if (lastError != 0) {
         wipeStoredPassphrase();
         outBuffer->clear();
@@ -424,14 +451,13 @@ gpgme_error_t Context::passphraseCallback(const char *uidHint, const char * /*pa
     } else if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
         // A passphrase for one key is never tried on another.
         wipeStoredPassphrase();
-        const bool busy = QApplication::overrideCursor() != nullptr;
-        if (busy)
-            QApplication::setOverrideCursor(Qt::ArrowCursor);
         bool ok = false;
-        QString entered = QInputDialog::getText(nullptr, QStringLiteral("Enter Password"), text, QLineEdit::Password,
-                                                QString(), &ok, Qt::Window);
-        if (busy)
-            QApplication::restoreOverrideCursor();
+        QString entered;
+        {
+            NormalCursor cursor;
+            entered = QInputDialog::getText(nullptr, QStringLiteral("Enter Password"), text, QLineEdit::Password,
+                                            QString(), &ok, Qt::Window);
+        }
         if (ok) {
             storedPassphrase = entered.toUtf8();
             storedPassphraseKey = hintKey;

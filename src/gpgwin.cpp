@@ -83,6 +83,14 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     connect(qApp, &QCoreApplication::aboutToQuit, ctx, [ctx] { ctx->stopAgent(); });
 }
 
+// The program never deletes its window (the context lives for the whole run); a window
+// that is deleted takes its context and key management window along.
+GpgWin::~GpgWin()
+{
+    delete keyMgmt;
+    delete context;
+}
+
 void GpgWin::createActions()
 {
     struct Spec

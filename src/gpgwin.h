@@ -3,6 +3,7 @@
 #include "settings.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QCloseEvent;
@@ -26,6 +27,7 @@ class GpgWin : public QMainWindow
 
 public:
     GpgWin();
+    ~GpgWin() override;
 
 public slots:
     void encrypt();
@@ -107,5 +109,5 @@ private:
     Attachments *attachments;
     GpgME::Context *context;
     QString iconPath;
-    KeyMgmt *keyMgmt;
+    QPointer<KeyMgmt> keyMgmt; // null until first opened
 };

@@ -657,10 +657,10 @@ void TestEditor::importListsKey()
     QCOMPARE(rowOf(CarolId), -1);
     // A second key list: the one of the key management window.
     action("openKeyManagementAction")->trigger();
-    std::unique_ptr<KeyMgmt> keyMgmt;
+    KeyMgmt *keyMgmt = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *found = qobject_cast<KeyMgmt *>(w))
-            keyMgmt.reset(found);
+            keyMgmt = found;
     }
     QVERIFY(keyMgmt);
     QTableWidget *otherTable = keyMgmt->findChild<KeyList *>()->findChild<QTableWidget *>();
@@ -682,7 +682,7 @@ void TestEditor::importListsKey()
     QCOMPARE(table->item(rowOf(AliceId), 0)->checkState(), Qt::Unchecked);
     QCOMPARE(cursorDuringReload, int(Qt::WaitCursor));
     QVERIFY(!QApplication::overrideCursor());
-    // The main window keeps a pointer to it: it goes first.
+    // The main window owns it and takes it along.
     window.reset();
 }
 

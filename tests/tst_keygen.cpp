@@ -325,7 +325,6 @@ void TestKeyGen::generation()
             keyMgmt = k;
     }
     QVERIFY(keyMgmt);
-    std::unique_ptr<KeyMgmt> keyMgmtOwner(keyMgmt);
 
     const QString name = QStringLiteral("Gina Generated");
     {

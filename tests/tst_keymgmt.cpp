@@ -332,8 +332,10 @@ void TestKeyMgmt::sameWindowComesBack()
     QVERIFY(first->isVisible());
     QCOMPARE(first->findChild<QTableWidget *>()->rowCount(), rows);
 
+    // The main window takes its key management window along.
+    QPointer<KeyMgmt> watched(first);
     window.reset();
-    delete first;
+    QVERIFY(watched.isNull());
 }
 
 void TestKeyMgmt::geometry_data()
