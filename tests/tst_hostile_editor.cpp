@@ -1,0 +1,241 @@
+#include "context.h"
+#include "gpgwin.h"
+#include "keylist.h"
+#include "startup.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+const QByteArray Plain("the secret that must not leak\n");
+const QString ErrorBox = QStringLiteral("QMessageBox:Error encrypting:");
+const QString Prompt = QStringLiteral("QInputDialog:Enter Password");
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator rng(1234567);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(rng.bounded(256));
+    return bytes;
+}
+
+QByteArray withDamagedChecksum(const QByteArray &armor)
+{
+    QList<QByteArray> lines = armor.split('\n');
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        if (lines[i].startsWith('=') && lines[i].size() > 1) {
+            lines[i][1] = lines[i][1] == 'A' ? 'B' : 'A';
+            break;
+        }
+    }
+    return lines.join('\n');
+}
+
+// Lines of text with characters beyond Latin-1, 50 MiB of UTF-8 in all.
+QString fiftyMebibytesOfText()
+{
+    const QString line = QStringLiteral("%1 Grüße, привет, € — a line of a long letter that goes on and on\n");
+    QString text;
+    const qsizetype target = 50 * 1024 * 1024;
+    qsizetype bytes = 0;
+    for (int n = 0; bytes < target; ++n) {
+        const QString next = line.arg(n, 8, 10, QLatin1Char('0'));
+        text += next;
+        bytes += next.toUtf8().size();
+    }
+    return text;
+}
+
+class EngineAway
+{
+public:
+    EngineAway() : path(appDir() + QStringLiteral("/bin/gpg")) { moved = QFile::rename(path, path + QStringLiteral(".away")); }
+    ~EngineAway()
+    {
+        if (moved)
+            QFile::rename(path + QStringLiteral(".away"), path);
+    }
+    EngineAway(const EngineAway &) = delete;
+    EngineAway &operator=(const EngineAway &) = delete;
+    bool moved = false;
+
+private:
+    QString path;
+};
+
+QString errorText(gpgme_err_code_t code)
+{
+    return QString::fromLocal8Bit(gpgme_strerror(gpgme_error(code)));
+}
+
+} // namespace
+
+class TestHostileEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void hostileEditorText_data();
+    void hostileEditorText();
+};
+
+void TestHostileEditor::initTestCase()
+{
+    Startup::setIdentityAndSettingsPath();
+}
+
+void TestHostileEditor::init()
+{
+    resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc")});
+}
+
+void TestHostileEditor::cleanupTestCase()
+{
+    stopAgent();
+}
+
+void TestHostileEditor::hostileEditorText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("command");     // "decrypt", "encrypt" (for Alice) or "both"
+    QTest::addColumn<QStringList>("answers"); // to the passphrase prompt: "cancel" or the passphrase
+    QTest::addColumn<QStringList>("shown");   // the windows the user saw, in order
+    QTest::addColumn<QString>("error");       // text of the last box; empty: none to check
+
+    QTest::newRow("truncated armour")
+        << "truncated" << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_NO_DATA);
+    QTest::newRow("damaged checksum")
+        << "checksum" << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_NO_DATA);
+    QTest::newRow("binary garbage") << "garbage" << "decrypt" << QStringList() << QStringList{ErrorBox}
+                                    << errorText(GPG_ERR_NO_DATA);
+    QTest::newRow("empty editor, decrypt")
+        << "empty" << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_NO_DATA);
+    QTest::newRow("empty editor, encrypt") << "empty" << "encrypt" << QStringList() << QStringList() << QString();
+    QTest::newRow("50 MiB text") << "big" << "both" << QStringList() << QStringList() << QString();
+    QTest::newRow("no integrity protection")
+        << "nomdc" << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_DECRYPT_FAILED);
+    QTest::newRow("wrong passphrase") << "bob" << "decrypt" << QStringList{QStringLiteral("not bob's")}
+                                      << QStringList{Prompt, ErrorBox} << errorText(GPG_ERR_BAD_PASSPHRASE);
+    QTest::newRow("cancelled prompt") << "bob" << "decrypt" << QStringList{QStringLiteral("cancel")}
+                                      << QStringList{Prompt} << QString();
+    QTest::newRow("missing bin/gpg, decrypt") << "noengine" << "decrypt" << QStringList() << QStringList{ErrorBox}
+                                              << errorText(GPG_ERR_INV_ENGINE);
+    // Without an engine the key list is empty: nothing can be ticked.
+    QTest::newRow("missing bin/gpg, encrypt")
+        << "noengine" << "encrypt" << QStringList() << QStringList{QStringLiteral("QMessageBox:No Key Selected")}
+        << QStringLiteral("No Key Selected");
+}
+
+void TestHostileEditor::hostileEditorText()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, command);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, error);
+
+    const QByteArray sealed = gpgEncrypt(Plain, {AliceId});
+    QVERIFY(sealed.startsWith("-----BEGIN PGP MESSAGE-----"));
+    QString text;
+    if (kind == QLatin1String("truncated"))
+        text = QString::fromLatin1(sealed.left(sealed.size() / 2));
+    else if (kind == QLatin1String("checksum"))
+        text = QString::fromLatin1(withDamagedChecksum(sealed));
+    else if (kind == QLatin1String("garbage"))
+        text = QString::fromLatin1(randomBytes(64 * 1024));
+    else if (kind == QLatin1String("big"))
+        text = fiftyMebibytesOfText();
+    else if (kind == QLatin1String("nomdc"))
+        text = QString::fromLatin1(runGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"),
+                                           QStringLiteral("always"), QStringLiteral("--rfc2440"),
+                                           QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
+                                          Plain));
+    else if (kind == QLatin1String("bob"))
+        text = QString::fromLatin1(gpgEncrypt(Plain, {BobId}));
+    else if (kind == QLatin1String("noengine"))
+        text = command == QLatin1String("decrypt") ? QString::fromLatin1(sealed) : QStringLiteral("a letter");
+    if (kind != QLatin1String("empty"))
+        QVERIFY(!text.isEmpty());
+
+    std::unique_ptr<EngineAway> away;
+    if (kind == QLatin1String("noengine")) {
+        away = std::make_unique<EngineAway>();
+        QVERIFY(away->moved);
+    }
+    GpgWin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *edit = window.findChild<QPlainTextEdit *>();
+    QVERIFY(edit);
+    auto *table = window.findChild<KeyList *>()->findChild<QTableWidget *>();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), kind == QLatin1String("noengine") ? 0 : 2);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 4)->text() == AliceId)
+            table->item(row, 0)->setCheckState(Qt::Checked);
+    }
+    edit->setPlainText(text);
+    const QString before = edit->toPlainText();
+
+    ModalAnswerer answerer;
+    for (const QString &answer : std::as_const(answers)) {
+        if (answer == QLatin1String("cancel"))
+            answerer.queueReject();
+        else
+            answerer.queueText(answer);
+    }
+    QAction *encrypt = window.findChild<QAction *>(QStringLiteral("encryptAction"));
+    QAction *decrypt = window.findChild<QAction *>(QStringLiteral("decryptAction"));
+    QVERIFY(encrypt && decrypt);
+    if (command != QLatin1String("decrypt"))
+        encrypt->trigger();
+    QString armored;
+    if (command == QLatin1String("both")) {
+        armored = edit->toPlainText();
+        QVERIFY(armored.startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
+    }
+    if (command != QLatin1String("encrypt"))
+        decrypt->trigger();
+    QCOMPARE(answerer.pending(), 0);
+
+    QStringList titles;
+    for (const Seen &s : std::as_const(answerer.seen))
+        titles.append(s.className + QLatin1Char(':') + s.title);
+    QCOMPARE(titles, shown);
+    if (!error.isEmpty())
+        QCOMPARE(answerer.seen.last().text, error);
+
+    const QString after = edit->toPlainText();
+    if (command == QLatin1String("both")) {
+        // Not compared with QCOMPARE: a failure would print 50 MiB.
+        QVERIFY2(after == before, "the long text did not come back unchanged");
+    } else if (command == QLatin1String("encrypt") && kind == QLatin1String("empty")) {
+        QVERIFY(after.startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
+        int code = -1;
+        QCOMPARE(gpgDecrypt(after.toLatin1(), QString(), &code), QByteArray());
+        QCOMPARE(code, 0);
+    } else {
+        // A failed command leaves the user's text exactly as it was, and never shows a
+        // plaintext that GnuPG refused.
+        QCOMPARE(after, before);
+        QVERIFY(!after.contains(QString::fromLatin1(Plain)));
+    }
+}
+
+QTEST_MAIN(TestHostileEditor)
+#include "tst_hostile_editor.moc"
