@@ -79,8 +79,10 @@ KeyMgmt::KeyMgmt(GpgME::Context *ctx, const QString &iconPath) : QMainWindow(nul
     Settings settings;
     settings.sync();
     setIconSize(settings.value(QStringLiteral("toolbar/iconsize"), QSize(32, 32)).toSize());
-    setToolButtonStyle(
-        static_cast<Qt::ToolButtonStyle>(settings.value(QStringLiteral("toolbar/iconstyle"), 3).toUInt()));
+    // A number beyond the toolkit's styles (a hand-edited file) is no style at all: the default then.
+    const uint style = settings.value(QStringLiteral("toolbar/iconstyle"), 3).toUInt();
+    setToolButtonStyle(style <= uint(Qt::ToolButtonFollowStyle) ? static_cast<Qt::ToolButtonStyle>(style)
+                                                                 : Qt::ToolButtonTextUnderIcon);
     restoreState(settings.value(QStringLiteral("keymgmt/windowState")).toByteArray(), 0);
     if (settings.value(QStringLiteral("window/windowSave"), false).toBool()) {
         resize(settings.value(QStringLiteral("keymgmt/size"), QSize(800, 450)).toSize());
