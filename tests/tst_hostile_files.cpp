@@ -1,0 +1,350 @@
+#include "context.h"
+#include "fileencryptiondialog.h"
+#include "gpgwin.h"
+#include "keylist.h"
+#include "keymgmt.h"
+#include "settings.h"
+#include "startup.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+const QByteArray OldContent("the old file, byte for byte\n");
+
+QByteArray randomBytes(qsizetype size, quint32 seed = 99)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator rng(seed);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(rng.bounded(256));
+    return bytes;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+bool run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QString titleOf(const Seen &s)
+{
+    return s.className + QLatin1Char(':') + s.title;
+}
+
+} // namespace
+
+class TestHostileFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void hostileFileRun_data();
+    void hostileFileRun();
+    void corruptedSettingsFile_data();
+    void corruptedSettingsFile();
+
+private:
+    bool mountTmpfs(const QString &dir, const QString &options);
+
+    std::unique_ptr<QTemporaryDir> tmp;
+    QStringList mounts;
+};
+
+void TestHostileFiles::initTestCase()
+{
+    Startup::setIdentityAndSettingsPath();
+}
+
+void TestHostileFiles::init()
+{
+    resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc")});
+    tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(tmp->isValid());
+}
+
+void TestHostileFiles::cleanup()
+{
+    for (const QString &dir : std::as_const(mounts))
+        run(QStringLiteral("umount"), {dir});
+    mounts.clear();
+    tmp.reset();
+}
+
+void TestHostileFiles::cleanupTestCase()
+{
+    stopAgent();
+}
+
+bool TestHostileFiles::mountTmpfs(const QString &dir, const QString &options)
+{
+    QDir().mkpath(dir);
+    if (!run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                       QStringLiteral("tmpfs"), dir}))
+        return false;
+    mounts.append(dir);
+    return true;
+}
+
+// ---- File encryption dialog -----------------------------------------------------------------
+
+void TestHostileFiles::hostileFileRun_data()
+{
+    QTest::addColumn<QString>("input");       // what the input file holds, or why there is none
+    QTest::addColumn<QString>("output");      // where the output goes
+    QTest::addColumn<bool>("encrypt");        // else decrypt
+    QTest::addColumn<QStringList>("answers"); // to the passphrase prompt: "cancel" or the passphrase
+    QTest::addColumn<QStringList>("shown");   // after the dialog itself
+    QTest::addColumn<QString>("text");        // the last box's text; <in> the input, <out> the output path
+
+    const QString readError = QStringLiteral("QMessageBox:Application");
+    const QString writeError = QStringLiteral("QMessageBox:File");
+    const QString errorBox = QStringLiteral("QMessageBox:Error encrypting:");
+    const QString prompt = QStringLiteral("QInputDialog:Enter Password");
+    const auto gpgError = [](gpgme_err_code_t code) { return QString::fromLocal8Bit(gpgme_strerror(gpgme_error(code))); };
+
+    QTest::newRow("unreadable input: missing") << "missing" << "existing" << true << QStringList()
+                                               << QStringList{readError}
+                                               << "Cannot read file <in>:\nNo such file or directory.";
+    QTest::newRow("unreadable input: a folder")
+        << "folder" << "existing" << true << QStringList() << QStringList{readError} << "Cannot read file <in>:\n";
+    QTest::newRow("unreadable input: under a regular file")
+        << "underfile" << "existing" << true << QStringList() << QStringList{readError} << "Cannot read file <in>:\n";
+    QTest::newRow("output folder missing") << "random" << "underfile" << true << QStringList()
+                                           << QStringList{writeError} << "Cannot write file <out>:\nNot a directory.";
+    QTest::newRow("output folder read-only") << "random" << "readonly" << true << QStringList()
+                                             << QStringList{writeError}
+                                             << "Cannot write file <out>:\nExisting file <out> is not writable.";
+    QTest::newRow("full file system") << "random" << "full" << true << QStringList() << QStringList{writeError}
+                                      << "Cannot write file <out>:\nNo space left on device.";
+    // Cut inside the encrypted data: GnuPG has begun to decrypt when the input ends.
+    QTest::newRow("truncated armour") << "truncated" << "existing" << false << QStringList()
+                                      << QStringList{errorBox} << gpgError(GPG_ERR_DECRYPT_FAILED);
+    QTest::newRow("binary garbage") << "random" << "existing" << false << QStringList() << QStringList{errorBox}
+                                    << gpgError(GPG_ERR_NO_DATA);
+    QTest::newRow("no integrity protection") << "nomdc" << "existing" << false << QStringList()
+                                             << QStringList{errorBox} << gpgError(GPG_ERR_DECRYPT_FAILED);
+    QTest::newRow("wrong passphrase") << "bob" << "existing" << false << QStringList{QStringLiteral("not bob's")}
+                                      << QStringList{prompt, errorBox} << gpgError(GPG_ERR_BAD_PASSPHRASE);
+    QTest::newRow("cancelled prompt") << "bob" << "existing" << false << QStringList{QStringLiteral("cancel")}
+                                      << QStringList{prompt} << QString();
+}
+
+void TestHostileFiles::hostileFileRun()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(bool, encrypt);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, text);
+
+    const QByteArray plain = randomBytes(600 * 1024);
+    QString inputPath = tmp->filePath(QStringLiteral("input.bin"));
+    if (input == QLatin1String("missing")) {
+        inputPath = tmp->filePath(QStringLiteral("gone.bin"));
+    } else if (input == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(inputPath));
+    } else if (input == QLatin1String("underfile")) {
+        writeFile(inputPath, plain);
+        inputPath += QStringLiteral("/input.bin");
+    } else if (input == QLatin1String("random")) {
+        writeFile(inputPath, plain);
+    } else if (input == QLatin1String("truncated")) {
+        const QByteArray sealed = gpgEncrypt(plain, {AliceId});
+        writeFile(inputPath, sealed.left(sealed.size() / 2));
+    } else if (input == QLatin1String("nomdc")) {
+        writeFile(inputPath, runGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"),
+                                     QStringLiteral("always"), QStringLiteral("--rfc2440"),
+                                     QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
+                                    plain));
+    } else if (input == QLatin1String("bob")) {
+        writeFile(inputPath, gpgEncrypt(plain, {BobId}));
+    }
+
+    // The folder that receives the output, with an old file that must survive.
+    QString outDir = tmp->filePath(QStringLiteral("out"));
+    QString outputPath = outDir + QStringLiteral("/result");
+    if (output == QLatin1String("underfile")) {
+        outDir = tmp->filePath(QStringLiteral("a-file"));
+        writeFile(outDir, OldContent);
+        outputPath = outDir + QStringLiteral("/result");
+    } else if (output == QLatin1String("readonly") || output == QLatin1String("full")) {
+        const QString options = output == QLatin1String("full") ? QStringLiteral("size=64k") : QStringLiteral("size=1m");
+        if (!mountTmpfs(outDir, options))
+            QSKIP("mounting a tmpfs needs root");
+        writeFile(outputPath, OldContent);
+        if (output == QLatin1String("readonly"))
+            QVERIFY(run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), outDir}));
+    } else {
+        QVERIFY(QDir().mkpath(outDir));
+        writeFile(outputPath, OldContent);
+    }
+    const QStringList filesBefore = QDir(outDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+
+    GpgME::Context context;
+    ModalAnswerer answerer;
+    bool openAfterOk = false;
+    answerer.queue([&](QWidget *w) {
+        QDialog *dialog = qobject_cast<QDialog *>(w);
+        // Leave the answerer's timer before OK opens windows of its own.
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            if (encrypt)
+                dialog->findChild<QRadioButton *>(QStringLiteral("encryptRadio"))->click();
+            dialog->findChild<QLineEdit *>(QStringLiteral("inputFileEdit"))->setText(inputPath);
+            dialog->findChild<QLineEdit *>(QStringLiteral("outputFileEdit"))->setText(outputPath);
+            dialog->findChild<KeyList *>()->setChecked({AliceId});
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            openAfterOk = dialog->isVisible();
+            dialog->reject();
+        });
+    });
+    for (const QString &answer : std::as_const(answers)) {
+        if (answer == QLatin1String("cancel"))
+            answerer.queueReject();
+        else
+            answerer.queueText(answer);
+    }
+    QWidget parent;
+    new FileEncryptionDialog(&context, appDir() + QStringLiteral("/icons/"), &parent);
+
+    QCOMPARE(answerer.pending(), 0);
+    QVERIFY(openAfterOk);
+    QList<Seen> seen = answerer.seen;
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.takeFirst().className, QStringLiteral("FileEncryptionDialog"));
+    QStringList titles;
+    for (const Seen &s : std::as_const(seen))
+        titles.append(titleOf(s));
+    QCOMPARE(titles, shown);
+    if (!text.isEmpty()) {
+        QString expected = text;
+        expected.replace(QStringLiteral("<in>"), inputPath).replace(QStringLiteral("<out>"), outputPath);
+        const QString actual = seen.last().text;
+        // A text that ends in its line break is followed by the system's reason.
+        if (expected.endsWith(QLatin1Char('\n')))
+            QVERIFY2(actual.startsWith(expected) && actual.size() > expected.size() + 1, qPrintable(actual));
+        else
+            QCOMPARE(actual, expected);
+    }
+
+    // Nothing written: the old file is byte-identical and no temporary file is left behind.
+    if (output == QLatin1String("underfile"))
+        QCOMPARE(readFile(outDir), OldContent);
+    else
+        QCOMPARE(readFile(outputPath), OldContent);
+    QCOMPARE(QDir(outDir).entryList(QDir::Files | QDir::Hidden | QDir::System), filesBefore);
+    if (input == QLatin1String("random"))
+        QCOMPARE(readFile(inputPath), plain);
+}
+
+// ---- Settings file --------------------------------------------------------------------------
+
+void TestHostileFiles::corruptedSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("isFolder"); // conf/sealpad.ini is a folder: neither readable nor writable
+
+    QTest::newRow("binary garbage") << randomBytes(8 * 1024, 7) << false;
+    QTest::newRow("values of the wrong type")
+        << QByteArray("[toolbar]\niconsize=banana\niconstyle=4294967295\n"
+                      "[window]\nwindowSave=maybe\npos=@Point(nonsense)\nsize=@Size(-5 100000000)\n"
+                      "windowState=@ByteArray(\\0\\0\\0\\xff\\xff\\xff\\xff garbage)\n"
+                      "[keys]\nkeySave=true\nkeyList=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5QRect)\n"
+                      "[mime]\nparsemime=@Invalid()\n[int]\nlang=../../../etc/passwd\n")
+        << false;
+    QTest::newRow("1 MiB line and unterminated section") << QByteArray("[window\nsize=") + QByteArray(1 << 20, 'x')
+                                                          << false;
+    QTest::newRow("NUL bytes") << QByteArray("[toolbar]\0iconsize=@Size(\0 \0)\n[keys]\nkeySave=tr\0ue\n", 48)
+                               << false;
+    QTest::newRow("settings file is a folder") << QByteArray() << true;
+}
+
+void TestHostileFiles::corruptedSettingsFile()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, isFolder);
+    if (isFolder)
+        QVERIFY(QDir().mkpath(confFile()));
+    else
+        writeConf(ini);
+
+    ModalAnswerer answerer;
+    {
+        GpgWin window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.width() > 0 && window.height() > 0);
+        QVERIFY(window.width() <= QWIDGETSIZE_MAX && window.height() <= QWIDGETSIZE_MAX);
+        window.findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
+        KeyMgmt *keyMgmt = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<KeyMgmt *>(top))
+                keyMgmt = found;
+        }
+        QVERIFY(keyMgmt && keyMgmt->isVisible());
+        // The tool bars of both windows get a style and a size that the toolkit knows.
+        for (QMainWindow *shown : {static_cast<QMainWindow *>(keyMgmt), static_cast<QMainWindow *>(&window)}) {
+            const QList<QToolBar *> toolBars = shown->findChildren<QToolBar *>();
+            QVERIFY(!toolBars.isEmpty());
+            for (QToolBar *bar : toolBars) {
+                QVERIFY2(bar->toolButtonStyle() >= Qt::ToolButtonIconOnly &&
+                             bar->toolButtonStyle() <= Qt::ToolButtonFollowStyle,
+                         shown->metaObject()->className());
+                QVERIFY(bar->iconSize().isValid());
+            }
+        }
+        QVERIFY(window.close());
+    }
+    // The settings store reports nothing, and the next start reads what the close wrote.
+    QCOMPARE(answerer.seen.size(), 0);
+    if (!isFolder) {
+        Settings settings;
+        QVERIFY(settings.value(QStringLiteral("window/size")).toSize().isValid());
+    }
+    GpgWin again;
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QVERIFY(again.close());
+    QCOMPARE(answerer.seen.size(), 0);
+}
+
+QTEST_MAIN(TestHostileFiles)
+#include "tst_hostile_files.moc"
