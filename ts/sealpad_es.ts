@@ -2,635 +2,779 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>FileEncryptionDialog</name>
+    <name>AttachmentTableModel</name>
     <message>
-        <source>Encrypt / Decrypt File</source>
-        <translation type="unfinished"></translation>
+        <source>Filename</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Contenttype</source>
+        <translation>Tipo de contenido</translation>
+    </message>
+</context>
+<context>
+    <name>Attachments</name>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Save this file</source>
+        <translation>Guardar este archivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Decrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>couldn&apos;t open file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileEncryptionDialog</name>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Cifrar / descifrar archivo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Descifrar</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>C&amp;ifrar</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>no se pudo abrir el archivo: </translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>GpgWin</name>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo existente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save the current File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo actual</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como</translation>
     </message>
     <message>
         <source>Save the current File as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo actual como...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Quit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del programa</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Undo Last Edit Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la última edición</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Paste Text From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar texto del portapapeles</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Cut the current selection&apos;s contents to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar la selección actual al portapapeles</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy the current selection&apos;s contents to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la selección actual al portapapeles</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
     <message>
         <source>Select the whole text</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo el texto</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figuración</translation>
     </message>
     <message>
         <source>Open settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el diálogo de configuración</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cifrar</translation>
     </message>
     <message>
         <source>Encrypt Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar el mensaje</translation>
     </message>
     <message>
         <source>&amp;Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descifrar</translation>
     </message>
     <message>
         <source>Decrypt Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifrar el mensaje</translation>
     </message>
     <message>
         <source>&amp;File Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado de &amp;archivos</translation>
     </message>
     <message>
         <source>Encrypt/Decrypt File</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar o descifrar un archivo</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rchivo</translation>
     </message>
     <message>
         <source>Import New Key From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una clave nueva desde un archivo</translation>
     </message>
     <message>
         <source>&amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor</translation>
     </message>
     <message>
         <source>Import New Key From Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una clave nueva desde el editor</translation>
     </message>
     <message>
         <source>&amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portapapeles</translation>
     </message>
     <message>
         <source>Import New Key From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una clave nueva desde el portapapeles</translation>
     </message>
     <message>
         <source>Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión de claves</translation>
     </message>
     <message>
         <source>Open Keymanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la gestión de claves</translation>
     </message>
     <message>
         <source>Import Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar clave</translation>
     </message>
     <message>
         <source>Open Import New Key Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el diálogo para importar claves nuevas</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información sobre la aplicación</translation>
     </message>
     <message>
         <source>Online &amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutorial en línea</translation>
     </message>
     <message>
         <source>Open Online Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el tutorial en línea</translation>
     </message>
     <message>
         <source>Append Selected Key(s) To Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir las claves seleccionadas al texto</translation>
     </message>
     <message>
         <source>Append The Selected Keys To Text in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir las claves seleccionadas al texto del editor</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cifrado</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;laves</translation>
     </message>
     <message>
         <source>&amp;Import Key From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar clave desde...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Encrypt for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar para:</translation>
     </message>
     <message>
         <source>Attached files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos adjuntos:</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de </translation>
     </message>
     <message>
         <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;Esta aplicación permite cifrar y descifrar de forma sencilla mensajes de texto o archivos.&lt;br&gt;Se distribuye bajo la Licencia Pública General de GNU, versión 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desarrolladores:&lt;/b&gt;&lt;br&gt;Los desarrolladores de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traducción:&lt;/b&gt;&lt;br&gt;Los traductores de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Si tiene preguntas o sugerencias, escriba a sealpad@example.org.&lt;br&gt;O únase al chat en xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo cargado</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Saved &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó «%1»</translation>
     </message>
     <message>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento ha sido modificado.
+¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Open Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir clave</translation>
     </message>
     <message>
         <source>Key Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de clave</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>couldn&apos;t open file: </source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo abrir el archivo: </translation>
     </message>
     <message>
         <source>Import Key From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar clave desde...</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Error al imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDetailsDialog</name>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Owner details</source>
+        <translation>Datos del propietario</translation>
+    </message>
+    <message>
+        <source>Key details</source>
+        <translation>Datos de la clave</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Huella digital</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>E-Mailaddress:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentario:</translation>
+    </message>
+    <message>
+        <source>Key size:</source>
+        <translation>Tamaño de la clave:</translation>
+    </message>
+    <message>
+        <source>Expires on: </source>
+        <translation>Caduca el: </translation>
+    </message>
+    <message>
+        <source>Created on: </source>
+        <translation>Creada el: </translation>
+    </message>
+    <message>
+        <source>Algorithm: </source>
+        <translation>Algoritmo: </translation>
+    </message>
+    <message>
+        <source>Private Key</source>
+        <translation>Clave privada</translation>
+    </message>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Exportar clave privada</translation>
+    </message>
+    <message>
+        <source>Keydetails</source>
+        <translation>Detalles de la clave</translation>
+    </message>
+    <message>
+        <source>Exporting private Key</source>
+        <translation>Exportar la clave privada</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it save.</source>
+        <translation>Está a punto de exportar su clave privada.
+Esta NO es su clave pública, así que no se la dé a nadie.
+Guárdela en un lugar seguro.</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>No se pudo exportar la clave privada.
+No se ha escrito ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exportar clave a un archivo</translation>
+    </message>
+    <message>
+        <source>Key Files </source>
+        <translation>Archivos de clave </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>KeyList</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
 </context>
 <context>
     <name>KeyMgmt</name>
     <message>
         <source>Keymanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión de claves</translation>
     </message>
     <message>
         <source>&amp;Close Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar la gestión de claves</translation>
     </message>
     <message>
         <source>Close Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la gestión de claves</translation>
     </message>
     <message>
         <source>Import From &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar desde &amp;archivo</translation>
     </message>
     <message>
         <source>Import New Key From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una clave nueva desde un archivo</translation>
     </message>
     <message>
         <source>Import From &amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar desde el &amp;portapapeles</translation>
     </message>
     <message>
         <source>Import New Key From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una clave nueva desde el portapapeles</translation>
     </message>
     <message>
         <source>Export To &amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar al p&amp;ortapapeles</translation>
     </message>
     <message>
         <source>Export Selected Key(s) To Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar las claves seleccionadas al portapapeles</translation>
     </message>
     <message>
         <source>Export To &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a a&amp;rchivo</translation>
     </message>
     <message>
         <source>Export Selected Key(s) To File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar las claves seleccionadas a un archivo</translation>
     </message>
     <message>
         <source>Delete Selected Key(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar las claves seleccionadas</translation>
     </message>
     <message>
         <source>Delete the Selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar las claves seleccionadas</translation>
     </message>
     <message>
         <source>Delete Checked Key(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar las claves marcadas</translation>
     </message>
     <message>
         <source>Delete the Checked keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar las claves marcadas</translation>
     </message>
     <message>
         <source>Generate Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar clave</translation>
     </message>
     <message>
         <source>Generate New Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar una clave nueva</translation>
     </message>
     <message>
         <source>Show Keydetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles de la clave</translation>
     </message>
     <message>
         <source>Show Details for this Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los detalles de esta clave</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clave</translation>
     </message>
     <message>
         <source>Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado</translation>
     </message>
     <message>
         <source>Open Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir clave</translation>
     </message>
     <message>
         <source>Key Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de clave</translation>
     </message>
     <message>
         <source>Export Key To File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar clave a un archivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Deleting Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar claves</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete the selected keys?.
 The action can not be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar las claves seleccionadas?
+Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>E-Mailaddress::</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario:</translation>
     </message>
     <message>
         <source>KeySize (in Bit):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la clave (en bits):</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Repeat Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir contraseña:</translation>
     </message>
     <message>
         <source>Expiration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de caducidad:</translation>
     </message>
     <message>
         <source>Never Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>No caduca nunca</translation>
     </message>
     <message>
         <source>Password: Strength
 Weak -&gt; Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad de la contraseña:
+Débil -&gt; Fuerte</translation>
     </message>
     <message>
         <source>Password Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad de la contraseña</translation>
     </message>
     <message>
         <source>  Name must contain at least five characters.  
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  El nombre debe tener al menos cinco caracteres.  
+</translation>
     </message>
     <message>
         <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  El nombre, el correo electrónico, el comentario y la contraseña no deben contener saltos de línea.  
+</translation>
     </message>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
-        <translation type="unfinished"></translation>
+        <translation>  La contraseña y su repetición no coinciden.  </translation>
     </message>
     <message>
         <source>Generating Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando la clave...</translation>
     </message>
     <message>
         <source>Collecting random data for key generation.
  This may take a while.
  To speed up the process use your computer
  (e.g. browse the net, listen to music,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recopilando datos aleatorios para generar la clave.
+ Esto puede tardar un rato.
+ Para acelerar el proceso, use el ordenador
+ (p. ej., navegue por Internet, escuche música...)</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Iconsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de los iconos</translation>
     </message>
     <message>
         <source>small</source>
-        <translation type="unfinished"></translation>
+        <translation>pequeños</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>medianos</translation>
     </message>
     <message>
         <source>large</source>
-        <translation type="unfinished"></translation>
+        <translation>grandes</translation>
     </message>
     <message>
         <source>Iconstyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de los iconos</translation>
     </message>
     <message>
         <source>just text</source>
-        <translation type="unfinished"></translation>
+        <translation>solo texto</translation>
     </message>
     <message>
         <source>just icons</source>
-        <translation type="unfinished"></translation>
+        <translation>solo iconos</translation>
     </message>
     <message>
         <source>text and icons</source>
-        <translation type="unfinished"></translation>
+        <translation>texto e iconos</translation>
     </message>
     <message>
         <source>Windowstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la ventana</translation>
     </message>
     <message>
         <source>Save window size and position on exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el tamaño y la posición de la ventana al salir.</translation>
     </message>
     <message>
         <source>Save Checked Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las claves marcadas</translation>
     </message>
     <message>
         <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las claves privadas marcadas al salir y restaurarlas en el próximo inicio.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Language change is applied after restarting program.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio de idioma se aplicará al reiniciar el programa.</translation>
     </message>
     <message>
         <source>MIME-parsing (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis MIME (experimental)</translation>
     </message>
     <message>
         <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentar separar los adjuntos de los mensajes cifrados con PGP/MIME.</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
 </context>
 </TS>

@@ -2,635 +2,779 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>FileEncryptionDialog</name>
+    <name>AttachmentTableModel</name>
     <message>
-        <source>Encrypt / Decrypt File</source>
-        <translation type="unfinished"></translation>
+        <source>Filename</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Contenttype</source>
+        <translation>Type de contenu</translation>
+    </message>
+</context>
+<context>
+    <name>Attachments</name>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Save this file</source>
+        <translation>Enregistrer ce fichier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Decrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>couldn&apos;t open file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileEncryptionDialog</name>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Chiffrer / déchiffrer un fichier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Déchiffrer</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Chiffrer</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>impossible d&apos;ouvrir le fichier : </translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
     </message>
 </context>
 <context>
     <name>GpgWin</name>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier existant</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save the current File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier actuel</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
         <source>Save the current File as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier actuel sous...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Quit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undo Last Edit Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière modification</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>Paste Text From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller le texte du presse-papiers</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Cut the current selection&apos;s contents to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper la sélection et la placer dans le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy the current selection&apos;s contents to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection dans le presse-papiers</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Select the whole text</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner tout le texte</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>Open settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre des paramètres</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiffrer</translation>
     </message>
     <message>
         <source>Encrypt Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrer le message</translation>
     </message>
     <message>
         <source>&amp;Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déchiffrer</translation>
     </message>
     <message>
         <source>Decrypt Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchiffrer le message</translation>
     </message>
     <message>
         <source>&amp;File Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrement de &amp;fichier</translation>
     </message>
     <message>
         <source>Encrypt/Decrypt File</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrer ou déchiffrer un fichier</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Import New Key From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une nouvelle clé depuis un fichier</translation>
     </message>
     <message>
         <source>&amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;diteur</translation>
     </message>
     <message>
         <source>Import New Key From Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une nouvelle clé depuis l&apos;éditeur</translation>
     </message>
     <message>
         <source>&amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Presse-papiers</translation>
     </message>
     <message>
         <source>Import New Key From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une nouvelle clé depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des clés</translation>
     </message>
     <message>
         <source>Open Keymanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la gestion des clés</translation>
     </message>
     <message>
         <source>Import Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une clé</translation>
     </message>
     <message>
         <source>Open Import New Key Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre d&apos;importation de clés</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations sur l&apos;application</translation>
     </message>
     <message>
         <source>Online &amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutoriel en ligne</translation>
     </message>
     <message>
         <source>Open Online Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel en ligne</translation>
     </message>
     <message>
         <source>Append Selected Key(s) To Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les clés sélectionnées au texte</translation>
     </message>
     <message>
         <source>Append The Selected Keys To Text in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les clés sélectionnées au texte de l&apos;éditeur</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiffrement</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;lés</translation>
     </message>
     <message>
         <source>&amp;Import Key From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer une clé depuis...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficha&amp;ge</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrement</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Encrypt for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrer pour :</translation>
     </message>
     <message>
         <source>Attached files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers joints :</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de </translation>
     </message>
     <message>
         <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;Cette application permet de chiffrer et de déchiffrer simplement des messages texte ou des fichiers.&lt;br&gt;Elle est distribuée sous la licence publique générale GNU (GPL) version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Développeurs :&lt;/b&gt;&lt;br&gt;Les développeurs de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traduction :&lt;/b&gt;&lt;br&gt;Les traducteurs de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Pour toute question ou suggestion, écrivez à sealpad@example.org.&lt;br&gt;Vous pouvez aussi rejoindre le salon de discussion xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier chargé</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>Saved &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » enregistré</translation>
     </message>
     <message>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Open Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une clé</translation>
     </message>
     <message>
         <source>Key Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de clés</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>couldn&apos;t open file: </source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir le fichier : </translation>
     </message>
     <message>
         <source>Import Key From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une clé depuis...</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Échec de l&apos;impression</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDetailsDialog</name>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Owner details</source>
+        <translation>Informations sur le propriétaire</translation>
+    </message>
+    <message>
+        <source>Key details</source>
+        <translation>Informations sur la clé</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Empreinte</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>E-Mailaddress:</source>
+        <translation>Adresse e-mail :</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commentaire :</translation>
+    </message>
+    <message>
+        <source>Key size:</source>
+        <translation>Taille de la clé :</translation>
+    </message>
+    <message>
+        <source>Expires on: </source>
+        <translation>Expire le : </translation>
+    </message>
+    <message>
+        <source>Created on: </source>
+        <translation>Créée le : </translation>
+    </message>
+    <message>
+        <source>Algorithm: </source>
+        <translation>Algorithme : </translation>
+    </message>
+    <message>
+        <source>Private Key</source>
+        <translation>Clé privée</translation>
+    </message>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Exporter la clé privée</translation>
+    </message>
+    <message>
+        <source>Keydetails</source>
+        <translation>Détails de la clé</translation>
+    </message>
+    <message>
+        <source>Exporting private Key</source>
+        <translation>Exportation de la clé privée</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it save.</source>
+        <translation>Vous êtes sur le point d&apos;exporter votre clé privée.
+Ce n&apos;est PAS votre clé publique : ne la donnez à personne.
+Conservez-la en lieu sûr.</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>La clé privée n&apos;a pas pu être exportée.
+Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exporter la clé vers un fichier</translation>
+    </message>
+    <message>
+        <source>Key Files </source>
+        <translation>Fichiers de clés </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
     </message>
 </context>
 <context>
     <name>KeyList</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
 </context>
 <context>
     <name>KeyMgmt</name>
     <message>
         <source>Keymanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des clés</translation>
     </message>
     <message>
         <source>&amp;Close Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer la gestion des clés</translation>
     </message>
     <message>
         <source>Close Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la gestion des clés</translation>
     </message>
     <message>
         <source>Import From &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un &amp;fichier</translation>
     </message>
     <message>
         <source>Import New Key From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une nouvelle clé depuis un fichier</translation>
     </message>
     <message>
         <source>Import From &amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis le &amp;presse-papiers</translation>
     </message>
     <message>
         <source>Import New Key From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une nouvelle clé depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Export To &amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers le pr&amp;esse-papiers</translation>
     </message>
     <message>
         <source>Export Selected Key(s) To Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les clés sélectionnées vers le presse-papiers</translation>
     </message>
     <message>
         <source>Export To &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers un fi&amp;chier</translation>
     </message>
     <message>
         <source>Export Selected Key(s) To File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les clés sélectionnées vers un fichier</translation>
     </message>
     <message>
         <source>Delete Selected Key(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les clés sélectionnées</translation>
     </message>
     <message>
         <source>Delete the Selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les clés sélectionnées</translation>
     </message>
     <message>
         <source>Delete Checked Key(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les clés cochées</translation>
     </message>
     <message>
         <source>Delete the Checked keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les clés cochées</translation>
     </message>
     <message>
         <source>Generate Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer une clé</translation>
     </message>
     <message>
         <source>Generate New Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer une nouvelle clé</translation>
     </message>
     <message>
         <source>Show Keydetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails de la clé</translation>
     </message>
     <message>
         <source>Show Details for this Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails de cette clé</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clé</translation>
     </message>
     <message>
         <source>Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrement</translation>
     </message>
     <message>
         <source>Open Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une clé</translation>
     </message>
     <message>
         <source>Key Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de clés</translation>
     </message>
     <message>
         <source>Export Key To File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la clé vers un fichier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>Deleting Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de clés</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete the selected keys?.
 The action can not be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les clés sélectionnées ?
+Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>E-Mailaddress::</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail :</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire :</translation>
     </message>
     <message>
         <source>KeySize (in Bit):</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la clé (en bits) :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Repeat Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
         <source>Expiration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;expiration :</translation>
     </message>
     <message>
         <source>Never Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;expire jamais</translation>
     </message>
     <message>
         <source>Password: Strength
 Weak -&gt; Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustesse du mot de passe :
+Faible -&gt; Forte</translation>
     </message>
     <message>
         <source>Password Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustesse du mot de passe</translation>
     </message>
     <message>
         <source>  Name must contain at least five characters.  
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Le nom doit contenir au moins cinq caractères.  
+</translation>
     </message>
     <message>
         <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Le nom, l&apos;adresse e-mail, le commentaire et le mot de passe ne doivent pas contenir de saut de ligne.  
+</translation>
     </message>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Le mot de passe et sa confirmation ne correspondent pas.  </translation>
     </message>
     <message>
         <source>Generating Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération de la clé...</translation>
     </message>
     <message>
         <source>Collecting random data for key generation.
  This may take a while.
  To speed up the process use your computer
  (e.g. browse the net, listen to music,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Collecte de données aléatoires pour la génération de la clé.
+ Cela peut prendre un moment.
+ Pour accélérer le processus, utilisez votre ordinateur
+ (naviguez sur Internet, écoutez de la musique...)</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Iconsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des icônes</translation>
     </message>
     <message>
         <source>small</source>
-        <translation type="unfinished"></translation>
+        <translation>petites</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>moyennes</translation>
     </message>
     <message>
         <source>large</source>
-        <translation type="unfinished"></translation>
+        <translation>grandes</translation>
     </message>
     <message>
         <source>Iconstyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Style des icônes</translation>
     </message>
     <message>
         <source>just text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte seul</translation>
     </message>
     <message>
         <source>just icons</source>
-        <translation type="unfinished"></translation>
+        <translation>icônes seules</translation>
     </message>
     <message>
         <source>text and icons</source>
-        <translation type="unfinished"></translation>
+        <translation>texte et icônes</translation>
     </message>
     <message>
         <source>Windowstate</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la fenêtre</translation>
     </message>
     <message>
         <source>Save window size and position on exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la taille et la position de la fenêtre en quittant.</translation>
     </message>
     <message>
         <source>Save Checked Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les clés cochées</translation>
     </message>
     <message>
         <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les clés privées cochées en quittant et les restaurer au prochain démarrage.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Language change is applied after restarting program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le changement de langue prendra effet au prochain démarrage du programme.</translation>
     </message>
     <message>
         <source>MIME-parsing (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse MIME (expérimental)</translation>
     </message>
     <message>
         <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayer de séparer les pièces jointes des messages chiffrés en PGP/MIME.</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
 </context>
 </TS>

@@ -2,635 +2,779 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>FileEncryptionDialog</name>
+    <name>AttachmentTableModel</name>
     <message>
-        <source>Encrypt / Decrypt File</source>
-        <translation type="unfinished"></translation>
+        <source>Filename</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Contenttype</source>
+        <translation>Tipo de conteúdo</translation>
+    </message>
+</context>
+<context>
+    <name>Attachments</name>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Save this file</source>
+        <translation>Salvar este arquivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Decrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>couldn&apos;t open file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileEncryptionDialog</name>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Criptografar / descriptografar arquivo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Descriptografar</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>C&amp;riptografar</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>não foi possível abrir o arquivo: </translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Não foi possível ler o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>GpgWin</name>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um arquivo existente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>Save the current File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o arquivo atual</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;como</translation>
     </message>
     <message>
         <source>Save the current File as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o arquivo atual como...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir o documento</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>Quit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do programa</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>Undo Last Edit Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a última edição</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <source>Paste Text From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar texto da área de transferência</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Recor&amp;tar</translation>
     </message>
     <message>
         <source>Cut the current selection&apos;s contents to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar a seleção atual para a área de transferência</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy the current selection&apos;s contents to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a seleção atual para a área de transferência</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selecionar tudo</translation>
     </message>
     <message>
         <source>Select the whole text</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar todo o texto</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfigurações</translation>
     </message>
     <message>
         <source>Open settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a janela de configurações</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criptografar</translation>
     </message>
     <message>
         <source>Encrypt Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografar a mensagem</translation>
     </message>
     <message>
         <source>&amp;Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descriptografar</translation>
     </message>
     <message>
         <source>Decrypt Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriptografar a mensagem</translation>
     </message>
     <message>
         <source>&amp;File Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografia de &amp;arquivos</translation>
     </message>
     <message>
         <source>Encrypt/Decrypt File</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografar ou descriptografar um arquivo</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>Import New Key From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar nova chave de um arquivo</translation>
     </message>
     <message>
         <source>&amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor</translation>
     </message>
     <message>
         <source>Import New Key From Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar nova chave do editor</translation>
     </message>
     <message>
         <source>&amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de &amp;transferência</translation>
     </message>
     <message>
         <source>Import New Key From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar nova chave da área de transferência</translation>
     </message>
     <message>
         <source>Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciamento de chaves</translation>
     </message>
     <message>
         <source>Open Keymanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o gerenciamento de chaves</translation>
     </message>
     <message>
         <source>Import Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar chave</translation>
     </message>
     <message>
         <source>Open Import New Key Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a janela de importação de chaves</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar informações sobre o aplicativo</translation>
     </message>
     <message>
         <source>Online &amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutorial online</translation>
     </message>
     <message>
         <source>Open Online Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o tutorial online</translation>
     </message>
     <message>
         <source>Append Selected Key(s) To Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar as chaves selecionadas ao texto</translation>
     </message>
     <message>
         <source>Append The Selected Keys To Text in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar as chaves selecionadas ao texto no editor</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criptografia</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;haves</translation>
     </message>
     <message>
         <source>&amp;Import Key From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar chave de...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografia</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaves</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Encrypt for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografar para:</translation>
     </message>
     <message>
         <source>Attached files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos anexados:</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o </translation>
     </message>
     <message>
         <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;Este aplicativo permite criptografar e descriptografar de forma simples mensagens de texto ou arquivos.&lt;br&gt;Ele é distribuído sob a Licença Pública Geral GNU versão 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desenvolvedores:&lt;/b&gt;&lt;br&gt;Os desenvolvedores do sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Tradução:&lt;/b&gt;&lt;br&gt;Os tradutores do sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Se tiver dúvidas ou sugestões, escreva para sealpad@example.org.&lt;br&gt;Ou participe do chat em xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo %1:
+%2.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo carregado</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Saved &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” salvo</translation>
     </message>
     <message>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>O documento foi modificado.
+Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Open Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir chave</translation>
     </message>
     <message>
         <source>Key Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de chave</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos</translation>
     </message>
     <message>
         <source>couldn&apos;t open file: </source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir o arquivo: </translation>
     </message>
     <message>
         <source>Import Key From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar chave de...</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Falha na impressão</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDetailsDialog</name>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Owner details</source>
+        <translation>Dados do proprietário</translation>
+    </message>
+    <message>
+        <source>Key details</source>
+        <translation>Dados da chave</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Impressão digital</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>E-Mailaddress:</source>
+        <translation>Endereço de e-mail:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentário:</translation>
+    </message>
+    <message>
+        <source>Key size:</source>
+        <translation>Tamanho da chave:</translation>
+    </message>
+    <message>
+        <source>Expires on: </source>
+        <translation>Expira em: </translation>
+    </message>
+    <message>
+        <source>Created on: </source>
+        <translation>Criada em: </translation>
+    </message>
+    <message>
+        <source>Algorithm: </source>
+        <translation>Algoritmo: </translation>
+    </message>
+    <message>
+        <source>Private Key</source>
+        <translation>Chave privada</translation>
+    </message>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Exportar chave privada</translation>
+    </message>
+    <message>
+        <source>Keydetails</source>
+        <translation>Detalhes da chave</translation>
+    </message>
+    <message>
+        <source>Exporting private Key</source>
+        <translation>Exportar a chave privada</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it save.</source>
+        <translation>Você está prestes a exportar sua chave privada.
+Esta NÃO é a sua chave pública, então não a entregue a ninguém.
+Guarde-a em um lugar seguro.</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>Não foi possível exportar a chave privada.
+Nenhum arquivo foi gravado.</translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exportar chave para arquivo</translation>
+    </message>
+    <message>
+        <source>Key Files </source>
+        <translation>Arquivos de chave </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>KeyList</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
 </context>
 <context>
     <name>KeyMgmt</name>
     <message>
         <source>Keymanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciamento de chaves</translation>
     </message>
     <message>
         <source>&amp;Close Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar o gerenciamento de chaves</translation>
     </message>
     <message>
         <source>Close Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar o gerenciamento de chaves</translation>
     </message>
     <message>
         <source>Import From &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de &amp;arquivo</translation>
     </message>
     <message>
         <source>Import New Key From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar nova chave de um arquivo</translation>
     </message>
     <message>
         <source>Import From &amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar da área de &amp;transferência</translation>
     </message>
     <message>
         <source>Import New Key From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar nova chave da área de transferência</translation>
     </message>
     <message>
         <source>Export To &amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para a área de transferê&amp;ncia</translation>
     </message>
     <message>
         <source>Export Selected Key(s) To Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as chaves selecionadas para a área de transferência</translation>
     </message>
     <message>
         <source>Export To &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para a&amp;rquivo</translation>
     </message>
     <message>
         <source>Export Selected Key(s) To File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as chaves selecionadas para um arquivo</translation>
     </message>
     <message>
         <source>Delete Selected Key(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir as chaves selecionadas</translation>
     </message>
     <message>
         <source>Delete the Selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir as chaves selecionadas</translation>
     </message>
     <message>
         <source>Delete Checked Key(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir as chaves marcadas</translation>
     </message>
     <message>
         <source>Delete the Checked keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir as chaves marcadas</translation>
     </message>
     <message>
         <source>Generate Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar chave</translation>
     </message>
     <message>
         <source>Generate New Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar uma nova chave</translation>
     </message>
     <message>
         <source>Show Keydetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalhes da chave</translation>
     </message>
     <message>
         <source>Show Details for this Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os detalhes desta chave</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chave</translation>
     </message>
     <message>
         <source>Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografia</translation>
     </message>
     <message>
         <source>Open Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir chave</translation>
     </message>
     <message>
         <source>Key Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de chave</translation>
     </message>
     <message>
         <source>Export Key To File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar chave para arquivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Deleting Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir chaves</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete the selected keys?.
 The action can not be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir as chaves selecionadas?
+Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>E-Mailaddress::</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de e-mail:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário:</translation>
     </message>
     <message>
         <source>KeySize (in Bit):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da chave (em bits):</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Repeat Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repita a senha:</translation>
     </message>
     <message>
         <source>Expiration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de expiração:</translation>
     </message>
     <message>
         <source>Never Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca expira</translation>
     </message>
     <message>
         <source>Password: Strength
 Weak -&gt; Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Força da senha:
+Fraca -&gt; Forte</translation>
     </message>
     <message>
         <source>Password Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Força da senha</translation>
     </message>
     <message>
         <source>  Name must contain at least five characters.  
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  O nome deve ter pelo menos cinco caracteres.  
+</translation>
     </message>
     <message>
         <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Nome, endereço de e-mail, comentário e senha não podem conter quebras de linha.  
+</translation>
     </message>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
-        <translation type="unfinished"></translation>
+        <translation>  A senha e a repetição não coincidem.  </translation>
     </message>
     <message>
         <source>Generating Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando a chave...</translation>
     </message>
     <message>
         <source>Collecting random data for key generation.
  This may take a while.
  To speed up the process use your computer
  (e.g. browse the net, listen to music,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coletando dados aleatórios para gerar a chave.
+ Isso pode levar algum tempo.
+ Para acelerar o processo, use o computador
+ (por exemplo, navegue na internet, ouça música...)</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Iconsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho dos ícones</translation>
     </message>
     <message>
         <source>small</source>
-        <translation type="unfinished"></translation>
+        <translation>pequenos</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>médios</translation>
     </message>
     <message>
         <source>large</source>
-        <translation type="unfinished"></translation>
+        <translation>grandes</translation>
     </message>
     <message>
         <source>Iconstyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo dos ícones</translation>
     </message>
     <message>
         <source>just text</source>
-        <translation type="unfinished"></translation>
+        <translation>somente texto</translation>
     </message>
     <message>
         <source>just icons</source>
-        <translation type="unfinished"></translation>
+        <translation>somente ícones</translation>
     </message>
     <message>
         <source>text and icons</source>
-        <translation type="unfinished"></translation>
+        <translation>texto e ícones</translation>
     </message>
     <message>
         <source>Windowstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da janela</translation>
     </message>
     <message>
         <source>Save window size and position on exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o tamanho e a posição da janela ao sair.</translation>
     </message>
     <message>
         <source>Save Checked Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar chaves marcadas</translation>
     </message>
     <message>
         <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as chaves privadas marcadas ao sair e restaurá-las na próxima inicialização.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Language change is applied after restarting program.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mudança de idioma será aplicada após reiniciar o programa.</translation>
     </message>
     <message>
         <source>MIME-parsing (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise de MIME (experimental)</translation>
     </message>
     <message>
         <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar separar os anexos de mensagens criptografadas com PGP/MIME.</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Português (Brasil)</translation>
     </message>
 </context>
 </TS>

@@ -2,635 +2,779 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>FileEncryptionDialog</name>
+    <name>AttachmentTableModel</name>
     <message>
-        <source>Encrypt / Decrypt File</source>
-        <translation type="unfinished"></translation>
+        <source>Filename</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Contenttype</source>
+        <translation>Тип содержимого</translation>
+    </message>
+</context>
+<context>
+    <name>Attachments</name>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Save this file</source>
+        <translation>Сохранить этот файл</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Decrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>couldn&apos;t open file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileEncryptionDialog</name>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Зашифровать или расшифровать файл</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Исходный файл</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Расшифровать</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Зашифровать</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>не удалось открыть файл: </translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>GpgWin</name>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть...</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть существующий файл</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>Save the current File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий файл</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как</translation>
     </message>
     <message>
         <source>Save the current File as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий файл под другим именем...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Напечатать документ</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>Quit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из программы</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>Undo Last Edit Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить последнее изменение</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
         <source>Paste Text From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить текст из буфера обмена</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вырезать</translation>
     </message>
     <message>
         <source>Cut the current selection&apos;s contents to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать выделенный фрагмент в буфер обмена</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>Copy the current selection&apos;s contents to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать выделенный фрагмент в буфер обмена</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить в&amp;сё</translation>
     </message>
     <message>
         <source>Select the whole text</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить весь текст</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>Open settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть окно настроек</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зашифровать</translation>
     </message>
     <message>
         <source>Encrypt Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифровать сообщение</translation>
     </message>
     <message>
         <source>&amp;Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Расшифровать</translation>
     </message>
     <message>
         <source>Decrypt Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровать сообщение</translation>
     </message>
     <message>
         <source>&amp;File Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Шифрование &amp;файлов</translation>
     </message>
     <message>
         <source>Encrypt/Decrypt File</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифровать или расшифровать файл</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Import New Key From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать новый ключ из файла</translation>
     </message>
     <message>
         <source>&amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редактор</translation>
     </message>
     <message>
         <source>Import New Key From Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать новый ключ из редактора</translation>
     </message>
     <message>
         <source>&amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Буфер обмена</translation>
     </message>
     <message>
         <source>Import New Key From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать новый ключ из буфера обмена</translation>
     </message>
     <message>
         <source>Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление ключами</translation>
     </message>
     <message>
         <source>Open Keymanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть управление ключами</translation>
     </message>
     <message>
         <source>Import Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт ключа</translation>
     </message>
     <message>
         <source>Open Import New Key Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть окно импорта нового ключа</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения о программе</translation>
     </message>
     <message>
         <source>Online &amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Онлайн-р&amp;уководство</translation>
     </message>
     <message>
         <source>Open Online Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть онлайн-руководство</translation>
     </message>
     <message>
         <source>Append Selected Key(s) To Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить выбранные ключи в текст</translation>
     </message>
     <message>
         <source>Append The Selected Keys To Text in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить выбранные ключи в конец текста в редакторе</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шифрование</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ключи</translation>
     </message>
     <message>
         <source>&amp;Import Key From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импорт ключа из...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Шифрование</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключи</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Encrypt for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифровать для:</translation>
     </message>
     <message>
         <source>Attached files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вложенные файлы:</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>О программе </translation>
     </message>
     <message>
         <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;Эта программа позволяет просто зашифровывать и расшифровывать текстовые сообщения и файлы.&lt;br&gt;Она распространяется на условиях GNU General Public License версии 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Разработчики:&lt;/b&gt;&lt;br&gt;Разработчики sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Перевод:&lt;/b&gt;&lt;br&gt;Переводчики sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Вопросы и предложения присылайте на sealpad@example.org.&lt;br&gt;Или присоединяйтесь к чату xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл загружен</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
     </message>
     <message>
         <source>Saved &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» сохранён</translation>
     </message>
     <message>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ был изменён.
+Сохранить изменения?</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Open Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть ключ</translation>
     </message>
     <message>
         <source>Key Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы ключей</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
     <message>
         <source>couldn&apos;t open file: </source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть файл: </translation>
     </message>
     <message>
         <source>Import Key From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт ключа из...</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Не удалось напечатать</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDetailsDialog</name>
+    <message>
+        <source>Never</source>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <source>Owner details</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Key details</source>
+        <translation>Ключ</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Отпечаток</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>E-Mailaddress:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
+    </message>
+    <message>
+        <source>Key size:</source>
+        <translation>Длина ключа:</translation>
+    </message>
+    <message>
+        <source>Expires on: </source>
+        <translation>Действителен до: </translation>
+    </message>
+    <message>
+        <source>Created on: </source>
+        <translation>Создан: </translation>
+    </message>
+    <message>
+        <source>Algorithm: </source>
+        <translation>Алгоритм: </translation>
+    </message>
+    <message>
+        <source>Private Key</source>
+        <translation>Закрытый ключ</translation>
+    </message>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Экспортировать закрытый ключ</translation>
+    </message>
+    <message>
+        <source>Keydetails</source>
+        <translation>Свойства ключа</translation>
+    </message>
+    <message>
+        <source>Exporting private Key</source>
+        <translation>Экспорт закрытого ключа</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it save.</source>
+        <translation>Вы собираетесь экспортировать свой закрытый ключ.
+Это НЕ открытый ключ, поэтому никому его не передавайте.
+Храните его в надёжном месте.</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>Не удалось экспортировать закрытый ключ.
+Файл не был записан.</translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Экспорт ключа в файл</translation>
+    </message>
+    <message>
+        <source>Key Files </source>
+        <translation>Файлы ключей </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>KeyList</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта</translation>
     </message>
 </context>
 <context>
     <name>KeyMgmt</name>
     <message>
         <source>Keymanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление ключами</translation>
     </message>
     <message>
         <source>&amp;Close Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть управление ключами</translation>
     </message>
     <message>
         <source>Close Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть управление ключами</translation>
     </message>
     <message>
         <source>Import From &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт из &amp;файла</translation>
     </message>
     <message>
         <source>Import New Key From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать новый ключ из файла</translation>
     </message>
     <message>
         <source>Import From &amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт из &amp;буфера обмена</translation>
     </message>
     <message>
         <source>Import New Key From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать новый ключ из буфера обмена</translation>
     </message>
     <message>
         <source>Export To &amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в буфер &amp;обмена</translation>
     </message>
     <message>
         <source>Export Selected Key(s) To Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать выбранные ключи в буфер обмена</translation>
     </message>
     <message>
         <source>Export To &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в ф&amp;айл</translation>
     </message>
     <message>
         <source>Export Selected Key(s) To File</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать выбранные ключи в файл</translation>
     </message>
     <message>
         <source>Delete Selected Key(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные ключи</translation>
     </message>
     <message>
         <source>Delete the Selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные ключи</translation>
     </message>
     <message>
         <source>Delete Checked Key(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить отмеченные ключи</translation>
     </message>
     <message>
         <source>Delete the Checked keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить отмеченные ключи</translation>
     </message>
     <message>
         <source>Generate Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать ключ</translation>
     </message>
     <message>
         <source>Generate New Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать новую пару ключей</translation>
     </message>
     <message>
         <source>Show Keydetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства ключа</translation>
     </message>
     <message>
         <source>Show Details for this Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать свойства этого ключа</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ключ</translation>
     </message>
     <message>
         <source>Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Шифрование</translation>
     </message>
     <message>
         <source>Open Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть ключ</translation>
     </message>
     <message>
         <source>Key Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы ключей</translation>
     </message>
     <message>
         <source>Export Key To File</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт ключа в файл</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
     </message>
     <message>
         <source>Deleting Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление ключей</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete the selected keys?.
 The action can not be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить выбранные ключи?
+Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>E-Mailaddress::</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий:</translation>
     </message>
     <message>
         <source>KeySize (in Bit):</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина ключа (бит):</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Repeat Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите пароль:</translation>
     </message>
     <message>
         <source>Expiration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия:</translation>
     </message>
     <message>
         <source>Never Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>Бессрочный</translation>
     </message>
     <message>
         <source>Password: Strength
 Weak -&gt; Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Надёжность пароля:
+слабый -&gt; надёжный</translation>
     </message>
     <message>
         <source>Password Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Надёжность пароля</translation>
     </message>
     <message>
         <source>  Name must contain at least five characters.  
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Имя должно содержать не менее пяти символов.  
+</translation>
     </message>
     <message>
         <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Имя, адрес эл. почты, комментарий и пароль не должны содержать переносов строк.  
+</translation>
     </message>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Пароль и его повтор не совпадают.  </translation>
     </message>
     <message>
         <source>Generating Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание ключа...</translation>
     </message>
     <message>
         <source>Collecting random data for key generation.
  This may take a while.
  To speed up the process use your computer
  (e.g. browse the net, listen to music,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбор случайных данных для создания ключа.
+ Это может занять некоторое время.
+ Чтобы ускорить процесс, поработайте за компьютером
+ (например, откройте веб-страницы, послушайте музыку...)</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Iconsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер значков</translation>
     </message>
     <message>
         <source>small</source>
-        <translation type="unfinished"></translation>
+        <translation>маленькие</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>средние</translation>
     </message>
     <message>
         <source>large</source>
-        <translation type="unfinished"></translation>
+        <translation>большие</translation>
     </message>
     <message>
         <source>Iconstyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид кнопок</translation>
     </message>
     <message>
         <source>just text</source>
-        <translation type="unfinished"></translation>
+        <translation>только текст</translation>
     </message>
     <message>
         <source>just icons</source>
-        <translation type="unfinished"></translation>
+        <translation>только значки</translation>
     </message>
     <message>
         <source>text and icons</source>
-        <translation type="unfinished"></translation>
+        <translation>текст и значки</translation>
     </message>
     <message>
         <source>Windowstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние окна</translation>
     </message>
     <message>
         <source>Save window size and position on exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять размер и положение окна при выходе.</translation>
     </message>
     <message>
         <source>Save Checked Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмеченные ключи</translation>
     </message>
     <message>
         <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запоминать отмеченные закрытые ключи при выходе и восстанавливать их при следующем запуске.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Language change is applied after restarting program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый язык будет применён после перезапуска программы.</translation>
     </message>
     <message>
         <source>MIME-parsing (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Разбор MIME (экспериментально)</translation>
     </message>
     <message>
         <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пытаться отделять вложения от сообщений, зашифрованных в формате PGP/MIME.</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык системы</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
 </context>
 </TS>
