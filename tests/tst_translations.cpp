@@ -209,14 +209,14 @@ void TestTranslations::configuredLanguageLoadsCatalogues_data()
     QTest::addColumn<QStringList>("menus");
 
     QTest::newRow("de_DE falls back to de")
-        << QByteArray("[int]\nlang=de_DE\n") << "sealpad_de.qm" << "Abbrechen"
-        << QStringList{"&Datei", "&Bearbeiten", "&Verschlüsselung", "&Schlüssel", "&Ansicht", "&Hilfe"};
+        << QByteArray("[int]\nlang=de_DE\n") << "sealpad_de.qm"
+        << "Abbrechen" << QStringList{"&Datei", "&Bearbeiten", "&Verschlüsselung", "&Schlüssel", "&Ansicht", "&Hilfe"};
     // The code the settings dialog stores is the catalogue's own suffix.
     QTest::newRow("pt_br from the settings dialog")
-        << QByteArray("[int]\nlang=pt_br\n") << "sealpad_pt_br.qm" << "Cancelar"
-        << QStringList{"&Arquivo", "&Editar", "&Criptografia", "C&haves", "E&xibir", "Aj&uda"};
-    QTest::newRow("ru") << QByteArray("[int]\nlang=ru\n") << "sealpad_ru.qm" << "Отмена"
-                        << QStringList{"&Файл", "&Правка", "&Шифрование", "&Ключи", "&Вид", "&Справка"};
+        << QByteArray("[int]\nlang=pt_br\n") << "sealpad_pt_br.qm"
+        << "Cancelar" << QStringList{"&Arquivo", "&Editar", "&Criptografia", "C&haves", "E&xibir", "Aj&uda"};
+    QTest::newRow("ru") << QByteArray("[int]\nlang=ru\n") << "sealpad_ru.qm"
+                        << "Отмена" << QStringList{"&Файл", "&Правка", "&Шифрование", "&Ключи", "&Вид", "&Справка"};
 }
 
 void TestTranslations::configuredLanguageLoadsCatalogues()
@@ -232,8 +232,10 @@ void TestTranslations::configuredLanguageLoadsCatalogues()
     Startup::installTranslators(Startup::language(), application, toolkit);
 
     QCOMPARE(QFileInfo(application.filePath()).fileName(), catalogue);
-    QCOMPARE(QFileInfo(application.filePath()).absolutePath(), QFileInfo(appDir() + QStringLiteral("/ts")).absoluteFilePath());
-    QCOMPARE(QFileInfo(toolkit.filePath()).fileName(), QString(catalogue).replace(QStringLiteral("sealpad_"), QStringLiteral("qt_windows_")));
+    QCOMPARE(QFileInfo(application.filePath()).absolutePath(),
+             QFileInfo(appDir() + QStringLiteral("/ts")).absoluteFilePath());
+    QCOMPARE(QFileInfo(toolkit.filePath()).fileName(),
+             QString(catalogue).replace(QStringLiteral("sealpad_"), QStringLiteral("qt_windows_")));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), toolkitCancel);
 
     GpgWin window;
@@ -260,13 +262,15 @@ void TestTranslations::emptyLanguageFollowsSystemLocale()
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        const QString function = QStringLiteral("emptyLanguageFollowsSystemLocale:") + QString::fromLatin1(QTest::currentDataTag());
+        const QString function =
+            QStringLiteral("emptyLanguageFollowsSystemLocale:") + QString::fromLatin1(QTest::currentDataTag());
         child.start(QCoreApplication::applicationFilePath(), {function});
         QVERIFY(child.waitForFinished(300000));
         const QString output = QString::fromUtf8(child.readAll());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-        QVERIFY2(output.contains(QStringLiteral("PASS   : TestTranslations::") + function.section(QLatin1Char(':'), 0, 0)),
-                 qPrintable(output));
+        QVERIFY2(
+            output.contains(QStringLiteral("PASS   : TestTranslations::") + function.section(QLatin1Char(':'), 0, 0)),
+            qPrintable(output));
         return;
     }
 
@@ -319,7 +323,8 @@ void TestTranslations::languageListNamesEachLanguageInItself()
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().className, QStringLiteral("SettingsDialog"));
     offered.sort();
-    QCOMPARE(offered, (QStringList{"Deutsch", "Español", "Français", "Português (Brasil)", "System Default", "Русский"}));
+    QCOMPARE(offered,
+             (QStringList{"Deutsch", "Español", "Français", "Português (Brasil)", "System Default", "Русский"}));
 }
 
 void TestTranslations::acceleratorsUniquePerMenuAndDialog_data()
@@ -368,11 +373,16 @@ void TestTranslations::catalogueSourcesKeepTheShapeOfTheirTexts_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("ownName");
-    QTest::newRow("de") << "de" << "Deutsch";
-    QTest::newRow("fr") << "fr" << "Français";
-    QTest::newRow("es") << "es" << "Español";
-    QTest::newRow("ru") << "ru" << "Русский";
-    QTest::newRow("pt_br") << "pt_br" << "Português (Brasil)";
+    QTest::newRow("de") << "de"
+                        << "Deutsch";
+    QTest::newRow("fr") << "fr"
+                        << "Français";
+    QTest::newRow("es") << "es"
+                        << "Español";
+    QTest::newRow("ru") << "ru"
+                        << "Русский";
+    QTest::newRow("pt_br") << "pt_br"
+                           << "Português (Brasil)";
 }
 
 // The translator's slips that lrelease lets through: a lost %1 or line break, a changed
@@ -384,7 +394,8 @@ void TestTranslations::catalogueSourcesKeepTheShapeOfTheirTexts()
 
     QString error;
     const QList<Message> messages = readCatalogueSource(
-        QStringLiteral(SEALPAD_TEST_DATA) + QStringLiteral("/../../ts/sealpad_") + language + QStringLiteral(".ts"), &error);
+        QStringLiteral(SEALPAD_TEST_DATA) + QStringLiteral("/../../ts/sealpad_") + language + QStringLiteral(".ts"),
+        &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(messages.size() > 150);
 
@@ -404,11 +415,13 @@ void TestTranslations::catalogueSourcesKeepTheShapeOfTheirTexts()
             faults.append(where + QStringLiteral("placeholders"));
         if (m.source.count(QLatin1Char('\n')) != m.translation.count(QLatin1Char('\n')))
             faults.append(where + QStringLiteral("line breaks"));
-        if (leadingSpace(m.source) != leadingSpace(m.translation) || trailingSpace(m.source) != trailingSpace(m.translation))
+        if (leadingSpace(m.source) != leadingSpace(m.translation) ||
+            trailingSpace(m.source) != trailingSpace(m.translation))
             faults.append(where + QStringLiteral("leading or trailing space"));
         if (matches(m.source, tag) != matches(m.translation, tag))
             faults.append(where + QStringLiteral("markup"));
-        if (mnemonic(m.source).isNull() != mnemonic(m.translation).isNull() || m.translation.count(QLatin1Char('&')) > 1)
+        if (mnemonic(m.source).isNull() != mnemonic(m.translation).isNull() ||
+            m.translation.count(QLatin1Char('&')) > 1)
             faults.append(where + QStringLiteral("accelerator"));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

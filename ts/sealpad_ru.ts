@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Input</source>
-        <translation>Исходный файл</translation>
+        <translation>Входной файл</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation>Результат</translation>
+        <translation>Выходной файл</translation>
     </message>
     <message>
         <source>...</source>
