@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSaveFile>
 #include <QSlider>
 #include <QSpinBox>
@@ -85,7 +86,10 @@ KeyMgmt::KeyMgmt(GpgME::Context *ctx, const QString &iconPath) : QMainWindow(nul
                                                                  : Qt::ToolButtonTextUnderIcon);
     restoreState(settings.value(QStringLiteral("keymgmt/windowState")).toByteArray(), 0);
     if (settings.value(QStringLiteral("window/windowSave"), false).toBool()) {
-        resize(settings.value(QStringLiteral("keymgmt/size"), QSize(800, 450)).toSize());
+        // A hand-edited size of millions of pixels would have the toolkit allocate gigabytes
+        // for the window's backing store: the window never outgrows the screen.
+        const QSize size = settings.value(QStringLiteral("keymgmt/size"), QSize(800, 450)).toSize();
+        resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
         move(settings.value(QStringLiteral("keymgmt/pos"), QPoint(100, 100)).toPoint());
     } else {
         resize(QSize(800, 400));
