@@ -27,8 +27,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolBar>
@@ -83,7 +83,7 @@ KeyMgmt::KeyMgmt(GpgME::Context *ctx, const QString &iconPath) : QMainWindow(nul
     // A number beyond the toolkit's styles (a hand-edited file) is no style at all: the default then.
     const uint style = settings.value(QStringLiteral("toolbar/iconstyle"), 3).toUInt();
     setToolButtonStyle(style <= uint(Qt::ToolButtonFollowStyle) ? static_cast<Qt::ToolButtonStyle>(style)
-                                                                 : Qt::ToolButtonTextUnderIcon);
+                                                                : Qt::ToolButtonTextUnderIcon);
     restoreState(settings.value(QStringLiteral("keymgmt/windowState")).toByteArray(), 0);
     if (settings.value(QStringLiteral("window/windowSave"), false).toBool()) {
         // A hand-edited size of millions of pixels would have the toolkit allocate gigabytes

@@ -48,7 +48,10 @@ QByteArray withoutIntegrityProtection(const QByteArray &plain, const QString &re
 class EngineAway
 {
 public:
-    EngineAway() : path(appDir() + QStringLiteral("/bin/gpg")) { moved = QFile::rename(path, path + QStringLiteral(".away")); }
+    EngineAway() : path(appDir() + QStringLiteral("/bin/gpg"))
+    {
+        moved = QFile::rename(path, path + QStringLiteral(".away"));
+    }
     ~EngineAway()
     {
         if (moved)
@@ -113,8 +116,8 @@ void TestHostileContext::decryptOfHostileInput_data()
     QTest::newRow("binary garbage") << "garbage" << QStringList() << QStringList{errorBox}
                                     << errorText(GPG_ERR_NO_DATA);
     QTest::newRow("empty input") << "empty" << QStringList() << QStringList{errorBox} << errorText(GPG_ERR_NO_DATA);
-    QTest::newRow("no integrity protection") << "nomdc" << QStringList() << QStringList{errorBox}
-                                             << errorText(GPG_ERR_DECRYPT_FAILED);
+    QTest::newRow("no integrity protection")
+        << "nomdc" << QStringList() << QStringList{errorBox} << errorText(GPG_ERR_DECRYPT_FAILED);
     QTest::newRow("wrong passphrase") << "bob" << QStringList{QStringLiteral("not bob's")}
                                       << QStringList{prompt, errorBox} << errorText(GPG_ERR_BAD_PASSPHRASE);
     QTest::newRow("cancelled prompt") << "bob" << QStringList{QStringLiteral("cancel")} << QStringList{prompt}

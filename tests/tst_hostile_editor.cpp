@@ -60,7 +60,10 @@ QString fiftyMebibytesOfText()
 class EngineAway
 {
 public:
-    EngineAway() : path(appDir() + QStringLiteral("/bin/gpg")) { moved = QFile::rename(path, path + QStringLiteral(".away")); }
+    EngineAway() : path(appDir() + QStringLiteral("/bin/gpg"))
+    {
+        moved = QFile::rename(path, path + QStringLiteral(".away"));
+    }
     ~EngineAway()
     {
         if (moved)
@@ -117,27 +120,38 @@ void TestHostileEditor::hostileEditorText_data()
     QTest::addColumn<QStringList>("shown");   // the windows the user saw, in order
     QTest::addColumn<QString>("error");       // text of the last box; empty: none to check
 
-    QTest::newRow("truncated armour")
-        << "truncated" << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_NO_DATA);
-    QTest::newRow("damaged checksum")
-        << "checksum" << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_NO_DATA);
-    QTest::newRow("binary garbage") << "garbage" << "decrypt" << QStringList() << QStringList{ErrorBox}
+    QTest::newRow("truncated armour") << "truncated"
+                                      << "decrypt" << QStringList() << QStringList{ErrorBox}
+                                      << errorText(GPG_ERR_NO_DATA);
+    QTest::newRow("damaged checksum") << "checksum"
+                                      << "decrypt" << QStringList() << QStringList{ErrorBox}
+                                      << errorText(GPG_ERR_NO_DATA);
+    QTest::newRow("binary garbage") << "garbage"
+                                    << "decrypt" << QStringList() << QStringList{ErrorBox}
                                     << errorText(GPG_ERR_NO_DATA);
     QTest::newRow("empty editor, decrypt")
-        << "empty" << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_NO_DATA);
-    QTest::newRow("empty editor, encrypt") << "empty" << "encrypt" << QStringList() << QStringList() << QString();
-    QTest::newRow("50 MiB text") << "big" << "both" << QStringList() << QStringList() << QString();
+        << "empty"
+        << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_NO_DATA);
+    QTest::newRow("empty editor, encrypt") << "empty"
+                                           << "encrypt" << QStringList() << QStringList() << QString();
+    QTest::newRow("50 MiB text") << "big"
+                                 << "both" << QStringList() << QStringList() << QString();
     QTest::newRow("no integrity protection")
-        << "nomdc" << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_DECRYPT_FAILED);
-    QTest::newRow("wrong passphrase") << "bob" << "decrypt" << QStringList{QStringLiteral("not bob's")}
+        << "nomdc"
+        << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_DECRYPT_FAILED);
+    QTest::newRow("wrong passphrase") << "bob"
+                                      << "decrypt" << QStringList{QStringLiteral("not bob's")}
                                       << QStringList{Prompt, ErrorBox} << errorText(GPG_ERR_BAD_PASSPHRASE);
-    QTest::newRow("cancelled prompt") << "bob" << "decrypt" << QStringList{QStringLiteral("cancel")}
-                                      << QStringList{Prompt} << QString();
-    QTest::newRow("missing bin/gpg, decrypt") << "noengine" << "decrypt" << QStringList() << QStringList{ErrorBox}
-                                              << errorText(GPG_ERR_INV_ENGINE);
+    QTest::newRow("cancelled prompt") << "bob"
+                                      << "decrypt" << QStringList{QStringLiteral("cancel")} << QStringList{Prompt}
+                                      << QString();
+    QTest::newRow("missing bin/gpg, decrypt")
+        << "noengine"
+        << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_INV_ENGINE);
     // Without an engine the key list is empty: nothing can be ticked.
     QTest::newRow("missing bin/gpg, encrypt")
-        << "noengine" << "encrypt" << QStringList() << QStringList{QStringLiteral("QMessageBox:No Key Selected")}
+        << "noengine"
+        << "encrypt" << QStringList() << QStringList{QStringLiteral("QMessageBox:No Key Selected")}
         << QStringLiteral("No Key Selected");
 }
 
@@ -161,10 +175,10 @@ void TestHostileEditor::hostileEditorText()
     else if (kind == QLatin1String("big"))
         text = fiftyMebibytesOfText();
     else if (kind == QLatin1String("nomdc"))
-        text = QString::fromLatin1(runGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"),
-                                           QStringLiteral("always"), QStringLiteral("--rfc2440"),
-                                           QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
-                                          Plain));
+        text = QString::fromLatin1(
+            runGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"), QStringLiteral("always"),
+                    QStringLiteral("--rfc2440"), QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
+                   Plain));
     else if (kind == QLatin1String("bob"))
         text = QString::fromLatin1(gpgEncrypt(Plain, {BobId}));
     else if (kind == QLatin1String("noengine"))

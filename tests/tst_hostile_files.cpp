@@ -8,11 +8,11 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,32 +139,43 @@ void TestHostileFiles::hostileFileRun_data()
     const QString writeError = QStringLiteral("QMessageBox:File");
     const QString errorBox = QStringLiteral("QMessageBox:Error encrypting:");
     const QString prompt = QStringLiteral("QInputDialog:Enter Password");
-    const auto gpgError = [](gpgme_err_code_t code) { return QString::fromLocal8Bit(gpgme_strerror(gpgme_error(code))); };
+    const auto gpgError = [](gpgme_err_code_t code) {
+        return QString::fromLocal8Bit(gpgme_strerror(gpgme_error(code)));
+    };
 
-    QTest::newRow("unreadable input: missing") << "missing" << "existing" << true << QStringList()
-                                               << QStringList{readError}
+    QTest::newRow("unreadable input: missing") << "missing"
+                                               << "existing" << true << QStringList() << QStringList{readError}
                                                << "Cannot read file <in>:\nNo such file or directory.";
     QTest::newRow("unreadable input: a folder")
-        << "folder" << "existing" << true << QStringList() << QStringList{readError} << "Cannot read file <in>:\n";
+        << "folder"
+        << "existing" << true << QStringList() << QStringList{readError} << "Cannot read file <in>:\n";
     QTest::newRow("unreadable input: under a regular file")
-        << "underfile" << "existing" << true << QStringList() << QStringList{readError} << "Cannot read file <in>:\n";
-    QTest::newRow("output folder missing") << "random" << "underfile" << true << QStringList()
-                                           << QStringList{writeError} << "Cannot write file <out>:\nNot a directory.";
-    QTest::newRow("output folder read-only") << "random" << "readonly" << true << QStringList()
-                                             << QStringList{writeError}
+        << "underfile"
+        << "existing" << true << QStringList() << QStringList{readError} << "Cannot read file <in>:\n";
+    QTest::newRow("output folder missing") << "random"
+                                           << "underfile" << true << QStringList() << QStringList{writeError}
+                                           << "Cannot write file <out>:\nNot a directory.";
+    QTest::newRow("output folder read-only") << "random"
+                                             << "readonly" << true << QStringList() << QStringList{writeError}
                                              << "Cannot write file <out>:\nExisting file <out> is not writable.";
-    QTest::newRow("full file system") << "random" << "full" << true << QStringList() << QStringList{writeError}
+    QTest::newRow("full file system") << "random"
+                                      << "full" << true << QStringList() << QStringList{writeError}
                                       << "Cannot write file <out>:\nNo space left on device.";
     // Cut inside the encrypted data: GnuPG has begun to decrypt when the input ends.
-    QTest::newRow("truncated armour") << "truncated" << "existing" << false << QStringList()
-                                      << QStringList{errorBox} << gpgError(GPG_ERR_DECRYPT_FAILED);
-    QTest::newRow("binary garbage") << "random" << "existing" << false << QStringList() << QStringList{errorBox}
+    QTest::newRow("truncated armour") << "truncated"
+                                      << "existing" << false << QStringList() << QStringList{errorBox}
+                                      << gpgError(GPG_ERR_DECRYPT_FAILED);
+    QTest::newRow("binary garbage") << "random"
+                                    << "existing" << false << QStringList() << QStringList{errorBox}
                                     << gpgError(GPG_ERR_NO_DATA);
-    QTest::newRow("no integrity protection") << "nomdc" << "existing" << false << QStringList()
-                                             << QStringList{errorBox} << gpgError(GPG_ERR_DECRYPT_FAILED);
-    QTest::newRow("wrong passphrase") << "bob" << "existing" << false << QStringList{QStringLiteral("not bob's")}
+    QTest::newRow("no integrity protection")
+        << "nomdc"
+        << "existing" << false << QStringList() << QStringList{errorBox} << gpgError(GPG_ERR_DECRYPT_FAILED);
+    QTest::newRow("wrong passphrase") << "bob"
+                                      << "existing" << false << QStringList{QStringLiteral("not bob's")}
                                       << QStringList{prompt, errorBox} << gpgError(GPG_ERR_BAD_PASSPHRASE);
-    QTest::newRow("cancelled prompt") << "bob" << "existing" << false << QStringList{QStringLiteral("cancel")}
+    QTest::newRow("cancelled prompt") << "bob"
+                                      << "existing" << false << QStringList{QStringLiteral("cancel")}
                                       << QStringList{prompt} << QString();
 }
 
@@ -208,7 +219,8 @@ void TestHostileFiles::hostileFileRun()
         writeFile(outDir, OldContent);
         outputPath = outDir + QStringLiteral("/result");
     } else if (output == QLatin1String("readonly") || output == QLatin1String("full")) {
-        const QString options = output == QLatin1String("full") ? QStringLiteral("size=64k") : QStringLiteral("size=1m");
+        const QString options =
+            output == QLatin1String("full") ? QStringLiteral("size=64k") : QStringLiteral("size=1m");
         if (!mountTmpfs(outDir, options))
             QSKIP("mounting a tmpfs needs root");
         writeFile(outputPath, OldContent);
@@ -292,10 +304,9 @@ void TestHostileFiles::corruptedSettingsFile_data()
                       "[keys]\nkeySave=true\nkeyList=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5QRect)\n"
                       "[mime]\nparsemime=@Invalid()\n[int]\nlang=../../../etc/passwd\n")
         << false;
-    QTest::newRow("1 MiB line and unterminated section") << QByteArray("[window\nsize=") + QByteArray(1 << 20, 'x')
-                                                          << false;
-    QTest::newRow("NUL bytes") << QByteArray("[toolbar]\0iconsize=@Size(\0 \0)\n[keys]\nkeySave=tr\0ue\n", 48)
-                               << false;
+    QTest::newRow("1 MiB line and unterminated section")
+        << QByteArray("[window\nsize=") + QByteArray(1 << 20, 'x') << false;
+    QTest::newRow("NUL bytes") << QByteArray("[toolbar]\0iconsize=@Size(\0 \0)\n[keys]\nkeySave=tr\0ue\n", 48) << false;
     QTest::newRow("settings file is a folder") << QByteArray() << true;
     QTest::newRow("main window of a million pixels")
         << QByteArray("[window]\nwindowSave=true\nsize=@Size(1000000 1000000)\n") << false;

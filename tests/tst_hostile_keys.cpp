@@ -52,7 +52,8 @@ const QByteArray ArmoredNoKey("Not a key at all.\n-----BEGIN PGP PUBLIC KEY BLOC
 QStringList idsInDb()
 {
     QStringList ids;
-    for (const QByteArray &line : runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}).split('\n')) {
+    for (const QByteArray &line :
+         runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}).split('\n')) {
         if (line.startsWith("pub:"))
             ids.append(QString::fromLatin1(line.split(':').value(4)));
     }
@@ -119,18 +120,25 @@ void TestHostileKeys::cleanupTestCase()
 
 void TestHostileKeys::hostileKeyData_data()
 {
-    QTest::addColumn<QString>("data");     // what is imported
-    QTest::addColumn<QString>("source");   // "editor", "clipboard", "file" (main window), "keymgmt" (its file import)
-    QTest::addColumn<bool>("readOnlyDb");  // keydb cannot be written
+    QTest::addColumn<QString>("data");      // what is imported
+    QTest::addColumn<QString>("source");    // "editor", "clipboard", "file" (main window), "keymgmt" (its file import)
+    QTest::addColumn<bool>("readOnlyDb");   // keydb cannot be written
     QTest::addColumn<QStringList>("added"); // key ids listed afterwards besides Alice and Bob
 
-    QTest::newRow("armoured text that is no key, editor") << "nokey" << "editor" << false << QStringList();
-    QTest::newRow("armoured text that is no key, clipboard") << "nokey" << "clipboard" << false << QStringList();
-    QTest::newRow("binary garbage, file") << "garbage" << "file" << false << QStringList();
-    QTest::newRow("20 MiB of garbage, key management") << "biggarbage" << "keymgmt" << false << QStringList();
-    QTest::newRow("20 MiB key file, key management") << "bigkey" << "keymgmt" << false << QStringList{CarolId};
-    QTest::newRow("20 MiB key file, main window") << "bigkey" << "file" << false << QStringList{CarolId};
-    QTest::newRow("keydb cannot be written") << "carol" << "editor" << true << QStringList();
+    QTest::newRow("armoured text that is no key, editor") << "nokey"
+                                                          << "editor" << false << QStringList();
+    QTest::newRow("armoured text that is no key, clipboard") << "nokey"
+                                                             << "clipboard" << false << QStringList();
+    QTest::newRow("binary garbage, file") << "garbage"
+                                          << "file" << false << QStringList();
+    QTest::newRow("20 MiB of garbage, key management") << "biggarbage"
+                                                       << "keymgmt" << false << QStringList();
+    QTest::newRow("20 MiB key file, key management") << "bigkey"
+                                                     << "keymgmt" << false << QStringList{CarolId};
+    QTest::newRow("20 MiB key file, main window") << "bigkey"
+                                                  << "file" << false << QStringList{CarolId};
+    QTest::newRow("keydb cannot be written") << "carol"
+                                             << "editor" << true << QStringList();
 }
 
 void TestHostileKeys::hostileKeyData()

@@ -68,16 +68,16 @@ void TestHostileMime::cleanupTestCase()
 
 void TestHostileMime::hostileMessage_data()
 {
-    QTest::addColumn<QByteArray>("message"); // the decrypted message
-    QTest::addColumn<QString>("text");       // what the editor shows; "<whole>" the whole message
-    QTest::addColumn<int>("rows");           // attachment rows listed
+    QTest::addColumn<QByteArray>("message");   // the decrypted message
+    QTest::addColumn<QString>("text");         // what the editor shows; "<whole>" the whole message
+    QTest::addColumn<int>("rows");             // attachment rows listed
     QTest::addColumn<QStringList>("proposed"); // names the save dialog proposes, for the first rows
 
     // Nothing could be split off: the text of the message is all the user has.
-    QTest::newRow("boundary but no parts")
-        << Head + "Hello Bob, the delimiter lines went missing in transit.\n" << "<whole>" << 0 << QStringList();
-    QTest::newRow("boundary, closing delimiter only")
-        << Head + "Hello Bob.\n--=-=sep--\n" << "<whole>" << 0 << QStringList();
+    QTest::newRow("boundary but no parts") << Head + "Hello Bob, the delimiter lines went missing in transit.\n"
+                                           << "<whole>" << 0 << QStringList();
+    QTest::newRow("boundary, closing delimiter only") << Head + "Hello Bob.\n--=-=sep--\n"
+                                                      << "<whole>" << 0 << QStringList();
 
     QByteArray many = Head + Greeting;
     for (int i = 0; i < 10000; ++i)
@@ -87,26 +87,31 @@ void TestHostileMime::hostileMessage_data()
                                         << QStringList{QStringLiteral("part0.bin"), QStringLiteral("part1.bin")};
 
     const QByteArray longName(1024 * 1024, 'n');
-    QTest::newRow("1 MiB header line")
-        << Head + Greeting + part("X-Padding: " + QByteArray(1024 * 1024, 'x'), "a part without a type") +
-               attachment(longName) + "--=-=sep--\n"
-        << "Hello Bob,\nsee the files." << 2 << QStringList{QString()};
+    QTest::newRow("1 MiB header line") << Head + Greeting +
+                                              part("X-Padding: " + QByteArray(1024 * 1024, 'x'),
+                                                   "a part without a type") +
+                                              attachment(longName) + "--=-=sep--\n"
+                                       << "Hello Bob,\nsee the files." << 2 << QStringList{QString()};
 
-    QTest::newRow("NUL bytes")
-        << Head + part("Content-Type: text/plain", QByteArray("before\0after", 12)) +
-               part(QByteArray("Content-Type: application/pdf; name=\"re\0port.pdf\"", 49), "JVBERi0=") +
-               part(QByteArray("Content-\0Type: text/plain", 25), "hidden") + "--=-=sep--\n"
-        << "before" << 2 << QStringList{QStringLiteral("re")};
+    QTest::newRow("NUL bytes") << Head + part("Content-Type: text/plain", QByteArray("before\0after", 12)) +
+                                      part(QByteArray("Content-Type: application/pdf; name=\"re\0port.pdf\"", 49),
+                                           "JVBERi0=") +
+                                      part(QByteArray("Content-\0Type: text/plain", 25), "hidden") + "--=-=sep--\n"
+                               << "before" << 2 << QStringList{QStringLiteral("re")};
 
     QTest::newRow("attachment names with paths")
         << Head + Greeting + attachment("../../../etc/passwd") + attachment("/root/.bashrc") +
-               attachment("..\\..\\Windows\\evil.exe") + attachment("C:\\evil.exe") +
-               attachment("..") + attachment("dir/\n") +
-               "--=-=sep--\n"
-        << "Hello Bob,\nsee the files." << 6
+               attachment("..\\..\\Windows\\evil.exe") + attachment("C:\\evil.exe") + attachment("..") +
+               attachment("dir/\n") + "--=-=sep--\n"
+        << "Hello Bob,\nsee the files."
+        << 6
         // A colon ends a header value, so the drive letter is all that is left of the last but two.
-        << QStringList{QStringLiteral("passwd"), QStringLiteral("bashrc"), QStringLiteral("evil.exe"),
-                       QStringLiteral("C"), QString(), QString()};
+        << QStringList{QStringLiteral("passwd"),
+                       QStringLiteral("bashrc"),
+                       QStringLiteral("evil.exe"),
+                       QStringLiteral("C"),
+                       QString(),
+                       QString()};
 }
 
 void TestHostileMime::hostileMessage()
