@@ -377,6 +377,9 @@ void KeyMgmt::generateKeyDialog()
     connect(passwordEdit, &QLineEdit::textChanged, this, &KeyMgmt::passwordEditChanged);
     connect(keySizeSpinBox, &QSpinBox::editingFinished, this, &KeyMgmt::roundKeySize);
 
+    // The button box was made before the inputs, so it would take the focus first: typing
+    // would go nowhere and a space would press OK.
+    nameEdit->setFocus();
     generateDialog->show();
     generateDialog->exec();
 

@@ -167,8 +167,9 @@ QHash<QString, QString> SettingsDialog::listLanguages()
         QTranslator translator;
         QString name;
         // Each catalogue carries its language's own name as the translation of "English".
+        static const char *const english = QT_TRANSLATE_NOOP("SettingsDialog", "English");
         if (translator.load(file, folder))
-            name = translator.translate("SettingsDialog", QT_TRANSLATE_NOOP("SettingsDialog", "English"));
+            name = translator.translate("SettingsDialog", english);
         languageMap.insert(code, name);
     }
     return languageMap;

@@ -31,9 +31,15 @@ QString language()
 void installTranslators(const QString &language, QTranslator &application, QTranslator &toolkit)
 {
     const QString appDir = QCoreApplication::applicationDirPath();
-    (void)application.load(QStringLiteral("ts/sealpad_") + language, appDir);
+    // Catalogue names are lower case (sealpad_pt_br.qm) while locale names are not
+    // (pt_BR), and this file system tells them apart.
+    auto load = [&appDir, &language](QTranslator &translator, const QString &prefix) {
+        if (!translator.load(prefix + language, appDir))
+            (void)translator.load(prefix + language.toLower(), appDir);
+    };
+    load(application, QStringLiteral("ts/sealpad_"));
     QCoreApplication::installTranslator(&application);
-    (void)toolkit.load(QStringLiteral("ts/qt_windows_") + language, appDir);
+    load(toolkit, QStringLiteral("ts/qt_windows_"));
     QCoreApplication::installTranslator(&toolkit);
 }
 

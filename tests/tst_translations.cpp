@@ -245,8 +245,16 @@ void TestTranslations::configuredLanguageLoadsCatalogues()
 void TestTranslations::emptyLanguageFollowsSystemLocale_data()
 {
     QTest::addColumn<QByteArray>("conf");
-    QTest::newRow("no key") << QByteArray("[window]\nwindowSave=false\n");
-    QTest::newRow("empty key") << QByteArray("[int]\nlang=\n");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("menus");
+    const QStringList french{"&Fichier", "É&dition", "&Chiffrement", "C&lés", "Afficha&ge", "&Aide"};
+    QTest::newRow("no key") << QByteArray("[window]\nwindowSave=false\n") << "fr_FR" << "fr" << french;
+    QTest::newRow("empty key") << QByteArray("[int]\nlang=\n") << "fr_FR" << "fr" << french;
+    // The locale is pt_BR, the catalogue file sealpad_pt_br.qm.
+    QTest::newRow("Brazilian system") << QByteArray("[int]\nlang=\n") << "pt_BR" << "pt_br"
+                                      << QStringList{"&Arquivo", "&Editar", "&Criptografia", "C&haves", "E&xibir",
+                                                     "Aj&uda"};
 }
 
 // QLocale::system() is read from the environment once per process, so the French system
@@ -254,12 +262,15 @@ void TestTranslations::emptyLanguageFollowsSystemLocale_data()
 void TestTranslations::emptyLanguageFollowsSystemLocale()
 {
     QFETCH(QByteArray, conf);
+    QFETCH(QString, locale);
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, menus);
 
     if (!qEnvironmentVariableIsSet(ChildVariable)) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        env.insert(QStringLiteral("LC_ALL"), locale + QStringLiteral(".UTF-8"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         const QString function =
@@ -274,18 +285,17 @@ void TestTranslations::emptyLanguageFollowsSystemLocale()
         return;
     }
 
-    QCOMPARE(QLocale::system().name(), QStringLiteral("fr_FR"));
+    QCOMPARE(QLocale::system().name(), locale);
     writeConf(conf);
-    QCOMPARE(Startup::language(), QStringLiteral("fr_FR"));
+    QCOMPARE(Startup::language(), locale);
     QTranslator application;
     QTranslator toolkit;
     Startup::installTranslators(Startup::language(), application, toolkit);
-    QCOMPARE(QFileInfo(application.filePath()).fileName(), QStringLiteral("sealpad_fr.qm"));
-    QCOMPARE(QFileInfo(toolkit.filePath()).fileName(), QStringLiteral("qt_windows_fr.qm"));
+    QCOMPARE(QFileInfo(application.filePath()).fileName(), QStringLiteral("sealpad_%1.qm").arg(catalogue));
+    QCOMPARE(QFileInfo(toolkit.filePath()).fileName(), QStringLiteral("qt_windows_%1.qm").arg(catalogue));
 
     GpgWin window;
-    QCOMPARE(menuBarTexts(window),
-             (QStringList{"&Fichier", "É&dition", "&Chiffrement", "C&lés", "Afficha&ge", "&Aide"}));
+    QCOMPARE(menuBarTexts(window), menus);
 }
 
 void TestTranslations::languageWithoutCataloguesStartsUntranslated()
