@@ -62,9 +62,10 @@ start() {
     main=$(window ' - sealpad$')
     xdotool windowfocus --sync "$main"
 }
-quit() {
-    xdotool windowfocus --sync "$main" key --delay 150 alt+f q
-    wait "$app" || true
+# Screenshots only: the text on screen is not worth keeping.
+stop() {
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
     app=""
 }
 
@@ -106,14 +107,9 @@ files=$(window '^Encrypt / Decrypt File$')
 shot "$files" file-encryption.png
 xdotool key Escape
 sleep 0.3
-# The encrypted text is unsaved: discard it on the way out.
-xdotool windowfocus --sync "$main" key --delay 150 alt+f q
-question=$(window '^Application$')
-xdotool windowfocus --sync "$question" key alt+d
-wait "$app" || true
-app=""
+stop
 
 # The main window in German.
 start de "$work/letter.txt"
 shot "$main" main-window-de.png
-quit
+stop
