@@ -292,11 +292,18 @@ void benchMime(const QList<int> &sizes, const QString &work)
                QStringLiteral("linear: 4"), QString());
 }
 
+// The high-water mark of this process's resident memory. (getrusage's ru_maxrss would
+// start at the parent's size: it is kept across fork and exec.)
 long peakRssKiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
 }
 
 // Child mode: encrypts one file for Alice through the real file encryption dialog, then

@@ -140,6 +140,10 @@ gpgme_error_t Context::readToBuffer(gpgme_data_t in, QByteArray *outBuffer) cons
         checkErr(err, QStringLiteral("failed dataseek in readToBuffer"));
         return err;
     }
+    // One allocation for the whole content instead of a doubling array: whole files pass here.
+    const off_t end = gpgme_data_seek(in, 0, SEEK_END);
+    if (end > 0 && gpgme_data_seek(in, 0, SEEK_SET) == 0)
+        outBuffer->reserve(outBuffer->size() + static_cast<qsizetype>(end));
     constexpr int chunk = 32768;
     std::vector<char> buffer(chunk + 2);
     gpgme_error_t err = 0;
@@ -348,7 +352,8 @@ bool Context::encrypt(const QStringList &keyIds, const QByteArray &inBuffer, QBy
 
     gpgme_data_t rawIn = nullptr;
     gpgme_data_t rawOut = nullptr;
-    lastError = gpgme_data_new_from_mem(&rawIn, inBuffer.constData(), static_cast<size_t>(inBuffer.size()), 1);
+    // The caller's bytes outlive the data object: no second copy of a whole file.
+    lastError = gpgme_data_new_from_mem(&rawIn, inBuffer.constData(), static_cast<size_t>(inBuffer.size()), 0);
     checkErr(lastError);
     DataPtr in(rawIn);
     bool ok = lastError == 0;
@@ -378,7 +383,7 @@ bool Context::decrypt(const QByteArray &inBuffer, QByteArray *outBuffer)
     DataPtr out;
     if (ctx) {
         gpgme_data_t raw = nullptr;
-        lastError = gpgme_data_new_from_mem(&raw, inBuffer.constData(), static_cast<size_t>(inBuffer.size()), 1);
+        lastError = gpgme_data_new_from_mem(&raw, inBuffer.constData(), static_cast<size_t>(inBuffer.size()), 0);
         checkErr(lastError);
         in.reset(raw);
         if (lastError == 0) {
