@@ -393,6 +393,15 @@ bool Context::decrypt(const QByteArray &inBuffer, QByteArray *outBuffer)
             out.reset(raw);
         }
         if (lastError == 0) {
+            gpgme_engine_info_t info = gpgme_ctx_get_engine_info(ctx);
+            while (info && info->protocol != GPGME_PROTOCOL_OpenPGP)
+                info = info->next;
+            // GPGME makes up a version for a program it cannot run, and the run then ends in
+            // "No data": name the real problem.
+            if (!info || !info->file_name || !QFileInfo(QString::fromLocal8Bit(info->file_name)).isExecutable())
+                lastError = gpgme_error(GPG_ERR_INV_ENGINE);
+        }
+        if (lastError == 0) {
             lastError = gpgme_op_decrypt(ctx, in.get(), out.get());
             checkErr(lastError);
             if (lastError == 0) {

@@ -30,6 +30,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QToolBar>
@@ -540,6 +541,10 @@ void GpgWin::parseMime(QByteArray *message)
     }
     qDebug() << "multipart";
     const MimeParser parser(*message);
+    // Without a single part the message would become empty text and the decrypted text
+    // would be lost: show it as it is.
+    if (parser.parts().isEmpty())
+        return;
     QByteArray text;
     bool attachmentSeen = false;
     for (const MessagePart &part : parser.parts()) {
@@ -589,8 +594,10 @@ void GpgWin::openSettingsDialog()
 void GpgWin::applyToolBarLook()
 {
     setIconSize(settings.value(QStringLiteral("toolbar/iconsize"), QSize(32, 32)).toSize());
-    setToolButtonStyle(
-        static_cast<Qt::ToolButtonStyle>(settings.value(QStringLiteral("toolbar/iconstyle"), 3).toUInt()));
+    // A hand-edited number beyond the toolkit's styles is no style at all.
+    const uint style = settings.value(QStringLiteral("toolbar/iconstyle"), 3).toUInt();
+    setToolButtonStyle(style <= uint(Qt::ToolButtonFollowStyle) ? static_cast<Qt::ToolButtonStyle>(style)
+                                                                : Qt::ToolButtonTextUnderIcon);
 }
 
 void GpgWin::restoreSettings()
@@ -599,7 +606,9 @@ void GpgWin::restoreSettings()
     if (settings.value(QStringLiteral("window/windowSave"), false).toBool()) {
         const QPoint pos = settings.value(QStringLiteral("window/pos"), QPoint(100, 100)).toPoint();
         const QSize size = settings.value(QStringLiteral("window/size"), QSize(800, 450)).toSize();
-        resize(size);
+        // A stored size larger than the screen (a hand-edited file) would make a window of
+        // gigabytes.
+        resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
         move(pos);
     } else {
         resize(QSize(800, 450));

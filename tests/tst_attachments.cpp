@@ -457,7 +457,8 @@ void TestAttachments::decryptSplitsWhenSwitchedOn_data()
         << "" << QStringList{QStringLiteral("\"f.bin\"")} << "multipart";
     QByteArray crlf = head + split;
     crlf.replace("\n", "\r\n");
-    QTest::newRow("CRLF line ends") << crlf << "" << QStringList() << "multipart";
+    // No part is found in it; rather than become empty text, the message stays as it is.
+    QTest::newRow("CRLF line ends") << crlf << QString::fromLatin1(head + split) << QStringList() << "multipart";
     QTest::newRow("text part cut at a zero byte")
         << head + bytes("--=-=sep\nContent-Type: text/plain\n\nab\0cd\n--=-=sep\nContent-Type: text/plain\n\nef\n"
                         "--=-=sep--\n")

@@ -316,9 +316,6 @@ void TestHostileFiles::corruptedSettingsFile()
 {
     QFETCH(QByteArray, ini);
     QFETCH(bool, isFolder);
-    if (QByteArray(QTest::currentDataTag()) == "main window of a million pixels")
-        QSKIP("known fault: GpgWin::restoreSettings resizes to any stored size; the offscreen backing store "
-              "of such a window takes about 10 GB");
     if (isFolder)
         QVERIFY(QDir().mkpath(confFile()));
     else
