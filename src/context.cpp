@@ -68,6 +68,16 @@ void critical(const QString &title, const QString &text)
     QMessageBox::critical(nullptr, title, text);
 }
 
+// GnuPG's output goes straight into the caller's array: holding it in a GPGME buffer first
+// and copying it over would keep two copies of a whole file in memory.
+ssize_t appendToByteArray(void *handle, const void *buffer, size_t size)
+{
+    static_cast<QByteArray *>(handle)->append(static_cast<const char *>(buffer), static_cast<qsizetype>(size));
+    return static_cast<ssize_t>(size);
+}
+
+gpgme_data_cbs byteArraySink = {nullptr, appendToByteArray, nullptr, nullptr};
+
 void wipe(QByteArray &bytes)
 {
     if (!bytes.isEmpty()) {
@@ -357,17 +367,14 @@ bool Context::encrypt(const QStringList &keyIds, const QByteArray &inBuffer, QBy
     checkErr(lastError);
     DataPtr in(rawIn);
     bool ok = lastError == 0;
-    lastError = gpgme_data_new(&rawOut);
+    // Armour makes about four bytes of every three, plus line ends and its frame.
+    outBuffer->reserve(inBuffer.size() / 3 * 4 + inBuffer.size() / 48 + 4096);
+    lastError = gpgme_data_new_from_cbs(&rawOut, &byteArraySink, outBuffer);
     checkErr(lastError);
     DataPtr out(rawOut);
     ok = ok && lastError == 0;
     if (ok) {
         lastError = gpgme_op_encrypt(ctx, recipients.data(), GPGME_ENCRYPT_ALWAYS_TRUST, in.get(), out.get());
-        checkErr(lastError);
-        ok = lastError == 0;
-    }
-    if (ok) {
-        lastError = readToBuffer(out.get(), outBuffer);
         checkErr(lastError);
         ok = lastError == 0;
     }
@@ -388,7 +395,8 @@ bool Context::decrypt(const QByteArray &inBuffer, QByteArray *outBuffer)
         in.reset(raw);
         if (lastError == 0) {
             raw = nullptr;
-            lastError = gpgme_data_new(&raw);
+            outBuffer->reserve(inBuffer.size());
+            lastError = gpgme_data_new_from_cbs(&raw, &byteArraySink, outBuffer);
             checkErr(lastError);
             out.reset(raw);
         }
@@ -407,11 +415,9 @@ bool Context::decrypt(const QByteArray &inBuffer, QByteArray *outBuffer)
             if (lastError == 0) {
                 gpgme_decrypt_result_t result = gpgme_op_decrypt_result(ctx);
                 if (result && result->unsupported_algorithm) {
+                    outBuffer->clear();
                     critical(QStringLiteral("Unsupported algorithm"),
-                                          QString::fromLatin1(result->unsupported_algorithm));
-                } else {
-                    lastError = readToBuffer(out.get(), outBuffer);
-                    checkErr(lastError);
+                             QString::fromLatin1(result->unsupported_algorithm));
                 }
             }
         }
