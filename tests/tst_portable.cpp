@@ -66,6 +66,7 @@ private slots:
     void commandLineDocument_data();
     void commandLineDocument();
     void twoFoldersStaySeparate();
+    void installedBundleEncryptsAndDecrypts();
 
 private:
     QString makeFolder(const QString &name);
@@ -245,6 +246,90 @@ void TestPortable::twoFoldersStaySeparate()
                                        QFile::WriteOther | QFile::ExeOther),
                  QFile::Permissions());
     }
+}
+
+// The folder `cmake --install` lays out (the archive's content), under a path with spaces
+// and non-ASCII letters: a text encrypted there and saved decrypts with the gpg command
+// line, and decrypting it in the program gives the text back.
+void TestPortable::installedBundleEncryptsAndDecrypts()
+{
+    const QString folder = root.path() + QStringLiteral("/bundle f\u00fcr alle");
+    QProcess install;
+    install.start(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(SEALPAD_PORTABLE_DIR),
+                                            QStringLiteral("--prefix"), folder});
+    QVERIFY(install.waitForFinished(120000));
+    QCOMPARE(install.exitCode(), 0);
+    QVERIFY(QFileInfo(folder + QStringLiteral("/bin/gpg")).isExecutable());
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/ts/sealpad_de.qm")));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/icons/mimetypes/unknown.png")));
+
+    const QString keydb = folder + QStringLiteral("/keydb");
+    QDir().mkpath(keydb);
+    QFile::setPermissions(keydb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(QProcess::execute(folder + QStringLiteral("/bin/gpg"),
+                               {QStringLiteral("--homedir"), keydb, QStringLiteral("--batch"), QStringLiteral("--import"),
+                                dataPath(QStringLiteral("alice.sec.asc"))}),
+             0);
+    QDir().mkpath(folder + QStringLiteral("/conf"));
+    {
+        QSettings conf(folder + QStringLiteral("/conf/sealpad.ini"), QSettings::IniFormat);
+        conf.setValue(QStringLiteral("keys/keySave"), true);
+        conf.setValue(QStringLiteral("keys/keyList"), QStringList{AliceId});
+    }
+    const QString notePath = root.path() + QStringLiteral("/secret note.txt");
+    const QByteArray text("Meet me at the old mill at n\xc3\xb6\xc3\xb6n.\n");
+    QFile note(notePath);
+    QVERIFY(note.open(QIODevice::WriteOnly));
+    note.write(text);
+    note.close();
+    auto readNote = [&notePath] {
+        QFile file(notePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("GNUPGHOME"));
+    program.setProcessEnvironment(env);
+    program.start(folder + QStringLiteral("/sealpad"), {notePath});
+    QVERIFY(program.waitForStarted());
+    const QString window = QString::fromLatin1(
+        xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QStringLiteral("secret note.txt - sealpad$")})
+            .split('\n')
+            .value(0));
+    QVERIFY(!window.isEmpty());
+    auto keys = [&](const QString &sequence) {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("200"), sequence});
+    };
+
+    // Encrypt for the remembered key, save in place.
+    keys(QStringLiteral("ctrl+e"));
+    keys(QStringLiteral("ctrl+s"));
+    QTRY_VERIFY_WITH_TIMEOUT(readNote().startsWith("-----BEGIN PGP MESSAGE-----"), 20000);
+    int code = -1;
+    QProcess gpg;
+    gpg.start(folder + QStringLiteral("/bin/gpg"),
+              {QStringLiteral("--homedir"), keydb, QStringLiteral("--batch"), QStringLiteral("--decrypt")});
+    gpg.write(readNote());
+    gpg.closeWriteChannel();
+    QVERIFY(gpg.waitForFinished(30000));
+    code = gpg.exitCode();
+    QCOMPARE(code, 0);
+    QCOMPARE(gpg.readAllStandardOutput(), text);
+
+    // Decrypt in the program and save again: the text is back.
+    keys(QStringLiteral("ctrl+d"));
+    keys(QStringLiteral("ctrl+s"));
+    QTRY_COMPARE_WITH_TIMEOUT(readNote(), text, 20000);
+
+    program.kill();
+    program.waitForFinished();
+    QProcess::execute(folder + QStringLiteral("/bin/gpgconf"),
+                      {QStringLiteral("--homedir"), keydb, QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
 }
 
 QTEST_MAIN(TestPortable)
