@@ -367,8 +367,8 @@ bool Context::encrypt(const QStringList &keyIds, const QByteArray &inBuffer, QBy
     checkErr(lastError);
     DataPtr in(rawIn);
     bool ok = lastError == 0;
-    // Armour makes about four bytes of every three, plus line ends and its frame.
-    outBuffer->reserve(inBuffer.size() / 3 * 4 + inBuffer.size() / 48 + 4096);
+    // Armour makes 65 bytes (a line of 64 and its end) of every 48, plus packet headers and its frame.
+    outBuffer->reserve(inBuffer.size() / 48 * 65 + inBuffer.size() / 1024 + 65536);
     lastError = gpgme_data_new_from_cbs(&rawOut, &byteArraySink, outBuffer);
     checkErr(lastError);
     DataPtr out(rawOut);
