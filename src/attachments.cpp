@@ -1,6 +1,7 @@
 #include "attachments.h"
 
 #include "attachmenttablemodel.h"
+#include "safefile.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -9,7 +10,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -95,23 +95,9 @@ void Attachments::saveBytesToFile(const QByteArray &data, const QString &default
     const QString fileName = QFileDialog::getSaveFileName(this, tr("Save File"), defaultName);
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    // Unbuffered: commit() does not notice a failed flush of the toolkit's write buffer, and a
-    // short write (a full disk, a size limit) sets no error, so write on until the rest goes
-    // or the device says why not, and commit only the whole file.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qint64 written = 0;
-        while (written < data.size()) {
-            const qint64 n = file.write(data.constData() + written, data.size() - written);
-            if (n <= 0)
-                break;
-            written += n;
-        }
-        if (written == data.size() && file.commit())
-            return;
-        file.cancelWriting();
-    }
-    QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, file.errorString()));
+    QString reason;
+    if (!SafeFile::write(fileName, data, &reason))
+        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
 }
 
 void Attachments::contextMenuEvent(QContextMenuEvent *event)

@@ -3,6 +3,7 @@
 #include "busycursor.h"
 #include "context.h"
 #include "keylist.h"
+#include "safefile.h"
 
 #include <QDebug>
 #include <QDialogButtonBox>
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -156,24 +156,14 @@ void FileEncryptionDialog::executeAction()
     if (!encryptRadio->isChecked() && outBuffer.isEmpty())
         return;
 
-    // The output may be the input file itself: it is replaced only once the new content is
-    // completely on disk, and a failed write leaves the old file as it was.
-    QSaveFile outFile(outputPath);
-    bool written = outFile.open(QIODevice::WriteOnly);
-    if (written) {
+    // The output may be the input file itself: the input has been read completely.
+    QString reason;
+    bool written;
+    {
         BusyCursor busy;
-        // A short write sets no error; the next write tells why it failed.
-        qint64 saved = 0;
-        while (written && saved < outBuffer.size()) {
-            const qint64 count = outFile.write(outBuffer.constData() + saved, outBuffer.size() - saved);
-            written = count > 0;
-            saved += count;
-        }
-        written = written && outFile.commit();
+        written = SafeFile::write(outputPath, outBuffer, &reason);
     }
     if (!written) {
-        const QString reason = outFile.errorString();
-        outFile.cancelWriting();
         QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(outputPath, reason));
         return;
     }

@@ -8,6 +8,7 @@
 #include "keymgmt.h"
 #include "mimeparser.h"
 #include "settingsdialog.h"
+#include "safefile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,9 +30,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStringEncoder>
 #include <QTextStream>
 #include <QToolBar>
 #include <QUrl>
@@ -357,20 +358,16 @@ void GpgWin::loadFile(const QString &fileName)
 
 bool GpgWin::writeToFile(const QString &fileName)
 {
-    // The old file is replaced only once the new one is completely on disk.
-    QSaveFile file(fileName);
-    bool written = file.open(QFile::WriteOnly | QFile::Text);
-    if (written) {
+    QString reason;
+    bool written;
+    {
         BusyCursor busy;
-        QTextStream out(&file);
-        out.setEncoding(QStringConverter::System);
-        out << edit->toPlainText();
-        out.flush();
-        written = out.status() == QTextStream::Ok && file.commit();
+        // The system locale's encoding, as a text stream with its defaults would write it.
+        QStringEncoder encoder(QStringConverter::System);
+        const QByteArray bytes = encoder.encode(edit->toPlainText());
+        written = SafeFile::write(fileName, bytes, &reason);
     }
     if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
         QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "busycursor.h"
 #include "context.h"
+#include "safefile.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -12,7 +13,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -189,13 +189,7 @@ void KeyDetailsDialog::exportPrivateKey()
         this, tr("Export Key To File"), QString(), tr("Key Files ") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (written)
-        written = file.write(keyArray) == keyArray.size() && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!SafeFile::write(fileName, keyArray, &reason))
         QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
-    }
 }

@@ -6,6 +6,7 @@
 #include "keygenthread.h"
 #include "keylist.h"
 #include "settings.h"
+#include "safefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +28,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
@@ -229,16 +229,9 @@ void KeyMgmt::exportKeyToFile()
         this, tr("Export Key To File"), QString(), tr("Key Files") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
     if (fileName.isEmpty())
         return;
-    // The old file is replaced only once the new one is completely on disk.
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (written)
-        written = file.write(keyArray) == keyArray.size() && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!SafeFile::write(fileName, keyArray, &reason))
         QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
-    }
 }
 
 // ---- Deletion and details -------------------------------------------------------------------
