@@ -8,6 +8,7 @@
 #include "keymgmt.h"
 #include "mimeparser.h"
 #include "testsupport.h"
+#include "startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -391,10 +392,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
-    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, appDir());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    Startup::setIdentityAndSettingsPath();
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     const QStringList args = app.arguments();

@@ -105,6 +105,28 @@ QByteArray gpgEncrypt(const QByteArray &plain, const QStringList &recipients)
     return runGpg(args, plain);
 }
 
+QStringList armoredKeyIds(const QByteArray &text)
+{
+    // gpg reads one armored block per input, so each goes on its own.
+    QStringList ids;
+    const QByteArray begin("-----BEGIN PGP PUBLIC KEY BLOCK-----");
+    const QByteArray end("-----END PGP PUBLIC KEY BLOCK-----");
+    qsizetype from = 0;
+    while ((from = text.indexOf(begin, from)) >= 0) {
+        const qsizetype stop = text.indexOf(end, from);
+        if (stop < 0)
+            break;
+        const QByteArray block = text.mid(from, stop + end.size() - from);
+        const QByteArray listing = runGpg({QStringLiteral("--with-colons"), QStringLiteral("--show-keys")}, block);
+        for (const QByteArray &line : listing.split('\n')) {
+            if (line.startsWith("pub:"))
+                ids.append(QString::fromLatin1(line.split(':').value(4)));
+        }
+        from = stop;
+    }
+    return ids;
+}
+
 void writeConf(const QByteArray &ini)
 {
     QDir().mkpath(appDir() + QStringLiteral("/conf"));

@@ -2,6 +2,7 @@
 #include "attachmenttablemodel.h"
 #include "gpgwin.h"
 #include "mimeparser.h"
+#include "startup.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -138,10 +139,7 @@ private:
 void TestAttachments::initTestCase()
 {
     // What start-up does for the program: the settings file is conf/sealpad.ini beside it.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationDirPath());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
-    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
+    Startup::setIdentityAndSettingsPath();
     resetPortableFolder({QStringLiteral("alice.sec.asc")});
     iconPath = appDir() + QStringLiteral("/icons/");
 }

@@ -9,28 +9,6 @@ using namespace TestSupport;
 
 namespace {
 
-// The key ids of every armored key block in `armor`, in order, as the gpg command line reads them.
-QStringList blockKeyIds(const QByteArray &armor)
-{
-    QStringList ids;
-    const QByteArray begin("-----BEGIN PGP PUBLIC KEY BLOCK-----");
-    const QByteArray end("-----END PGP PUBLIC KEY BLOCK-----");
-    qsizetype from = 0;
-    while ((from = armor.indexOf(begin, from)) >= 0) {
-        const qsizetype stop = armor.indexOf(end, from);
-        if (stop < 0)
-            break;
-        const QByteArray block = armor.mid(from, stop + end.size() - from);
-        const QByteArray listing = runGpg({QStringLiteral("--with-colons"), QStringLiteral("--show-keys")}, block);
-        for (const QByteArray &line : listing.split('\n')) {
-            if (line.startsWith("pub:"))
-                ids.append(QString::fromLatin1(line.split(':').value(4)));
-        }
-        from = stop;
-    }
-    return ids;
-}
-
 bool hasSecretKey(const QString &id)
 {
     int code = -1;
@@ -225,7 +203,7 @@ void TestContext::exportKeepsOrderOfIds()
     const QStringList ids{CarolId, AliceId, DaveId};
     QVERIFY(context->exportKeys(ids, &out));
     QVERIFY(!out.contains("stale bytes"));
-    QCOMPARE(blockKeyIds(out), ids);
+    QCOMPARE(armoredKeyIds(out), ids);
     QVERIFY(!out.contains("PRIVATE KEY"));
 }
 

@@ -1,6 +1,7 @@
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
+#include "startup.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -66,29 +67,6 @@ bool hasPublicKey(const QString &id)
     int code = -1;
     runGpg({QStringLiteral("--list-keys"), id}, QByteArray(), &code);
     return code == 0;
-}
-
-// Key ids of the primary keys that gpg finds in the armored key blocks of a text; gpg reads
-// one armored block per input, so each goes on its own.
-QStringList shownKeyIds(const QByteArray &text)
-{
-    QStringList ids;
-    const QByteArray begin("-----BEGIN PGP PUBLIC KEY BLOCK-----");
-    const QByteArray end("-----END PGP PUBLIC KEY BLOCK-----");
-    qsizetype from = 0;
-    while ((from = text.indexOf(begin, from)) >= 0) {
-        const qsizetype stop = text.indexOf(end, from);
-        if (stop < 0)
-            break;
-        const QByteArray block = text.mid(from, stop + end.size() - from);
-        const QByteArray listing = runGpg({QStringLiteral("--with-colons"), QStringLiteral("--show-keys")}, block);
-        for (const QByteArray &line : listing.split('\n')) {
-            if (line.startsWith("pub:"))
-                ids.append(QString::fromLatin1(line.split(':').value(4)));
-        }
-        from = stop;
-    }
-    return ids;
 }
 
 // Presses a button of the next message box; any other window is rejected, so that a wrong
@@ -184,10 +162,7 @@ private:
 
 void TestEditor::initTestCase()
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationDirPath());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
-    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
+    Startup::setIdentityAndSettingsPath();
 }
 
 void TestEditor::init()
@@ -795,7 +770,7 @@ void TestEditor::appendSelectedKeysAddsBlocks()
     } else {
         QVERIFY(answerer.seen.isEmpty());
         QCOMPARE(text.count(QStringLiteral("-----BEGIN PGP PUBLIC KEY BLOCK-----")), selected.size());
-        QStringList shown = shownKeyIds(text.toLatin1());
+        QStringList shown = armoredKeyIds(text.toLatin1());
         shown.sort();
         QStringList expected = selected;
         expected.sort();

@@ -2,6 +2,7 @@
 #include "fileencryptiondialog.h"
 #include "gpgwin.h"
 #include "keylist.h"
+#include "startup.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -155,10 +156,7 @@ private:
 
 void TestFileEncryption::initTestCase()
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationDirPath());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
-    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
+    Startup::setIdentityAndSettingsPath();
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.pub.asc")});
     context = new GpgME::Context();
 }

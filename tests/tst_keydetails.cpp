@@ -2,6 +2,7 @@
 #include "keydetailsdialog.h"
 #include "keylist.h"
 #include "keymgmt.h"
+#include "startup.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -69,10 +70,7 @@ void TestKeyDetails::initTestCase()
     // Dates are shown in local time; the fixture's expected days are those of UTC.
     qputenv("TZ", "UTC");
     tzset();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationDirPath());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
-    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
+    Startup::setIdentityAndSettingsPath();
 }
 
 void TestKeyDetails::init()

@@ -2,6 +2,7 @@
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
+#include "startup.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -96,10 +97,7 @@ private:
 
 void TestKeyGen::initTestCase()
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationDirPath());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
-    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
+    Startup::setIdentityAndSettingsPath();
 }
 
 void TestKeyGen::init()

@@ -2,6 +2,7 @@
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
+#include "startup.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -73,10 +74,7 @@ private:
 
 void TestKeyMgmt::initTestCase()
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationDirPath());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
-    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
+    Startup::setIdentityAndSettingsPath();
 }
 
 void TestKeyMgmt::init()

@@ -1,6 +1,7 @@
 #include "gpgwin.h"
 #include "settings.h"
 #include "settingsdialog.h"
+#include "startup.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -136,10 +137,7 @@ private:
 
 void TestSettingsDialog::initTestCase()
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationDirPath());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
-    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
+    Startup::setIdentityAndSettingsPath();
     resetPortableFolder();
 
     // ts beside the test is a link to the build's shared folder: two catalogues of our own go

@@ -1,5 +1,6 @@
 #include "gpgwin.h"
 #include "keylist.h"
+#include "startup.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -68,10 +69,7 @@ private:
 
 void TestWindowState::initTestCase()
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationDirPath());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QCoreApplication::setOrganizationName(QStringLiteral("conf"));
-    QCoreApplication::setApplicationName(QStringLiteral("sealpad"));
+    Startup::setIdentityAndSettingsPath();
 }
 
 void TestWindowState::init()
