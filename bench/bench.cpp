@@ -7,8 +7,8 @@
 #include "keylist.h"
 #include "keymgmt.h"
 #include "mimeparser.h"
-#include "testsupport.h"
 #include "startup.h"
+#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,8 +18,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -111,9 +111,10 @@ double timeGpg(const QStringList &args, const QString &inFile, const QString &ou
     gpg.setStandardInputFile(inFile);
     gpg.setStandardOutputFile(outFile);
     return secondsOf([&] {
-        gpg.start(appDir() + QStringLiteral("/bin/gpg"),
-                  QStringList{QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--batch"), QStringLiteral("--yes")} +
-                      args);
+        gpg.start(
+            appDir() + QStringLiteral("/bin/gpg"),
+            QStringList{QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--batch"), QStringLiteral("--yes")} +
+                args);
         gpg.waitForFinished(-1);
     });
 }
@@ -140,9 +141,8 @@ void benchCrypto(GpgME::Context &context, const QList<int> &sizes, const QString
         writeFile(cipherFile, cipher);
         QByteArray back;
         const double oursDecrypt = medianOf(runs, [&] { context.decrypt(cipher, &back); });
-        const double theirsDecrypt = medianOf(runs, [&] {
-            timeGpg({QStringLiteral("--decrypt")}, cipherFile, work + QStringLiteral("/back.bin"));
-        });
+        const double theirsDecrypt = medianOf(
+            runs, [&] { timeGpg({QStringLiteral("--decrypt")}, cipherFile, work + QStringLiteral("/back.bin")); });
         if (back != plain)
             addRow(QStringLiteral("decrypt %1 MiB").arg(mib), QStringLiteral("WRONG RESULT"), QString(), QString());
         else
@@ -209,7 +209,8 @@ void benchKeyListing(int total, int secret)
         secrets = int(std::count_if(keys.begin(), keys.end(), [](const GpgKey &k) { return k.privkey; }));
     });
     const double theirs = medianOf(5, [&] {
-        timeGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}, QString(), QStringLiteral("/dev/null"));
+        timeGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}, QString(),
+                QStringLiteral("/dev/null"));
         timeGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys")}, QString(),
                 QStringLiteral("/dev/null"));
     });
@@ -244,14 +245,13 @@ QByteArray mimeMessage(qint64 size)
 
 double pythonParse(const QString &file)
 {
-    const QString script = QStringLiteral(
-        "import email, email.policy, sys, time\n"
-        "data = open(sys.argv[1], 'rb').read()\n"
-        "t = time.perf_counter()\n"
-        "m = email.message_from_bytes(data, policy=email.policy.compat32)\n"
-        "n = sum(len(p.get_payload(decode=True)) for p in m.walk()\n"
-        "        if p.get_content_type() == 'text/plain' and not p.is_multipart())\n"
-        "print(time.perf_counter() - t)\n");
+    const QString script = QStringLiteral("import email, email.policy, sys, time\n"
+                                          "data = open(sys.argv[1], 'rb').read()\n"
+                                          "t = time.perf_counter()\n"
+                                          "m = email.message_from_bytes(data, policy=email.policy.compat32)\n"
+                                          "n = sum(len(p.get_payload(decode=True)) for p in m.walk()\n"
+                                          "        if p.get_content_type() == 'text/plain' and not p.is_multipart())\n"
+                                          "print(time.perf_counter() - t)\n");
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, file});
     if (!python.waitForFinished(-1) || python.exitCode() != 0)
@@ -327,7 +327,8 @@ int fileEncryptChild(const QString &in, const QString &out)
     });
     answerer.queueButton(QMessageBox::Ok); // "Done"
     FileEncryptionDialog dialog(&context, appDir() + QStringLiteral("/icons/"));
-    std::printf("%ld %ld %d\n", before, peakRssKiB(), answerer.seen.size() == 2 && answerer.seen.last().title == "Done");
+    std::printf("%ld %ld %d\n", before, peakRssKiB(),
+                answerer.seen.size() == 2 && answerer.seen.last().title == "Done");
     return 0;
 }
 

@@ -438,14 +438,12 @@ void Context::wipeStoredPassphrase()
     storedPassphraseKey.clear();
 }
 
-gpgme_error_t Context::passphraseCb(void *hook, const char *uidHint, const char *passphraseInfo, int prevWasBad,
-                                    int fd)
+gpgme_error_t Context::passphraseCb(void *hook, const char *uidHint, const char *passphraseInfo, int prevWasBad, int fd)
 {
     return static_cast<Context *>(hook)->passphraseCallback(uidHint, passphraseInfo, prevWasBad, fd);
 }
 
-gpgme_error_t Context::passphraseCallback(const char *uidHint, const char * /*passphraseInfo*/, int prevWasBad,
-                                          int fd)
+gpgme_error_t Context::passphraseCallback(const char *uidHint, const char * /*passphraseInfo*/, int prevWasBad, int fd)
 {
     QString text;
     QString hint = fromGpg(uidHint);
@@ -502,7 +500,8 @@ void Context::stopAgent()
     const QString gpgconf = QCoreApplication::applicationDirPath() + QStringLiteral("/bin/gpgconf");
     if (!QFileInfo(gpgconf).isExecutable())
         return;
-    QProcess::execute(gpgconf, {QStringLiteral("--homedir"), homeDir, QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
+    QProcess::execute(gpgconf,
+                      {QStringLiteral("--homedir"), homeDir, QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
 }
 
 } // namespace GpgME

@@ -11,9 +11,9 @@
 // One key's summary as the key lists show it.
 struct GpgKey
 {
-    QString id;     // key id of the primary key, 16 upper-case hex digits
-    QString name;   // name of the first user id
-    QString email;  // e-mail address of the first user id
+    QString id;    // key id of the primary key, 16 upper-case hex digits
+    QString name;  // name of the first user id
+    QString email; // e-mail address of the first user id
     bool privkey = false;
 };
 

@@ -7,8 +7,8 @@
 #include "keylist.h"
 #include "keymgmt.h"
 #include "mimeparser.h"
-#include "settingsdialog.h"
 #include "safefile.h"
+#include "settingsdialog.h"
 
 #include <QApplication>
 #include <QClipboard>

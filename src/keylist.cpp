@@ -25,8 +25,7 @@ KeyList::KeyList(GpgME::Context *ctx, const QString &iconPath, QWidget *parent)
     table->horizontalHeader()->setStretchLastSection(true);
     table->setColumnWidth(0, 24);
     table->setColumnWidth(1, 20);
-    table->setHorizontalHeaderLabels(
-        {QString(), QString(), tr("Name"), tr("EMail"), QStringLiteral("id")});
+    table->setHorizontalHeaderLabels({QString(), QString(), tr("Name"), tr("EMail"), QStringLiteral("id")});
 
     QVBoxLayout *layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);

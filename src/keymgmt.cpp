@@ -5,8 +5,8 @@
 #include "keydetailsdialog.h"
 #include "keygenthread.h"
 #include "keylist.h"
-#include "settings.h"
 #include "safefile.h"
+#include "settings.h"
 
 #include <QAction>
 #include <QApplication>

@@ -49,8 +49,9 @@ QByteArray readData(const QString &name)
 void stopAgent()
 {
     if (QFileInfo::exists(keydbDir()))
-        QProcess::execute(QStringLiteral(SEALPAD_TEST_GPGCONF),
-                          {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
+        QProcess::execute(
+            QStringLiteral(SEALPAD_TEST_GPGCONF),
+            {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
 }
 
 void resetPortableFolder(const QStringList &keyFiles)

@@ -66,10 +66,10 @@ public:
     ~ModalAnswerer() override;
 
     void queue(Answer answer);
-    void queueButton(int standardButton);             // a QMessageBox or QDialogButtonBox button
-    void queueText(const QString &text);               // a QInputDialog: type and confirm
-    void queueReject();                                // Cancel / Escape
-    void queueFile(const QString &path);               // a QFileDialog: choose and accept
+    void queueButton(int standardButton); // a QMessageBox or QDialogButtonBox button
+    void queueText(const QString &text);  // a QInputDialog: type and confirm
+    void queueReject();                   // Cancel / Escape
+    void queueFile(const QString &path);  // a QFileDialog: choose and accept
 
     QList<Seen> seen;
     int pending() const { return static_cast<int>(answers.size()); }

@@ -73,8 +73,8 @@ void TestContext::init()
 {
     delete context;
     context = nullptr;
-    resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc"), QStringLiteral("carol.pub.asc"),
-                         QStringLiteral("dave.sec.asc")});
+    resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc"),
+                         QStringLiteral("carol.pub.asc"), QStringLiteral("dave.sec.asc")});
     context = new GpgME::Context();
 }
 
@@ -98,7 +98,8 @@ void TestContext::checkErrReportsOneLine_data()
                                    << QStringLiteral("[Error] Source:  GPGME  String:  General error");
     QTest::newRow("cancel with source") << uint(gpgme_err_make(GPG_ERR_SOURCE_GPGME, GPG_ERR_CANCELED)) << QString()
                                         << QStringLiteral("[Error] Source:  GPGME  String:  Operation cancelled");
-    QTest::newRow("with comment") << uint(gpgme_err_make(GPG_ERR_SOURCE_GPGME, GPG_ERR_GENERAL)) << QStringLiteral("failed dataseek in readToBuffer")
+    QTest::newRow("with comment") << uint(gpgme_err_make(GPG_ERR_SOURCE_GPGME, GPG_ERR_GENERAL))
+                                  << QStringLiteral("failed dataseek in readToBuffer")
                                   << QStringLiteral("[Error  \"failed dataseek in readToBuffer\" ] Source:  GPGME  "
                                                     "String:  General error");
 }
@@ -277,7 +278,8 @@ void TestContext::encryptWithoutResolvedKeyFails()
     // GPGME would fall back to symmetric encryption for an empty recipient set.
     ModalAnswerer answerer;
     QByteArray out("stale");
-    QVERIFY(!context->encrypt({QStringLiteral("0123456789ABCDEF"), QStringLiteral("nobody@example.org")}, "text", &out));
+    QVERIFY(
+        !context->encrypt({QStringLiteral("0123456789ABCDEF"), QStringLiteral("nobody@example.org")}, "text", &out));
     QVERIFY(out.isEmpty());
     QVERIFY(answerer.seen.isEmpty());
 }

@@ -39,7 +39,8 @@ private:
 
 void TestKeyList::init()
 {
-    resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("carol.pub.asc"), QStringLiteral("dave.sec.asc")});
+    resetPortableFolder(
+        {QStringLiteral("alice.sec.asc"), QStringLiteral("carol.pub.asc"), QStringLiteral("dave.sec.asc")});
     context = new GpgME::Context();
     list = new KeyList(context, appDir() + QStringLiteral("/icons/"));
     list->show();

@@ -90,9 +90,9 @@ void TestPortable::initTestCase()
     for (int n = 100 + getpid() % 500; n < 1000 && display.isEmpty(); ++n) {
         if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
             continue;
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QVERIFY(xvfb.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
                                      xvfb.state() == QProcess::NotRunning,
@@ -148,10 +148,11 @@ int TestPortable::runAndQuit(const QString &folder, const QStringList &args, con
     program.start(folder + QStringLiteral("/sealpad"), args);
     if (!program.waitForStarted())
         return -1;
-    const QByteArray window = xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                       QStringLiteral("--name"), QRegularExpression::escape(title) + QLatin1Char('$')})
-                                  .split('\n')
-                                  .value(0);
+    const QByteArray window =
+        xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QRegularExpression::escape(title) + QLatin1Char('$')})
+            .split('\n')
+            .value(0);
     if (window.isEmpty()) {
         program.kill();
         program.waitForFinished();
@@ -179,8 +180,8 @@ void TestPortable::copyStartsAnywhereAndQuits()
     QDir().mkpath(keydb);
     QFile::setPermissions(keydb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(QProcess::execute(folder + QStringLiteral("/bin/gpg"),
-                               {QStringLiteral("--homedir"), keydb, QStringLiteral("--batch"), QStringLiteral("--import"),
-                                dataPath(QStringLiteral("alice.sec.asc"))}),
+                               {QStringLiteral("--homedir"), keydb, QStringLiteral("--batch"),
+                                QStringLiteral("--import"), dataPath(QStringLiteral("alice.sec.asc"))}),
              0);
     const int code = runAndQuit(folder, {}, QStringLiteral("untitled.txt - sealpad"), [&] {
         // No settings have been written yet.
@@ -267,8 +268,8 @@ void TestPortable::installedBundleEncryptsAndDecrypts()
     QDir().mkpath(keydb);
     QFile::setPermissions(keydb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(QProcess::execute(folder + QStringLiteral("/bin/gpg"),
-                               {QStringLiteral("--homedir"), keydb, QStringLiteral("--batch"), QStringLiteral("--import"),
-                                dataPath(QStringLiteral("alice.sec.asc"))}),
+                               {QStringLiteral("--homedir"), keydb, QStringLiteral("--batch"),
+                                QStringLiteral("--import"), dataPath(QStringLiteral("alice.sec.asc"))}),
              0);
     QDir().mkpath(folder + QStringLiteral("/conf"));
     {

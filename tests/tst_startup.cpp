@@ -103,7 +103,8 @@ void TestStartup::windowWithoutSettings()
     KeyList *keyList = qobject_cast<KeyList *>(keyDock->widget());
     QVERIFY(keyList);
     QCOMPARE(keyList->findChild<QTableWidget *>()->rowCount(), 1);
-    QCOMPARE(texts(keyList->findChild<QMenu *>()->actions()), QStringList{QStringLiteral("Append Selected Key(s) To Text")});
+    QCOMPARE(texts(keyList->findChild<QMenu *>()->actions()),
+             QStringList{QStringLiteral("Append Selected Key(s) To Text")});
 
     // Nothing is written until a setting changes.
     QVERIFY(!QFileInfo::exists(appDir() + QStringLiteral("/conf")));
@@ -114,8 +115,7 @@ void TestStartup::windowWithoutSettings()
 void TestStartup::menusAndToolBars()
 {
     GpgWin window;
-    QCOMPARE(texts(window.menuBar()->actions()),
-             (QStringList{"&File", "&Edit", "&Crypt", "&Keys", "&View", "&Help"}));
+    QCOMPARE(texts(window.menuBar()->actions()), (QStringList{"&File", "&Edit", "&Crypt", "&Keys", "&View", "&Help"}));
     QCOMPARE(texts(menuNamed(window, "&File")->actions()),
              (QStringList{"&Open...", "&Save", "Save &As", "&Print", "", "&Quit"}));
     QCOMPARE(texts(menuNamed(window, "&Edit")->actions()),
@@ -150,7 +150,8 @@ void TestStartup::actionsCarryShortcutsAndTips()
     QVERIFY(action("quitAction")->shortcut().isEmpty());
     QCOMPARE(action("encryptAction")->toolTip(), QStringLiteral("Encrypt Message"));
     QCOMPARE(action("cutAction")->toolTip(), QStringLiteral("Cut the current selection's contents to the clipboard"));
-    QCOMPARE(action("appendSelectedKeysAction")->toolTip(), QStringLiteral("Append The Selected Keys To Text in Editor"));
+    QCOMPARE(action("appendSelectedKeysAction")->toolTip(),
+             QStringLiteral("Append The Selected Keys To Text in Editor"));
     QVERIFY(!action("encryptAction")->icon().isNull());
     QVERIFY(action("undoAction")->icon().isNull());
 
@@ -208,18 +209,18 @@ void TestStartup::settingsMatchKeysInAnyCase_data()
     QTest::addColumn<QVariant>("fallback");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("absent file gives the default") << QByteArray() << "mime/parseMime" << QVariant(false)
-                                                   << QVariant(false);
+    QTest::newRow("absent file gives the default")
+        << QByteArray() << "mime/parseMime" << QVariant(false) << QVariant(false);
     QTest::newRow("absent key gives the default") << QByteArray("[window]\nwindowSave=true\n") << "window/size"
                                                   << QVariant(QSize(800, 450)) << QVariant(QSize(800, 450));
-    QTest::newRow("written lower, read camel") << QByteArray("[mime]\nparsemime=true\n") << "mime/parseMime"
-                                               << QVariant(false) << QVariant(true);
+    QTest::newRow("written lower, read camel")
+        << QByteArray("[mime]\nparsemime=true\n") << "mime/parseMime" << QVariant(false) << QVariant(true);
     QTest::newRow("hand-edited section") << QByteArray("[MIME]\nParseMime=true\n") << "mime/parsemime"
                                          << QVariant(false) << QVariant(true);
     QTest::newRow("size in any case") << QByteArray("[toolbar]\niconsize=@Size(24 24)\n") << "TOOLBAR/ICONSIZE"
                                       << QVariant(QSize(32, 32)) << QVariant(QSize(24, 24));
-    QTest::newRow("corrupted value converts to 0") << QByteArray("[toolbar]\niconstyle=banana\n")
-                                                   << "toolbar/iconstyle" << QVariant(3u) << QVariant(0u);
+    QTest::newRow("corrupted value converts to 0")
+        << QByteArray("[toolbar]\niconstyle=banana\n") << "toolbar/iconstyle" << QVariant(3u) << QVariant(0u);
     QTest::newRow("corrupted file") << QByteArray("\x01\x02[[[\n=\n\xff\xfe") << "int/lang"
                                     << QVariant(QStringLiteral("de_DE")) << QVariant(QStringLiteral("de_DE"));
 }

@@ -249,12 +249,14 @@ void TestTranslations::emptyLanguageFollowsSystemLocale_data()
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QStringList>("menus");
     const QStringList french{"&Fichier", "É&dition", "&Chiffrement", "C&lés", "Afficha&ge", "&Aide"};
-    QTest::newRow("no key") << QByteArray("[window]\nwindowSave=false\n") << "fr_FR" << "fr" << french;
-    QTest::newRow("empty key") << QByteArray("[int]\nlang=\n") << "fr_FR" << "fr" << french;
+    QTest::newRow("no key") << QByteArray("[window]\nwindowSave=false\n") << "fr_FR"
+                            << "fr" << french;
+    QTest::newRow("empty key") << QByteArray("[int]\nlang=\n") << "fr_FR"
+                               << "fr" << french;
     // The locale is pt_BR, the catalogue file sealpad_pt_br.qm.
-    QTest::newRow("Brazilian system") << QByteArray("[int]\nlang=\n") << "pt_BR" << "pt_br"
-                                      << QStringList{"&Arquivo", "&Editar", "&Criptografia", "C&haves", "E&xibir",
-                                                     "Aj&uda"};
+    QTest::newRow("Brazilian system") << QByteArray("[int]\nlang=\n") << "pt_BR"
+                                      << "pt_br" << QStringList{"&Arquivo", "&Editar", "&Criptografia",
+                                                                "C&haves",  "E&xibir", "Aj&uda"};
 }
 
 // QLocale::system() is read from the environment once per process, so the French system
