@@ -95,7 +95,7 @@ GpgWin::~GpgWin()
 
 void GpgWin::createActions()
 {
-    struct Spec
+    struct ActionInfo
     {
         QAction **member;
         const char *name;
@@ -104,7 +104,7 @@ void GpgWin::createActions()
         QKeySequence shortcut;
         QString toolTip;
     };
-    const Spec specs[] = {
+    const ActionInfo infos[] = {
         {&openAction, "openAction", tr("&Open..."), "fileopen.png", QKeySequence::Open, tr("Open an existing file")},
         {&saveAction, "saveAction", tr("&Save"), "filesave.png", QKeySequence::Save, tr("Save the current File")},
         {&saveAsAction, "saveAsAction", tr("Save &As"), "filesaveas.png", QKeySequence::SaveAs,
@@ -144,15 +144,15 @@ void GpgWin::createActions()
         {&appendSelectedKeysAction, "appendSelectedKeysAction", tr("Append Selected Key(s) To Text"), nullptr,
          QKeySequence(), tr("Append The Selected Keys To Text in Editor")},
     };
-    for (const Spec &spec : specs) {
-        QAction *action = new QAction(spec.text, this);
-        action->setObjectName(QLatin1String(spec.name));
-        if (spec.icon)
-            action->setIcon(QIcon(iconPath + QLatin1String(spec.icon)));
-        if (!spec.shortcut.isEmpty())
-            action->setShortcut(spec.shortcut);
-        action->setToolTip(spec.toolTip);
-        *spec.member = action;
+    for (const ActionInfo &info : infos) {
+        QAction *action = new QAction(info.text, this);
+        action->setObjectName(QLatin1String(info.name));
+        if (info.icon)
+            action->setIcon(QIcon(iconPath + QLatin1String(info.icon)));
+        if (!info.shortcut.isEmpty())
+            action->setShortcut(info.shortcut);
+        action->setToolTip(info.toolTip);
+        *info.member = action;
     }
 
     connect(openAction, &QAction::triggered, this, &GpgWin::open);

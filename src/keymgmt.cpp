@@ -103,7 +103,7 @@ KeyMgmt::KeyMgmt(GpgME::Context *ctx, const QString &iconPath) : QMainWindow(nul
 
 void KeyMgmt::createActions()
 {
-    struct Spec
+    struct ActionInfo
     {
         QAction **member;
         const char *name;
@@ -111,7 +111,7 @@ void KeyMgmt::createActions()
         const char *icon;
         QString toolTip;
     };
-    const Spec specs[] = {
+    const ActionInfo infos[] = {
         {&closeAction, "closeAction", tr("&Close Key Management"), "exit.png", tr("Close Key Management")},
         {&importFromFileAction, "importFromFileAction", tr("Import From &File"), "import_key_from_file.png",
          tr("Import New Key From File")},
@@ -128,13 +128,13 @@ void KeyMgmt::createActions()
         {&generateKeyAction, "generateKeyAction", tr("Generate Key"), "key_generate.png", tr("Generate New Key")},
         {&showDetailsAction, "showDetailsAction", tr("Show Keydetails"), nullptr, tr("Show Details for this Key")},
     };
-    for (const Spec &spec : specs) {
-        QAction *action = new QAction(spec.text, this);
-        action->setObjectName(QLatin1String(spec.name));
-        if (spec.icon)
-            action->setIcon(QIcon(iconPath + QLatin1String(spec.icon)));
-        action->setToolTip(spec.toolTip);
-        *spec.member = action;
+    for (const ActionInfo &info : infos) {
+        QAction *action = new QAction(info.text, this);
+        action->setObjectName(QLatin1String(info.name));
+        if (info.icon)
+            action->setIcon(QIcon(iconPath + QLatin1String(info.icon)));
+        action->setToolTip(info.toolTip);
+        *info.member = action;
     }
     closeAction->setShortcut(QKeySequence(tr("Ctrl+Q")));
 
