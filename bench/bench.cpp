@@ -400,20 +400,29 @@ int main(int argc, char *argv[])
     if (args.size() == 4 && args.at(1) == QLatin1String("--child-file-encrypt"))
         return fileEncryptChild(args.at(2), args.at(3));
     const bool quick = args.contains(QStringLiteral("--quick"));
+    // --only crypto|mime|memory|keys|keygen runs one part.
+    const int onlyAt = int(args.indexOf(QStringLiteral("--only")));
+    const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
+    auto wanted = [&only](const char *part) { return only.isEmpty() || only == QLatin1String(part); };
     const int markdownAt = int(args.indexOf(QStringLiteral("--markdown")));
 
     QTemporaryDir work;
     std::printf("%-48s %16s %16s %8s\n", "what", "sealpad", "reference", "ratio");
-    resetPortableFolder({QStringLiteral("alice.sec.asc")});
-    {
+    if (wanted("crypto")) {
+        resetPortableFolder({QStringLiteral("alice.sec.asc")});
         GpgME::Context context;
         benchCrypto(context, quick ? QList<int>{1} : QList<int>{1, 16, 64}, work.path());
     }
-    benchMime(quick ? QList<int>{1, 4} : QList<int>{1, 16, 64}, work.path());
-    resetPortableFolder({QStringLiteral("alice.sec.asc")});
-    benchFileMemory(quick ? 16 : 256, work.path());
-    benchKeyListing(quick ? 200 : 2000, quick ? 50 : 500);
-    benchKeyGeneration();
+    if (wanted("mime"))
+        benchMime(quick ? QList<int>{1, 4} : QList<int>{1, 16, 64}, work.path());
+    if (wanted("memory")) {
+        resetPortableFolder({QStringLiteral("alice.sec.asc")});
+        benchFileMemory(quick ? 16 : 256, work.path());
+    }
+    if (wanted("keys"))
+        benchKeyListing(quick ? 200 : 2000, quick ? 50 : 500);
+    if (wanted("keygen"))
+        benchKeyGeneration();
     stopAgent();
 
     if (markdownAt > 0 && markdownAt + 1 < args.size()) {

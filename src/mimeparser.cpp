@@ -172,37 +172,44 @@ QString fieldValue(const QList<HeaderField> &header, const QString &name)
 
 void decodeQuotedPrintable(const QByteArray &in, QByteArray &out)
 {
-    out.clear();
-    out.reserve(in.size());
+    // The output is never longer than the input: decode into place, copying the runs between
+    // equals signs whole.
+    out.resize(in.size());
+    const char *src = in.constData();
+    char *const begin = out.data();
+    char *dst = begin;
     const qsizetype n = in.size();
     qsizetype i = 0;
     while (i < n) {
-        const char c = in[i];
-        if (c != '=') {
-            out.append(c);
-            ++i;
-            continue;
-        }
+        const void *sign = std::memchr(src + i, '=', size_t(n - i));
+        const qsizetype run = sign ? static_cast<const char *>(sign) - (src + i) : n - i;
+        std::memcpy(dst, src + i, size_t(run));
+        dst += run;
+        i += run;
+        if (i >= n)
+            break;
+        // src[i] is an equals sign.
         if (n - i < 3) {
             // Fewer than two bytes follow: the sign goes, even before a final line feed.
             ++i;
             continue;
         }
-        if (in[i + 1] == '\n') {
+        if (src[i + 1] == '\n') {
             i += 2;
-        } else if (in[i + 1] == '\r' && in[i + 2] == '\n') {
+        } else if (src[i + 1] == '\r' && src[i + 2] == '\n') {
             i += 3;
         } else {
-            const int high = hexDigit(in[i + 1]);
-            const int low = hexDigit(in[i + 2]);
+            const int high = hexDigit(src[i + 1]);
+            const int low = hexDigit(src[i + 2]);
             if (high >= 0 && low >= 0) {
-                out.append(char(high << 4 | low));
+                *dst++ = char(high << 4 | low);
                 i += 3;
             } else {
                 ++i;
             }
         }
     }
+    out.truncate(dst - begin);
 }
 
 MimeParser::MimeParser(const QByteArray &message)
