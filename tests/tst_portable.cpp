@@ -67,6 +67,7 @@ private slots:
     void commandLineDocument();
     void twoFoldersStaySeparate();
     void installedBundleEncryptsAndDecrypts();
+    void readOnlyProgramFilesRun();
 
 private:
     QString makeFolder(const QString &name);
@@ -331,6 +332,38 @@ void TestPortable::installedBundleEncryptsAndDecrypts()
     program.waitForFinished();
     QProcess::execute(folder + QStringLiteral("/bin/gpgconf"),
                       {QStringLiteral("--homedir"), keydb, QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
+}
+
+// Program files on a read-only file system, keydb and conf beside them writable: the
+// program writes nowhere else. Bind mounts need root; elsewhere the case is skipped.
+void TestPortable::readOnlyProgramFilesRun()
+{
+    const QString folder = makeFolder(QStringLiteral("read only"));
+    const QString writable = root.path() + QStringLiteral("/writable");
+    for (const QString &dir : {folder + QStringLiteral("/keydb"), folder + QStringLiteral("/conf"),
+                               writable + QStringLiteral("/keydb"), writable + QStringLiteral("/conf")})
+        QDir().mkpath(dir);
+    QFile::setPermissions(writable + QStringLiteral("/keydb"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto mount = [](const QStringList &args) { return QProcess::execute(QStringLiteral("mount"), args) == 0; };
+    if (!mount({QStringLiteral("--bind"), folder, folder}))
+        QSKIP("bind mounts are not allowed here");
+    QStringList mounted{folder};
+    auto unmountAll = qScopeGuard([&mounted] {
+        for (auto it = mounted.crbegin(); it != mounted.crend(); ++it)
+            QProcess::execute(QStringLiteral("umount"), {*it});
+    });
+    QVERIFY(mount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), folder}));
+    for (const QString &name : {QStringLiteral("keydb"), QStringLiteral("conf")}) {
+        QVERIFY(
+            mount({QStringLiteral("--bind"), writable + QLatin1Char('/') + name, folder + QLatin1Char('/') + name}));
+        mounted.append(folder + QLatin1Char('/') + name);
+    }
+    QFile probe(folder + QStringLiteral("/probe"));
+    QVERIFY(!probe.open(QIODevice::WriteOnly)); // really read-only, even for root
+
+    QCOMPARE(runAndQuit(folder, {}, QStringLiteral("untitled.txt - sealpad")), 0);
+    QVERIFY(QFileInfo::exists(writable + QStringLiteral("/conf/sealpad.ini")));
+    QVERIFY(QFileInfo::exists(writable + QStringLiteral("/keydb/pubring.kbx")));
 }
 
 QTEST_MAIN(TestPortable)
