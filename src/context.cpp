@@ -78,6 +78,15 @@ ssize_t appendToByteArray(void *handle, const void *buffer, size_t size)
 
 gpgme_data_cbs byteArraySink = {nullptr, appendToByteArray, nullptr, nullptr};
 
+// The OpenPGP engine set on `ctx` (bin/gpg and keydb), or none.
+gpgme_engine_info_t openPgpEngine(gpgme_ctx_t ctx)
+{
+    gpgme_engine_info_t info = gpgme_ctx_get_engine_info(ctx);
+    while (info && info->protocol != GPGME_PROTOCOL_OpenPGP)
+        info = info->next;
+    return info;
+}
+
 void wipe(QByteArray &bytes)
 {
     if (!bytes.isEmpty()) {
@@ -308,17 +317,11 @@ void Context::executeGpgCommand(const QStringList &arguments, QByteArray *stdOut
     stdErr->clear();
     if (!ctx)
         return;
-    QString program;
-    QString home;
-    for (gpgme_engine_info_t info = gpgme_ctx_get_engine_info(ctx); info; info = info->next) {
-        if (info->protocol == GPGME_PROTOCOL_OpenPGP) {
-            program = QString::fromLocal8Bit(info->file_name);
-            home = QString::fromLocal8Bit(info->home_dir);
-            break;
-        }
-    }
-    if (program.isEmpty())
+    const gpgme_engine_info_t info = openPgpEngine(ctx);
+    if (!info || !info->file_name)
         return;
+    const QString program = QString::fromLocal8Bit(info->file_name);
+    const QString home = QString::fromLocal8Bit(info->home_dir);
 
     // Arguments go to the program as a list: no shell sees them.
     QProcess process;
@@ -401,9 +404,7 @@ bool Context::decrypt(const QByteArray &inBuffer, QByteArray *outBuffer)
             out.reset(raw);
         }
         if (lastError == 0) {
-            gpgme_engine_info_t info = gpgme_ctx_get_engine_info(ctx);
-            while (info && info->protocol != GPGME_PROTOCOL_OpenPGP)
-                info = info->next;
+            const gpgme_engine_info_t info = openPgpEngine(ctx);
             // GPGME makes up a version for a program it cannot run, and the run then ends in
             // "No data": name the real problem.
             if (!info || !info->file_name || !QFileInfo(QString::fromLocal8Bit(info->file_name)).isExecutable())
