@@ -119,35 +119,55 @@ double timeGpg(const QStringList &args, const QString &inFile, const QString &ou
     });
 }
 
+// Runs `ours` and `theirs` (each returns its time in seconds) in turn, so that a change of
+// the machine's load touches both alike, after one run of each that is not counted; returns
+// the two medians.
+QPair<double, double> medianOfPairs(int runs, const std::function<double()> &ours,
+                                    const std::function<double()> &theirs)
+{
+    ours();
+    theirs();
+    QList<double> a;
+    QList<double> b;
+    for (int i = 0; i < runs; ++i) {
+        a.append(ours());
+        b.append(theirs());
+    }
+    return {median(a), median(b)};
+}
+
 void benchCrypto(GpgME::Context &context, const QList<int> &sizes, const QString &work)
 {
+    // The main window's key list has listed the keys before the user ticks one.
+    context.listKeys();
     for (int mib : sizes) {
         const QByteArray plain = randomBytes(mib * MiB);
-        const int runs = mib >= 64 ? 3 : 5;
+        const int runs = mib >= 64 ? 5 : mib >= 16 ? 9 : 21;
         const QString plainFile = work + QStringLiteral("/plain.bin");
         const QString cipherFile = work + QStringLiteral("/cipher.asc");
         writeFile(plainFile, plain);
 
         QByteArray cipher;
-        const double ours = medianOf(runs, [&] { context.encrypt({AliceId}, plain, &cipher); });
-        const double theirs = medianOf(runs, [&] {
-            timeGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"), QStringLiteral("always"),
-                     QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
-                    plainFile, cipherFile);
-        });
-        addRow(QStringLiteral("encrypt %1 MiB (median of %2)").arg(mib).arg(runs), ms(ours), ms(theirs),
-               ratio(ours, theirs));
+        const auto encrypt = medianOfPairs(
+            runs, [&] { return secondsOf([&] { context.encrypt({AliceId}, plain, &cipher); }); },
+            [&] {
+                return timeGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"), QStringLiteral("always"),
+                         QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
+                        plainFile, cipherFile);
+            });
+        addRow(QStringLiteral("encrypt %1 MiB (median of %2)").arg(mib).arg(runs), ms(encrypt.first),
+               ms(encrypt.second), ratio(encrypt.first, encrypt.second));
 
         writeFile(cipherFile, cipher);
         QByteArray back;
-        const double oursDecrypt = medianOf(runs, [&] { context.decrypt(cipher, &back); });
-        const double theirsDecrypt = medianOf(
-            runs, [&] { timeGpg({QStringLiteral("--decrypt")}, cipherFile, work + QStringLiteral("/back.bin")); });
+        const auto decrypt = medianOfPairs(
+            runs, [&] { return secondsOf([&] { context.decrypt(cipher, &back); }); },
+            [&] { return timeGpg({QStringLiteral("--decrypt")}, cipherFile, work + QStringLiteral("/back.bin")); });
         if (back != plain)
             addRow(QStringLiteral("decrypt %1 MiB").arg(mib), QStringLiteral("WRONG RESULT"), QString(), QString());
         else
-            addRow(QStringLiteral("decrypt %1 MiB (median of %2)").arg(mib).arg(runs), ms(oursDecrypt),
-                   ms(theirsDecrypt), ratio(oursDecrypt, theirsDecrypt));
+            addRow(QStringLiteral("decrypt %1 MiB (median of %2)").arg(mib).arg(runs), ms(decrypt.first),
+                   ms(decrypt.second), ratio(decrypt.first, decrypt.second));
     }
 }
 

@@ -127,11 +127,15 @@ Context::Context() : QObject(nullptr)
 
     if (QCoreApplication::arguments().contains(QStringLiteral("-d")))
         qDebug() << "gpgme_data_t debug on";
+
+    // Connected before any key list, so the old records are gone before the lists reload.
+    connect(this, &Context::keyDBChanged, this, &Context::forgetListedKeys);
 }
 
 Context::~Context()
 {
     wipeStoredPassphrase();
+    forgetListedKeys();
     if (ctx) {
         gpgme_release(ctx);
         ctx = nullptr;
@@ -197,6 +201,7 @@ GpgKeyList Context::listKeys()
     if (!ctx)
         return keys;
 
+    forgetListedKeys();
     checkErr(gpgme_op_keylist_start(ctx, nullptr, 0));
     gpgme_key_t key = nullptr;
     while (gpgme_op_keylist_next(ctx, &key) == 0) {
@@ -205,6 +210,9 @@ GpgKeyList Context::listKeys()
             continue;
         GpgKey entry;
         entry.id = QString::fromLatin1(key->subkeys->keyid);
+        // The first key listed for an id is the one a lookup of that id finds.
+        if (!listedKeys.contains(entry.id))
+            listedKeys.insert(entry.id, guard.release());
         if (key->uids) {
             entry.name = fromGpg(key->uids->name);
             entry.email = fromGpg(key->uids->email);
@@ -346,11 +354,40 @@ bool Context::encrypt(const QStringList &keyIds, const QByteArray &inBuffer, QBy
     if (!ctx)
         return false;
 
-    std::vector<KeyPtr> keys;
-    for (const QString &keyId : keyIds) {
-        KeyPtr key(firstPublicKey(keyId));
-        if (key)
-            keys.push_back(std::move(key));
+    // The keys come from the latest listing where it has them; when GnuPG refuses one of
+    // those (the key database changed behind the program's back), every id is looked up
+    // afresh and the encryption runs once more.
+    bool fromListing = false;
+    auto resolve = [this, &keyIds, &fromListing](bool useListing) {
+        std::vector<KeyPtr> keys;
+        for (const QString &keyId : keyIds) {
+            gpgme_key_t key = useListing ? listedKeys.value(keyId) : nullptr;
+            if (key) {
+                gpgme_key_ref(key);
+                fromListing = true;
+            } else {
+                key = firstPublicKey(keyId);
+            }
+            if (key)
+                keys.emplace_back(key);
+        }
+        return keys;
+    };
+    auto records = [](const std::vector<KeyPtr> &keys) {
+        std::vector<gpgme_key_t> recipients;
+        for (const KeyPtr &key : keys)
+            recipients.push_back(key.get());
+        return recipients;
+    };
+
+    std::vector<KeyPtr> keys = resolve(true);
+    if (fromListing) {
+        if (encryptFor(records(keys), inBuffer, outBuffer) == 0) {
+            lastError = 0;
+            return true;
+        }
+        forgetListedKeys();
+        keys = resolve(false);
     }
     // GPGME turns an empty recipient list into symmetric encryption: never let it.
     if (keys.empty()) {
@@ -358,32 +395,44 @@ bool Context::encrypt(const QStringList &keyIds, const QByteArray &inBuffer, QBy
         checkErr(lastError, QStringLiteral("no recipient key found in encrypt"));
         return false;
     }
-    std::vector<gpgme_key_t> recipients;
-    for (const KeyPtr &key : keys)
-        recipients.push_back(key.get());
+    lastError = encryptFor(records(keys), inBuffer, outBuffer);
+    checkErr(lastError);
+    return lastError == 0;
+}
+
+// One run of GnuPG for `recipients` (not empty); the output is empty after a failure.
+gpgme_error_t Context::encryptFor(std::vector<gpgme_key_t> recipients, const QByteArray &inBuffer,
+                                  QByteArray *outBuffer)
+{
+    outBuffer->clear();
+    if (recipients.empty())
+        return gpg_error(GPG_ERR_NO_PUBKEY);
     recipients.push_back(nullptr);
 
     gpgme_data_t rawIn = nullptr;
     gpgme_data_t rawOut = nullptr;
     // The caller's bytes outlive the data object: no second copy of a whole file.
-    lastError = gpgme_data_new_from_mem(&rawIn, inBuffer.constData(), static_cast<size_t>(inBuffer.size()), 0);
-    checkErr(lastError);
+    gpgme_error_t err =
+        gpgme_data_new_from_mem(&rawIn, inBuffer.constData(), static_cast<size_t>(inBuffer.size()), 0);
     DataPtr in(rawIn);
-    bool ok = lastError == 0;
-    // Armour makes 65 bytes (a line of 64 and its end) of every 48, plus packet headers and its frame.
-    outBuffer->reserve(inBuffer.size() / 48 * 65 + inBuffer.size() / 1024 + 65536);
-    lastError = gpgme_data_new_from_cbs(&rawOut, &byteArraySink, outBuffer);
-    checkErr(lastError);
-    DataPtr out(rawOut);
-    ok = ok && lastError == 0;
-    if (ok) {
-        lastError = gpgme_op_encrypt(ctx, recipients.data(), GPGME_ENCRYPT_ALWAYS_TRUST, in.get(), out.get());
-        checkErr(lastError);
-        ok = lastError == 0;
+    if (err == 0) {
+        // Armour makes 65 bytes (a line of 64 and its end) of every 48, plus packet headers and its frame.
+        outBuffer->reserve(inBuffer.size() / 48 * 65 + inBuffer.size() / 1024 + 65536);
+        err = gpgme_data_new_from_cbs(&rawOut, &byteArraySink, outBuffer);
     }
-    if (!ok)
+    DataPtr out(rawOut);
+    if (err == 0)
+        err = gpgme_op_encrypt(ctx, recipients.data(), GPGME_ENCRYPT_ALWAYS_TRUST, in.get(), out.get());
+    if (err != 0)
         outBuffer->clear();
-    return ok;
+    return err;
+}
+
+void Context::forgetListedKeys()
+{
+    for (gpgme_key_t key : std::as_const(listedKeys))
+        gpgme_key_unref(key);
+    listedKeys.clear();
 }
 
 bool Context::decrypt(const QByteArray &inBuffer, QByteArray *outBuffer)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <gpgme.h>
+
+#include <vector>
 
 // One key's summary as the key lists show it.
 struct GpgKey
@@ -69,6 +72,8 @@ private:
     gpgme_error_t passphraseCallback(const char *uidHint, const char *passphraseInfo, int prevWasBad, int fd);
     void executeGpgCommand(const QStringList &arguments, QByteArray *stdOut, QByteArray *stdErr);
     gpgme_key_t firstPublicKey(const QString &keyId);
+    gpgme_error_t encryptFor(std::vector<gpgme_key_t> recipients, const QByteArray &inBuffer, QByteArray *outBuffer);
+    void forgetListedKeys();
 
     gpgme_ctx_t ctx = nullptr;
     gpgme_data_t importData = nullptr;
@@ -78,6 +83,9 @@ private:
     // offered again for that key.
     QByteArray storedPassphraseKey;
     QString homeDir;
+    // The public keys of the latest listing, by key id: the ids to encrypt for come from it,
+    // and looking each one up again would start GnuPG once more for every message.
+    QHash<QString, gpgme_key_t> listedKeys;
 };
 
 } // namespace GpgME

@@ -23,6 +23,36 @@ bool hasPublicKey(const QString &id)
     return code == 0;
 }
 
+// Deletes a key with the gpg command line, behind the context's back.
+void deleteOutside(const QString &id)
+{
+    QString fingerprint;
+    for (const QByteArray &line : runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), id}).split('\n')) {
+        if (line.startsWith("fpr:")) {
+            fingerprint = QString::fromLatin1(line.split(':').value(9));
+            break;
+        }
+    }
+    QVERIFY(!fingerprint.isEmpty());
+    int code = -1;
+    runGpg({QStringLiteral("--yes"), QStringLiteral("--delete-secret-and-public-key"), fingerprint}, QByteArray(),
+           &code);
+    QCOMPARE(code, 0);
+}
+
+// Key ids of the encrypted session keys of a message.
+QStringList recipientsOf(const QByteArray &message)
+{
+    QStringList ids;
+    for (const QByteArray &line : runGpg({QStringLiteral("--list-packets")}, message).split('\n')) {
+        const int at = int(line.indexOf(" keyid "));
+        if (line.contains("pubkey enc packet") && at > 0)
+            ids.append(QString::fromLatin1(line.mid(at + 7, 16)));
+    }
+    ids.sort();
+    return ids;
+}
+
 } // namespace
 
 class TestContext : public QObject
@@ -53,6 +83,8 @@ private slots:
     void encryptWithoutResolvedKeyFails();
     void encryptForTwoRecipients();
     void encryptForUntrustedKey();
+    void encryptAfterKeysChangedOutside_data();
+    void encryptAfterKeysChangedOutside();
     void messageOfGpgCommandLineDecrypts();
     void decryptOfGarbageShowsError();
     void decryptForAbsentSecretKey();
@@ -307,6 +339,46 @@ void TestContext::encryptForUntrustedKey()
     QVERIFY(context->encrypt({CarolId}, "for carol", &out));
     const QByteArray packets = runGpg({QStringLiteral("--list-packets")}, out);
     QVERIFY2(packets.contains("F888515E1A257292"), packets.constData()); // Carol's encryption subkey
+}
+
+void TestContext::encryptAfterKeysChangedOutside_data()
+{
+    QTest::addColumn<QStringList>("recipients");
+    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<bool>("encrypted");
+    QTest::addColumn<QStringList>("sessionKeysFor");
+
+    const QString aliceSubkey = QStringLiteral("471201EF97C225CA");
+    QTest::newRow("nothing changed") << QStringList{AliceId} << QStringList() << true << QStringList{aliceSubkey};
+    QTest::newRow("one of two deleted") << QStringList{AliceId, DaveId} << QStringList{DaveId} << true
+                                        << QStringList{aliceSubkey};
+    QTest::newRow("the only one deleted") << QStringList{CarolId} << QStringList{CarolId} << false << QStringList();
+    QTest::newRow("deleted and not listed") << QStringList{AliceId, QStringLiteral("0123456789ABCDEF")}
+                                            << QStringList() << true << QStringList{aliceSubkey};
+}
+
+// The ids come from a listing that may be older than the key database: a key deleted since
+// is left out, as if it had been looked up at the moment of encryption.
+void TestContext::encryptAfterKeysChangedOutside()
+{
+    QFETCH(QStringList, recipients);
+    QFETCH(QStringList, deleted);
+    QFETCH(bool, encrypted);
+    QFETCH(QStringList, sessionKeysFor);
+
+    QVERIFY(!context->listKeys().isEmpty());
+    for (const QString &id : deleted)
+        deleteOutside(id);
+    ModalAnswerer answerer;
+    QByteArray out("stale");
+    QCOMPARE(context->encrypt(recipients, "listed a while ago\n", &out), encrypted);
+    QVERIFY(answerer.seen.isEmpty());
+    if (!encrypted) {
+        QVERIFY(out.isEmpty());
+        return;
+    }
+    QCOMPARE(recipientsOf(out), sessionKeysFor);
+    QCOMPARE(gpgDecrypt(out), QByteArray("listed a while ago\n"));
 }
 
 void TestContext::messageOfGpgCommandLineDecrypts()
