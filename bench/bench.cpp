@@ -36,6 +36,8 @@
 #include <functional>
 #include <sys/resource.h>
 
+#include <gpgme.h>
+
 using namespace TestSupport;
 
 namespace {
@@ -119,27 +121,84 @@ double timeGpg(const QStringList &args, const QString &inFile, const QString &ou
     });
 }
 
-// Runs `ours` and `theirs` (each returns its time in seconds) in turn, so that a change of
-// the machine's load touches both alike, after one run of each that is not counted; returns
-// the two medians.
-QPair<double, double> medianOfPairs(int runs, const std::function<double()> &ours,
-                                    const std::function<double()> &theirs)
+// Runs each of `work` (each returns its time in seconds) in turn, so that a change of the
+// machine's load touches all alike, after one run of each that is not counted; returns the
+// medians.
+QList<double> mediansInTurn(int runs, const QList<std::function<double()>> &work)
 {
-    ours();
-    theirs();
-    QList<double> a;
-    QList<double> b;
-    for (int i = 0; i < runs; ++i) {
-        a.append(ours());
-        b.append(theirs());
+    QList<QList<double>> times(work.size());
+    for (int i = -1; i < runs; ++i) {
+        for (qsizetype w = 0; w < work.size(); ++w) {
+            const double t = work.at(w)();
+            if (i >= 0)
+                times[w].append(t);
+        }
     }
-    return {median(a), median(b)};
+    QList<double> medians;
+    for (const QList<double> &t : times)
+        medians.append(median(t));
+    return medians;
 }
+
+ssize_t appendTo(void *handle, const void *buffer, size_t size)
+{
+    static_cast<QByteArray *>(handle)->append(static_cast<const char *>(buffer), qsizetype(size));
+    return ssize_t(size);
+}
+
+// GPGME on its own, in this process and on the same keydb: what the library costs over
+// the command line, apart from anything the program does.
+class BareGpgme
+{
+public:
+    BareGpgme()
+    {
+        gpgme_new(&ctx);
+        gpgme_ctx_set_engine_info(ctx, GPGME_PROTOCOL_OpenPGP, qPrintable(appDir() + QStringLiteral("/bin/gpg")),
+                                  qPrintable(keydbDir()));
+        gpgme_set_armor(ctx, 1);
+        gpgme_set_pinentry_mode(ctx, GPGME_PINENTRY_MODE_LOOPBACK);
+        gpgme_get_key(ctx, AliceId.toLatin1().constData(), &key, 0);
+    }
+    ~BareGpgme()
+    {
+        gpgme_key_unref(key);
+        gpgme_release(ctx);
+    }
+    BareGpgme(const BareGpgme &) = delete;
+    BareGpgme &operator=(const BareGpgme &) = delete;
+
+    void encrypt(const QByteArray &in, QByteArray *out) { run(in, out, true); }
+    void decrypt(const QByteArray &in, QByteArray *out) { run(in, out, false); }
+
+private:
+    void run(const QByteArray &in, QByteArray *out, bool encrypting)
+    {
+        out->clear();
+        out->reserve(in.size() / 48 * 65 + 65536);
+        gpgme_data_cbs sink = {nullptr, appendTo, nullptr, nullptr};
+        gpgme_data_t dataIn = nullptr;
+        gpgme_data_t dataOut = nullptr;
+        gpgme_data_new_from_mem(&dataIn, in.constData(), size_t(in.size()), 0);
+        gpgme_data_new_from_cbs(&dataOut, &sink, out);
+        gpgme_key_t recipients[] = {key, nullptr};
+        if (encrypting)
+            gpgme_op_encrypt(ctx, recipients, GPGME_ENCRYPT_ALWAYS_TRUST, dataIn, dataOut);
+        else
+            gpgme_op_decrypt(ctx, dataIn, dataOut);
+        gpgme_data_release(dataIn);
+        gpgme_data_release(dataOut);
+    }
+
+    gpgme_ctx_t ctx = nullptr;
+    gpgme_key_t key = nullptr;
+};
 
 void benchCrypto(GpgME::Context &context, const QList<int> &sizes, const QString &work)
 {
     // The main window's key list has listed the keys before the user ticks one.
     context.listKeys();
+    BareGpgme bare;
     for (int mib : sizes) {
         const QByteArray plain = randomBytes(mib * MiB);
         const int runs = mib >= 64 ? 5 : mib >= 16 ? 9 : 21;
@@ -148,26 +207,36 @@ void benchCrypto(GpgME::Context &context, const QList<int> &sizes, const QString
         writeFile(plainFile, plain);
 
         QByteArray cipher;
-        const auto encrypt = medianOfPairs(
-            runs, [&] { return secondsOf([&] { context.encrypt({AliceId}, plain, &cipher); }); },
-            [&] {
-                return timeGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"), QStringLiteral("always"),
-                         QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
-                        plainFile, cipherFile);
-            });
-        addRow(QStringLiteral("encrypt %1 MiB (median of %2)").arg(mib).arg(runs), ms(encrypt.first),
-               ms(encrypt.second), ratio(encrypt.first, encrypt.second));
+        QByteArray bareCipher;
+        const QList<double> encrypt = mediansInTurn(
+            runs, {[&] { return secondsOf([&] { context.encrypt({AliceId}, plain, &cipher); }); },
+                   [&] { return secondsOf([&] { bare.encrypt(plain, &bareCipher); }); },
+                   [&] {
+                       return timeGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"),
+                                       QStringLiteral("always"), QStringLiteral("--recipient"), AliceId,
+                                       QStringLiteral("--encrypt")},
+                                      plainFile, cipherFile);
+                   }});
+        addRow(QStringLiteral("encrypt %1 MiB (median of %2)").arg(mib).arg(runs), ms(encrypt.at(0)),
+               ms(encrypt.at(2)), ratio(encrypt.at(0), encrypt.at(2)));
+        addRow(QStringLiteral("  the same through bare GPGME"), ms(encrypt.at(1)), ms(encrypt.at(2)),
+               ratio(encrypt.at(1), encrypt.at(2)));
 
         writeFile(cipherFile, cipher);
         QByteArray back;
-        const auto decrypt = medianOfPairs(
-            runs, [&] { return secondsOf([&] { context.decrypt(cipher, &back); }); },
-            [&] { return timeGpg({QStringLiteral("--decrypt")}, cipherFile, work + QStringLiteral("/back.bin")); });
-        if (back != plain)
+        QByteArray bareBack;
+        const QList<double> decrypt = mediansInTurn(
+            runs, {[&] { return secondsOf([&] { context.decrypt(cipher, &back); }); },
+                   [&] { return secondsOf([&] { bare.decrypt(cipher, &bareBack); }); },
+                   [&] { return timeGpg({QStringLiteral("--decrypt")}, cipherFile, work + QStringLiteral("/back.bin")); }});
+        if (back != plain || bareBack != plain) {
             addRow(QStringLiteral("decrypt %1 MiB").arg(mib), QStringLiteral("WRONG RESULT"), QString(), QString());
-        else
-            addRow(QStringLiteral("decrypt %1 MiB (median of %2)").arg(mib).arg(runs), ms(decrypt.first),
-                   ms(decrypt.second), ratio(decrypt.first, decrypt.second));
+            continue;
+        }
+        addRow(QStringLiteral("decrypt %1 MiB (median of %2)").arg(mib).arg(runs), ms(decrypt.at(0)),
+               ms(decrypt.at(2)), ratio(decrypt.at(0), decrypt.at(2)));
+        addRow(QStringLiteral("  the same through bare GPGME"), ms(decrypt.at(1)), ms(decrypt.at(2)),
+               ratio(decrypt.at(1), decrypt.at(2)));
     }
 }
 
@@ -279,37 +348,67 @@ double pythonParse(const QString &file)
     return python.readAllStandardOutput().trimmed().toDouble();
 }
 
+// One split and decoding of the message in `file`, in a process of its own, as the program
+// does it once after a decryption: prints its time in seconds, or -1 for a wrong result.
+int mimeChild(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray message = in.readAll();
+    qsizetype textBytes = 0;
+    const double seconds = secondsOf([&] {
+        const MimeParser parser(message);
+        for (const MessagePart &part : parser.parts()) {
+            if (fieldValue(part.header, QStringLiteral("Content-Transfer-Encoding")) ==
+                QLatin1String("quoted-printable")) {
+                QByteArray decoded;
+                decodeQuotedPrintable(part.body, decoded);
+                textBytes = decoded.size();
+            }
+        }
+    });
+    std::printf("%.6f\n", textBytes > 0 ? seconds : -1.0);
+    return 0;
+}
+
 void benchMime(const QList<int> &sizes, const QString &work)
 {
+    // Each run is a fresh process, for the program and for Python alike: a message is split
+    // once, and repeated runs in one process would find the memory of the run before.
     QHash<int, double> times;
+    const QString file = work + QStringLiteral("/message.eml");
     for (int mib : sizes) {
         const QByteArray message = mimeMessage(mib * MiB);
-        qsizetype textBytes = 0;
-        const double ours = medianOf(mib >= 64 ? 3 : 5, [&] {
-            const MimeParser parser(message);
-            for (const MessagePart &part : parser.parts()) {
-                if (fieldValue(part.header, QStringLiteral("Content-Transfer-Encoding")) ==
-                    QLatin1String("quoted-printable")) {
-                    QByteArray decoded;
-                    decodeQuotedPrintable(part.body, decoded);
-                    textBytes = decoded.size();
-                }
-            }
-        });
-        times.insert(mib, ours);
-        const QString file = work + QStringLiteral("/message.eml");
         writeFile(file, message);
-        const double python = pythonParse(file);
+        const int runs = 9;
+        bool wrong = false;
+        const QList<double> medians = mediansInTurn(
+            runs, {[&] {
+                       QProcess child;
+                       child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child-mime"), file});
+                       child.waitForFinished(-1);
+                       const double t = child.readAllStandardOutput().trimmed().toDouble();
+                       wrong = wrong || t <= 0;
+                       return t;
+                   },
+                   [&] { return pythonParse(file); }});
+        const double ours = medians.at(0);
+        const double python = medians.at(1);
+        times.insert(mib, ours);
         addRow(QStringLiteral("MIME split + QP decode %1 MiB (%2 MB/s)")
                    .arg(mib)
                    .arg(double(message.size()) / 1e6 / ours, 0, 'f', 0),
                ms(ours), python < 0 ? QStringLiteral("no python3") : ms(python),
                python < 0 ? QStringLiteral("-") : ratio(ours, python));
-        if (textBytes == 0)
+        if (wrong)
             addRow(QStringLiteral("MIME split"), QStringLiteral("WRONG RESULT"), QString(), QString());
     }
     if (times.contains(16) && times.contains(64))
         addRow(QStringLiteral("MIME growth: time 64 MiB / time 16 MiB"), ratio(times.value(64), times.value(16)),
+               QStringLiteral("linear: 4"), QString());
+    if (times.contains(1) && times.contains(4) && !times.contains(16))
+        addRow(QStringLiteral("MIME growth: time 4 MiB / time 1 MiB"), ratio(times.value(4), times.value(1)),
                QStringLiteral("linear: 4"), QString());
 }
 
@@ -417,6 +516,8 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--child-mime"))
+        return mimeChild(args.at(2));
     if (args.size() == 4 && args.at(1) == QLatin1String("--child-file-encrypt"))
         return fileEncryptChild(args.at(2), args.at(3));
     const bool quick = args.contains(QStringLiteral("--quick"));
