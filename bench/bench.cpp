@@ -1,7 +1,7 @@
 // Measures the program's own paths against the gpg command line (and Python's email parser)
 // on the same keyring and bytes, and prints a table of ratios.
 //
-//   sealpad_bench [--quick] [--markdown FILE]
+//   sealpad_bench [--quick] [--only crypto|mime|memory|keys|keygen] [--markdown FILE]
 #include "context.h"
 #include "fileencryptiondialog.h"
 #include "keylist.h"
