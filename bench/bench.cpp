@@ -67,14 +67,6 @@ double secondsOf(const std::function<void()> &work)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-double medianOf(int runs, const std::function<void()> &work)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i)
-        times.append(secondsOf(work));
-    return median(times);
-}
-
 QString ms(double seconds)
 {
     return QString::number(seconds * 1000, 'f', 1) + QStringLiteral(" ms");
@@ -290,25 +282,28 @@ void benchKeyListing(int total, int secret)
         return;
     }
     GpgME::Context context;
+    KeyList list(&context, appDir() + QStringLiteral("/icons/"));
     int listed = 0;
     int secrets = 0;
-    const double ours = medianOf(5, [&] {
-        const GpgKeyList keys = context.listKeys();
-        listed = int(keys.size());
-        secrets = int(std::count_if(keys.begin(), keys.end(), [](const GpgKey &k) { return k.privkey; }));
-    });
-    const double theirs = medianOf(5, [&] {
-        timeGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}, QString(),
-                QStringLiteral("/dev/null"));
-        timeGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys")}, QString(),
-                QStringLiteral("/dev/null"));
-    });
-    addRow(QStringLiteral("listKeys, %1 keys (%2 secret)").arg(listed).arg(secrets), ms(ours), ms(theirs),
-           ratio(ours, theirs));
-    KeyList list(&context, appDir() + QStringLiteral("/icons/"));
-    const double reload = medianOf(5, [&] { list.refresh(); });
-    addRow(QStringLiteral("KeyList reload, %1 rows").arg(list.findChild<QTableWidget *>()->rowCount()), ms(reload),
-           ms(theirs), ratio(reload, theirs));
+    const QList<double> medians = mediansInTurn(
+        5, {[&] {
+                return secondsOf([&] {
+                    const GpgKeyList keys = context.listKeys();
+                    listed = int(keys.size());
+                    secrets = int(std::count_if(keys.begin(), keys.end(), [](const GpgKey &k) { return k.privkey; }));
+                });
+            },
+            [&] { return secondsOf([&] { list.refresh(); }); },
+            [&] {
+                return timeGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}, QString(),
+                               QStringLiteral("/dev/null")) +
+                       timeGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys")}, QString(),
+                               QStringLiteral("/dev/null"));
+            }});
+    addRow(QStringLiteral("listKeys, %1 keys (%2 secret)").arg(listed).arg(secrets), ms(medians.at(0)),
+           ms(medians.at(2)), ratio(medians.at(0), medians.at(2)));
+    addRow(QStringLiteral("KeyList reload, %1 rows").arg(list.findChild<QTableWidget *>()->rowCount()),
+           ms(medians.at(1)), ms(medians.at(2)), ratio(medians.at(1), medians.at(2)));
 }
 
 // A multipart message of about `size` bytes: a quoted-printable text part and a base64 attachment.
