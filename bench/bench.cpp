@@ -186,6 +186,15 @@ private:
     gpgme_key_t key = nullptr;
 };
 
+// The program's row and bare GPGME's below it, both against the command line: medians in
+// the order program, bare GPGME, command line.
+void addCryptoRows(const QString &what, const QList<double> &medians)
+{
+    addRow(what, ms(medians.at(0)), ms(medians.at(2)), ratio(medians.at(0), medians.at(2)));
+    addRow(QStringLiteral("  the same through bare GPGME"), ms(medians.at(1)), ms(medians.at(2)),
+           ratio(medians.at(1), medians.at(2)));
+}
+
 void benchCrypto(GpgME::Context &context, const QList<int> &sizes, const QString &work)
 {
     // The main window's key list has listed the keys before the user ticks one.
@@ -209,10 +218,7 @@ void benchCrypto(GpgME::Context &context, const QList<int> &sizes, const QString
                                        QStringLiteral("--encrypt")},
                                       plainFile, cipherFile);
                    }});
-        addRow(QStringLiteral("encrypt %1 MiB (median of %2)").arg(mib).arg(runs), ms(encrypt.at(0)),
-               ms(encrypt.at(2)), ratio(encrypt.at(0), encrypt.at(2)));
-        addRow(QStringLiteral("  the same through bare GPGME"), ms(encrypt.at(1)), ms(encrypt.at(2)),
-               ratio(encrypt.at(1), encrypt.at(2)));
+        addCryptoRows(QStringLiteral("encrypt %1 MiB (median of %2)").arg(mib).arg(runs), encrypt);
 
         writeFile(cipherFile, cipher);
         QByteArray back;
@@ -225,10 +231,7 @@ void benchCrypto(GpgME::Context &context, const QList<int> &sizes, const QString
             addRow(QStringLiteral("decrypt %1 MiB").arg(mib), QStringLiteral("WRONG RESULT"), QString(), QString());
             continue;
         }
-        addRow(QStringLiteral("decrypt %1 MiB (median of %2)").arg(mib).arg(runs), ms(decrypt.at(0)),
-               ms(decrypt.at(2)), ratio(decrypt.at(0), decrypt.at(2)));
-        addRow(QStringLiteral("  the same through bare GPGME"), ms(decrypt.at(1)), ms(decrypt.at(2)),
-               ratio(decrypt.at(1), decrypt.at(2)));
+        addCryptoRows(QStringLiteral("decrypt %1 MiB (median of %2)").arg(mib).arg(runs), decrypt);
     }
 }
 
@@ -376,10 +379,9 @@ void benchMime(const QList<int> &sizes, const QString &work)
     for (int mib : sizes) {
         const QByteArray message = mimeMessage(mib * MiB);
         writeFile(file, message);
-        const int runs = 9;
         bool wrong = false;
         const QList<double> medians = mediansInTurn(
-            runs, {[&] {
+            9, {[&] {
                        QProcess child;
                        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child-mime"), file});
                        child.waitForFinished(-1);

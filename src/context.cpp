@@ -354,14 +354,14 @@ bool Context::encrypt(const QStringList &keyIds, const QByteArray &inBuffer, QBy
     if (!ctx)
         return false;
 
-    // The keys come from the latest listing where it has them; when GnuPG refuses one of
-    // those (the key database changed behind the program's back), every id is looked up
-    // afresh and the encryption runs once more.
+    // The keys come from the latest listing where it has them. When GnuPG refuses a
+    // recipient (the key database changed behind the program's back), the listing is
+    // dropped, every id is looked up afresh and the encryption runs once more.
     bool fromListing = false;
-    auto resolve = [this, &keyIds, &fromListing](bool useListing) {
+    auto resolve = [this, &keyIds, &fromListing] {
         std::vector<KeyPtr> keys;
         for (const QString &keyId : keyIds) {
-            gpgme_key_t key = useListing ? listedKeys.value(keyId) : nullptr;
+            gpgme_key_t key = listedKeys.value(keyId);
             if (key) {
                 gpgme_key_ref(key);
                 fromListing = true;
@@ -380,14 +380,20 @@ bool Context::encrypt(const QStringList &keyIds, const QByteArray &inBuffer, QBy
         return recipients;
     };
 
-    std::vector<KeyPtr> keys = resolve(true);
+    std::vector<KeyPtr> keys = resolve();
     if (fromListing) {
-        if (encryptFor(records(keys), inBuffer, outBuffer) == 0) {
+        const gpgme_error_t err = encryptFor(records(keys), inBuffer, outBuffer);
+        if (err == 0) {
             lastError = 0;
             return true;
         }
+        if (gpgme_err_code(err) != GPG_ERR_UNUSABLE_PUBKEY) {
+            lastError = err;
+            checkErr(lastError);
+            return false;
+        }
         forgetListedKeys();
-        keys = resolve(false);
+        keys = resolve();
     }
     // GPGME turns an empty recipient list into symmetric encryption: never let it.
     if (keys.empty()) {
