@@ -1,4 +1,5 @@
 #include "gpgwin.h"
+#include "job.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -13,8 +14,14 @@ int main(int argc, char *argv[])
     QTranslator qtTranslator;
     Startup::installTranslators(Startup::language(), translator, qtTranslator);
 
-    GpgWin *window = new GpgWin();
-    window->show();
-
-    return app.exec();
+    int status;
+    {
+        GpgWin window;
+        window.show();
+        status = app.exec();
+        // GnuPG still working for a closed window is stopped, and its partial output removed,
+        // before the program ends.
+        Core::Job::shutDown(5000);
+    }
+    return status;
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine.h"
+#include "result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+struct gpgme_context;
+
+namespace Core {
+
+class Data;
+class PassphraseProvider;
+
+// One GPGME context on the engine it was made for, with the program's settings (armour,
+// loopback pinentry, the passphrase provider, progress). Its operations block until GnuPG is
+// done: jobs run them on a worker thread, each job with a context of its own. cancel() may be
+// called from any thread.
+class Context
+{
+public:
+    explicit Context(const Engine &engine);
+    ~Context();
+    Context(const Context &) = delete;
+    Context &operator=(const Context &) = delete;
+
+    // Why the context cannot work (no GPGME context, an engine that does not run), or success.
+    Result setupResult() const { return setup; }
+    const Engine &engine() const { return engineInfo; }
+
+    void setPassphraseProvider(PassphraseProvider *provider) { passphrases = provider; }
+    // Called on the working thread with GnuPG's progress; total 0 when unknown.
+    void setProgressHandler(std::function<void(qint64 current, qint64 total)> handler);
+    void cancel();
+    bool isCancelled() const { return cancelRequested.load(); }
+
+    // The whole database, or the keys matching `patterns` (fingerprints), with their secret
+    // flags, in one run of GnuPG.
+    KeyListResult listKeys(const QStringList &patterns = QStringList());
+    ImportResult importKeys(const QByteArray &keyData);
+    // Armoured public keys, one block per id in the order given.
+    ExportResult exportKeys(const QStringList &keyIds);
+    // The armoured secret key; GnuPG asks for its passphrase through the provider.
+    ExportResult exportSecretKey(const QString &fingerprint);
+    DeleteResult deleteKeys(const QList<Key> &keys);
+    KeyGenResult generateKey(const QString &parameterBlock);
+
+    // Encrypts for `recipients` (never symmetrically: an empty list is refused). When GnuPG
+    // refuses a key of an older listing, the keys are looked up afresh and the ones still in
+    // the database are used.
+    EncryptResult encrypt(const QList<Key> &recipients, Data &in, Data &out, bool compress = true);
+    DecryptResult decrypt(Data &in, Data &out);
+
+    // Text in, text out: the result's output holds GnuPG's output.
+    EncryptResult encryptBytes(const QList<Key> &recipients, const QByteArray &in, bool compress = true);
+    DecryptResult decryptBytes(const QByteArray &in);
+
+    // Looks the ids or fingerprints up afresh, in the order given; the ones not found are left out.
+    QList<Key> lookUp(const QStringList &ids);
+
+private:
+    static unsigned int passphraseCb(void *hook, const char *uidHint, const char *info, int prevWasBad, int fd);
+    static void progressCb(void *opaque, const char *what, int type, int current, int total);
+    unsigned int runEncrypt(const QList<Key> &recipients, Data &in, Data &out, int flags, EncryptResult &result);
+    template <typename R> bool ready(R &result);
+
+    gpgme_context *ctx = nullptr;
+    Engine engineInfo;
+    Result setup;
+    PassphraseProvider *passphrases = nullptr;
+    std::function<void(qint64, qint64)> progress;
+    std::atomic<bool> cancelRequested{false};
+};
+
+} // namespace Core

@@ -1,0 +1,126 @@
+#include "compressionprobe.h"
+#include "context.h"
+#include "data.h"
+#include "decryptjob.h"
+#include "encryptjob.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <utility>
+
+namespace Core {
+
+namespace {
+
+// The two ends of a whole-file operation: the input read through its descriptor, the output
+// written into a save file that replaces the target only on commit.
+struct FilePair
+{
+    QFile input;
+    QSaveFile output;
+    Result problem;
+
+    FilePair(const QString &inputPath, const QString &outputPath, bool privateOutput)
+        : input(inputPath), output(outputPath)
+    {
+        // Anything but a regular file (a FIFO, a device) could block in open() or never end.
+        const QFileInfo info(inputPath);
+        if (info.exists() && !info.isFile()) {
+            problem = Result::fileResult(Result::CannotRead, inputPath, QFile::tr("Not a regular file"));
+            return;
+        }
+        if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            problem = Result::fileResult(Result::CannotRead, inputPath, input.errorString());
+            return;
+        }
+        // GnuPG writes straight into the descriptor: no buffer of the toolkit's in between.
+        if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            problem = Result::fileResult(Result::CannotWrite, outputPath, output.errorString());
+            return;
+        }
+        if (privateOutput)
+            output.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    bool isOpen() const { return problem.ok(); }
+
+    // Commits the output after a successful operation, and throws it away otherwise.
+    template <typename R> void finish(R &result)
+    {
+        if (!isOpen()) {
+            static_cast<Result &>(result) = problem;
+            return;
+        }
+        if (result.ok()) {
+            if (!output.commit())
+                static_cast<Result &>(result) =
+                    Result::fileResult(Result::CannotWrite, output.fileName(), output.errorString());
+        } else {
+            output.cancelWriting();
+        }
+    }
+};
+
+} // namespace
+
+void EncryptJob::start(const QList<Key> &recipients, const QByteArray &plain)
+{
+    launch<EncryptResult>(
+        [recipients, plain](Context &ctx) {
+            const bool compress = !CompressionProbe::looksCompressed(
+                QByteArrayView(plain).first(qMin(plain.size(), CompressionProbe::SampleSize)));
+            return ctx.encryptBytes(recipients, plain, compress);
+        },
+        [this](const EncryptResult &r) { emit result(r); });
+}
+
+void EncryptJob::startFile(const QList<Key> &recipients, const QString &inputPath, const QString &outputPath)
+{
+    launch<EncryptResult>(
+        [recipients, inputPath, outputPath](Context &ctx) {
+            EncryptResult result;
+            FilePair files(inputPath, outputPath, false);
+            if (files.isOpen()) {
+                const QByteArray sample = files.input.peek(CompressionProbe::SampleSize);
+                Data in = Data::onFd(files.input.handle());
+                in.setSizeHint(files.input.size());
+                Data out = Data::onFd(files.output.handle());
+                result = ctx.encrypt(recipients, in, out, !CompressionProbe::looksCompressed(sample));
+            }
+            files.finish(result);
+            return result;
+        },
+        [this](const EncryptResult &r) { emit result(r); });
+}
+
+void DecryptJob::start(const QByteArray &message)
+{
+    launch<DecryptResult>([message](Context &ctx) { return ctx.decryptBytes(message); },
+                          [this](const DecryptResult &r) { emit result(r); });
+}
+
+void DecryptJob::startFile(const QString &inputPath, const QString &outputPath)
+{
+    launch<DecryptResult>(
+        [inputPath, outputPath](Context &ctx) {
+            DecryptResult result;
+            // Decrypted data is the user's secret: the new file is readable by its owner only.
+            FilePair files(inputPath, outputPath, true);
+            if (files.isOpen()) {
+                Data in = Data::onFd(files.input.handle());
+                in.setSizeHint(files.input.size());
+                Data out = Data::onFd(files.output.handle());
+                result = ctx.decrypt(in, out);
+                // Nothing of a message GnuPG cannot read is kept.
+                if (result.ok() && !result.unsupportedAlgorithm.isEmpty())
+                    result.code = gpg_error(GPG_ERR_UNSUPPORTED_ALGORITHM);
+            }
+            files.finish(result);
+            return result;
+        },
+        [this](const DecryptResult &r) { emit result(r); });
+}
+
+} // namespace Core

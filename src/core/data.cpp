@@ -1,0 +1,88 @@
+#include "data.h"
+
+#include <cerrno>
+#include <utility>
+
+namespace Core {
+
+Data::Data(Data &&other) noexcept
+{
+    *this = std::move(other);
+}
+
+Data &Data::operator=(Data &&other) noexcept
+{
+    if (this != &other) {
+        if (data)
+            gpgme_data_release(data);
+        data = std::exchange(other.data, nullptr);
+        err = other.err;
+        sink = other.sink;
+        cancelFlag = other.cancelFlag;
+        callbacks = other.callbacks;
+        // The callbacks' handle is this object: a moved sink must be made again.
+        if (sink && data) {
+            gpgme_data_release(data);
+            data = nullptr;
+            err = gpgme_data_new_from_cbs(&data, &callbacks, this);
+        }
+    }
+    return *this;
+}
+
+Data::~Data()
+{
+    if (data)
+        gpgme_data_release(data);
+}
+
+Data Data::fromBytes(const QByteArray &bytes)
+{
+    Data d;
+    d.err = gpgme_data_new_from_mem(&d.data, bytes.constData(), static_cast<size_t>(bytes.size()), 0);
+    return d;
+}
+
+Data Data::intoBytes(QByteArray *sink)
+{
+    Data d;
+    d.sink = sink;
+    d.callbacks.write = &Data::appendToByteArray;
+    d.err = gpgme_data_new_from_cbs(&d.data, &d.callbacks, &d);
+    return d;
+}
+
+Data Data::onFd(int fd)
+{
+    Data d;
+    d.err = gpgme_data_new_from_fd(&d.data, fd);
+    return d;
+}
+
+void Data::setSizeHint(qint64 size)
+{
+    if (data && size > 0)
+        gpgme_data_set_flag(data, "size-hint", QByteArray::number(size).constData());
+}
+
+bool Data::rewind()
+{
+    if (sink) {
+        sink->clear();
+        return true;
+    }
+    return data && gpgme_data_seek(data, 0, SEEK_SET) == 0;
+}
+
+ssize_t Data::appendToByteArray(void *handle, const void *buffer, size_t size)
+{
+    Data *self = static_cast<Data *>(handle);
+    if (self->cancelFlag && *self->cancelFlag) {
+        errno = ECANCELED;
+        return -1;
+    }
+    self->sink->append(static_cast<const char *>(buffer), static_cast<qsizetype>(size));
+    return static_cast<ssize_t>(size);
+}
+
+} // namespace Core

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <gpgme.h>
+
+#include <atomic>
+
+namespace Core {
+
+// A GPGME data object, owned and move-only. Core-internal: windows hand bytes or file names
+// to jobs, never data objects.
+class Data
+{
+public:
+    Data() = default;
+    Data(Data &&other) noexcept;
+    Data &operator=(Data &&other) noexcept;
+    ~Data();
+    Data(const Data &) = delete;
+    Data &operator=(const Data &) = delete;
+
+    // Reads `bytes` in place: they must outlive the data object.
+    static Data fromBytes(const QByteArray &bytes);
+    // GnuPG's output goes straight into `sink`: holding it in a GPGME buffer first and copying
+    // it over would keep two copies of a whole message in memory.
+    static Data intoBytes(QByteArray *sink);
+    // Reads or writes the open file descriptor; GnuPG's data never passes through memory.
+    static Data onFd(int fd);
+
+    bool isValid() const { return data != nullptr; }
+    gpgme_error_t error() const { return err; }
+    gpgme_data_t get() const { return data; }
+    void setSizeHint(qint64 size);
+    bool rewind();
+    // When set, the byte sink refuses further output: GnuPG's operation ends with an error.
+    void setCancelFlag(const std::atomic<bool> *flag) { cancelFlag = flag; }
+
+private:
+    static ssize_t appendToByteArray(void *handle, const void *buffer, size_t size);
+
+    gpgme_data_t data = nullptr;
+    gpgme_error_t err = 0;
+    QByteArray *sink = nullptr;
+    const std::atomic<bool> *cancelFlag = nullptr;
+    gpgme_data_cbs callbacks = {nullptr, nullptr, nullptr, nullptr};
+};
+
+} // namespace Core

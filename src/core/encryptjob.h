@@ -1,0 +1,24 @@
+#pragma once
+
+#include "job.h"
+#include "result.h"
+
+namespace Core {
+
+// Encrypts a text or a whole file for the given keys. Files stream from the input to an
+// output that replaces the target only when GnuPG has succeeded; input that is already
+// compressed is not compressed again.
+class EncryptJob : public Job
+{
+    Q_OBJECT
+
+public:
+    using Job::Job;
+    void start(const QList<Core::Key> &recipients, const QByteArray &plain);
+    void startFile(const QList<Core::Key> &recipients, const QString &inputPath, const QString &outputPath);
+
+signals:
+    void result(const Core::EncryptResult &result);
+};
+
+} // namespace Core

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace Core {
+
+// Where GnuPG is and which key database it works on. The program fills it from its portable
+// folder; tests point it anywhere.
+struct Engine
+{
+    QString program; // the gpg executable
+    QString homeDir; // GnuPG's home directory, the key database
+    QString gpgconf; // stops the agent of homeDir; may be empty
+
+    // bin/gpg, keydb and bin/gpgconf inside `folder`.
+    static Engine inFolder(const QString &folder);
+
+    // GnuPG refuses a home directory that does not exist, and wants it private: creates it
+    // owner-only when it is missing.
+    bool prepareHome() const;
+    bool programIsExecutable() const;
+    // Asks the gpg-agent serving homeDir to end, so that no process and no cached passphrase
+    // outlive the program.
+    void stopAgent() const;
+};
+
+// Sets GPGME up once per process (version check, locale); safe from any thread.
+void initializeGpgme();
+
+} // namespace Core

@@ -1,0 +1,165 @@
+#include "job.h"
+
+#include "context.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+
+namespace Core {
+
+struct Job::State
+{
+    Engine engine;
+    PassphraseProvider *passphrases = nullptr;
+    std::mutex mutex;
+    Context *active = nullptr; // under mutex
+    bool cancelled = false;    // under mutex
+    std::atomic<qint64> current{-1};
+    std::atomic<qint64> total{0};
+
+    void cancel()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        cancelled = true;
+        if (active)
+            active->cancel();
+    }
+};
+
+namespace {
+
+std::atomic<int> workers{0};
+int pending = 0; // jobs on the GUI thread whose result has not been delivered
+std::atomic<bool> shuttingDown{false};
+std::mutex registryMutex;
+std::set<Job::State *> *registry()
+{
+    static std::set<Job::State *> states;
+    return &states;
+}
+
+} // namespace
+
+Job::Job(const Engine &engine, QObject *parent) : QObject(parent), state(std::make_shared<State>())
+{
+    state->engine = engine;
+    progressTimer.setInterval(100);
+    connect(&progressTimer, &QTimer::timeout, this, &Job::pollProgress);
+}
+
+// A running worker keeps its own share of the state and ends once GnuPG has stopped.
+Job::~Job()
+{
+    if (running) {
+        --pending;
+        state->cancel();
+    }
+}
+
+void Job::setPassphraseProvider(PassphraseProvider *provider)
+{
+    state->passphrases = provider;
+}
+
+void Job::cancel()
+{
+    state->cancel();
+}
+
+int Job::pendingJobs()
+{
+    return pending;
+}
+
+int Job::activeWorkers()
+{
+    return workers.load();
+}
+
+bool Job::isShuttingDown()
+{
+    return shuttingDown.load();
+}
+
+bool Job::shutDown(int msecs)
+{
+    shuttingDown = true;
+    {
+        std::lock_guard<std::mutex> lock(registryMutex);
+        for (State *s : *registry())
+            s->cancel();
+    }
+    const QDeadlineTimer deadline(msecs);
+    while (workers.load() > 0 && !deadline.hasExpired())
+        QThread::msleep(10);
+    return workers.load() == 0;
+}
+
+void Job::start(std::function<void(Context &)> work, std::function<void()> deliver)
+{
+    running = true;
+    ++pending;
+    lastCurrent = lastTotal = -1;
+    state->current = -1;
+    state->total = 0;
+    ++workers;
+    std::shared_ptr<State> shared = state;
+    QThread *thread = QThread::create([shared, work] {
+        {
+            std::lock_guard<std::mutex> lock(registryMutex);
+            registry()->insert(shared.get());
+        }
+        {
+            Context ctx(shared->engine);
+            ctx.setPassphraseProvider(shared->passphrases);
+            ctx.setProgressHandler([raw = shared.get()](qint64 current, qint64 total) {
+                raw->current = current;
+                raw->total = total;
+            });
+            {
+                std::lock_guard<std::mutex> lock(shared->mutex);
+                shared->active = &ctx;
+                if (shared->cancelled || shuttingDown)
+                    ctx.cancel();
+            }
+            work(ctx);
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            shared->active = nullptr;
+        }
+        {
+            std::lock_guard<std::mutex> lock(registryMutex);
+            registry()->erase(shared.get());
+        }
+        --workers;
+    });
+    // The thread object lives on this thread: its finished signal comes here queued, and not
+    // at all once this job is gone.
+    connect(thread, &QThread::finished, this, [this, deliver] {
+        running = false;
+        --pending;
+        progressTimer.stop();
+        pollProgress();
+        deliver();
+        emit finished();
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    progressTimer.start();
+    thread->start();
+}
+
+void Job::pollProgress()
+{
+    const qint64 current = state->current;
+    const qint64 total = state->total;
+    if (current < 0 || (current == lastCurrent && total == lastTotal))
+        return;
+    lastCurrent = current;
+    lastTotal = total;
+    emit progress(current, total);
+}
+
+} // namespace Core

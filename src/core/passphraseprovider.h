@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Core {
+
+// What GnuPG wants a passphrase for.
+struct PassphraseRequest
+{
+    QString userIdHint; // "KEYID Name <mail>", or empty for a symmetric message
+    QString keyId;      // the key id from the hint
+    bool previousWasBad = false;
+};
+
+// Answers GnuPG's passphrase questions. The program's own prompt implements it; a job asks it
+// from its worker thread, and the implementation takes the question to the GUI thread.
+class PassphraseProvider
+{
+public:
+    virtual ~PassphraseProvider() = default;
+    // False when the user cancelled. The passphrase is wiped by the caller after use.
+    virtual bool passphrase(const PassphraseRequest &request, QByteArray *passphrase) = 0;
+    // GnuPG rejected what was given for this key, or the operation failed: forget it.
+    virtual void forget(const QString &keyId) { Q_UNUSED(keyId); }
+};
+
+} // namespace Core

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "key.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Core {
+
+// What an operation came to: GnuPG's error code (0 for success) with its text in the user's
+// language, and whether the user or the program cancelled it. The GUI decides what to show.
+struct Result
+{
+    unsigned int code = 0; // gpgme_error_t
+    QString message;
+    bool cancelled = false;
+    // A file the operation could not read or write: its name, with the device's reason in
+    // message.
+    enum FileProblem { NoFileProblem, CannotRead, CannotWrite };
+    FileProblem fileProblem = NoFileProblem;
+    QString problemFile;
+
+    bool ok() const { return code == 0 && !cancelled && fileProblem == NoFileProblem; }
+    static Result fromError(unsigned int code);
+    static Result cancelledResult();
+    static Result fileResult(FileProblem problem, const QString &file, const QString &reason);
+};
+
+// A recipient GnuPG would not encrypt for, and why.
+struct RefusedRecipient
+{
+    QString fingerprint;
+    QString reason;
+};
+
+struct EncryptResult : Result
+{
+    QList<RefusedRecipient> refused;
+    bool compressed = true; // false when the input looked compressed already
+    QByteArray output;      // for text input
+};
+
+struct DecryptResult : Result
+{
+    QStringList recipientKeyIds; // the keys the message is encrypted for
+    QString unsupportedAlgorithm;
+    QString fileName; // the name stored in the message, if any
+    QByteArray output; // for text input
+};
+
+struct ImportResult : Result
+{
+    int considered = 0;
+    int imported = 0;
+    int unchanged = 0;
+    int secretRead = 0;
+    int secretImported = 0;
+    int noUserId = 0;
+    QStringList fingerprints; // every key GnuPG reports as touched, in its order
+};
+
+struct ExportResult : Result
+{
+    QByteArray data; // armoured
+};
+
+struct DeleteResult : Result
+{
+    QStringList deleted; // fingerprints
+    QList<RefusedRecipient> failed;
+};
+
+struct KeyGenResult : Result
+{
+    QString fingerprint;
+};
+
+struct KeyListResult : Result
+{
+    QList<Key> keys;
+    QStringList patterns; // empty: the whole database was listed
+};
+
+} // namespace Core

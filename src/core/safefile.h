@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes a whole file for the user: the old file is replaced only once the new content is
+// completely on disk, and a failed write leaves it as it was.
+namespace SafeFile {
+
+// False with the device's reason in `error` when the file could not be written. A secret is
+// written readable by its owner only.
+bool write(const QString &fileName, const QByteArray &data, QString *error, bool ownerOnly = false);
+
+} // namespace SafeFile

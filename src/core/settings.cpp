@@ -1,0 +1,159 @@
+#include "settings.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+struct EntryInfo
+{
+    Settings::Entry entry;
+    const char *key;
+    QMetaType::Type type;
+    QVariant defaultValue;
+};
+
+const EntryInfo &info(Settings::Entry entry)
+{
+    static const EntryInfo table[] = {
+        {Settings::IconSize, "toolbar/iconsize", QMetaType::QSize, QSize(32, 32)},
+        {Settings::IconStyle, "toolbar/iconstyle", QMetaType::Int, int(Qt::ToolButtonTextUnderIcon)},
+        {Settings::WindowSave, "window/windowSave", QMetaType::Bool, false},
+        {Settings::WindowState, "window/windowState", QMetaType::QByteArray, QByteArray()},
+        {Settings::WindowPos, "window/pos", QMetaType::QPoint, QPoint(100, 100)},
+        {Settings::WindowSize, "window/size", QMetaType::QSize, QSize(800, 450)},
+        {Settings::KeySave, "keys/keySave", QMetaType::Bool, false},
+        {Settings::KeyList, "keys/keyList", QMetaType::QStringList, QStringList()},
+        {Settings::ParseMime, "mime/parsemime", QMetaType::Bool, false},
+        {Settings::Language, "int/lang", QMetaType::QString, QString()},
+        {Settings::KeyMgmtState, "keymgmt/windowState", QMetaType::QByteArray, QByteArray()},
+        {Settings::KeyMgmtPos, "keymgmt/pos", QMetaType::QPoint, QPoint(100, 100)},
+        {Settings::KeyMgmtSize, "keymgmt/size", QMetaType::QSize, QSize(800, 450)},
+    };
+    return table[entry];
+}
+
+} // namespace
+
+Settings::Settings() : store(filePath(), QSettings::IniFormat)
+{
+    store.setFallbacksEnabled(false);
+}
+
+QString Settings::filePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/conf/sealpad.ini");
+}
+
+QString Settings::key(Entry entry)
+{
+    return QLatin1String(info(entry).key);
+}
+
+QVariant Settings::value(Entry entry) const
+{
+    const EntryInfo &e = info(entry);
+    QVariant stored = value(QLatin1String(e.key), e.defaultValue);
+    // A hand-edited value of another type ("yes" for a size) is no value at all.
+    if (!stored.isValid() || (stored.metaType().id() != e.type && !stored.convert(QMetaType(e.type))))
+        return e.defaultValue;
+    return stored;
+}
+
+void Settings::setValue(Entry entry, const QVariant &value)
+{
+    setValue(QLatin1String(info(entry).key), value);
+}
+
+void Settings::remove(Entry entry)
+{
+    remove(QLatin1String(info(entry).key));
+}
+
+QSize Settings::iconSize() const
+{
+    return value(IconSize).toSize();
+}
+
+int Settings::iconStyle() const
+{
+    // A hand-edited number beyond the toolkit's styles is no style at all.
+    const uint style = value(QLatin1String(info(IconStyle).key), info(IconStyle).defaultValue).toUInt();
+    return style <= uint(Qt::ToolButtonFollowStyle) ? int(style) : int(Qt::ToolButtonTextUnderIcon);
+}
+
+bool Settings::windowSave() const
+{
+    return value(WindowSave).toBool();
+}
+
+bool Settings::keySave() const
+{
+    return value(KeySave).toBool();
+}
+
+QStringList Settings::keyList() const
+{
+    return value(QLatin1String(info(KeyList).key)).toStringList();
+}
+
+bool Settings::parseMime() const
+{
+    return value(ParseMime).toBool();
+}
+
+QString Settings::language() const
+{
+    return value(Language).toString();
+}
+
+QStringList Settings::storedSpellings(const QString &key) const
+{
+    QStringList found;
+    const QStringList keys = store.allKeys();
+    for (const QString &stored : keys) {
+        if (stored.compare(key, Qt::CaseInsensitive) == 0)
+            found.append(stored);
+    }
+    return found;
+}
+
+QVariant Settings::value(const QString &key, const QVariant &defaultValue) const
+{
+    if (store.contains(key))
+        return store.value(key, defaultValue);
+    const QStringList spellings = storedSpellings(key);
+    return spellings.isEmpty() ? defaultValue : store.value(spellings.first(), defaultValue);
+}
+
+void Settings::setValue(const QString &key, const QVariant &value)
+{
+    // One entry per key: other spellings of it go, so a later read cannot find a stale one.
+    const QStringList spellings = storedSpellings(key);
+    for (const QString &stored : spellings) {
+        if (stored != key)
+            store.remove(stored);
+    }
+    store.setValue(key, value);
+}
+
+void Settings::remove(const QString &key)
+{
+    const QStringList spellings = storedSpellings(key);
+    for (const QString &stored : spellings)
+        store.remove(stored);
+}
+
+bool Settings::contains(const QString &key) const
+{
+    return store.contains(key) || !storedSpellings(key).isEmpty();
+}
+
+void Settings::sync()
+{
+    store.sync();
+}
+
+QString Settings::fileName() const
+{
+    return store.fileName();
+}

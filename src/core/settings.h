@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPoint>
+#include <QSettings>
+#include <QSize>
+#include <QStringList>
+#include <QVariant>
+
+// The program's settings file, conf/sealpad.ini beside the executable, and nothing else: no
+// organisation-wide or system-wide file is consulted. Every entry is named once, in the table
+// of settings.cpp with its type and default, and read through the accessors below. Keys match
+// without regard to letter case on reading, since users edit the file by hand and older files
+// hold other spellings ("mime/parseMime"); an entry is written in the table's spelling only.
+class Settings
+{
+public:
+    enum Entry {
+        IconSize,
+        IconStyle,
+        WindowSave,
+        WindowState,
+        WindowPos,
+        WindowSize,
+        KeySave,
+        KeyList,
+        ParseMime,
+        Language,
+        KeyMgmtState,
+        KeyMgmtPos,
+        KeyMgmtSize,
+    };
+
+    Settings();
+    Settings(const Settings &) = delete;
+    Settings &operator=(const Settings &) = delete;
+
+    // The file: conf/sealpad.ini beside the executable.
+    static QString filePath();
+    // The key as the file spells it ("mime/parsemime").
+    static QString key(Entry entry);
+
+    QVariant value(Entry entry) const;
+    void setValue(Entry entry, const QVariant &value);
+    void remove(Entry entry);
+
+    QSize iconSize() const;
+    int iconStyle() const; // a Qt::ToolButtonStyle, bounded to the toolkit's styles
+    bool windowSave() const;
+    bool keySave() const;
+    QStringList keyList() const;
+    bool parseMime() const;
+    QString language() const;
+
+    // By spelling, for entries outside the table.
+    QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    void setValue(const QString &key, const QVariant &value);
+    void remove(const QString &key);
+    bool contains(const QString &key) const;
+    void sync();
+    QString fileName() const;
+
+private:
+    QStringList storedSpellings(const QString &key) const;
+
+    QSettings store;
+};

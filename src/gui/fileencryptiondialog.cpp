@@ -1,0 +1,231 @@
+#include "fileencryptiondialog.h"
+
+#include "decryptjob.h"
+#include "encryptjob.h"
+#include "keylist.h"
+#include "keymodel.h"
+#include "passphraseprompt.h"
+
+#include <QDebug>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString startFolder(const QLineEdit *edit)
+{
+    return edit->text().isEmpty() ? QString() : QFileInfo(edit->text()).absolutePath();
+}
+
+} // namespace
+
+FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *parent) : QDialog(parent), shared(session)
+{
+    setWindowTitle(tr("Encrypt / Decrypt File"));
+    resize(500, 200);
+    setModal(true);
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &FileEncryptionDialog::executeAction);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &FileEncryptionDialog::reject);
+
+    QGroupBox *fileGroupBox = new QGroupBox(tr("File"));
+    QGroupBox *actionGroupBox = new QGroupBox(tr("Action"));
+
+    QLabel *inputLabel = new QLabel(tr("Input"));
+    inputFileEdit = new QLineEdit();
+    inputFileEdit->setObjectName(QStringLiteral("inputFileEdit"));
+    inputLabel->setBuddy(inputFileEdit);
+    QPushButton *inputBrowse = new QPushButton(QStringLiteral("..."));
+    inputBrowse->setObjectName(QStringLiteral("inputBrowseButton"));
+    connect(inputBrowse, &QPushButton::clicked, this, &FileEncryptionDialog::selectInputFile);
+
+    QLabel *outputLabel = new QLabel(tr("Output"));
+    outputFileEdit = new QLineEdit();
+    outputFileEdit->setObjectName(QStringLiteral("outputFileEdit"));
+    outputLabel->setBuddy(outputFileEdit);
+    QPushButton *outputBrowse = new QPushButton(tr("..."));
+    outputBrowse->setObjectName(QStringLiteral("outputBrowseButton"));
+    connect(outputBrowse, &QPushButton::clicked, this, &FileEncryptionDialog::selectOutputFile);
+
+    QGridLayout *grid = new QGridLayout();
+    grid->addWidget(inputLabel, 0, 0);
+    grid->addWidget(inputFileEdit, 0, 1);
+    grid->addWidget(inputBrowse, 0, 2);
+    grid->addWidget(outputLabel, 1, 0);
+    grid->addWidget(outputFileEdit, 1, 1);
+    grid->addWidget(outputBrowse, 1, 2);
+    fileGroupBox->setLayout(grid);
+
+    keyList = new KeyList(shared.keys);
+    keyList->hide();
+    keyList->setColumnWidth(2, 150);
+    keyList->setColumnWidth(3, 150);
+
+    decryptRadio = new QRadioButton(tr("&Decrypt"));
+    decryptRadio->setObjectName(QStringLiteral("decryptRadio"));
+    connect(decryptRadio, &QRadioButton::clicked, this, &FileEncryptionDialog::hideKeyList);
+    encryptRadio = new QRadioButton(tr("&Encrypt"));
+    encryptRadio->setObjectName(QStringLiteral("encryptRadio"));
+    connect(encryptRadio, &QRadioButton::clicked, this, &FileEncryptionDialog::showKeyList);
+    decryptRadio->setChecked(true);
+
+    QHBoxLayout *actionLayout = new QHBoxLayout();
+    actionLayout->addWidget(decryptRadio);
+    actionLayout->addWidget(encryptRadio);
+    actionGroupBox->setLayout(actionLayout);
+
+    QVBoxLayout *mainLayout = new QVBoxLayout();
+    mainLayout->addWidget(actionGroupBox);
+    mainLayout->addWidget(fileGroupBox);
+    progressBar = new QProgressBar();
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setRange(0, 1000);
+    progressBar->hide();
+
+    mainLayout->addWidget(keyList);
+    mainLayout->addWidget(progressBar);
+    mainLayout->addWidget(buttonBox);
+    mainLayout->addStretch(0);
+    setLayout(mainLayout);
+}
+
+// A job still running when the dialog goes is cancelled: its worker removes the partial output.
+FileEncryptionDialog::~FileEncryptionDialog()
+{
+    if (job)
+        job->cancel();
+}
+
+void FileEncryptionDialog::selectInputFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), startFolder(inputFileEdit));
+    inputFileEdit->setText(path);
+
+    if (path.isEmpty() || !outputFileEdit->text().isEmpty())
+        return;
+    if (encryptRadio->isChecked())
+        outputFileEdit->setText(path + QStringLiteral(".asc"));
+    else if (path.endsWith(QStringLiteral(".asc"), Qt::CaseInsensitive))
+        outputFileEdit->setText(path.left(path.size() - 4));
+    else
+        outputFileEdit->setText(path + QStringLiteral(".out"));
+}
+
+void FileEncryptionDialog::selectOutputFile()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save File"), startFolder(outputFileEdit));
+    outputFileEdit->setText(path);
+}
+
+void FileEncryptionDialog::executeAction()
+{
+    if (job)
+        return;
+    const QString inputPath = inputFileEdit->text();
+    const QString outputPath = outputFileEdit->text();
+    if (encryptRadio->isChecked()) {
+        const QList<Core::Key> keys = keyList->checkedKeys();
+        if (keys.isEmpty()) {
+            QMessageBox::critical(nullptr, QStringLiteral("No Key Selected"), QStringLiteral("No Key Selected"));
+            return;
+        }
+        auto *encryptJob = new Core::EncryptJob(shared.engine, this);
+        connect(encryptJob, &Core::EncryptJob::result, this,
+                [this, outputPath](const Core::EncryptResult &result) { finishJob(result, outputPath); });
+        startJob(encryptJob);
+        encryptJob->startFile(keys, inputPath, outputPath);
+    } else {
+        auto *decryptJob = new Core::DecryptJob(shared.engine, this);
+        connect(decryptJob, &Core::DecryptJob::result, this, [this, outputPath](const Core::DecryptResult &result) {
+            if (!result.unsupportedAlgorithm.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
+                QMessageBox::critical(nullptr, QStringLiteral("Unsupported algorithm"), result.unsupportedAlgorithm);
+                finishJob(Core::Result::cancelledResult(), outputPath);
+                return;
+            }
+            if (!result.ok()) {
+                shared.prompt->forgetAll();
+                if (!result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
+                    QMessageBox::critical(nullptr, QStringLiteral("Error encrypting:"), result.message);
+                    finishJob(Core::Result::cancelledResult(), outputPath);
+                    return;
+                }
+            }
+            finishJob(result, outputPath);
+        });
+        startJob(decryptJob);
+        decryptJob->startFile(inputPath, outputPath);
+    }
+}
+
+void FileEncryptionDialog::startJob(Core::Job *started)
+{
+    job = started;
+    started->setPassphraseProvider(shared.prompt);
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    progressBar->setRange(0, 0);
+    progressBar->show();
+    connect(started, &Core::Job::progress, this, [this](qint64 current, qint64 total) {
+        if (total > 0 && current <= total) {
+            progressBar->setRange(0, 1000);
+            progressBar->setValue(int(current * 1000 / total));
+        }
+    });
+    connect(started, &Core::Job::finished, started, &QObject::deleteLater);
+}
+
+void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &outputPath)
+{
+    job = nullptr;
+    progressBar->hide();
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
+    if (result.fileProblem == Core::Result::CannotRead) {
+        qDebug().noquote() << tr("couldn't open file: ") + result.problemFile;
+        QMessageBox::warning(this, tr("Application"),
+                             tr("Cannot read file %1:\n%2.").arg(result.problemFile, result.message));
+        return;
+    }
+    if (result.fileProblem == Core::Result::CannotWrite) {
+        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(result.problemFile, result.message));
+        return;
+    }
+    if (!result.ok()) {
+        if (!result.cancelled)
+            qDebug() << "[Error] file encryption:" << result.message;
+        return;
+    }
+    accept();
+    QMessageBox::information(nullptr, QStringLiteral("Done"), QStringLiteral("Output saved to ") + outputPath);
+}
+
+void FileEncryptionDialog::reject()
+{
+    // Cancel while GnuPG works stops GnuPG; the dialog stays for another try.
+    if (job) {
+        job->cancel();
+        return;
+    }
+    QDialog::reject();
+}
+
+void FileEncryptionDialog::hideKeyList()
+{
+    keyList->hide();
+}
+
+void FileEncryptionDialog::showKeyList()
+{
+    keyList->show();
+}

@@ -1,0 +1,713 @@
+#include "gpgwin.h"
+
+#include "attachments.h"
+#include "busycursor.h"
+#include "decryptjob.h"
+#include "encryptjob.h"
+#include "exportjob.h"
+#include "fileencryptiondialog.h"
+#include "importjob.h"
+#include "jobprogress.h"
+#include "keylist.h"
+#include "keymgmt.h"
+#include "keymodel.h"
+#include "mimeparser.h"
+#include "passphraseprompt.h"
+#include "safefile.h"
+#include "settingsdialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStringEncoder>
+#include <QTextStream>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+
+namespace {
+
+const char ArmorHeader[] = "-----BEGIN PGP MESSAGE-----";
+
+QByteArray upToNul(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return nul < 0 ? bytes : bytes.left(nul);
+}
+
+} // namespace
+
+GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
+{
+    iconPath = QCoreApplication::applicationDirPath() + QStringLiteral("/icons/");
+    shared.engine = Core::Engine::inFolder(QCoreApplication::applicationDirPath());
+    shared.engine.prepareHome();
+    shared.iconPath = iconPath;
+    shared.prompt = new PassphrasePrompt(this);
+    shared.keys = new KeyModel(shared.engine, iconPath, this);
+
+    edit = new QPlainTextEdit(this);
+    setCentralWidget(edit);
+
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+    keyList = new KeyList(shared.keys);
+    attachments = new Attachments(iconPath);
+
+    createActions();
+    createMenus();
+    createToolBars();
+    createStatusBar();
+    createDockWindows();
+
+    setCurrentFile(QString());
+    keyList->addMenuAction(appendSelectedKeysAction);
+    restoreSettings();
+
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1 && !args.at(1).startsWith(QLatin1Char('-')) && QFile::exists(args.at(1)))
+        loadFile(args.at(1));
+
+    // The window shows at once; the key list fills when the listing arrives.
+    shared.keys->reload();
+
+    // No agent, and no passphrase it caches, outlives the program.
+    const Core::Engine engine = shared.engine;
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [engine] { engine.stopAgent(); });
+}
+
+// A window that is deleted takes its key management window along; jobs still running are
+// cancelled with their owners.
+GpgWin::~GpgWin()
+{
+    delete keyMgmt;
+}
+
+void GpgWin::createActions()
+{
+    struct ActionInfo
+    {
+        QAction **member;
+        const char *name;
+        QString text;
+        const char *icon;
+        QKeySequence shortcut;
+        QString toolTip;
+    };
+    const ActionInfo infos[] = {
+        {&openAction, "openAction", tr("&Open..."), "fileopen.png", QKeySequence::Open, tr("Open an existing file")},
+        {&saveAction, "saveAction", tr("&Save"), "filesave.png", QKeySequence::Save, tr("Save the current File")},
+        {&saveAsAction, "saveAsAction", tr("Save &As"), "filesaveas.png", QKeySequence::SaveAs,
+         tr("Save the current File as...")},
+        {&printAction, "printAction", tr("&Print"), "fileprint.png", QKeySequence::Print, tr("Print Document")},
+        {&quitAction, "quitAction", tr("&Quit"), "exit.png", QKeySequence(), tr("Quit Program")},
+        {&undoAction, "undoAction", tr("&Undo"), nullptr, QKeySequence::Undo, tr("Undo Last Edit Action")},
+        {&pasteAction, "pasteAction", tr("&Paste"), "button_paste.png", QKeySequence::Paste,
+         tr("Paste Text From Clipboard")},
+        {&cutAction, "cutAction", tr("Cu&t"), "button_cut.png", QKeySequence::Cut,
+         tr("Cut the current selection's contents to the clipboard")},
+        {&copyAction, "copyAction", tr("&Copy"), "button_copy.png", QKeySequence::Copy,
+         tr("Copy the current selection's contents to the clipboard")},
+        {&selectAllAction, "selectAllAction", tr("Select &All"), "edit.png", QKeySequence::SelectAll,
+         tr("Select the whole text")},
+        {&openSettingsAction, "openSettingsAction", tr("Se&ttings"), nullptr, QKeySequence(),
+         tr("Open settings dialog")},
+        {&encryptAction, "encryptAction", tr("&Encrypt"), "encrypted.png", QKeySequence(QStringLiteral("Ctrl+E")),
+         tr("Encrypt Message")},
+        {&decryptAction, "decryptAction", tr("&Decrypt"), "decrypted.png", QKeySequence(QStringLiteral("Ctrl+D")),
+         tr("Decrypt Message")},
+        {&fileEncryptionAction, "fileEncryptionAction", tr("&File Encryption"), "fileencrytion.png", QKeySequence(),
+         tr("Encrypt/Decrypt File")},
+        {&importKeyFromFileAction, "importKeyFromFileAction", tr("&File"), "misc_doc.png", QKeySequence(),
+         tr("Import New Key From File")},
+        {&importKeyFromEditAction, "importKeyFromEditAction", tr("&Editor"), "txt.png", QKeySequence(),
+         tr("Import New Key From Editor")},
+        {&importKeyFromClipboardAction, "importKeyFromClipboardAction", tr("&Clipboard"), "button_paste.png",
+         QKeySequence(), tr("Import New Key From Clipboard")},
+        {&openKeyManagementAction, "openKeyManagementAction", tr("Key Management"), "keymgmt.png", QKeySequence(),
+         tr("Open Keymanagement")},
+        {&importKeyDialogAction, "importKeyDialogAction", tr("Import Key"), "key_import.png", QKeySequence(),
+         tr("Open Import New Key Dialog")},
+        {&aboutAction, "aboutAction", tr("&About"), "help.png", QKeySequence(), tr("Show the application's About box")},
+        {&openTutorialAction, "openTutorialAction", tr("Online &Tutorial"), "help.png", QKeySequence(),
+         tr("Open Online Tutorial")},
+        {&appendSelectedKeysAction, "appendSelectedKeysAction", tr("Append Selected Key(s) To Text"), nullptr,
+         QKeySequence(), tr("Append The Selected Keys To Text in Editor")},
+    };
+    for (const ActionInfo &info : infos) {
+        QAction *action = new QAction(info.text, this);
+        action->setObjectName(QLatin1String(info.name));
+        if (info.icon)
+            action->setIcon(QIcon(iconPath + QLatin1String(info.icon)));
+        if (!info.shortcut.isEmpty())
+            action->setShortcut(info.shortcut);
+        action->setToolTip(info.toolTip);
+        *info.member = action;
+    }
+
+    connect(openAction, &QAction::triggered, this, &GpgWin::open);
+    connect(saveAction, &QAction::triggered, this, &GpgWin::save);
+    connect(saveAsAction, &QAction::triggered, this, &GpgWin::saveAs);
+    connect(printAction, &QAction::triggered, this, &GpgWin::print);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    connect(undoAction, &QAction::triggered, edit, &QPlainTextEdit::undo);
+    connect(pasteAction, &QAction::triggered, edit, &QPlainTextEdit::paste);
+    connect(cutAction, &QAction::triggered, edit, &QPlainTextEdit::cut);
+    connect(copyAction, &QAction::triggered, edit, &QPlainTextEdit::copy);
+    connect(selectAllAction, &QAction::triggered, edit, &QPlainTextEdit::selectAll);
+    connect(openSettingsAction, &QAction::triggered, this, &GpgWin::openSettingsDialog);
+    connect(encryptAction, &QAction::triggered, this, &GpgWin::encrypt);
+    connect(decryptAction, &QAction::triggered, this, &GpgWin::decrypt);
+    connect(fileEncryptionAction, &QAction::triggered, this, &GpgWin::fileEncryption);
+    connect(importKeyFromFileAction, &QAction::triggered, this, &GpgWin::importKeyFromFile);
+    connect(importKeyFromEditAction, &QAction::triggered, this, &GpgWin::importKeyFromEdit);
+    connect(importKeyFromClipboardAction, &QAction::triggered, this, &GpgWin::importKeyFromClipboard);
+    connect(openKeyManagementAction, &QAction::triggered, this, &GpgWin::openKeyManagement);
+    connect(importKeyDialogAction, &QAction::triggered, this, &GpgWin::importKeyDialog);
+    connect(aboutAction, &QAction::triggered, this, &GpgWin::about);
+    connect(openTutorialAction, &QAction::triggered, this, &GpgWin::openTutorial);
+    connect(appendSelectedKeysAction, &QAction::triggered, this, &GpgWin::appendSelectedKeys);
+}
+
+void GpgWin::createMenus()
+{
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addAction(openAction);
+    fileMenu->addAction(saveAction);
+    fileMenu->addAction(saveAsAction);
+    fileMenu->addAction(printAction);
+    fileMenu->addSeparator();
+    fileMenu->addAction(quitAction);
+
+    editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->addAction(undoAction);
+    editMenu->addSeparator();
+    editMenu->addAction(copyAction);
+    editMenu->addAction(cutAction);
+    editMenu->addAction(pasteAction);
+    editMenu->addAction(selectAllAction);
+    editMenu->addSeparator();
+    editMenu->addAction(openSettingsAction);
+
+    cryptMenu = menuBar()->addMenu(tr("&Crypt"));
+    cryptMenu->addAction(encryptAction);
+    cryptMenu->addAction(decryptAction);
+    cryptMenu->addSeparator();
+    cryptMenu->addAction(fileEncryptionAction);
+
+    keyMenu = menuBar()->addMenu(tr("&Keys"));
+    importKeyMenu = keyMenu->addMenu(tr("&Import Key From..."));
+    importKeyMenu->setIcon(QIcon(iconPath + QStringLiteral("key_import.png")));
+    importKeyMenu->addAction(importKeyFromFileAction);
+    importKeyMenu->addAction(importKeyFromEditAction);
+    importKeyMenu->addAction(importKeyFromClipboardAction);
+    keyMenu->addAction(openKeyManagementAction);
+
+    viewMenu = menuBar()->addMenu(tr("&View"));
+
+    helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(openTutorialAction);
+    helpMenu->addAction(aboutAction);
+}
+
+void GpgWin::createToolBars()
+{
+    // Object names let saveState/restoreState match them across runs.
+    cryptToolBar = addToolBar(tr("Crypt"));
+    cryptToolBar->setObjectName(QStringLiteral("cryptToolBar"));
+    cryptToolBar->addAction(encryptAction);
+    cryptToolBar->addAction(decryptAction);
+    cryptToolBar->addAction(fileEncryptionAction);
+    viewMenu->addAction(cryptToolBar->toggleViewAction());
+
+    keyToolBar = addToolBar(tr("Key"));
+    keyToolBar->setObjectName(QStringLiteral("keyToolBar"));
+    keyToolBar->addAction(importKeyDialogAction);
+    keyToolBar->addAction(openKeyManagementAction);
+    viewMenu->addAction(keyToolBar->toggleViewAction());
+
+    editToolBar = addToolBar(tr("Edit"));
+    editToolBar->setObjectName(QStringLiteral("editToolBar"));
+    editToolBar->addAction(copyAction);
+    editToolBar->addAction(pasteAction);
+    editToolBar->addAction(selectAllAction);
+    viewMenu->addAction(editToolBar->toggleViewAction());
+}
+
+void GpgWin::createStatusBar()
+{
+    jobProgress = new JobProgress(this);
+    statusBar()->addPermanentWidget(jobProgress);
+    statusBar()->showMessage(tr("Ready"));
+}
+
+void GpgWin::createDockWindows()
+{
+    keyListDock = new QDockWidget(tr("Encrypt for:"), this);
+    keyListDock->setObjectName(QStringLiteral("keyListDock"));
+    keyListDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    addDockWidget(Qt::RightDockWidgetArea, keyListDock);
+    keyListDock->setWidget(keyList);
+    viewMenu->addAction(keyListDock->toggleViewAction());
+
+    attachmentDock = new QDockWidget(tr("Attached files:"), this);
+    attachmentDock->setObjectName(QStringLiteral("attachmentDock"));
+    attachmentDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+    addDockWidget(Qt::BottomDockWidgetArea, attachmentDock);
+    attachmentDock->setWidget(attachments);
+    viewMenu->addAction(attachmentDock->toggleViewAction());
+    attachmentDock->hide();
+}
+
+void GpgWin::about()
+{
+    const QString name = QCoreApplication::applicationName();
+    QMessageBox::about(this, tr("About ") + name,
+                       QStringLiteral("<center><h2>") + name + QLatin1Char(' ') +
+                           QCoreApplication::applicationVersion() + QStringLiteral("</h2></center>") +
+                           tr("<center>This application allows simple encryption and decryption of text "
+                              "messages or files.<br>It's licensed under the GNU General Public License "
+                              "version 2.0.<br><br><b>Developer:</b><br>The sealpad developers<br><br>"
+                              "<b>Translation:</b><br>The sealpad translators (pt_br, fr, ru, es)<br><br>"
+                              "If you have any questions or suggestions, write to "
+                              "sealpad@example.org.<br>Or join the chat at xmpp:sealpad@conference.example.org"
+                              "</center>"));
+}
+
+void GpgWin::openTutorial()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("https://sealpad.example.org/docu.html")));
+}
+
+// ---- Document and file commands -------------------------------------------------------------
+
+void GpgWin::open()
+{
+    if (!maybeSave())
+        return;
+    const QString fileName = QFileDialog::getOpenFileName(this);
+    if (!fileName.isEmpty())
+        loadFile(fileName);
+}
+
+bool GpgWin::save()
+{
+    if (curFile.isEmpty())
+        return saveAs();
+    return writeToFile(curFile);
+}
+
+bool GpgWin::saveAs()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this);
+    if (fileName.isEmpty())
+        return false;
+    return writeToFile(fileName);
+}
+
+void GpgWin::print()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    const QString docName = curFile.isEmpty() ? QStringLiteral("untitled.txt") : strippedName(curFile);
+    printer.setDocName(docName);
+    // With no printer installed the dialog offers only a PDF file, and outside X11 it proposes
+    // a folder as that file's name: accepting it as offered would print nothing.
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+        const QString dir = curFile.isEmpty() ? QDir::currentPath() : QFileInfo(curFile).absolutePath();
+        printer.setOutputFileName(dir + QLatin1Char('/') + QFileInfo(docName).completeBaseName() +
+                                  QStringLiteral(".pdf"));
+    }
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    edit->document()->print(&printer);
+    if (printer.printerState() == QPrinter::Error) {
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            QMessageBox::warning(this, tr("File"),
+                                 tr("Cannot write file %1:\n%2.").arg(printer.outputFileName(), tr("Printing failed")));
+        return;
+    }
+    statusBar()->showMessage(tr("Ready"), 2000);
+}
+
+void GpgWin::loadFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QFile::ReadOnly | QFile::Text)) {
+        QMessageBox::warning(this, tr("Application"),
+                             tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
+        return;
+    }
+    {
+        BusyCursor busy;
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::System);
+        edit->setPlainText(in.readAll());
+    }
+    setCurrentFile(fileName);
+    statusBar()->showMessage(tr("File loaded"), 2000);
+}
+
+bool GpgWin::writeToFile(const QString &fileName)
+{
+    QString reason;
+    bool written;
+    {
+        BusyCursor busy;
+        // The system locale's encoding, as a text stream with its defaults would write it.
+        QStringEncoder encoder(QStringConverter::System);
+        const QByteArray bytes = encoder.encode(edit->toPlainText());
+        written = SafeFile::write(fileName, bytes, &reason);
+    }
+    if (!written) {
+        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+        return false;
+    }
+    statusBar()->showMessage(tr("Saved '%1'").arg(fileName), 2000);
+    return true;
+}
+
+bool GpgWin::maybeSave()
+{
+    if (!edit->document()->isModified())
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+        this, tr("Application"), tr("The document has been modified.\nDo you want to save your changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        return save();
+    if (answer == QMessageBox::Discard)
+        return true;
+    return false;
+}
+
+void GpgWin::setCurrentFile(const QString &fileName)
+{
+    curFile = fileName;
+    edit->document()->setModified(false);
+    setWindowModified(false);
+    const QString shownName = curFile.isEmpty() ? QStringLiteral("untitled.txt") : strippedName(curFile);
+    setWindowTitle(tr("%1[*] - %2").arg(shownName, QCoreApplication::applicationName()));
+}
+
+QString GpgWin::strippedName(const QString &fullFileName) const
+{
+    return QFileInfo(fullFileName).fileName();
+}
+
+// ---- Text crypto and key commands -----------------------------------------------------------
+
+bool GpgWin::startJob(Core::Job *job, const QString &text)
+{
+    if (busyJob) {
+        delete job;
+        return false;
+    }
+    busyJob = job;
+    job->setPassphraseProvider(shared.prompt);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    encryptAction->setEnabled(false);
+    decryptAction->setEnabled(false);
+    connect(job, &Core::Job::finished, this, [this, job] {
+        QApplication::restoreOverrideCursor();
+        encryptAction->setEnabled(true);
+        decryptAction->setEnabled(true);
+        job->deleteLater();
+    });
+    jobProgress->track(job, text);
+    return true;
+}
+
+void GpgWin::encrypt()
+{
+    const QList<Core::Key> keys = keyList->checkedKeys();
+    if (keys.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("No Key Selected"), QStringLiteral("No Key Selected"));
+        return;
+    }
+    auto *job = new Core::EncryptJob(shared.engine, this);
+    connect(job, &Core::EncryptJob::result, this, [this](const Core::EncryptResult &result) {
+        if (result.ok())
+            replaceText(QString::fromLatin1(upToNul(result.output)));
+        else if (!result.cancelled)
+            qDebug() << "[Error] encrypt:" << result.message;
+    });
+    if (startJob(job, tr("Encrypting...")))
+        job->start(keys, edit->toPlainText().toUtf8());
+}
+
+void GpgWin::decrypt()
+{
+    QByteArray text = edit->toPlainText().toLatin1();
+    ensureArmorOnNewLine(text);
+    auto *job = new Core::DecryptJob(shared.engine, this);
+    connect(job, &Core::DecryptJob::result, this, [this](const Core::DecryptResult &result) {
+        if (!result.ok()) {
+            shared.prompt->forgetAll();
+            showDecryptError(result);
+            return;
+        }
+        if (!result.unsupportedAlgorithm.isEmpty()) {
+            QMessageBox::critical(nullptr, QStringLiteral("Unsupported algorithm"), result.unsupportedAlgorithm);
+            return;
+        }
+        QByteArray out = result.output;
+        if (out.isEmpty())
+            return;
+        if (Settings().parseMime())
+            parseMime(&out);
+        replaceText(QString::fromUtf8(upToNul(out)));
+    });
+    if (startJob(job, tr("Decrypting...")))
+        job->start(text);
+}
+
+void GpgWin::showDecryptError(const Core::Result &result)
+{
+    // A cancelled prompt: the user knows, no box.
+    if (!result.cancelled)
+        QMessageBox::critical(nullptr, QStringLiteral("Error encrypting:"), result.message);
+}
+
+void GpgWin::replaceText(const QString &text)
+{
+    // setPlainText clears the modified flag: the new text is saved nowhere yet, so closing
+    // must still ask about it.
+    edit->setPlainText(text);
+    edit->document()->setModified(true);
+}
+
+void GpgWin::ensureArmorOnNewLine(QByteArray &text) const
+{
+    const qsizetype pos = text.indexOf(ArmorHeader);
+    if (pos > 0 && text.at(pos - 1) != '\n')
+        text.insert(pos, '\n');
+}
+
+void GpgWin::importKeyData(const QByteArray &keyData)
+{
+    auto *job = new Core::ImportJob(shared.engine, this);
+    connect(job, &Core::ImportJob::result, this, [this](const Core::ImportResult &result) {
+        if (!result.ok())
+            qDebug() << "[Error] import:" << result.message;
+        shared.keys->refresh(result.fingerprints);
+    });
+    if (startJob(job, tr("Importing...")))
+        job->start(keyData);
+}
+
+void GpgWin::importKeyFromEdit()
+{
+    importKeyData(edit->toPlainText().toLatin1());
+}
+
+void GpgWin::importKeyFromClipboard()
+{
+    importKeyData(QApplication::clipboard()->text(QClipboard::Clipboard).toLatin1());
+}
+
+void GpgWin::importKeyFromFile()
+{
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Key"), QString(),
+                                                          tr("Key Files") + QStringLiteral(" (*.asc *.txt);;") +
+                                                              tr("All Files") + QStringLiteral(" (*)"));
+    if (fileName.isNull())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        qDebug().noquote() << tr("couldn't open file: ") + fileName;
+    importKeyData(file.isOpen() ? file.readAll() : QByteArray());
+}
+
+void GpgWin::importKeyDialog()
+{
+    QDialog dialog;
+    dialog.setWindowTitle(tr("Import Key"));
+    dialog.setModal(true);
+
+    QGroupBox *box = new QGroupBox(tr("Import Key From..."));
+    QRadioButton *fromFile = new QRadioButton(tr("&File"));
+    QRadioButton *fromEdit = new QRadioButton(tr("&Editor"));
+    QRadioButton *fromClipboard = new QRadioButton(tr("&Clipboard"));
+    fromFile->setChecked(true);
+    QVBoxLayout *boxLayout = new QVBoxLayout;
+    boxLayout->addWidget(fromFile);
+    boxLayout->addWidget(fromEdit);
+    boxLayout->addWidget(fromClipboard);
+    box->setLayout(boxLayout);
+
+    QDialogButtonBox *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    QVBoxLayout *layout = new QVBoxLayout;
+    layout->addWidget(box);
+    layout->addWidget(buttons);
+    dialog.setLayout(layout);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (fromFile->isChecked())
+        importKeyFromFile();
+    else if (fromEdit->isChecked())
+        importKeyFromEdit();
+    else if (fromClipboard->isChecked())
+        importKeyFromClipboard();
+}
+
+void GpgWin::appendSelectedKeys()
+{
+    const QStringList keyIds = keyList->getSelected();
+    if (keyIds.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Export Keys Error"), QStringLiteral("No Keys Selected"));
+        return;
+    }
+    auto *job = new Core::ExportJob(shared.engine, this);
+    connect(job, &Core::ExportJob::result, this, [this](const Core::ExportResult &result) {
+        edit->appendPlainText(QString::fromLatin1(upToNul(result.data)));
+    });
+    if (startJob(job, tr("Exporting...")))
+        job->start(keyIds);
+}
+
+void GpgWin::parseMime(QByteArray *message)
+{
+    if (!isMultipartMixed(*message)) {
+        qDebug() << "no multipart";
+        return;
+    }
+    qDebug() << "multipart";
+    const MimeParser parser(*message);
+    // Without a single part the message would become empty text and the decrypted text
+    // would be lost: show it as it is.
+    if (parser.parts().isEmpty())
+        return;
+    QByteArray text;
+    bool attachmentSeen = false;
+    for (const MessagePart &part : parser.parts()) {
+        const QString type = fieldValue(part.header, QStringLiteral("Content-Type"));
+        const QString encoding = fieldValue(part.header, QStringLiteral("Content-Transfer-Encoding"));
+        if (type == QLatin1String("text/plain") && encoding != QLatin1String("base64")) {
+            QByteArray body;
+            if (encoding == QLatin1String("quoted-printable"))
+                decodeQuotedPrintable(part.body, body);
+            else
+                body = part.body;
+            text.append(upToNul(body));
+        } else {
+            attachments->addFile(part);
+            attachmentSeen = true;
+        }
+    }
+    *message = text;
+    if (attachmentSeen)
+        attachmentDock->show();
+}
+
+// ---- Other windows --------------------------------------------------------------------------
+
+void GpgWin::openKeyManagement()
+{
+    if (!keyMgmt)
+        keyMgmt = new KeyMgmt(shared);
+    keyMgmt->show();
+    keyMgmt->raise();
+    keyMgmt->activateWindow();
+}
+
+void GpgWin::fileEncryption()
+{
+    FileEncryptionDialog dialog(shared, this);
+    dialog.exec();
+}
+
+void GpgWin::openSettingsDialog()
+{
+    SettingsDialog dialog(this);
+    dialog.exec();
+    applyToolBarLook();
+    if (keyMgmt)
+        keyMgmt->applyToolBarLook();
+}
+
+// ---- Window state ---------------------------------------------------------------------------
+
+void GpgWin::applyToolBarLook()
+{
+    setIconSize(settings.iconSize());
+    setToolButtonStyle(static_cast<Qt::ToolButtonStyle>(settings.iconStyle()));
+}
+
+void GpgWin::restoreSettings()
+{
+    restoreState(settings.value(Settings::WindowState).toByteArray(), 0);
+    if (settings.windowSave()) {
+        const QPoint pos = settings.value(Settings::WindowPos).toPoint();
+        const QSize size = settings.value(Settings::WindowSize).toSize();
+        // A stored size larger than the screen (a hand-edited file) would make a window of
+        // gigabytes.
+        resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
+        move(pos);
+    } else {
+        resize(QSize(800, 450));
+        move(QPoint(100, 100));
+    }
+    applyToolBarLook();
+    if (settings.keySave())
+        keyList->setChecked(settings.keyList());
+}
+
+void GpgWin::saveSettings()
+{
+    settings.setValue(Settings::WindowState, saveState(0));
+    settings.setValue(Settings::WindowPos, pos());
+    settings.setValue(Settings::WindowSize, size());
+    if (settings.keySave()) {
+        // Closed before the first listing arrived: the ticks are the stored ones still.
+        if (shared.keys->isLoaded()) {
+            const QStringList keyIds = keyList->getPrivateChecked();
+            if (keyIds.isEmpty())
+                settings.setValue(Settings::KeyList, QString());
+            else
+                settings.setValue(Settings::KeyList, keyIds);
+        }
+    } else {
+        settings.remove(Settings::KeyList);
+    }
+    settings.sync();
+}
+
+void GpgWin::closeEvent(QCloseEvent *event)
+{
+    if (maybeSave()) {
+        saveSettings();
+        // The key management window belongs to this run: it closes with the main window,
+        // so the program ends when the user closes its main window.
+        if (keyMgmt)
+            keyMgmt->close();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "session.h"
+#include "settings.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QCloseEvent;
+class QDockWidget;
+class QMenu;
+class QPlainTextEdit;
+class QToolBar;
+class Attachments;
+class JobProgress;
+class KeyList;
+class KeyMgmt;
+
+namespace Core {
+class Job;
+struct Result;
+}
+
+// The main window: a plain-text editor with the key list docked beside it, and the
+// commands that encrypt, decrypt, import and save its text.
+class GpgWin : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    GpgWin();
+    ~GpgWin() override;
+
+    const Session &session() const { return shared; }
+    // A text or key job of this window is running.
+    bool isBusy() const { return !busyJob.isNull(); }
+
+public slots:
+    void encrypt();
+    void decrypt();
+    void importKeyFromFile();
+    void importKeyFromEdit();
+    void importKeyFromClipboard();
+    void importKeyDialog();
+    void appendSelectedKeys();
+    void openKeyManagement();
+    void print();
+    void about();
+    bool save();
+    bool saveAs();
+    void open();
+    void fileEncryption();
+    void openSettingsDialog();
+    void openTutorial();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createStatusBar();
+    void createDockWindows();
+    void setCurrentFile(const QString &fileName);
+    QString strippedName(const QString &fullFileName) const;
+    void loadFile(const QString &fileName);
+    bool writeToFile(const QString &fileName);
+    bool maybeSave();
+    void ensureArmorOnNewLine(QByteArray &text) const;
+    void replaceText(const QString &text);
+    void parseMime(QByteArray *message);
+    // Runs `job` as the window's one text or key job: the wait cursor and the crypt commands
+    // follow it, and a progress bar with Cancel shows when it takes a while.
+    bool startJob(Core::Job *job, const QString &text);
+    void importKeyData(const QByteArray &keyData);
+    void showDecryptError(const Core::Result &result);
+    void restoreSettings();
+    void saveSettings();
+    void applyToolBarLook();
+
+    QPlainTextEdit *edit;
+    QMenu *fileMenu;
+    QMenu *editMenu;
+    QMenu *cryptMenu;
+    QMenu *helpMenu;
+    QMenu *keyMenu;
+    QMenu *viewMenu;
+    QMenu *importKeyMenu;
+    QToolBar *cryptToolBar;
+    QToolBar *editToolBar;
+    QToolBar *keyToolBar;
+    QDockWidget *keyListDock;
+    QDockWidget *attachmentDock;
+    QAction *openAction;
+    QAction *saveAction;
+    QAction *saveAsAction;
+    QAction *printAction;
+    QAction *quitAction;
+    QAction *encryptAction;
+    QAction *decryptAction;
+    QAction *importKeyDialogAction;
+    QAction *importKeyFromFileAction;
+    QAction *importKeyFromEditAction;
+    QAction *importKeyFromClipboardAction;
+    QAction *appendSelectedKeysAction;
+    QAction *openKeyManagementAction;
+    QAction *copyAction;
+    QAction *cutAction;
+    QAction *pasteAction;
+    QAction *selectAllAction;
+    QAction *undoAction;
+    QAction *aboutAction;
+    QAction *fileEncryptionAction;
+    QAction *openSettingsAction;
+    QAction *openTutorialAction;
+    Settings settings;
+    QString curFile;
+    Session shared;
+    KeyList *keyList;
+    Attachments *attachments;
+    JobProgress *jobProgress;
+    QPointer<Core::Job> busyJob;
+    QString iconPath;
+    QPointer<KeyMgmt> keyMgmt; // null until first opened
+};

@@ -1,0 +1,203 @@
+#include "keydetailsdialog.h"
+
+#include "passphraseprompt.h"
+#include "safefile.h"
+#include "secretexportjob.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Qt 6's QDateTime::toString uses the C locale; the month abbreviation is the system's.
+QString dateText(const QDateTime &time)
+{
+    return QLocale::system().toString(time, QStringLiteral("dd. MMM. yyyy"));
+}
+
+QString expiryText(const Core::Subkey &subkey)
+{
+    return subkey.expires.isValid() ? dateText(subkey.expires) : KeyDetailsDialog::tr("Never");
+}
+
+} // namespace
+
+KeyDetailsDialog::KeyDetailsDialog(const Session &session, const Core::Key &shownKey, QWidget *parent)
+    : QDialog(parent), shared(session), key(shownKey)
+{
+    const QList<Core::Subkey> subkeys = key.subkeys();
+    const QList<Core::UserId> uids = key.userIds();
+    const Core::Subkey *primary = subkeys.isEmpty() ? nullptr : &subkeys.at(0);
+    const Core::Subkey *second = subkeys.size() > 1 ? &subkeys.at(1) : nullptr;
+    const Core::UserId *uid = uids.isEmpty() ? nullptr : &uids.at(0);
+
+    ownerBox = new QGroupBox(tr("Owner details"));
+    keyBox = new QGroupBox(tr("Key details"));
+    fingerprintBox = new QGroupBox(tr("Fingerprint"));
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, Qt::Horizontal);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
+
+    nameLabel = new QLabel(tr("Name:"));
+    emailLabel = new QLabel(tr("E-Mailaddress:"));
+    commentLabel = new QLabel(tr("Comment:"));
+    keySizeLabel = new QLabel(tr("Key size:"));
+    expiresLabel = new QLabel(tr("Expires on: "));
+    createdLabel = new QLabel(tr("Created on: "));
+    algorithmLabel = new QLabel(tr("Algorithm: "));
+
+    QString keySizeValue;
+    QString expiresValue;
+    QString createdValue;
+    QString algorithmValue;
+    QString fingerprint;
+    if (primary) {
+        keySizeValue = QString::number(primary->length);
+        expiresValue = expiryText(*primary);
+        createdValue = dateText(primary->created);
+        algorithmValue = primary->algorithm;
+        fingerprint = primary->fingerprint;
+    }
+    if (second) {
+        keySizeValue += QStringLiteral(" / ") + QString::number(second->length);
+        expiresValue += QStringLiteral(" / ") + expiryText(*second);
+        createdValue += QStringLiteral(" / ") + dateText(second->created);
+        algorithmValue += QStringLiteral(" / ") + second->algorithm;
+    }
+
+    nameValueLabel = new QLabel(uid ? uid->name : QString());
+    nameValueLabel->setObjectName(QStringLiteral("nameValueLabel"));
+    emailValueLabel = new QLabel(uid ? uid->email : QString());
+    emailValueLabel->setObjectName(QStringLiteral("emailValueLabel"));
+    commentValueLabel = new QLabel(uid ? uid->comment : QString());
+    commentValueLabel->setObjectName(QStringLiteral("commentValueLabel"));
+    keySizeValueLabel = new QLabel(keySizeValue);
+    keySizeValueLabel->setObjectName(QStringLiteral("keySizeValueLabel"));
+    expiresValueLabel = new QLabel(expiresValue);
+    expiresValueLabel->setObjectName(QStringLiteral("expiresValueLabel"));
+    createdValueLabel = new QLabel(createdValue);
+    createdValueLabel->setObjectName(QStringLiteral("createdValueLabel"));
+    algorithmValueLabel = new QLabel(algorithmValue);
+    algorithmValueLabel->setObjectName(QStringLiteral("algorithmValueLabel"));
+    fingerprintValueLabel = new QLabel(groupFingerprint(fingerprint));
+    fingerprintValueLabel->setObjectName(QStringLiteral("fingerprintValueLabel"));
+
+    ownerGrid = new QGridLayout;
+    ownerGrid->addWidget(nameLabel, 0, 0);
+    ownerGrid->addWidget(nameValueLabel, 0, 1);
+    ownerGrid->addWidget(emailLabel, 1, 0);
+    ownerGrid->addWidget(emailValueLabel, 1, 1);
+    ownerGrid->addWidget(commentLabel, 2, 0);
+    ownerGrid->addWidget(commentValueLabel, 2, 1);
+    ownerBox->setLayout(ownerGrid);
+
+    keyGrid = new QGridLayout;
+    keyGrid->addWidget(keySizeLabel, 0, 0);
+    keyGrid->addWidget(keySizeValueLabel, 0, 1);
+    keyGrid->addWidget(expiresLabel, 1, 0);
+    keyGrid->addWidget(expiresValueLabel, 1, 1);
+    keyGrid->addWidget(algorithmLabel, 3, 0);
+    keyGrid->addWidget(algorithmValueLabel, 3, 1);
+    keyGrid->addWidget(createdLabel, 4, 0);
+    keyGrid->addWidget(createdValueLabel, 4, 1);
+    keyBox->setLayout(keyGrid);
+
+    fingerprintValueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fingerprintLayout = new QVBoxLayout;
+    fingerprintLayout->addWidget(fingerprintValueLabel);
+    fingerprintBox->setLayout(fingerprintLayout);
+
+    mainLayout = new QVBoxLayout;
+    mainLayout->addWidget(ownerBox);
+    mainLayout->addWidget(keyBox);
+    mainLayout->addWidget(fingerprintBox);
+    if (key.hasSecret()) {
+        QGroupBox *privKeyBox = new QGroupBox(tr("Private Key"));
+        privKeyBox->setObjectName(QStringLiteral("privKeyBox"));
+        QVBoxLayout *privKeyLayout = new QVBoxLayout;
+        QPushButton *exportButton = new QPushButton(tr("Export Private Key"));
+        exportButton->setObjectName(QStringLiteral("exportButton"));
+        privKeyLayout->addWidget(exportButton);
+        privKeyBox->setLayout(privKeyLayout);
+        connect(exportButton, &QPushButton::clicked, this, &KeyDetailsDialog::exportPrivateKey);
+        mainLayout->addWidget(privKeyBox);
+    }
+    mainLayout->addWidget(buttonBox);
+    setLayout(mainLayout);
+
+    // Texts from the key are shown as they are, never as markup.
+    for (QLabel *label : {nameValueLabel, emailValueLabel, commentValueLabel})
+        label->setTextFormat(Qt::PlainText);
+
+    setWindowTitle(tr("Keydetails"));
+    setModal(true);
+}
+
+QString KeyDetailsDialog::groupFingerprint(const QString &fingerprint)
+{
+    const qsizetype n = fingerprint.size();
+    if (n <= 4 || n % 4 != 0)
+        return fingerprint;
+    QString grouped;
+    grouped.reserve(n + n / 4);
+    for (qsizetype i = 0; i < n; i += 4) {
+        if (i > 0)
+            grouped += QLatin1Char(' ');
+        grouped += fingerprint.mid(i, 4);
+    }
+    return grouped;
+}
+
+void KeyDetailsDialog::exportPrivateKey()
+{
+    const QMessageBox::StandardButton answer = QMessageBox::information(
+        this, tr("Exporting private Key"),
+        tr("You are about to export your private key.\nThis is NOT your public key, so don't give it away.\nMake "
+           "sure you keep it save."),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
+    if (answer != QMessageBox::Ok)
+        return;
+
+    // GnuPG asks for the key's passphrase through the program's prompt, for as long as the
+    // user needs; the window keeps working meanwhile.
+    QByteArray keyArray;
+    auto *job = new Core::SecretExportJob(shared.engine, this);
+    job->setPassphraseProvider(shared.prompt);
+    QEventLoop waitLoop;
+    connect(job, &Core::SecretExportJob::result, this,
+            [&keyArray](const Core::ExportResult &result) { keyArray = result.data; });
+    connect(job, &Core::Job::finished, &waitLoop, &QEventLoop::quit);
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    job->start(key.fingerprint());
+    if (job->isRunning())
+        waitLoop.exec();
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    delete job;
+    // An empty file would pass for a backup of the key.
+    if (keyArray.isEmpty()) {
+        QMessageBox::warning(this, tr("Exporting private Key"),
+                             tr("The private key could not be exported.\nNo file has been written."));
+        return;
+    }
+
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Export Key To File"), QString(), tr("Key Files ") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
+    if (fileName.isEmpty())
+        return;
+    QString reason;
+    const bool written = SafeFile::write(fileName, keyArray, &reason, true);
+    keyArray.fill('\0');
+    if (!written)
+        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+}

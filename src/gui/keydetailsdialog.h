@@ -1,0 +1,56 @@
+#pragma once
+
+#include "key.h"
+#include "session.h"
+
+#include <QDialog>
+#include <QString>
+
+class QDialogButtonBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QVBoxLayout;
+
+
+// Shows one key: owner, sizes, dates and algorithms of the primary key and its first
+// subkey, the fingerprint, and for a key pair the export of the secret key.
+class KeyDetailsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    KeyDetailsDialog(const Session &session, const Core::Key &key, QWidget *parent = nullptr);
+
+    static QString groupFingerprint(const QString &fingerprint);
+
+private slots:
+    void exportPrivateKey();
+
+private:
+    Session shared;
+    Core::Key key;
+    QGroupBox *ownerBox;
+    QGroupBox *keyBox;
+    QGroupBox *fingerprintBox;
+    QDialogButtonBox *buttonBox;
+    QVBoxLayout *mainLayout;
+    QGridLayout *keyGrid;
+    QGridLayout *ownerGrid;
+    QVBoxLayout *fingerprintLayout;
+    QLabel *nameLabel;
+    QLabel *emailLabel;
+    QLabel *commentLabel;
+    QLabel *keySizeLabel;
+    QLabel *expiresLabel;
+    QLabel *createdLabel;
+    QLabel *algorithmLabel;
+    QLabel *fingerprintValueLabel;
+    QLabel *nameValueLabel;
+    QLabel *emailValueLabel;
+    QLabel *commentValueLabel;
+    QLabel *keySizeValueLabel;
+    QLabel *expiresValueLabel;
+    QLabel *createdValueLabel;
+    QLabel *algorithmValueLabel;
+};

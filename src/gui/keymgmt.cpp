@@ -1,0 +1,576 @@
+#include "keymgmt.h"
+
+#include "deletejob.h"
+#include "exportjob.h"
+#include "importjob.h"
+#include "keydetailsdialog.h"
+#include "keygenjob.h"
+#include "keylist.h"
+#include "keymodel.h"
+#include "passphraseprompt.h"
+#include "safefile.h"
+#include "settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDebug>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QByteArray upToNul(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return nul < 0 ? bytes : bytes.left(nul);
+}
+
+// GnuPG reads the parameter block line by line: a line break or NUL inside an entry would
+// start a parameter line of its own.
+bool breaksLines(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QChar(0));
+}
+
+// GnuPG 2.2 replaces an ElGamal size outside 1024..4096 bits by one of its own and rounds
+// any other size up to a multiple of 32; the box offers only sizes it keeps as asked.
+constexpr int MinKeySize = 1024;
+constexpr int MaxKeySize = 4096;
+constexpr int KeySizeGranule = 32;
+
+} // namespace
+
+KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session), iconPath(session.iconPath)
+{
+    keyList = new KeyList(shared.keys);
+    keyList->setColumnWidth(2, 250);
+    keyList->setColumnWidth(3, 250);
+    setCentralWidget(keyList);
+
+    createActions();
+    createMenus();
+    createToolBars();
+
+    applyToolBarLook();
+    Settings settings;
+    restoreState(settings.value(Settings::KeyMgmtState).toByteArray(), 0);
+    if (settings.windowSave()) {
+        // A hand-edited size of millions of pixels would have the toolkit allocate gigabytes
+        // for the window's backing store: the window never outgrows the screen.
+        const QSize size = settings.value(Settings::KeyMgmtSize).toSize();
+        resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
+        move(settings.value(Settings::KeyMgmtPos).toPoint());
+    } else {
+        resize(QSize(800, 400));
+    }
+
+    setWindowTitle(tr("Keymanagement"));
+
+    keyList->addMenuAction(deleteSelectedAction);
+    keyList->addMenuAction(showDetailsAction);
+}
+
+KeyMgmt::~KeyMgmt() = default;
+
+void KeyMgmt::applyToolBarLook()
+{
+    Settings settings;
+    setIconSize(settings.iconSize());
+    setToolButtonStyle(static_cast<Qt::ToolButtonStyle>(settings.iconStyle()));
+}
+
+bool KeyMgmt::startJob(Core::Job *job)
+{
+    if (busyJob) {
+        delete job;
+        return false;
+    }
+    busyJob = job;
+    job->setPassphraseProvider(shared.prompt);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    connect(job, &Core::Job::finished, this, [job] {
+        QApplication::restoreOverrideCursor();
+        job->deleteLater();
+    });
+    return true;
+}
+
+void KeyMgmt::createActions()
+{
+    struct ActionInfo
+    {
+        QAction **member;
+        const char *name;
+        QString text;
+        const char *icon;
+        QString toolTip;
+    };
+    const ActionInfo infos[] = {
+        {&closeAction, "closeAction", tr("&Close Key Management"), "exit.png", tr("Close Key Management")},
+        {&importFromFileAction, "importFromFileAction", tr("Import From &File"), "import_key_from_file.png",
+         tr("Import New Key From File")},
+        {&importFromClipboardAction, "importFromClipboardAction", tr("Import From &Clipboard"),
+         "import_key_from_clipboard.png", tr("Import New Key From Clipboard")},
+        {&exportToClipboardAction, "exportToClipboardAction", tr("Export To &Clipboard"), "export_key_to_clipbaord.png",
+         tr("Export Selected Key(s) To Clipboard")},
+        {&exportToFileAction, "exportToFileAction", tr("Export To &File"), "export_key_to_file.png",
+         tr("Export Selected Key(s) To File")},
+        {&deleteSelectedAction, "deleteSelectedAction", tr("Delete Selected Key(s)"), nullptr,
+         tr("Delete the Selected keys")},
+        {&deleteCheckedAction, "deleteCheckedAction", tr("Delete Checked Key(s)"), "button_cancel.png",
+         tr("Delete the Checked keys")},
+        {&generateKeyAction, "generateKeyAction", tr("Generate Key"), "key_generate.png", tr("Generate New Key")},
+        {&showDetailsAction, "showDetailsAction", tr("Show Keydetails"), nullptr, tr("Show Details for this Key")},
+    };
+    for (const ActionInfo &info : infos) {
+        QAction *action = new QAction(info.text, this);
+        action->setObjectName(QLatin1String(info.name));
+        if (info.icon)
+            action->setIcon(QIcon(iconPath + QLatin1String(info.icon)));
+        action->setToolTip(info.toolTip);
+        *info.member = action;
+    }
+    closeAction->setShortcut(QKeySequence(tr("Ctrl+Q")));
+
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    connect(importFromFileAction, &QAction::triggered, this, &KeyMgmt::importKeyFromFile);
+    connect(importFromClipboardAction, &QAction::triggered, this, &KeyMgmt::importKeyFromClipboard);
+    connect(exportToClipboardAction, &QAction::triggered, this, &KeyMgmt::exportKeyToClipboard);
+    connect(exportToFileAction, &QAction::triggered, this, &KeyMgmt::exportKeyToFile);
+    connect(deleteSelectedAction, &QAction::triggered, this, &KeyMgmt::deleteSelectedKeys);
+    connect(deleteCheckedAction, &QAction::triggered, this, &KeyMgmt::deleteCheckedKeys);
+    connect(generateKeyAction, &QAction::triggered, this, &KeyMgmt::generateKeyDialog);
+    connect(showDetailsAction, &QAction::triggered, this, &KeyMgmt::showKeyDetails);
+}
+
+void KeyMgmt::createMenus()
+{
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addAction(closeAction);
+
+    keyMenu = menuBar()->addMenu(tr("&Key"));
+    keyMenu->addAction(importFromFileAction);
+    keyMenu->addAction(importFromClipboardAction);
+    keyMenu->addSeparator();
+    keyMenu->addAction(exportToFileAction);
+    keyMenu->addAction(exportToClipboardAction);
+    keyMenu->addSeparator();
+    keyMenu->addAction(deleteCheckedAction);
+    keyMenu->addAction(generateKeyAction);
+}
+
+void KeyMgmt::createToolBars()
+{
+    QToolBar *keyToolBar = addToolBar(tr("Crypt"));
+    // saveState/restoreState match tool bars by object name.
+    keyToolBar->setObjectName(QStringLiteral("cryptToolBar"));
+    keyToolBar->addAction(importFromFileAction);
+    keyToolBar->addAction(importFromClipboardAction);
+    keyToolBar->addSeparator();
+    keyToolBar->addAction(deleteCheckedAction);
+    keyToolBar->addSeparator();
+    keyToolBar->addAction(exportToFileAction);
+    keyToolBar->addAction(exportToClipboardAction);
+}
+
+void KeyMgmt::closeEvent(QCloseEvent *event)
+{
+    Settings settings;
+    settings.setValue(Settings::KeyMgmtState, saveState(0));
+    settings.setValue(Settings::KeyMgmtPos, pos());
+    settings.setValue(Settings::KeyMgmtSize, size());
+    settings.sync();
+    event->accept();
+}
+
+// ---- Import and export ----------------------------------------------------------------------
+
+void KeyMgmt::importKeyData(const QByteArray &keyData)
+{
+    auto *job = new Core::ImportJob(shared.engine, this);
+    connect(job, &Core::ImportJob::result, this, [this](const Core::ImportResult &result) {
+        if (!result.ok())
+            qDebug() << "[Error] import:" << result.message;
+        shared.keys->refresh(result.fingerprints);
+    });
+    if (startJob(job))
+        job->start(keyData);
+}
+
+void KeyMgmt::importKeyFromFile()
+{
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Open Key"), QString(), tr("Key Files") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
+    if (fileName.isNull())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        qDebug() << QStringLiteral("Couldn't Open File: ") + fileName;
+    importKeyData(file.isOpen() ? file.readAll() : QByteArray());
+}
+
+void KeyMgmt::importKeyFromClipboard()
+{
+    importKeyData(QApplication::clipboard()->text(QClipboard::Clipboard).toLatin1());
+}
+
+void KeyMgmt::exportChecked(bool toClipboard)
+{
+    const QStringList keyIds = keyList->getChecked();
+    if (keyIds.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Export Keys Error"), QStringLiteral("No Keys Selected"));
+        return;
+    }
+    auto *job = new Core::ExportJob(shared.engine, this);
+    connect(job, &Core::ExportJob::result, this, [this, toClipboard](const Core::ExportResult &result) {
+        if (!result.ok()) {
+            qDebug() << "[Error] export:" << result.message;
+            return;
+        }
+        if (toClipboard) {
+            QApplication::clipboard()->setText(QString::fromLatin1(upToNul(result.data)), QClipboard::Clipboard);
+            return;
+        }
+        const QString fileName =
+            QFileDialog::getSaveFileName(this, tr("Export Key To File"), QString(),
+                                         tr("Key Files") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
+        if (fileName.isEmpty())
+            return;
+        QString reason;
+        if (!SafeFile::write(fileName, result.data, &reason))
+            QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+    });
+    if (startJob(job))
+        job->start(keyIds);
+}
+
+void KeyMgmt::exportKeyToClipboard()
+{
+    exportChecked(true);
+}
+
+void KeyMgmt::exportKeyToFile()
+{
+    exportChecked(false);
+}
+
+// ---- Deletion and details -------------------------------------------------------------------
+
+void KeyMgmt::deleteSelectedKeys()
+{
+    confirmAndDeleteKeys(keyList->selectedKeys());
+}
+
+void KeyMgmt::deleteCheckedKeys()
+{
+    confirmAndDeleteKeys(keyList->checkedKeys());
+}
+
+void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys)
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Deleting Keys"),
+        tr("Are you sure that you want to delete the selected keys?.\nThe action can not be undone."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes || keys.isEmpty())
+        return;
+    auto *job = new Core::DeleteJob(shared.engine, this);
+    connect(job, &Core::DeleteJob::result, this, [this](const Core::DeleteResult &result) {
+        shared.keys->removeKeys(result.deleted);
+        // A key that could not be deleted is listed again as GnuPG now has it.
+        QStringList failed;
+        for (const Core::RefusedRecipient &f : result.failed)
+            failed.append(f.fingerprint);
+        shared.keys->refresh(failed);
+    });
+    if (startJob(job))
+        job->start(keys);
+}
+
+void KeyMgmt::showKeyDetails()
+{
+    const QList<Core::Key> selected = keyList->selectedKeys();
+    if (selected.isEmpty())
+        return;
+    KeyDetailsDialog dialog(shared, selected.first(), this);
+    dialog.exec();
+}
+
+// ---- Key generation -------------------------------------------------------------------------
+
+void KeyMgmt::generateKeyDialog()
+{
+    generateDialog = new QDialog(nullptr);
+    generateDialog->setWindowTitle(tr("Generate Key"));
+    generateDialog->setModal(true);
+
+    QDialogButtonBox *buttonBox =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, generateDialog);
+
+    nameLabel = new QLabel(tr("Name:"));
+    emailLabel = new QLabel(tr("E-Mailaddress::"));
+    commentLabel = new QLabel(tr("Comment:"));
+    keySizeLabel = new QLabel(tr("KeySize (in Bit):"));
+    passwordLabel = new QLabel(tr("Password:"));
+    repeatPasswordLabel = new QLabel(tr("Repeat Password:"));
+    errorLabel = new QLabel(QString());
+    errorLabel->setObjectName(QStringLiteral("errorLabel"));
+    expiryLabel = new QLabel(tr("Expiration Date:"));
+    neverExpireLabel = new QLabel(tr("Never Expire"));
+    strengthLabel = new QLabel(tr("Password: Strength\nWeak -> Strong"));
+
+    nameEdit = new QLineEdit(generateDialog);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    emailEdit = new QLineEdit(generateDialog);
+    emailEdit->setObjectName(QStringLiteral("emailEdit"));
+    commentEdit = new QLineEdit(generateDialog);
+    commentEdit->setObjectName(QStringLiteral("commentEdit"));
+
+    keySizeSpinBox = new QSpinBox(generateDialog);
+    keySizeSpinBox->setObjectName(QStringLiteral("keySizeSpinBox"));
+    keySizeSpinBox->setRange(MinKeySize, MaxKeySize);
+    keySizeSpinBox->setValue(2048);
+    keySizeSpinBox->setSingleStep(256);
+
+    expiryDateEdit = new QDateEdit(generateDialog);
+    expiryDateEdit->setObjectName(QStringLiteral("expiryDateEdit"));
+    expiryDateEdit->setDate(QDate::currentDate().addYears(5));
+    expiryDateEdit->setMinimumDate(QDate::currentDate());
+    expiryDateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    expiryDateEdit->setCalendarPopup(true);
+    expiryDateEdit->setEnabled(false);
+
+    neverExpireCheckBox = new QCheckBox(generateDialog);
+    neverExpireCheckBox->setObjectName(QStringLiteral("neverExpireCheckBox"));
+    neverExpireCheckBox->setCheckState(Qt::Checked);
+
+    passwordEdit = new QLineEdit(generateDialog);
+    passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    repeatPasswordEdit = new QLineEdit(generateDialog);
+    repeatPasswordEdit->setObjectName(QStringLiteral("repeatPasswordEdit"));
+    repeatPasswordEdit->setEchoMode(QLineEdit::Password);
+
+    strengthSlider = new QSlider(generateDialog);
+    strengthSlider->setObjectName(QStringLiteral("strengthSlider"));
+    strengthSlider->setOrientation(Qt::Horizontal);
+    strengthSlider->setMinimum(0);
+    strengthSlider->setMaximum(6);
+    strengthSlider->setValue(0);
+    strengthSlider->setEnabled(false);
+    strengthSlider->setToolTip(tr("Password Strength"));
+    strengthSlider->setTickPosition(QSlider::TicksBelow);
+
+    QGridLayout *grid = new QGridLayout;
+    grid->addWidget(nameLabel, 0, 0);
+    grid->addWidget(emailLabel, 1, 0);
+    grid->addWidget(commentLabel, 2, 0);
+    grid->addWidget(expiryLabel, 3, 0);
+    grid->addWidget(neverExpireLabel, 3, 3);
+    grid->addWidget(keySizeLabel, 4, 0);
+    grid->addWidget(passwordLabel, 5, 0);
+    grid->addWidget(repeatPasswordLabel, 6, 0);
+    grid->addWidget(nameEdit, 0, 1);
+    grid->addWidget(emailEdit, 1, 1);
+    grid->addWidget(commentEdit, 2, 1);
+    grid->addWidget(expiryDateEdit, 3, 1);
+    grid->addWidget(neverExpireCheckBox, 3, 2);
+    grid->addWidget(keySizeSpinBox, 4, 1);
+    grid->addWidget(passwordEdit, 5, 1);
+    grid->addWidget(repeatPasswordEdit, 6, 1);
+    grid->addWidget(strengthLabel, 5, 3);
+    grid->addWidget(strengthSlider, 6, 3);
+
+    QWidget *group = new QWidget(generateDialog);
+    group->setLayout(grid);
+
+    QVBoxLayout *dialogLayout = new QVBoxLayout;
+    dialogLayout->addWidget(group);
+    dialogLayout->addWidget(errorLabel);
+    dialogLayout->addWidget(buttonBox);
+    generateDialog->setLayout(dialogLayout);
+
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &KeyMgmt::keyGenAccept);
+    connect(buttonBox, &QDialogButtonBox::rejected, generateDialog, &QDialog::reject);
+    connect(neverExpireCheckBox, &QCheckBox::stateChanged, this, &KeyMgmt::expireBoxChanged);
+    connect(passwordEdit, &QLineEdit::textChanged, this, &KeyMgmt::passwordEditChanged);
+    connect(keySizeSpinBox, &QSpinBox::editingFinished, this, &KeyMgmt::roundKeySize);
+
+    // The button box was made before the inputs, so it would take the focus first: typing
+    // would go nowhere and a space would press OK.
+    nameEdit->setFocus();
+    generateDialog->show();
+    generateDialog->exec();
+
+    // Nothing of this use is carried over to the next one.
+    delete generateDialog;
+    generateDialog = nullptr;
+}
+
+void KeyMgmt::expireBoxChanged()
+{
+    expiryDateEdit->setEnabled(neverExpireCheckBox->checkState() == Qt::Unchecked);
+}
+
+void KeyMgmt::passwordEditChanged()
+{
+    strengthSlider->setValue(passwordStrength());
+}
+
+int KeyMgmt::passwordStrength() const
+{
+    if (!generateDialog)
+        return 0;
+    const QString password = passwordEdit->text();
+    int strength = 0;
+    if (password.length() >= 8)
+        strength += 2;
+    // Unicode semantics: a digit, letter or mark of any script counts as a word character;
+    // PCRE's own \W would also count combining marks as non-word characters.
+    static const QRegularExpression patterns[] = {
+        QRegularExpression(QStringLiteral("\\d"), QRegularExpression::UseUnicodePropertiesOption),
+        QRegularExpression(QStringLiteral("[a-z]"), QRegularExpression::UseUnicodePropertiesOption),
+        QRegularExpression(QStringLiteral("[A-Z]"), QRegularExpression::UseUnicodePropertiesOption),
+        QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}\\p{M}_]"), QRegularExpression::UseUnicodePropertiesOption),
+    };
+    for (const QRegularExpression &pattern : patterns) {
+        if (password.contains(pattern))
+            ++strength;
+    }
+    return strength;
+}
+
+void KeyMgmt::roundKeySize()
+{
+    if (!generateDialog)
+        return;
+    keySizeSpinBox->interpretText();
+    const int size = keySizeSpinBox->value();
+    if (size % KeySizeGranule != 0)
+        keySizeSpinBox->setValue((size / KeySizeGranule + 1) * KeySizeGranule);
+}
+
+QString KeyMgmt::validateKeyGenEntries() const
+{
+    QString errorString;
+    if (nameEdit->text().length() < 5)
+        errorString.append(tr("  Name must contain at least five characters.  \n"));
+    if (breaksLines(nameEdit->text()) || breaksLines(emailEdit->text()) || breaksLines(commentEdit->text()) ||
+        breaksLines(passwordEdit->text()))
+        errorString.append(tr("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n"));
+    if (passwordEdit->text() != repeatPasswordEdit->text())
+        errorString.append(tr("  Password and Repeat don't match.  "));
+    return errorString;
+}
+
+QString KeyMgmt::keyGenParameters() const
+{
+    if (!generateDialog)
+        return QString();
+    QString keyGenParams = QStringLiteral("<GnupgKeyParms format=\"internal\">\n"
+                                          "Key-Type: DSA\n"
+                                          "Key-Length: 1024\n"
+                                          "Subkey-Type: ELG-E\n"
+                                          "Subkey-Length: ");
+    keyGenParams += keySizeSpinBox->cleanText();
+    keyGenParams += QStringLiteral("\nName-Real: ") + nameEdit->text() + QStringLiteral("\n");
+    if (!commentEdit->text().isEmpty())
+        keyGenParams += QStringLiteral("Name-Comment: ") + commentEdit->text() + QStringLiteral("\n");
+    if (!emailEdit->text().isEmpty())
+        keyGenParams += QStringLiteral("Name-Email: ") + emailEdit->text() + QStringLiteral("\n");
+    if (neverExpireCheckBox->checkState() != Qt::Unchecked) {
+        keyGenParams += QStringLiteral("Expire-Date: 0\n");
+    } else {
+        // QDate's format strings always give ASCII digits, which is what GnuPG parses.
+        keyGenParams += QStringLiteral("Expire-Date: ") +
+                        expiryDateEdit->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("\n");
+    }
+    if (!passwordEdit->text().isEmpty()) {
+        keyGenParams += QStringLiteral("Passphrase: ") + passwordEdit->text() + QStringLiteral("\n");
+    } else {
+        // Without it GnuPG 2.2 asks for a passphrase through the prompt, which cannot open
+        // on the worker thread, and the generation fails.
+        keyGenParams += QStringLiteral("%no-protection\n");
+    }
+    keyGenParams += QStringLiteral("</GnupgKeyParms>");
+    return keyGenParams;
+}
+
+void KeyMgmt::keyGenAccept()
+{
+    roundKeySize();
+    const QString errorString = validateKeyGenEntries();
+    if (!errorString.isEmpty()) {
+        errorLabel->setAutoFillBackground(true);
+        QPalette error = errorLabel->palette();
+        error.setColor(QPalette::Window, QColor(QStringLiteral("#ff8080")));
+        errorLabel->setPalette(error);
+        errorLabel->setText(errorString);
+        return;
+    }
+
+    auto *job = new Core::KeyGenJob(shared.engine, this);
+    job->setPassphraseProvider(shared.prompt);
+    QPointer<Core::KeyGenJob> running(job);
+    // Woken by the job's end: the loop sleeps while GnuPG works.
+    QEventLoop waitLoop;
+    QString fingerprint;
+    connect(job, &Core::KeyGenJob::result, this, [&fingerprint](const Core::KeyGenResult &result) {
+        if (!result.ok())
+            qDebug() << "[Error] key generation:" << result.message;
+        fingerprint = result.fingerprint;
+    });
+    connect(job, &Core::Job::finished, &waitLoop, &QEventLoop::quit);
+    job->start(keyGenParameters());
+
+    generateDialog->accept();
+
+    QDialog *progressDialog = new QDialog(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    progressDialog->setModal(true);
+    progressDialog->setWindowTitle(tr("Generating Key..."));
+    QLabel *waitMessage =
+        new QLabel(tr("Collecting random data for key generation.\n This may take a while.\n To speed up the process "
+                      "use your computer\n (e.g. browse the net, listen to music,...)"));
+    QProgressBar *progressBar = new QProgressBar();
+    progressBar->setRange(0, 0);
+    QVBoxLayout *waitLayout = new QVBoxLayout;
+    waitLayout->addWidget(waitMessage);
+    waitLayout->addWidget(progressBar);
+    progressDialog->setLayout(waitLayout);
+    // Escape would hide the dialog while GnuPG still works: it stays up until the job has ended.
+    connect(progressDialog, &QDialog::rejected, progressDialog, [progressDialog, running] {
+        if (running && running->isRunning())
+            progressDialog->show();
+    });
+    progressDialog->show();
+
+    if (job->isRunning())
+        waitLoop.exec();
+
+    progressDialog->close();
+    delete progressDialog;
+    delete job;
+    // Only the new key is listed again.
+    if (!fingerprint.isEmpty())
+        shared.keys->refresh({fingerprint});
+}

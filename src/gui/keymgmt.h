@@ -1,0 +1,109 @@
+#pragma once
+
+#include "key.h"
+#include "session.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+class KeyList;
+class QAction;
+class QCheckBox;
+class QCloseEvent;
+class QDateEdit;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSlider;
+class QSpinBox;
+
+namespace Core {
+class Job;
+}
+
+// The window in which the user maintains the key database: import, export, deletion,
+// generation of new key pairs and the details of one key. One window serves the whole run;
+// closing it only hides it.
+class KeyMgmt : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit KeyMgmt(const Session &session);
+    ~KeyMgmt() override;
+
+    void applyToolBarLook();
+    bool isBusy() const { return !busyJob.isNull(); }
+
+    int passwordStrength() const;
+    // The GnuPG parameter block for the entries of the generation dialog.
+    QString keyGenParameters() const;
+
+public slots:
+    void importKeyFromFile();
+    void importKeyFromClipboard();
+    void exportKeyToFile();
+    void exportKeyToClipboard();
+    void deleteCheckedKeys();
+    void deleteSelectedKeys();
+    void generateKeyDialog();
+    void expireBoxChanged();
+    void passwordEditChanged();
+    void showKeyDetails();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void keyGenAccept();
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void confirmAndDeleteKeys(const QList<Core::Key> &keys);
+    bool startJob(Core::Job *job);
+    void importKeyData(const QByteArray &keyData);
+    void exportChecked(bool toClipboard);
+    QString validateKeyGenEntries() const;
+    void roundKeySize();
+
+    Session shared;
+    KeyList *keyList;
+    QString iconPath;
+    QPointer<Core::Job> busyJob;
+    QMenu *fileMenu;
+    QMenu *keyMenu;
+    QDialog *generateDialog = nullptr;
+    QAction *importFromFileAction;
+    QAction *importFromClipboardAction;
+    QAction *exportToFileAction;
+    QAction *exportToClipboardAction;
+    QAction *deleteCheckedAction;
+    QAction *deleteSelectedAction;
+    QAction *generateKeyAction;
+    QAction *closeAction;
+    QAction *showDetailsAction;
+
+    QLabel *nameLabel = nullptr;
+    QLabel *emailLabel = nullptr;
+    QLabel *commentLabel = nullptr;
+    QLabel *keySizeLabel = nullptr;
+    QLabel *passwordLabel = nullptr;
+    QLabel *repeatPasswordLabel = nullptr;
+    QLabel *errorLabel = nullptr;
+    QLabel *expiryLabel = nullptr;
+    QLabel *neverExpireLabel = nullptr;
+    QLabel *strengthLabel = nullptr;
+    QLineEdit *nameEdit = nullptr;
+    QLineEdit *emailEdit = nullptr;
+    QLineEdit *commentEdit = nullptr;
+    QLineEdit *passwordEdit = nullptr;
+    QLineEdit *repeatPasswordEdit = nullptr;
+    QSpinBox *keySizeSpinBox = nullptr;
+    QDateEdit *expiryDateEdit = nullptr;
+    QCheckBox *neverExpireCheckBox = nullptr;
+    QSlider *strengthSlider = nullptr;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine.h"
+#include "key.h"
+#include "keylistjob.h"
+#include "result.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+// The one model of the key database behind every key list of the program. It lists the
+// whole database once, in one GnuPG run on a worker, and after an import, a generation or a
+// deletion only the keys GnuPG named. Rows are found by fingerprint.
+class KeyModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { CheckColumn, SecretColumn, NameColumn, EmailColumn, IdColumn, ColumnCount };
+    enum Role { FingerprintRole = Qt::UserRole + 1, KeyIdRole, SecretRole };
+
+    KeyModel(const Core::Engine &engine, const QString &iconPath, QObject *parent = nullptr);
+    ~KeyModel() override;
+
+    const Core::Engine &engine() const { return engineInfo; }
+    // A full listing, now or as soon as the running one is done.
+    void reload();
+    // Lists only these keys again: their rows are updated, added, or removed when GnuPG no
+    // longer knows them.
+    void refresh(const QStringList &fingerprints);
+    void removeKeys(const QStringList &fingerprints);
+
+    bool isLoaded() const { return loadedOnce; }
+    bool isListing() const { return job != nullptr; }
+    Core::Key key(int row) const;
+    Core::Key keyByFingerprint(const QString &fingerprint) const;
+    int rowOf(const QString &fingerprint) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    // After every listing that changed rows.
+    void listed();
+    void listingFailed(const Core::Result &result);
+
+private:
+    void startNext();
+    void applyListing(const Core::KeyListResult &result);
+    void rebuildIndex();
+
+    Core::Engine engineInfo;
+    QIcon secretIcon;
+    QList<Core::Key> keys;
+    QHash<QString, int> rowByFingerprint;
+    QPointer<Core::KeyListJob> job;
+    bool fullPending = false;
+    QStringList partialPending;
+    bool loadedOnce = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "passphraseprovider.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// The program's own passphrase prompt. Jobs ask it from their worker threads; the question is
+// taken to the GUI thread through a blocking queued call, so the dialog always opens there. A
+// passphrase the user entered is kept for the key it was asked for, and offered again only
+// when GnuPG asks for that key once more.
+class PassphrasePrompt : public QObject, public Core::PassphraseProvider
+{
+    Q_OBJECT
+
+public:
+    explicit PassphrasePrompt(QObject *parent = nullptr);
+    ~PassphrasePrompt() override;
+
+    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override;
+    void forget(const QString &keyId) override;
+    void forgetAll();
+    bool hasStoredPassphrase() const;
+
+private:
+    bool ask(const Core::PassphraseRequest &request, QByteArray *passphrase);
+
+    QByteArray stored;
+    QString storedKey;
+};

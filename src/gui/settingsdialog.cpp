@@ -1,0 +1,216 @@
+#include "settingsdialog.h"
+
+#include "settings.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCollator>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSize>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+SettingsDialog::SettingsDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Settings"));
+    resize(500, 200);
+    setModal(true);
+
+    iconSizeBox = new QGroupBox(tr("Iconsize"));
+    iconSizeGroup = new QButtonGroup(this);
+    iconSizeSmall = new QRadioButton(tr("small"));
+    iconSizeMedium = new QRadioButton(tr("medium"));
+    iconSizeLarge = new QRadioButton(tr("large"));
+    iconSizeGroup->addButton(iconSizeSmall, 1);
+    iconSizeGroup->addButton(iconSizeMedium, 2);
+    iconSizeGroup->addButton(iconSizeLarge, 3);
+    iconSizeLayout = new QHBoxLayout();
+    iconSizeLayout->addWidget(iconSizeSmall);
+    iconSizeLayout->addWidget(iconSizeMedium);
+    iconSizeLayout->addWidget(iconSizeLarge);
+    iconSizeBox->setLayout(iconSizeLayout);
+
+    iconStyleBox = new QGroupBox(tr("Iconstyle"));
+    iconStyleGroup = new QButtonGroup(this);
+    iconTextButton = new QRadioButton(tr("just text"));
+    iconIconsButton = new QRadioButton(tr("just icons"));
+    iconAllButton = new QRadioButton(tr("text and icons"));
+    iconStyleGroup->addButton(iconTextButton, 1);
+    iconStyleGroup->addButton(iconIconsButton, 2);
+    iconStyleGroup->addButton(iconAllButton, 3);
+    iconStyleLayout = new QHBoxLayout();
+    iconStyleLayout->addWidget(iconTextButton);
+    iconStyleLayout->addWidget(iconIconsButton);
+    iconStyleLayout->addWidget(iconAllButton);
+    iconStyleBox->setLayout(iconStyleLayout);
+
+    windowSizeBox = new QGroupBox(tr("Windowstate"));
+    windowSaveCheck = new QCheckBox(tr("Save window size and position on exit."));
+    windowSaveCheck->setObjectName(QStringLiteral("windowSaveCheck"));
+    windowSizeLayout = new QHBoxLayout();
+    windowSizeLayout->addWidget(windowSaveCheck);
+    windowSizeBox->setLayout(windowSizeLayout);
+
+    saveCheckedKeysBox = new QGroupBox(tr("Save Checked Keys"));
+    keySaveCheck = new QCheckBox(tr("Save checked private keys on exit and restore them on next start."));
+    keySaveCheck->setObjectName(QStringLiteral("keySaveCheck"));
+    saveCheckedKeysLayout = new QHBoxLayout();
+    saveCheckedKeysLayout->addWidget(keySaveCheck);
+    saveCheckedKeysBox->setLayout(saveCheckedKeysLayout);
+
+    QGroupBox *languageBox = new QGroupBox(tr("Language"));
+    QVBoxLayout *languageLayout = new QVBoxLayout();
+    languageCombo = new QComboBox();
+    languageCombo->setObjectName(QStringLiteral("languageCombo"));
+    languages = listLanguages();
+    // The map has no order of its own: the system default first, then the languages by name.
+    QStringList codes = languages.keys();
+    QCollator collator;
+    std::sort(codes.begin(), codes.end(), [this, &collator](const QString &a, const QString &b) {
+        if (a.isEmpty() || b.isEmpty())
+            return a.isEmpty() && !b.isEmpty();
+        return collator.compare(languages.value(a), languages.value(b)) < 0;
+    });
+    // Each item carries its code, so two catalogues showing the same name are still told apart.
+    for (const QString &code : codes)
+        languageCombo->addItem(languages.value(code), code);
+    languageLayout->addWidget(languageCombo);
+    languageLayout->addWidget(new QLabel(tr("Language change is applied after restarting program.")));
+    languageBox->setLayout(languageLayout);
+
+    mimeParsingBox = new QGroupBox(tr("MIME-parsing (Experimental)"));
+    parseMimeCheck = new QCheckBox(tr("Try to split attachments from PGP-MIME ecrypted messages."));
+    parseMimeCheck->setObjectName(QStringLiteral("parseMimeCheck"));
+    mimeParsingLayout = new QHBoxLayout();
+    mimeParsingLayout->addWidget(parseMimeCheck);
+    mimeParsingBox->setLayout(mimeParsingLayout);
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &SettingsDialog::applySettings);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &SettingsDialog::reject);
+
+    vbox = new QVBoxLayout();
+    vbox->addWidget(iconSizeBox);
+    vbox->addWidget(iconStyleBox);
+    vbox->addWidget(windowSizeBox);
+    vbox->addWidget(saveCheckedKeysBox);
+    vbox->addWidget(mimeParsingBox);
+    vbox->addWidget(languageBox);
+    vbox->addWidget(buttonBox);
+    setLayout(vbox);
+
+    loadSettings();
+}
+
+void SettingsDialog::applySettings()
+{
+    Settings settings;
+
+    switch (iconSizeGroup->checkedId()) {
+    case 1:
+        settings.setValue(Settings::IconSize, QSize(12, 12));
+        break;
+    case 2:
+        settings.setValue(Settings::IconSize, QSize(24, 24));
+        break;
+    case 3:
+        settings.setValue(Settings::IconSize, QSize(32, 32));
+        break;
+    default:
+        break;
+    }
+
+    // Stored as the tool-button style number the main window hands to its tool bars.
+    switch (iconStyleGroup->checkedId()) {
+    case 1:
+        settings.setValue(Settings::IconStyle, int(Qt::ToolButtonTextOnly));
+        break;
+    case 2:
+        settings.setValue(Settings::IconStyle, int(Qt::ToolButtonIconOnly));
+        break;
+    case 3:
+        settings.setValue(Settings::IconStyle, int(Qt::ToolButtonTextUnderIcon));
+        break;
+    default:
+        break;
+    }
+
+    settings.setValue(Settings::WindowSave, windowSaveCheck->isChecked());
+    settings.setValue(Settings::KeySave, keySaveCheck->isChecked());
+    settings.setValue(Settings::ParseMime, parseMimeCheck->isChecked());
+    // No current item (a stored code without catalogue) stores the empty code: the system language.
+    settings.setValue(Settings::Language, languageCombo->currentData().toString());
+
+    accept();
+}
+
+QHash<QString, QString> SettingsDialog::listLanguages()
+{
+    QHash<QString, QString> languageMap;
+    languageMap.insert(QString(), tr("System Default"));
+
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/ts/");
+    const QStringList files = QDir(folder).entryList({QStringLiteral("sealpad_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        QString code = file.mid(file.indexOf(QLatin1Char('_')) + 1);
+        code.chop(3);
+        QTranslator translator;
+        QString name;
+        // Each catalogue carries its language's own name as the translation of "English".
+        static const char *const english = QT_TRANSLATE_NOOP("SettingsDialog", "English");
+        if (translator.load(file, folder))
+            name = translator.translate("SettingsDialog", english);
+        languageMap.insert(code, name);
+    }
+    return languageMap;
+}
+
+void SettingsDialog::loadSettings()
+{
+    Settings settings;
+
+    const QSize size = settings.iconSize();
+    switch (size.height()) {
+    case 12:
+        iconSizeSmall->setChecked(true);
+        break;
+    case 24:
+        iconSizeMedium->setChecked(true);
+        break;
+    case 32:
+        iconSizeLarge->setChecked(true);
+        break;
+    default:
+        break;
+    }
+
+    switch (settings.value(Settings::IconStyle).toInt()) {
+    case Qt::ToolButtonTextOnly:
+        iconTextButton->setChecked(true);
+        break;
+    case Qt::ToolButtonIconOnly:
+        iconIconsButton->setChecked(true);
+        break;
+    case Qt::ToolButtonTextUnderIcon:
+        iconAllButton->setChecked(true);
+        break;
+    default:
+        break;
+    }
+
+    windowSaveCheck->setChecked(settings.windowSave());
+    keySaveCheck->setChecked(settings.keySave());
+    parseMimeCheck->setChecked(settings.parseMime());
+
+    const QString code = settings.language();
+    languageCombo->setCurrentIndex(languages.contains(code) ? languageCombo->findData(code) : -1);
+}
