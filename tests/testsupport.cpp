@@ -1,20 +1,14 @@
 #include "testsupport.h"
 
-#include <QAbstractButton>
-#include <QApplication>
+#include "job.h"
+
 #include <QCoreApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QMutex>
 #include <QProcess>
-#include <QPushButton>
+#include <QTest>
 
 namespace TestSupport {
 
@@ -128,6 +122,27 @@ QStringList armoredKeyIds(const QByteArray &text)
     return ids;
 }
 
+Core::Engine engine()
+{
+    return Core::Engine::inFolder(appDir());
+}
+
+bool waitForJobs(int msecs)
+{
+    // A result often starts the next job (an import, then the listing of its keys): idle
+    // means no job pending after the events of the last one have been handled.
+    const QDeadlineTimer deadline(msecs);
+    while (!deadline.hasExpired()) {
+        QTest::qWait(5);
+        if (Core::Job::pendingJobs() == 0) {
+            QCoreApplication::processEvents();
+            if (Core::Job::pendingJobs() == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 void writeConf(const QByteArray &ini)
 {
     QDir().mkpath(appDir() + QStringLiteral("/conf"));
@@ -141,99 +156,6 @@ QByteArray readConf()
 {
     QFile file(confFile());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// ---- Modal windows --------------------------------------------------------------------------
-
-ModalAnswerer::ModalAnswerer()
-{
-    connect(&timer, &QTimer::timeout, this, &ModalAnswerer::poll);
-    timer.start(10);
-}
-
-ModalAnswerer::~ModalAnswerer() = default;
-
-void ModalAnswerer::queue(Answer answer)
-{
-    answers.append(std::move(answer));
-}
-
-void ModalAnswerer::queueButton(int standardButton)
-{
-    queue([standardButton](QWidget *w) {
-        if (auto *box = qobject_cast<QMessageBox *>(w)) {
-            if (QAbstractButton *b = box->button(static_cast<QMessageBox::StandardButton>(standardButton)))
-                b->click();
-            return;
-        }
-        if (auto *buttons = w->findChild<QDialogButtonBox *>()) {
-            if (QAbstractButton *b = buttons->button(static_cast<QDialogButtonBox::StandardButton>(standardButton)))
-                b->click();
-        }
-    });
-}
-
-void ModalAnswerer::queueText(const QString &text)
-{
-    queue([text](QWidget *w) {
-        if (auto *input = qobject_cast<QInputDialog *>(w)) {
-            input->setTextValue(text);
-            input->accept();
-        }
-    });
-}
-
-void ModalAnswerer::queueReject()
-{
-    queue([](QWidget *w) {
-        if (auto *dialog = qobject_cast<QDialog *>(w))
-            dialog->reject();
-    });
-}
-
-void ModalAnswerer::queueFile(const QString &path)
-{
-    queue([path](QWidget *w) {
-        if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
-            // selectFile() leaves the name field alone while it has focus.
-            if (auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                nameEdit->setText(path);
-            dialog->selectFile(path);
-            // done() skips the overwrite question; the tests choose their targets.
-            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
-        }
-    });
-}
-
-void ModalAnswerer::poll()
-{
-    QWidget *w = QApplication::activeModalWidget();
-    if (!w || w->property("sealpadTestAnswered").toBool() || !w->isVisible())
-        return;
-    w->setProperty("sealpadTestAnswered", true);
-    Seen s;
-    s.className = QString::fromLatin1(w->metaObject()->className());
-    s.title = w->windowTitle();
-    if (auto *box = qobject_cast<QMessageBox *>(w))
-        s.text = box->text();
-    else if (auto *input = qobject_cast<QInputDialog *>(w))
-        s.text = input->labelText();
-    seen.append(s);
-    if (answers.isEmpty()) {
-        if (auto *dialog = qobject_cast<QDialog *>(w))
-            dialog->reject();
-        return;
-    }
-    Answer answer = answers.takeFirst();
-    if (!answer)
-        return;
-    // Answered after this timer slot returns: an answer that opens the next modal window
-    // (OK that runs GnuPG, which asks for a passphrase) must find this timer free to fire.
-    QPointer<QWidget> target(w);
-    QTimer::singleShot(0, this, [target, answer] {
-        if (target)
-            answer(target);
-    });
 }
 
 // ---- Debug output ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -10,6 +12,7 @@
 
 #include <functional>
 
+class KeyList;
 class QWidget;
 
 // The test binary runs from a portable folder of its own (bin/gpg, icons, ts beside it).
@@ -44,9 +47,23 @@ QByteArray gpgEncrypt(const QByteArray &plain, const QStringList &recipients);
 // Key ids of the primary keys that gpg finds in the armored public key blocks of a text, in order.
 QStringList armoredKeyIds(const QByteArray &text);
 
+// The folder's engine: bin/gpg and keydb beside the test binary.
+Core::Engine engine();
+// Runs the event loop until no job is pending (results delivered, and the jobs they started
+// done too); false after `msecs`.
+bool waitForJobs(int msecs = 120000);
+
 // Writes a settings file for the program (INI syntax) before a window reads it.
 void writeConf(const QByteArray &ini);
 QByteArray readConf();
+
+// Key lists (widget tests): rows in the view's order, found by key id.
+QStringList listedIds(const KeyList *list);
+int keyRow(const KeyList *list, const QString &keyId);
+bool setTicked(KeyList *list, const QString &keyId, bool ticked = true);
+bool isTicked(const KeyList *list, const QString &keyId);
+bool selectKey(KeyList *list, const QString &keyId);
+QString cellText(const KeyList *list, const QString &keyId, int column);
 
 // What the user was shown in a modal window.
 struct Seen
