@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 #include <utility>
 
 namespace Core {
@@ -83,7 +85,10 @@ void EncryptJob::startFile(const QList<Key> &recipients, const QString &inputPat
             EncryptResult result;
             FilePair files(inputPath, outputPath, false);
             if (files.isOpen()) {
-                const QByteArray sample = files.input.peek(CompressionProbe::SampleSize);
+                // pread leaves the descriptor's offset at the start, where GnuPG begins to read.
+                QByteArray sample(CompressionProbe::SampleSize, Qt::Uninitialized);
+                const ssize_t got = ::pread(files.input.handle(), sample.data(), size_t(sample.size()), 0);
+                sample.truncate(got > 0 ? qsizetype(got) : 0);
                 Data in = Data::onFd(files.input.handle());
                 in.setSizeHint(files.input.size());
                 Data out = Data::onFd(files.output.handle());
