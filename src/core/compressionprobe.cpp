@@ -35,20 +35,22 @@ double entropy(QByteArrayView data)
 bool looksCompressed(QByteArrayView sample)
 {
     static const QByteArrayView magics[] = {
-        QByteArrayView("\x1f\x8b", 2),                 // gzip
-        QByteArrayView("PK\x03\x04", 4),               // zip, docx, odt, jar, apk, epub
-        QByteArrayView("BZh", 3),                      // bzip2
-        QByteArrayView("\xfd" "7zXZ\x00", 6),          // xz
-        QByteArrayView("\x28\xb5\x2f\xfd", 4),         // zstd
-        QByteArrayView("7z\xbc\xaf\x27\x1c", 6),       // 7-zip
-        QByteArrayView("Rar!\x1a\x07", 6),             // rar
-        QByteArrayView("\x89PNG\r\n\x1a\n", 8),        // png
-        QByteArrayView("\xff\xd8\xff", 3),             // jpeg
-        QByteArrayView("GIF8", 4),                     // gif
-        QByteArrayView("\x1a\x45\xdf\xa3", 4),         // matroska, webm
-        QByteArrayView("OggS", 4),                     // ogg, opus
-        QByteArrayView("fLaC", 4),                     // flac
-        QByteArrayView("ID3", 3),                      // mp3
+        QByteArrayView("\x1f\x8b", 2),   // gzip
+        QByteArrayView("PK\x03\x04", 4), // zip, docx, odt, jar, apk, epub
+        QByteArrayView("BZh", 3),        // bzip2
+        QByteArrayView("\xfd"
+                       "7zXZ\x00",
+                       6),                       // xz
+        QByteArrayView("\x28\xb5\x2f\xfd", 4),   // zstd
+        QByteArrayView("7z\xbc\xaf\x27\x1c", 6), // 7-zip
+        QByteArrayView("Rar!\x1a\x07", 6),       // rar
+        QByteArrayView("\x89PNG\r\n\x1a\n", 8),  // png
+        QByteArrayView("\xff\xd8\xff", 3),       // jpeg
+        QByteArrayView("GIF8", 4),               // gif
+        QByteArrayView("\x1a\x45\xdf\xa3", 4),   // matroska, webm
+        QByteArrayView("OggS", 4),               // ogg, opus
+        QByteArrayView("fLaC", 4),               // flac
+        QByteArrayView("ID3", 3),                // mp3
     };
     for (const QByteArrayView magic : magics) {
         if (startsWith(sample, magic))

@@ -100,7 +100,8 @@ unsigned int Context::passphraseCb(void *hook, const char *uidHint, const char *
     if (request.previousWasBad && self->passphrases)
         self->passphrases->forget(request.keyId);
     QByteArray passphrase;
-    const bool given = !self->cancelRequested && self->passphrases && self->passphrases->passphrase(request, &passphrase);
+    const bool given =
+        !self->cancelRequested && self->passphrases && self->passphrases->passphrase(request, &passphrase);
     if (given && !passphrase.isEmpty())
         gpgme_io_writen(fd, passphrase.constData(), static_cast<size_t>(passphrase.size()));
     wipe(passphrase);
@@ -239,9 +240,10 @@ DeleteResult Context::deleteKeys(const QList<Key> &keys)
         if (cancelRequested)
             break;
         // The windows ask before they call this; FORCE keeps GnuPG 2.2's agent from asking a
-        // second time through a pinentry.
+        // second time through a pinentry. GPGME dereferences the key without a check.
         const gpgme_error_t err =
-            gpgme_op_delete_ext(ctx, key.handle(), GPGME_DELETE_ALLOW_SECRET | GPGME_DELETE_FORCE);
+            key.isNull() ? gpg_error(GPG_ERR_INV_VALUE)
+                         : gpgme_op_delete_ext(ctx, key.handle(), GPGME_DELETE_ALLOW_SECRET | GPGME_DELETE_FORCE);
         if (err == 0) {
             result.deleted.append(key.fingerprint());
         } else {
@@ -267,8 +269,7 @@ KeyGenResult Context::generateKey(const QString &parameterBlock)
     return result;
 }
 
-unsigned int Context::runEncrypt(const QList<Key> &recipients, Data &in, Data &out, int flags,
-                                 EncryptResult &result)
+unsigned int Context::runEncrypt(const QList<Key> &recipients, Data &in, Data &out, int flags, EncryptResult &result)
 {
     std::vector<gpgme_key_t> keys;
     for (const Key &key : recipients)

@@ -16,6 +16,13 @@ namespace Core {
 
 namespace {
 
+// GnuPG's output as the editor shows it: up to a first zero byte.
+QByteArrayView upToNul(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul);
+}
+
 // The two ends of a whole-file operation: the input read through its descriptor, the output
 // written into a save file that replaces the target only on commit.
 struct FilePair
@@ -23,6 +30,7 @@ struct FilePair
     QFile input;
     QSaveFile output;
     Result problem;
+    int writeErrno = 0; // why GPGME's write into the output failed
 
     FilePair(const QString &inputPath, const QString &outputPath, bool privateOutput)
         : input(inputPath), output(outputPath)
@@ -61,6 +69,10 @@ struct FilePair
                     Result::fileResult(Result::CannotWrite, output.fileName(), output.errorString());
         } else {
             output.cancelWriting();
+            // A full disk is the file's fault, not GnuPG's: the user is told which file.
+            if (writeErrno != 0 && !result.cancelled)
+                static_cast<Result &>(result) =
+                    Result::fileResult(Result::CannotWrite, output.fileName(), qt_error_string(writeErrno));
         }
     }
 };
@@ -78,6 +90,20 @@ void EncryptJob::start(const QList<Key> &recipients, const QByteArray &plain)
         [this](const EncryptResult &r) { emit result(r); });
 }
 
+void EncryptJob::startText(const QList<Key> &recipients, const QString &plain)
+{
+    launch<EncryptResult>(
+        [recipients, plain](Context &ctx) {
+            const QByteArray bytes = plain.toUtf8();
+            EncryptResult result = ctx.encryptBytes(recipients, bytes, true);
+            if (result.ok())
+                result.text = QString::fromLatin1(upToNul(result.output));
+            result.output.clear();
+            return result;
+        },
+        [this](const EncryptResult &r) { emit result(r); });
+}
+
 void EncryptJob::startFile(const QList<Key> &recipients, const QString &inputPath, const QString &outputPath)
 {
     launch<EncryptResult>(
@@ -91,8 +117,9 @@ void EncryptJob::startFile(const QList<Key> &recipients, const QString &inputPat
                 sample.truncate(got > 0 ? qsizetype(got) : 0);
                 Data in = Data::onFd(files.input.handle());
                 in.setSizeHint(files.input.size());
-                Data out = Data::onFd(files.output.handle());
+                Data out = Data::intoFd(files.output.handle());
                 result = ctx.encrypt(recipients, in, out, !CompressionProbe::looksCompressed(sample));
+                files.writeErrno = out.writeErrno();
             }
             files.finish(result);
             return result;
@@ -106,6 +133,32 @@ void DecryptJob::start(const QByteArray &message)
                           [this](const DecryptResult &r) { emit result(r); });
 }
 
+void DecryptJob::ensureArmorOnNewLine(QByteArray &message)
+{
+    static const char header[] = "-----BEGIN PGP MESSAGE-----";
+    const qsizetype pos = message.indexOf(header);
+    if (pos > 0 && message.at(pos - 1) != '\n')
+        message.insert(pos, '\n');
+}
+
+void DecryptJob::startText(const QString &message, bool keepBytes)
+{
+    launch<DecryptResult>(
+        [message, keepBytes](Context &ctx) {
+            QByteArray bytes = message.toLatin1();
+            ensureArmorOnNewLine(bytes);
+            DecryptResult result = ctx.decryptBytes(bytes);
+            if (!keepBytes) {
+                if (result.ok())
+                    result.text = QString::fromUtf8(upToNul(result.output));
+                result.output.fill('\0');
+                result.output.clear();
+            }
+            return result;
+        },
+        [this](const DecryptResult &r) { emit result(r); });
+}
+
 void DecryptJob::startFile(const QString &inputPath, const QString &outputPath)
 {
     launch<DecryptResult>(
@@ -116,8 +169,9 @@ void DecryptJob::startFile(const QString &inputPath, const QString &outputPath)
             if (files.isOpen()) {
                 Data in = Data::onFd(files.input.handle());
                 in.setSizeHint(files.input.size());
-                Data out = Data::onFd(files.output.handle());
+                Data out = Data::intoFd(files.output.handle());
                 result = ctx.decrypt(in, out);
+                files.writeErrno = out.writeErrno();
                 // Nothing of a message GnuPG cannot read is kept.
                 if (result.ok() && !result.unsupportedAlgorithm.isEmpty())
                     result.code = gpg_error(GPG_ERR_UNSUPPORTED_ALGORITHM);

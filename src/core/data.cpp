@@ -1,6 +1,7 @@
 #include "data.h"
 
 #include <cerrno>
+#include <unistd.h>
 #include <utility>
 
 namespace Core {
@@ -18,10 +19,12 @@ Data &Data::operator=(Data &&other) noexcept
         data = std::exchange(other.data, nullptr);
         err = other.err;
         sink = other.sink;
+        fd = other.fd;
+        writeErr = other.writeErr;
         cancelFlag = other.cancelFlag;
         callbacks = other.callbacks;
         // The callbacks' handle is this object: a moved sink must be made again.
-        if (sink && data) {
+        if ((sink || fd >= 0) && data) {
             gpgme_data_release(data);
             data = nullptr;
             err = gpgme_data_new_from_cbs(&data, &callbacks, this);
@@ -59,6 +62,16 @@ Data Data::onFd(int fd)
     return d;
 }
 
+Data Data::intoFd(int fd)
+{
+    Data d;
+    d.fd = fd;
+    d.callbacks.write = &Data::writeToFd;
+    d.callbacks.seek = &Data::seekFd;
+    d.err = gpgme_data_new_from_cbs(&d.data, &d.callbacks, &d);
+    return d;
+}
+
 void Data::setSizeHint(qint64 size)
 {
     if (data && size > 0)
@@ -83,6 +96,27 @@ ssize_t Data::appendToByteArray(void *handle, const void *buffer, size_t size)
     }
     self->sink->append(static_cast<const char *>(buffer), static_cast<qsizetype>(size));
     return static_cast<ssize_t>(size);
+}
+
+ssize_t Data::writeToFd(void *handle, const void *buffer, size_t size)
+{
+    Data *self = static_cast<Data *>(handle);
+    if (self->cancelFlag && *self->cancelFlag) {
+        errno = ECANCELED;
+        return -1;
+    }
+    ssize_t written;
+    do {
+        written = ::write(self->fd, buffer, size);
+    } while (written < 0 && errno == EINTR);
+    if (written < 0)
+        self->writeErr = errno;
+    return written;
+}
+
+off_t Data::seekFd(void *handle, off_t offset, int whence)
+{
+    return ::lseek(static_cast<Data *>(handle)->fd, offset, whence);
 }
 
 } // namespace Core

@@ -27,6 +27,10 @@ public:
     static Data intoBytes(QByteArray *sink);
     // Reads or writes the open file descriptor; GnuPG's data never passes through memory.
     static Data onFd(int fd);
+    // Writes into the open file descriptor and keeps the reason of a failed write, which GPGME
+    // reports only as the operation's error, so that it can be told from GnuPG's own.
+    static Data intoFd(int fd);
+    int writeErrno() const { return writeErr; }
 
     bool isValid() const { return data != nullptr; }
     gpgme_error_t error() const { return err; }
@@ -38,10 +42,14 @@ public:
 
 private:
     static ssize_t appendToByteArray(void *handle, const void *buffer, size_t size);
+    static ssize_t writeToFd(void *handle, const void *buffer, size_t size);
+    static off_t seekFd(void *handle, off_t offset, int whence);
 
     gpgme_data_t data = nullptr;
     gpgme_error_t err = 0;
     QByteArray *sink = nullptr;
+    int fd = -1;
+    int writeErr = 0;
     const std::atomic<bool> *cancelFlag = nullptr;
     gpgme_data_cbs callbacks = {nullptr, nullptr, nullptr, nullptr};
 };

@@ -15,6 +15,8 @@ class EncryptJob : public Job
 public:
     using Job::Job;
     void start(const QList<Core::Key> &recipients, const QByteArray &plain);
+    // An editor's text: encoded as UTF-8, and the armoured result turned into text, on the worker.
+    void startText(const QList<Core::Key> &recipients, const QString &plain);
     void startFile(const QList<Core::Key> &recipients, const QString &inputPath, const QString &outputPath);
 
 signals:

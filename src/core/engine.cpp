@@ -40,8 +40,8 @@ void Engine::stopAgent() const
 {
     if (gpgconf.isEmpty() || !QFileInfo(gpgconf).isExecutable() || !QFileInfo::exists(homeDir))
         return;
-    QProcess::execute(gpgconf, {QStringLiteral("--homedir"), homeDir, QStringLiteral("--kill"),
-                                QStringLiteral("gpg-agent")});
+    QProcess::execute(gpgconf,
+                      {QStringLiteral("--homedir"), homeDir, QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
 }
 
 void initializeGpgme()

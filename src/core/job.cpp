@@ -75,6 +75,16 @@ int Job::pendingJobs()
     return pending;
 }
 
+void Job::beginPendingWork()
+{
+    ++pending;
+}
+
+void Job::endPendingWork()
+{
+    --pending;
+}
+
 int Job::activeWorkers()
 {
     return workers.load();

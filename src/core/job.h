@@ -32,8 +32,11 @@ public:
 
     // Workers of this process that have not ended.
     static int activeWorkers();
-    // Jobs started on this thread whose result has not been delivered yet.
+    // Jobs started on this thread whose result has not been delivered yet, and other work in
+    // the background of the GUI (a text swapped into the editor in slices).
     static int pendingJobs();
+    static void beginPendingWork();
+    static void endPendingWork();
     // At the end of the program: cancels every job and waits up to `msecs` for the workers.
     static bool shutDown(int msecs);
     static bool isShuttingDown();
@@ -48,8 +51,7 @@ signals:
 
 protected:
     // Runs `work` on a new thread; `deliver` gets its result on this object's thread.
-    template <typename R>
-    void launch(std::function<R(Context &)> work, std::function<void(const R &)> deliver)
+    template <typename R> void launch(std::function<R(Context &)> work, std::function<void(const R &)> deliver)
     {
         auto result = std::make_shared<R>();
         start([work, result](Context &ctx) { *result = work(ctx); }, [result, deliver] { deliver(*result); });

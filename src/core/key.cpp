@@ -130,8 +130,8 @@ QList<UserId> Key::userIds() const
     if (!d)
         return ids;
     for (gpgme_user_id_t uid = d->key->uids; uid; uid = uid->next)
-        ids.append(UserId{text(uid->name), text(uid->email), text(uid->comment), bool(uid->revoked),
-                          bool(uid->invalid)});
+        ids.append(
+            UserId{text(uid->name), text(uid->email), text(uid->comment), bool(uid->revoked), bool(uid->invalid)});
     return ids;
 }
 

@@ -39,15 +39,17 @@ struct EncryptResult : Result
 {
     QList<RefusedRecipient> refused;
     bool compressed = true; // false when the input looked compressed already
-    QByteArray output;      // for text input
+    QByteArray output;      // for byte input
+    QString text;           // for text input: the armoured message
 };
 
 struct DecryptResult : Result
 {
     QStringList recipientKeyIds; // the keys the message is encrypted for
     QString unsupportedAlgorithm;
-    QString fileName; // the name stored in the message, if any
-    QByteArray output; // for text input
+    QString fileName;  // the name stored in the message, if any
+    QByteArray output; // for byte input, or text input whose bytes were asked for
+    QString text;      // for text input: the plain text, up to a first zero byte
 };
 
 struct ImportResult : Result

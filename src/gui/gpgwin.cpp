@@ -15,6 +15,7 @@
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "settingsdialog.h"
+#include "textswap.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,10 +45,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-
 namespace {
-
-const char ArmorHeader[] = "-----BEGIN PGP MESSAGE-----";
 
 QByteArray upToNul(const QByteArray &bytes)
 {
@@ -68,6 +66,7 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
 
     edit = new QPlainTextEdit(this);
     setCentralWidget(edit);
+    textSwap = new TextSwap(edit);
 
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
@@ -418,9 +417,14 @@ QString GpgWin::strippedName(const QString &fullFileName) const
 
 // ---- Text crypto and key commands -----------------------------------------------------------
 
+bool GpgWin::isBusy() const
+{
+    return !busyJob.isNull() || textSwap->isBusy();
+}
+
 bool GpgWin::startJob(Core::Job *job, const QString &text)
 {
-    if (busyJob) {
+    if (isBusy()) {
         delete job;
         return false;
     }
@@ -449,18 +453,23 @@ void GpgWin::encrypt()
     auto *job = new Core::EncryptJob(shared.engine, this);
     connect(job, &Core::EncryptJob::result, this, [this](const Core::EncryptResult &result) {
         if (result.ok())
-            replaceText(QString::fromLatin1(upToNul(result.output)));
+            replaceText(result.text);
         else if (!result.cancelled)
             qDebug() << "[Error] encrypt:" << result.message;
     });
-    if (startJob(job, tr("Encrypting...")))
-        job->start(keys, edit->toPlainText().toUtf8());
+    if (!startJob(job, tr("Encrypting...")))
+        return;
+    // A text of many megabytes is read in slices: the window keeps working meanwhile.
+    QPointer<Core::EncryptJob> started(job);
+    textSwap->read([started, keys](const QString &text) {
+        if (started)
+            started->startText(keys, text);
+    });
 }
 
 void GpgWin::decrypt()
 {
-    QByteArray text = edit->toPlainText().toLatin1();
-    ensureArmorOnNewLine(text);
+    const bool splitMime = Settings().parseMime();
     auto *job = new Core::DecryptJob(shared.engine, this);
     connect(job, &Core::DecryptJob::result, this, [this](const Core::DecryptResult &result) {
         if (!result.ok()) {
@@ -472,15 +481,23 @@ void GpgWin::decrypt()
             QMessageBox::critical(nullptr, QStringLiteral("Unsupported algorithm"), result.unsupportedAlgorithm);
             return;
         }
-        QByteArray out = result.output;
-        if (out.isEmpty())
+        if (result.output.isEmpty() && result.text.isEmpty())
             return;
-        if (Settings().parseMime())
+        if (result.text.isEmpty()) {
+            QByteArray out = result.output;
             parseMime(&out);
-        replaceText(QString::fromUtf8(upToNul(out)));
+            replaceText(QString::fromUtf8(upToNul(out)));
+        } else {
+            replaceText(result.text);
+        }
     });
-    if (startJob(job, tr("Decrypting...")))
-        job->start(text);
+    if (!startJob(job, tr("Decrypting...")))
+        return;
+    QPointer<Core::DecryptJob> started(job);
+    textSwap->read([started, splitMime](const QString &text) {
+        if (started)
+            started->startText(text, splitMime);
+    });
 }
 
 void GpgWin::showDecryptError(const Core::Result &result)
@@ -492,17 +509,9 @@ void GpgWin::showDecryptError(const Core::Result &result)
 
 void GpgWin::replaceText(const QString &text)
 {
-    // setPlainText clears the modified flag: the new text is saved nowhere yet, so closing
+    // A new text clears the modified flag: the new text is saved nowhere yet, so closing
     // must still ask about it.
-    edit->setPlainText(text);
-    edit->document()->setModified(true);
-}
-
-void GpgWin::ensureArmorOnNewLine(QByteArray &text) const
-{
-    const qsizetype pos = text.indexOf(ArmorHeader);
-    if (pos > 0 && text.at(pos - 1) != '\n')
-        text.insert(pos, '\n');
+    textSwap->replace(text, [this] { edit->document()->setModified(true); });
 }
 
 void GpgWin::importKeyData(const QByteArray &keyData)
@@ -581,6 +590,8 @@ void GpgWin::appendSelectedKeys()
     const QStringList keyIds = keyList->getSelected();
     if (keyIds.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Export Keys Error"), QStringLiteral("No Keys Selected"));
+        // The empty export is appended like any other: a new, empty line.
+        edit->appendPlainText(QString());
         return;
     }
     auto *job = new Core::ExportJob(shared.engine, this);

@@ -16,6 +16,7 @@ class Attachments;
 class JobProgress;
 class KeyList;
 class KeyMgmt;
+class TextSwap;
 
 namespace Core {
 class Job;
@@ -34,7 +35,7 @@ public:
 
     const Session &session() const { return shared; }
     // A text or key job of this window is running.
-    bool isBusy() const { return !busyJob.isNull(); }
+    bool isBusy() const;
 
 public slots:
     void encrypt();
@@ -68,7 +69,6 @@ private:
     void loadFile(const QString &fileName);
     bool writeToFile(const QString &fileName);
     bool maybeSave();
-    void ensureArmorOnNewLine(QByteArray &text) const;
     void replaceText(const QString &text);
     void parseMime(QByteArray *message);
     // Runs `job` as the window's one text or key job: the wait cursor and the crypt commands
@@ -121,6 +121,7 @@ private:
     KeyList *keyList;
     Attachments *attachments;
     JobProgress *jobProgress;
+    TextSwap *textSwap;
     QPointer<Core::Job> busyJob;
     QString iconPath;
     QPointer<KeyMgmt> keyMgmt; // null until first opened

@@ -1,13 +1,71 @@
+#include "compressionprobe.h"
 #include "context.h"
+#include "data.h"
+#include "passphraseprovider.h"
 #include "testsupport.h"
 
-#include <QMessageBox>
-#include <QSignalSpy>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+
+#include <gpgme.h>
+
+#include <cmath>
+#include <memory>
 
 using namespace TestSupport;
 
 namespace {
+
+const QString AliceSubkey = QStringLiteral("471201EF97C225CA");
+const QString BobSubkey = QStringLiteral("DD01420A6B17F67D");
+const QString CarolSubkey = QStringLiteral("F888515E1A257292");
+const QString DaveSubkey = QStringLiteral("46589A2ADEFED17E");
+const QString UnknownId = QStringLiteral("0123456789ABCDEF");
+
+// Answers GnuPG's passphrase questions from a queue: a passphrase, or Cancel. A question with
+// nothing queued is cancelled, so a test never hangs; every question is recorded.
+class ScriptedProvider : public Core::PassphraseProvider
+{
+public:
+    static inline const QString Cancel = QStringLiteral("cancel");
+
+    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
+    {
+        requests.append(request);
+        const QString answer = answers.isEmpty() ? Cancel : answers.takeFirst();
+        if (answer == Cancel)
+            return false;
+        *passphrase = answer.toUtf8();
+        return true;
+    }
+    void forget(const QString &keyId) override { forgotten.append(keyId); }
+    void reset()
+    {
+        answers.clear();
+        requests.clear();
+        forgotten.clear();
+    }
+
+    QStringList answers;
+    QList<Core::PassphraseRequest> requests;
+    QStringList forgotten;
+};
+
+int errorCode(const Core::Result &result)
+{
+    return int(gpgme_err_code(result.code));
+}
+
+QString errorText(gpgme_err_code_t code)
+{
+    return QString::fromLocal8Bit(gpgme_strerror(gpgme_error(code)));
+}
 
 bool hasSecretKey(const QString &id)
 {
@@ -27,7 +85,8 @@ bool hasPublicKey(const QString &id)
 void deleteOutside(const QString &id)
 {
     QString fingerprint;
-    for (const QByteArray &line : runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), id}).split('\n')) {
+    for (const QByteArray &line :
+         runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), id}).split('\n')) {
         if (line.startsWith("fpr:")) {
             fingerprint = QString::fromLatin1(line.split(':').value(9));
             break;
@@ -38,6 +97,17 @@ void deleteOutside(const QString &id)
     runGpg({QStringLiteral("--yes"), QStringLiteral("--delete-secret-and-public-key"), fingerprint}, QByteArray(),
            &code);
     QCOMPARE(code, 0);
+}
+
+// The command line's "pub" record of a key, split into its fields.
+QList<QByteArray> primaryRecord(const QString &id)
+{
+    for (const QByteArray &line :
+         runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), id}).split('\n')) {
+        if (line.startsWith("pub:"))
+            return line.split(':');
+    }
+    return {};
 }
 
 // Key ids of the encrypted session keys of a message.
@@ -53,6 +123,138 @@ QStringList recipientsOf(const QByteArray &message)
     return ids;
 }
 
+QStringList keyIdsOf(const QList<Core::Key> &keys)
+{
+    QStringList ids;
+    for (const Core::Key &key : keys)
+        ids.append(key.keyId());
+    return ids;
+}
+
+// The primary key ids of fingerprints (v4: the last 16 digits).
+QStringList idsOfFingerprints(const QStringList &fingerprints)
+{
+    QStringList ids;
+    for (const QString &fingerprint : fingerprints)
+        ids.append(fingerprint.length() == 40 ? fingerprint.right(16) : QStringLiteral("bad:") + fingerprint);
+    return ids;
+}
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator rng(seed);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(rng.bounded(256));
+    return bytes;
+}
+
+// Prose that varies like a letter does, not one line repeated.
+QByteArray letterText(qsizetype size)
+{
+    static const char *const words[] = {
+        "the",    "meeting", "is",   "moved",    "to",       "Thursday", "and",      "we",     "will",     "bring",
+        "notes,", "figures", "from", "last",     "quarter.", "Please",   "confirm",  "by",     "noon;",    "thanks",
+        "again",  "for",     "your", "patience", "with",     "this",     "schedule", "change", "Regards,", "Alice\n"};
+    QRandomGenerator rng(7);
+    QByteArray text;
+    while (text.size() < size) {
+        text += words[rng.bounded(int(std::size(words)))];
+        text += ' ';
+    }
+    text.truncate(size);
+    return text;
+}
+
+// Raw deflate of some text: what a gzip member or a zip entry carries after its header.
+QByteArray deflated(const QByteArray &plain)
+{
+    const QByteArray zlib = qCompress(plain, 9).mid(4); // Qt puts the size in front
+    return zlib.mid(2).chopped(4);                      // zlib header and checksum
+}
+
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian(v, b.data());
+    return b;
+}
+
+// Small files of each kind, smaller than the probe's entropy threshold, so their headers must
+// tell.
+QByteArray gzipFile()
+{
+    const QByteArray body = deflated(letterText(3000));
+    return QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03", 10) + body + le32(0) + le32(3000);
+}
+
+QByteArray zipFile()
+{
+    const QByteArray name("notes.txt");
+    const QByteArray body = deflated(letterText(3000));
+    return QByteArray("PK\x03\x04", 4) + le16(20) + le16(0) + le16(8) + le32(0) + le32(0) + le32(quint32(body.size())) +
+           le32(3000) + le16(quint16(name.size())) + le16(0) + name + body;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    return be32(quint32(data.size())) + QByteArray(type, 4) + data + be32(0);
+}
+
+QByteArray pngFile()
+{
+    QByteArray header = be32(16) + be32(16);
+    header += QByteArray("\x08\x02\x00\x00\x00", 5); // 8-bit RGB
+    QByteArray pixels;
+    for (int y = 0; y < 16; ++y) {
+        pixels += '\0';
+        for (int x = 0; x < 16; ++x)
+            pixels += QByteArray(3, char(x * 16 + y));
+    }
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", qCompress(pixels).mid(4)) +
+           pngChunk("IEND", QByteArray());
+}
+
+QByteArray jpegFile()
+{
+    return QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20) +
+           randomBytes(2000, 3) + QByteArray("\xff\xd9", 2);
+}
+
+// A WAV file of 16-bit PCM: binary, uncompressed, far from random.
+QByteArray wavFile(qsizetype size)
+{
+    QByteArray wav = QByteArray("RIFF") + le32(quint32(size - 8)) + QByteArray("WAVEfmt ") + le32(16) + le16(1) +
+                     le16(1) + le32(44100) + le32(88200) + le16(2) + le16(16) + QByteArray("data") +
+                     le32(quint32(size - 44));
+    for (int i = 0; wav.size() < size; ++i)
+        wav += le16(quint16(qint16(3000 * std::sin(i * 0.031) + 700 * std::sin(i * 0.17))));
+    return wav.left(size);
+}
+
+// A table of 32-bit counters, as in a database page or an index.
+QByteArray counterTable(qsizetype size)
+{
+    QByteArray table;
+    for (quint32 i = 0; table.size() < size; ++i)
+        table += le32(i * 3);
+    return table.left(size);
+}
+
 } // namespace
 
 class TestContext : public QObject
@@ -64,36 +266,47 @@ private slots:
     void init();
     void cleanupTestCase();
 
-    void checkErrReportsOneLine_data();
-    void checkErrReportsOneLine();
-    void readToBufferAppends_data();
-    void readToBufferAppends();
+    void dataIntoBytesAppends_data();
+    void dataIntoBytesAppends();
     void missingHomeIsCreatedPrivate();
 
     void listKeysMarksSecretKeys();
-    void importOfNoKeyStillAnnounces();
+    void importCountsAndFingerprints_data();
+    void importCountsAndFingerprints();
     void exportKeepsOrderOfIds();
-    void exportOfEmptyListIsRefused();
+    void exportOfEmptyListExportsNothing();
     void deleteRemovesBothParts();
-    void deleteOfUnknownIdChangesNothing();
+    void deleteOfUnknownKeyChangesNothing_data();
+    void deleteOfUnknownKeyChangesNothing();
+    void keyDetails_data();
     void keyDetails();
-    void secretExportOfPublicKeyIsEmpty();
+    void keyDetailsOfUnknownId();
+    void secretExport_data();
+    void secretExport();
+    void secretExportImportsIntoFreshHome();
 
+    void encryptRefusesEmptyList_data();
     void encryptRefusesEmptyList();
-    void encryptWithoutResolvedKeyFails();
     void encryptForTwoRecipients();
     void encryptForUntrustedKey();
     void encryptAfterKeysChangedOutside_data();
     void encryptAfterKeysChangedOutside();
-    void messageOfGpgCommandLineDecrypts();
-    void decryptOfGarbageShowsError();
+    void gpgCommandLineInterop();
+    void decryptOfGarbageFails();
     void decryptForAbsentSecretKey();
-    void cancelledPromptShowsNothing();
+    void cancelledProviderCancels();
     void wrongThenRightPassphrase();
-    void storedPassphraseIsOnlyForItsKey();
+
+    void compressionProbe_data();
+    void compressionProbe();
+    void encryptBytesCompression_data();
+    void encryptBytesCompression();
 
 private:
-    GpgME::Context *context = nullptr;
+    QList<Core::Key> listed(const QStringList &ids);
+
+    std::unique_ptr<Core::Context> context;
+    ScriptedProvider provider;
 };
 
 void TestContext::initTestCase()
@@ -103,373 +316,687 @@ void TestContext::initTestCase()
 
 void TestContext::init()
 {
-    delete context;
-    context = nullptr;
+    context.reset();
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc"),
                          QStringLiteral("carol.pub.asc"), QStringLiteral("dave.sec.asc")});
-    context = new GpgME::Context();
+    provider.reset();
+    context = std::make_unique<Core::Context>(engine());
+    QVERIFY2(context->setupResult().ok(), qPrintable(context->setupResult().message));
+    context->setPassphraseProvider(&provider);
 }
 
 void TestContext::cleanupTestCase()
 {
-    delete context;
-    context = nullptr;
+    context.reset();
     stopAgent();
 }
 
-void TestContext::checkErrReportsOneLine_data()
+// The keys of a fresh listing with these primary key ids, in the order given; a null key for
+// an id the listing does not have.
+QList<Core::Key> TestContext::listed(const QStringList &ids)
 {
-    QTest::addColumn<uint>("error");
-    QTest::addColumn<QString>("comment");
-    QTest::addColumn<QString>("line");
-
-    QTest::newRow("success") << 0u << QString() << QString();
-    QTest::newRow("bare cancel") << 99u << QString() << QString();
-    QTest::newRow("bare cancel with comment") << 99u << QStringLiteral("here") << QString();
-    QTest::newRow("general error") << uint(gpgme_err_make(GPG_ERR_SOURCE_GPGME, GPG_ERR_GENERAL)) << QString()
-                                   << QStringLiteral("[Error] Source:  GPGME  String:  General error");
-    QTest::newRow("cancel with source") << uint(gpgme_err_make(GPG_ERR_SOURCE_GPGME, GPG_ERR_CANCELED)) << QString()
-                                        << QStringLiteral("[Error] Source:  GPGME  String:  Operation cancelled");
-    QTest::newRow("with comment") << uint(gpgme_err_make(GPG_ERR_SOURCE_GPGME, GPG_ERR_GENERAL))
-                                  << QStringLiteral("failed dataseek in readToBuffer")
-                                  << QStringLiteral("[Error  \"failed dataseek in readToBuffer\" ] Source:  GPGME  "
-                                                    "String:  General error");
-}
-
-void TestContext::checkErrReportsOneLine()
-{
-    QFETCH(uint, error);
-    QFETCH(QString, comment);
-    QFETCH(QString, line);
-    DebugCapture capture;
-    if (comment.isNull())
-        context->checkErr(error);
-    else
-        context->checkErr(error, comment);
-    const QStringList lines = capture.lines();
-    if (line.isEmpty()) {
-        QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
-    } else {
-        QCOMPARE(lines.size(), 1);
-        QCOMPARE(lines.first(), line);
+    const Core::KeyListResult listing = context->listKeys();
+    QList<Core::Key> keys;
+    for (const QString &id : ids) {
+        Core::Key found;
+        for (const Core::Key &key : listing.keys) {
+            if (key.keyId() == id)
+                found = key;
+        }
+        keys.append(found);
     }
+    return keys;
 }
 
-void TestContext::readToBufferAppends_data()
+void TestContext::dataIntoBytesAppends_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("cancelled");
 
     QByteArray large(100000, '\0');
     for (int i = 0; i < large.size(); ++i)
         large[i] = char(i * 7 + i / 251);
-    QTest::newRow("empty data") << QByteArray("kept") << QByteArray();
-    QTest::newRow("appends") << QByteArray("front") << QByteArray("back");
-    QTest::newRow("100000 bytes in chunks") << QByteArray() << large;
+    QTest::newRow("empty data") << QByteArray("kept") << QByteArray() << false;
+    QTest::newRow("appends") << QByteArray("front") << QByteArray("back") << false;
+    QTest::newRow("100000 bytes in chunks") << QByteArray() << large << false;
+    QTest::newRow("cancelled sink refuses") << QByteArray("front") << QByteArray("back") << true;
 }
 
-void TestContext::readToBufferAppends()
+// Export writes one key after the other into the same bytes; a cancelled sink ends GnuPG's
+// output.
+void TestContext::dataIntoBytesAppends()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, content);
-    gpgme_data_t data = nullptr;
-    QCOMPARE(gpgme_data_new_from_mem(&data, content.constData(), size_t(content.size()), 1), gpgme_error_t(0));
-    // Reading starts from the beginning, wherever the data object stood.
-    char skip[3];
-    gpgme_data_read(data, skip, sizeof skip);
+    QFETCH(bool, cancelled);
+
     QByteArray out = before;
-    QCOMPARE(context->readToBuffer(data, &out), gpgme_error_t(0));
-    gpgme_data_release(data);
-    QCOMPARE(out, before + content);
+    const std::atomic<bool> cancelFlag{cancelled};
+    Core::Data sink = Core::Data::intoBytes(&out);
+    QVERIFY(sink.isValid());
+    QCOMPARE(sink.error(), gpgme_error_t(0));
+    sink.setCancelFlag(&cancelFlag);
+    for (qsizetype at = 0; at < content.size(); at += 4096) {
+        const qsizetype chunk = qMin<qsizetype>(4096, content.size() - at);
+        const ssize_t written = gpgme_data_write(sink.get(), content.constData() + at, size_t(chunk));
+        QCOMPARE(written, cancelled ? ssize_t(-1) : ssize_t(chunk));
+    }
+    QCOMPARE(out, cancelled ? before : before + content);
 }
 
 void TestContext::missingHomeIsCreatedPrivate()
 {
-    delete context;
-    context = nullptr;
+    context.reset();
     stopAgent();
     QDir(keydbDir()).removeRecursively();
-    context = new GpgME::Context();
+    context = std::make_unique<Core::Context>(engine());
+    QVERIFY(context->setupResult().ok());
     QFileInfo home(keydbDir());
     QVERIFY(home.isDir());
     QCOMPARE(home.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                    QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
     // GnuPG accepts it: an import into the new keydb lists the key.
-    context->importKey(readData(QStringLiteral("carol.pub.asc")));
-    QCOMPARE(context->listKeys().size(), 1);
+    QVERIFY(context->importKeys(readData(QStringLiteral("carol.pub.asc"))).ok());
+    QCOMPARE(keyIdsOf(context->listKeys().keys), QStringList{CarolId});
 }
 
+// One listing gives the keys and which of them have a secret part, for the whole database or
+// for the fingerprints asked for.
 void TestContext::listKeysMarksSecretKeys()
 {
-    const GpgKeyList keys = context->listKeys();
-    QCOMPARE(keys.size(), 4);
-    QHash<QString, GpgKey> byId;
-    for (const GpgKey &key : keys)
-        byId.insert(key.id, key);
-    QVERIFY(byId.value(AliceId).privkey);
-    QVERIFY(byId.value(BobId).privkey);
-    QVERIFY(byId.value(DaveId).privkey);
+    const Core::KeyListResult listing = context->listKeys();
+    QVERIFY2(listing.ok(), qPrintable(listing.message));
+    QVERIFY(listing.patterns.isEmpty());
+    QCOMPARE(listing.keys.size(), 4);
+    QHash<QString, Core::Key> byId;
+    for (const Core::Key &key : listing.keys)
+        byId.insert(key.keyId(), key);
+    QVERIFY(byId.value(AliceId).hasSecret());
+    QVERIFY(byId.value(BobId).hasSecret());
+    QVERIFY(byId.value(DaveId).hasSecret());
     QVERIFY(byId.contains(CarolId));
-    QVERIFY(!byId.value(CarolId).privkey);
-    QCOMPARE(byId.value(AliceId).name, QStringLiteral("Alice Example"));
-    QCOMPARE(byId.value(AliceId).email, QStringLiteral("alice@example.org"));
+    QVERIFY(!byId.value(CarolId).hasSecret());
+    QCOMPARE(byId.value(AliceId).name(), QStringLiteral("Alice Example"));
+    QCOMPARE(byId.value(AliceId).email(), QStringLiteral("alice@example.org"));
     // User ids are UTF-8 in OpenPGP.
-    QCOMPARE(byId.value(DaveId).name, QStringLiteral("Dave M\u00fcller"));
+    QCOMPARE(byId.value(DaveId).name(), QStringLiteral("Dave M\u00fcller"));
+
+    // The command line agrees on the secret keys.
+    QStringList secretIds;
+    for (const QByteArray &line :
+         runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys")}).split('\n')) {
+        if (line.startsWith("sec:"))
+            secretIds.append(QString::fromLatin1(line.split(':').value(4)));
+    }
+    QStringList flagged;
+    for (const Core::Key &key : listing.keys) {
+        if (key.hasSecret())
+            flagged.append(key.keyId());
+    }
+    secretIds.sort();
+    flagged.sort();
+    QCOMPARE(flagged, secretIds);
+
+    const QStringList patterns{byId.value(CarolId).fingerprint(), byId.value(BobId).fingerprint()};
+    const Core::KeyListResult some = context->listKeys(patterns);
+    QVERIFY(some.ok());
+    QCOMPARE(some.patterns, patterns);
+    QStringList ids = keyIdsOf(some.keys);
+    ids.sort();
+    QCOMPARE(ids, (QStringList{BobId, CarolId}));
+    for (const Core::Key &key : some.keys)
+        QCOMPARE(key.hasSecret(), key.keyId() == BobId);
 }
 
-void TestContext::importOfNoKeyStillAnnounces()
+void TestContext::importCountsAndFingerprints_data()
 {
-    QSignalSpy spy(context, &GpgME::Context::keyDBChanged);
-    context->importKey(QByteArray("this is no key at all\n"));
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(context->listKeys().size(), 4);
+    QTest::addColumn<QStringList>("files"); // concatenated
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("considered");
+    QTest::addColumn<int>("imported");
+    QTest::addColumn<int>("unchanged");
+    QTest::addColumn<int>("secretRead");
+    QTest::addColumn<int>("secretImported");
+    QTest::addColumn<QStringList>("fingerprintIds");
+    QTest::addColumn<int>("keysAfter");
 
-    context->importKey(readData(QStringLiteral("erin.pub.asc")));
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(context->listKeys().size(), 5);
+    QTest::newRow("no key at all") << QStringList() << 0 << 0 << 0 << 0 << 0 << 0 << QStringList() << 4;
+    QTest::newRow("new public key") << QStringList{QStringLiteral("erin.pub.asc")} << 0 << 1 << 1 << 0 << 0 << 0
+                                    << QStringList{ErinId} << 5;
+    QTest::newRow("known public key") << QStringList{QStringLiteral("carol.pub.asc")} << 0 << 1 << 0 << 1 << 0 << 0
+                                      << QStringList{CarolId} << 4;
+    QTest::newRow("new key pair") << QStringList{QStringLiteral("erin.sec.asc")} << 0 << 1 << 1 << 0 << 1 << 1
+                                  << QStringList{ErinId} << 5;
+    QTest::newRow("known key pair") << QStringList{QStringLiteral("bob.sec.asc")} << 0 << 1 << 0 << 1 << 1 << 0
+                                    << QStringList{BobId} << 4;
+    QTest::newRow("new and known, in order")
+        << QStringList{QStringLiteral("erin.pub.asc"), QStringLiteral("alice.pub.asc")} << 0 << 2 << 1 << 1 << 0 << 0
+        << QStringList{ErinId, AliceId} << 5;
+}
+
+void TestContext::importCountsAndFingerprints()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, code);
+    QFETCH(int, considered);
+    QFETCH(int, imported);
+    QFETCH(int, unchanged);
+    QFETCH(int, secretRead);
+    QFETCH(int, secretImported);
+    QFETCH(QStringList, fingerprintIds);
+    QFETCH(int, keysAfter);
+
+    QByteArray text;
+    for (const QString &file : files)
+        text += readData(file);
+    if (files.isEmpty())
+        text = "this is no key at all\n";
+    const Core::ImportResult result = context->importKeys(text);
+    QCOMPARE(errorCode(result), code);
+    QCOMPARE(result.considered, considered);
+    QCOMPARE(result.imported, imported);
+    QCOMPARE(result.unchanged, unchanged);
+    QCOMPARE(result.secretRead, secretRead);
+    QCOMPARE(result.secretImported, secretImported);
+    QCOMPARE(idsOfFingerprints(result.fingerprints), fingerprintIds);
+    QCOMPARE(context->listKeys().keys.size(), keysAfter);
+    for (const QString &id : fingerprintIds)
+        QVERIFY(hasPublicKey(id));
+    if (secretImported > 0)
+        QVERIFY(hasSecretKey(fingerprintIds.first()));
 }
 
 void TestContext::exportKeepsOrderOfIds()
 {
-    QByteArray out("stale bytes");
     const QStringList ids{CarolId, AliceId, DaveId};
-    QVERIFY(context->exportKeys(ids, &out));
-    QVERIFY(!out.contains("stale bytes"));
-    QCOMPARE(armoredKeyIds(out), ids);
-    QVERIFY(!out.contains("PRIVATE KEY"));
+    const Core::ExportResult result = context->exportKeys(ids);
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    QCOMPARE(armoredKeyIds(result.data), ids);
+    QVERIFY(!result.data.contains("PRIVATE KEY"));
 }
 
-void TestContext::exportOfEmptyListIsRefused()
+// GnuPG exports the whole database for no pattern: nothing asked for is nothing exported.
+void TestContext::exportOfEmptyListExportsNothing()
 {
-    ModalAnswerer answerer;
-    QByteArray out("stale bytes");
-    QVERIFY(!context->exportKeys(QStringList(), &out));
-    QVERIFY(out.isEmpty());
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("Export Keys Error"));
-    QCOMPARE(answerer.seen.first().text, QStringLiteral("No Keys Selected"));
+    const Core::ExportResult result = context->exportKeys(QStringList());
+    QVERIFY(result.data.isEmpty());
 }
 
 void TestContext::deleteRemovesBothParts()
 {
-    QSignalSpy spy(context, &GpgME::Context::keyDBChanged);
+    const QList<Core::Key> keys = listed({AliceId});
+    QVERIFY(!keys.first().isNull());
     QVERIFY(hasSecretKey(AliceId));
-    context->deleteKeys({AliceId});
-    QCOMPARE(spy.count(), 1);
+    const Core::DeleteResult result = context->deleteKeys(keys);
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    QCOMPARE(result.deleted, QStringList{keys.first().fingerprint()});
+    QVERIFY(result.failed.isEmpty());
     QVERIFY(!hasPublicKey(AliceId));
     QVERIFY(!hasSecretKey(AliceId));
     QVERIFY(hasSecretKey(BobId));
-    QCOMPARE(context->listKeys().size(), 3);
+    QCOMPARE(context->listKeys().keys.size(), 3);
 }
 
-void TestContext::deleteOfUnknownIdChangesNothing()
+void TestContext::deleteOfUnknownKeyChangesNothing_data()
 {
-    QSignalSpy spy(context, &GpgME::Context::keyDBChanged);
-    context->deleteKeys({QStringLiteral("0123456789ABCDEF")});
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(context->listKeys().size(), 4);
+    QTest::addColumn<QString>("id"); // empty: a null key
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("keysAfter");
+
+    QTest::newRow("null key") << QString() << int(GPG_ERR_INV_VALUE) << 4;
+    QTest::newRow("deleted since it was listed") << DaveId << int(GPG_ERR_NO_PUBKEY) << 3;
+}
+
+void TestContext::deleteOfUnknownKeyChangesNothing()
+{
+    QFETCH(QString, id);
+    QFETCH(int, code);
+    QFETCH(int, keysAfter);
+
+    const Core::Key key = id.isEmpty() ? Core::Key() : listed({id}).first();
+    if (!id.isEmpty()) {
+        QVERIFY(!key.isNull());
+        deleteOutside(id);
+    }
+    const Core::DeleteResult result = context->deleteKeys({key});
+    QCOMPARE(errorCode(result), code);
+    QVERIFY(!result.message.isEmpty());
+    QVERIFY(result.deleted.isEmpty());
+    QCOMPARE(result.failed.size(), 1);
+    QCOMPARE(result.failed.first().fingerprint, key.fingerprint());
+    QCOMPARE(result.failed.first().reason, errorText(gpgme_err_code_t(code)));
+    QCOMPARE(context->listKeys().keys.size(), keysAfter);
+    QVERIFY(hasSecretKey(AliceId));
+    QVERIFY(hasSecretKey(BobId));
+}
+
+void TestContext::keyDetails_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("secret");
+    QTest::addColumn<QString>("userId");
+    QTest::addColumn<QStringList>("subkeyIds");
+    QTest::addColumn<QStringList>("algorithms");
+    QTest::addColumn<QString>("encryptionSubkey"); // empty: none
+    QTest::addColumn<int>("expiresYear");          // of the primary key; 0: never
+
+    QTest::newRow("pair") << AliceId << true << QStringLiteral("Alice Example <alice@example.org>")
+                          << QStringList{AliceId, AliceSubkey}
+                          << QStringList{QStringLiteral("EdDSA"), QStringLiteral("ECDH")} << AliceSubkey << 0;
+    QTest::newRow("public only, expires")
+        << CarolId << false << QStringLiteral("Carol Example <carol@example.org>") << QStringList{CarolId, CarolSubkey}
+        << QStringList{QStringLiteral("EdDSA"), QStringLiteral("ECDH")} << CarolSubkey << 2036;
+    QTest::newRow("non-ASCII name") << DaveId << true << QStringLiteral("Dave M\u00fcller <dave@example.org>")
+                                    << QStringList{DaveId, DaveSubkey}
+                                    << QStringList{QStringLiteral("EdDSA"), QStringLiteral("ECDH")} << DaveSubkey << 0;
+    QTest::newRow("primary key only") << ErinId << true << QStringLiteral("Erin Example <erin@example.org>")
+                                      << QStringList{ErinId} << QStringList{QStringLiteral("EdDSA")} << QString() << 0;
 }
 
 void TestContext::keyDetails()
 {
-    QCOMPARE(context->getKeyDetails(QStringLiteral("0123456789ABCDEF")), gpgme_key_t(nullptr));
+    QFETCH(QString, id);
+    QFETCH(bool, secret);
+    QFETCH(QString, userId);
+    QFETCH(QStringList, subkeyIds);
+    QFETCH(QStringList, algorithms);
+    QFETCH(QString, encryptionSubkey);
+    QFETCH(int, expiresYear);
 
-    gpgme_key_t pair = context->getKeyDetails(AliceId);
-    QVERIFY(pair);
-    QVERIFY(pair->secret);
-    QCOMPARE(QString::fromLatin1(pair->subkeys->keyid), AliceId);
-    gpgme_key_unref(pair);
+    QVERIFY(context->importKeys(readData(QStringLiteral("erin.sec.asc"))).ok());
+    const Core::Key key = listed({id}).first();
+    QVERIFY(!key.isNull());
+    QCOMPARE(key.hasSecret(), secret);
+    QCOMPARE(key.keyId(), id);
+    QCOMPARE(key.fingerprint().length(), 40);
+    QVERIFY(key.fingerprint().endsWith(id));
+    QCOMPARE(key.canEncrypt(), !encryptionSubkey.isEmpty());
+    QVERIFY(!key.isExpired() && !key.isRevoked() && !key.isDisabled() && !key.isInvalid());
 
-    gpgme_key_t publicOnly = context->getKeyDetails(CarolId);
-    QVERIFY(publicOnly);
-    QVERIFY(!publicOnly->secret);
-    gpgme_key_unref(publicOnly);
+    const QList<Core::UserId> uids = key.userIds();
+    QCOMPARE(uids.size(), 1);
+    QCOMPARE(uids.first().name + QStringLiteral(" <") + uids.first().email + QLatin1Char('>'), userId);
+    QCOMPARE(uids.first().name, key.name());
+    QCOMPARE(uids.first().email, key.email());
+    QVERIFY(uids.first().comment.isEmpty());
+    QVERIFY(!uids.first().revoked && !uids.first().invalid);
+
+    const QList<Core::Subkey> subkeys = key.subkeys();
+    QStringList ids;
+    QStringList algos;
+    QString encrypting;
+    for (const Core::Subkey &sub : subkeys) {
+        ids.append(sub.keyId);
+        algos.append(sub.algorithm);
+        QCOMPARE(sub.length, 255u);
+        QVERIFY(sub.fingerprint.endsWith(sub.keyId));
+        QVERIFY(sub.created.isValid());
+        QVERIFY(!sub.expired && !sub.revoked && !sub.disabled && !sub.invalid);
+        if (sub.canEncrypt)
+            encrypting = sub.keyId;
+    }
+    QCOMPARE(ids, subkeyIds);
+    QCOMPARE(algos, algorithms);
+    QCOMPARE(encrypting, encryptionSubkey);
+    QCOMPARE(subkeys.first().fingerprint, key.fingerprint());
+    QVERIFY(subkeys.first().canSign);
+    QCOMPARE(subkeys.first().created, QDateTime::fromSecsSinceEpoch(primaryRecord(id).value(5).toLongLong()));
+    if (expiresYear == 0)
+        QVERIFY(!subkeys.first().expires.isValid());
+    else
+        QCOMPARE(subkeys.first().expires.toUTC().date().year(), expiresYear);
 }
 
-void TestContext::secretExportOfPublicKeyIsEmpty()
+void TestContext::keyDetailsOfUnknownId()
 {
-    QByteArray out("stale");
-    context->exportSecretKey(CarolId, &out);
-    QVERIFY(out.isEmpty());
+    const Core::KeyListResult listing = context->listKeys({UnknownId});
+    QVERIFY2(listing.ok(), qPrintable(listing.message));
+    QVERIFY(listing.keys.isEmpty());
+    QVERIFY(context->lookUp({UnknownId, QStringLiteral("nobody@example.org")}).isEmpty());
+    QCOMPARE(keyIdsOf(context->lookUp({CarolId, UnknownId, AliceId})), (QStringList{CarolId, AliceId}));
 }
 
+void TestContext::secretExport_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("requests");
+
+    QTest::newRow("public key only") << CarolId << QStringList() << int(GPG_ERR_NO_SECKEY) << 0;
+    QTest::newRow("no passphrase") << AliceId << QStringList() << 0 << 0;
+    QTest::newRow("passphrase given") << BobId << QStringList{BobPassphrase} << 0 << 1;
+    QTest::newRow("passphrase cancelled")
+        << BobId << QStringList{ScriptedProvider::Cancel} << int(GPG_ERR_CANCELED) << 1;
+}
+
+void TestContext::secretExport()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, answers);
+    QFETCH(int, code);
+    QFETCH(int, requests);
+
+    provider.answers = answers;
+    const Core::Key key = listed({id}).first();
+    QVERIFY(!key.isNull());
+    const Core::ExportResult result = context->exportSecretKey(key.fingerprint());
+    QCOMPARE(errorCode(result), code);
+    QCOMPARE(result.cancelled, code == GPG_ERR_CANCELED);
+    QCOMPARE(provider.requests.size(), requests);
+    QVERIFY(provider.answers.isEmpty());
+    if (code != 0) {
+        QCOMPARE(result.message, errorText(gpgme_err_code_t(code)));
+        QVERIFY(result.data.isEmpty());
+        return;
+    }
+    QVERIFY(result.data.startsWith("-----BEGIN PGP PRIVATE KEY BLOCK-----"));
+    QVERIFY(result.data.trimmed().endsWith("-----END PGP PRIVATE KEY BLOCK-----"));
+    if (requests > 0)
+        QVERIFY(provider.requests.first().userIdHint.contains(QStringLiteral("Bob Example <bob@example.org>")));
+}
+
+// What the program exports is a key another GnuPG takes as a secret key.
+void TestContext::secretExportImportsIntoFreshHome()
+{
+    const Core::Key alice = listed({AliceId}).first();
+    const Core::ExportResult result = context->exportSecretKey(alice.fingerprint());
+    QVERIFY2(result.ok(), qPrintable(result.message));
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    auto gpg = [&home](const QStringList &args, const QByteArray &input) {
+        QProcess process;
+        process.start(appDir() + QStringLiteral("/bin/gpg"),
+                      QStringList{QStringLiteral("--homedir"), home.path(), QStringLiteral("--batch")} + args);
+        process.write(input);
+        process.closeWriteChannel();
+        process.waitForFinished(120000);
+        return qMakePair(process.exitCode(), process.readAllStandardOutput());
+    };
+    const auto imported = gpg({QStringLiteral("--import")}, result.data);
+    const auto secrets = gpg({QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys")}, QByteArray());
+    QProcess::execute(QStringLiteral(SEALPAD_TEST_GPGCONF), {QStringLiteral("--homedir"), home.path(),
+                                                             QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
+    QCOMPARE(imported.first, 0);
+    QCOMPARE(secrets.first, 0);
+    QStringList secretIds;
+    for (const QByteArray &line : secrets.second.split('\n')) {
+        if (line.startsWith("sec:") || line.startsWith("ssb:"))
+            secretIds.append(QString::fromLatin1(line.split(':').value(4)));
+    }
+    QCOMPARE(secretIds, (QStringList{AliceId, AliceSubkey}));
+}
+
+void TestContext::encryptRefusesEmptyList_data()
+{
+    QTest::addColumn<QString>("recipients");
+    QTest::newRow("empty list") << QStringLiteral("none");
+    QTest::newRow("null keys") << QStringLiteral("null");
+    QTest::newRow("ids not in the database") << QStringLiteral("unknown");
+}
+
+// GPGME turns an empty recipient set into symmetric encryption, which would ask for a
+// passphrase and seal the text with it: the context refuses before GnuPG runs.
 void TestContext::encryptRefusesEmptyList()
 {
-    ModalAnswerer answerer;
-    QByteArray out("stale");
-    QVERIFY(!context->encrypt(QStringList(), "text", &out));
-    QVERIFY(out.isEmpty());
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("No Key Selected"));
-    QCOMPARE(answerer.seen.first().text, QStringLiteral("No Key Selected"));
-}
+    QFETCH(QString, recipients);
 
-void TestContext::encryptWithoutResolvedKeyFails()
-{
-    // GPGME would fall back to symmetric encryption for an empty recipient set.
-    ModalAnswerer answerer;
-    QByteArray out("stale");
-    QVERIFY(
-        !context->encrypt({QStringLiteral("0123456789ABCDEF"), QStringLiteral("nobody@example.org")}, "text", &out));
-    QVERIFY(out.isEmpty());
-    QVERIFY(answerer.seen.isEmpty());
+    QList<Core::Key> keys;
+    if (recipients == QLatin1String("null"))
+        keys = {Core::Key(), Core::Key()};
+    else if (recipients == QLatin1String("unknown"))
+        keys = context->lookUp({UnknownId, QStringLiteral("nobody@example.org")});
+    QCOMPARE(keys.size(), recipients == QLatin1String("null") ? 2 : 0);
+
+    provider.answers = {QStringLiteral("a symmetric passphrase")};
+    const Core::EncryptResult result = context->encryptBytes(keys, "text");
+    QCOMPARE(errorCode(result), int(GPG_ERR_NO_PUBKEY));
+    QCOMPARE(result.message, errorText(GPG_ERR_NO_PUBKEY));
+    QVERIFY(!result.cancelled);
+    QVERIFY(result.output.isEmpty());
+    QVERIFY(provider.requests.isEmpty());
+
+    QByteArray written("stale");
+    Core::Data in = Core::Data::fromBytes(QByteArray("text"));
+    Core::Data out = Core::Data::intoBytes(&written);
+    QCOMPARE(errorCode(context->encrypt(keys, in, out)), int(GPG_ERR_NO_PUBKEY));
+    QCOMPARE(written, QByteArray("stale"));
+    QVERIFY(provider.requests.isEmpty());
 }
 
 void TestContext::encryptForTwoRecipients()
 {
     const QByteArray plain("two readers, one message\n");
-    QByteArray out;
-    QVERIFY(context->encrypt({AliceId, DaveId}, plain, &out));
-    QVERIFY(out.startsWith("-----BEGIN PGP MESSAGE-----"));
+    const QList<Core::Key> keys = listed({AliceId, DaveId});
+    QByteArray message;
+    {
+        Core::Data in = Core::Data::fromBytes(plain);
+        Core::Data out = Core::Data::intoBytes(&message);
+        const Core::EncryptResult result = context->encrypt(keys, in, out);
+        QVERIFY2(result.ok(), qPrintable(result.message));
+        QVERIFY(result.refused.isEmpty());
+    }
+    QVERIFY(message.startsWith("-----BEGIN PGP MESSAGE-----"));
+    QCOMPARE(recipientsOf(message), (QStringList{DaveSubkey, AliceSubkey}));
+
+    const Core::DecryptResult decrypted = context->decryptBytes(message);
+    QVERIFY2(decrypted.ok(), qPrintable(decrypted.message));
+    QCOMPARE(decrypted.output, plain);
+    QStringList recipients = decrypted.recipientKeyIds;
+    recipients.sort();
+    QCOMPARE(recipients, (QStringList{DaveSubkey, AliceSubkey}));
 
     // Each secret key alone decrypts it.
-    runGpg({QStringLiteral("--delete-secret-keys"), DaveId});
+    // In batch mode GnuPG deletes a secret key only by fingerprint.
+    runGpg({QStringLiteral("--delete-secret-keys"), keys.last().fingerprint()});
+    QVERIFY(!hasSecretKey(DaveId));
     int code = -1;
-    QCOMPARE(gpgDecrypt(out, QString(), &code), plain);
+    QCOMPARE(gpgDecrypt(message, QString(), &code), plain);
     QCOMPARE(code, 0);
     resetPortableFolder({QStringLiteral("dave.sec.asc")});
-    QCOMPARE(gpgDecrypt(out, QString(), &code), plain);
+    QCOMPARE(gpgDecrypt(message, QString(), &code), plain);
     QCOMPARE(code, 0);
 }
 
 void TestContext::encryptForUntrustedKey()
 {
-    QByteArray out;
-    QVERIFY(context->encrypt({CarolId}, "for carol", &out));
-    const QByteArray packets = runGpg({QStringLiteral("--list-packets")}, out);
-    QVERIFY2(packets.contains("F888515E1A257292"), packets.constData()); // Carol's encryption subkey
+    const Core::EncryptResult result = context->encryptBytes(listed({CarolId}), "for carol");
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    QVERIFY(result.refused.isEmpty());
+    QCOMPARE(recipientsOf(result.output), QStringList{CarolSubkey});
 }
 
 void TestContext::encryptAfterKeysChangedOutside_data()
 {
     QTest::addColumn<QStringList>("recipients");
     QTest::addColumn<QStringList>("deleted");
-    QTest::addColumn<bool>("encrypted");
+    QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("sessionKeysFor");
+    QTest::addColumn<QStringList>("refusable"); // the keys GnuPG may name as refused
 
-    const QString aliceSubkey = QStringLiteral("471201EF97C225CA");
-    QTest::newRow("nothing changed") << QStringList{AliceId} << QStringList() << true << QStringList{aliceSubkey};
-    QTest::newRow("one of two deleted") << QStringList{AliceId, DaveId} << QStringList{DaveId} << true
-                                        << QStringList{aliceSubkey};
-    QTest::newRow("the only one deleted") << QStringList{CarolId} << QStringList{CarolId} << false << QStringList();
-    QTest::newRow("deleted and not listed") << QStringList{AliceId, QStringLiteral("0123456789ABCDEF")}
-                                            << QStringList() << true << QStringList{aliceSubkey};
+    QTest::newRow("nothing changed") << QStringList{AliceId} << QStringList() << 0 << QStringList{AliceSubkey}
+                                     << QStringList();
+    QTest::newRow("one of two deleted") << QStringList{AliceId, DaveId} << QStringList{DaveId} << 0
+                                        << QStringList{AliceSubkey} << QStringList();
+    // GnuPG stops at the first key it refuses, in an order of its own.
+    QTest::newRow("both deleted") << QStringList{AliceId, DaveId} << QStringList{AliceId, DaveId}
+                                  << int(GPG_ERR_NO_PUBKEY) << QStringList() << QStringList{AliceId, DaveId};
+    QTest::newRow("the only one deleted") << QStringList{CarolId} << QStringList{CarolId} << int(GPG_ERR_NO_PUBKEY)
+                                          << QStringList() << QStringList{CarolId};
+    QTest::newRow("deleted and not listed")
+        << QStringList{AliceId, UnknownId} << QStringList() << 0 << QStringList{AliceSubkey} << QStringList();
 }
 
-// The ids come from a listing that may be older than the key database: a key deleted since
+// The keys come from a listing that may be older than the key database: a key deleted since
 // is left out, as if it had been looked up at the moment of encryption.
 void TestContext::encryptAfterKeysChangedOutside()
 {
     QFETCH(QStringList, recipients);
     QFETCH(QStringList, deleted);
-    QFETCH(bool, encrypted);
+    QFETCH(int, code);
     QFETCH(QStringList, sessionKeysFor);
+    QFETCH(QStringList, refusable);
 
-    QVERIFY(!context->listKeys().isEmpty());
+    const QList<Core::Key> keys = listed(recipients);
     for (const QString &id : deleted)
         deleteOutside(id);
-    ModalAnswerer answerer;
-    QByteArray out("stale");
-    QCOMPARE(context->encrypt(recipients, "listed a while ago\n", &out), encrypted);
-    QVERIFY(answerer.seen.isEmpty());
-    if (!encrypted) {
-        QVERIFY(out.isEmpty());
+    const QByteArray plain("listed a while ago\n");
+    const Core::EncryptResult result = context->encryptBytes(keys, plain);
+    QCOMPARE(errorCode(result), code);
+    QVERIFY(provider.requests.isEmpty());
+    // A retry that succeeds leaves no refusal behind; a failure names what GnuPG refused.
+    QCOMPARE(result.refused.isEmpty(), code == 0);
+    for (const Core::RefusedRecipient &r : result.refused) {
+        QVERIFY2(refusable.contains(idsOfFingerprints({r.fingerprint}).first()), qPrintable(r.fingerprint));
+        QVERIFY(!r.reason.isEmpty());
+    }
+    if (code != 0) {
+        QCOMPARE(result.message, errorText(gpgme_err_code_t(code)));
+        QVERIFY(result.output.isEmpty());
         return;
     }
-    QCOMPARE(recipientsOf(out), sessionKeysFor);
-    QCOMPARE(gpgDecrypt(out), QByteArray("listed a while ago\n"));
+    QCOMPARE(recipientsOf(result.output), sessionKeysFor);
+    QCOMPARE(gpgDecrypt(result.output), plain);
 }
 
-void TestContext::messageOfGpgCommandLineDecrypts()
+void TestContext::gpgCommandLineInterop()
 {
     const QByteArray plain("from the command line \xe2\x82\xac\n");
     const QByteArray message = gpgEncrypt(plain, {AliceId});
     QVERIFY(message.startsWith("-----BEGIN PGP MESSAGE-----"));
-    QByteArray out("stale");
-    QVERIFY(context->decrypt(message, &out));
-    QCOMPARE(out, plain);
+    const Core::DecryptResult decrypted = context->decryptBytes(message);
+    QVERIFY2(decrypted.ok(), qPrintable(decrypted.message));
+    QCOMPARE(decrypted.output, plain);
+    QCOMPARE(decrypted.recipientKeyIds, QStringList{AliceSubkey});
+    QVERIFY(decrypted.unsupportedAlgorithm.isEmpty());
 
     // And the other way round.
-    QVERIFY(context->encrypt({AliceId}, plain, &out));
-    QCOMPARE(gpgDecrypt(out), plain);
+    const Core::EncryptResult encrypted = context->encryptBytes(listed({AliceId}), plain);
+    QVERIFY2(encrypted.ok(), qPrintable(encrypted.message));
+    int code = -1;
+    QCOMPARE(gpgDecrypt(encrypted.output, QString(), &code), plain);
+    QCOMPARE(code, 0);
 }
 
-void TestContext::decryptOfGarbageShowsError()
+void TestContext::decryptOfGarbageFails()
 {
-    ModalAnswerer answerer;
-    QByteArray out("stale");
-    QVERIFY(!context->decrypt("-----BEGIN PGP MESSAGE-----\n\nnot really\n-----END PGP MESSAGE-----\n", &out));
-    QVERIFY(out.isEmpty());
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("Error encrypting:"));
-    QVERIFY(!answerer.seen.first().text.isEmpty());
+    const Core::DecryptResult result =
+        context->decryptBytes("-----BEGIN PGP MESSAGE-----\n\nnot really\n-----END PGP MESSAGE-----\n");
+    QCOMPARE(errorCode(result), int(GPG_ERR_NO_DATA));
+    QCOMPARE(result.message, errorText(GPG_ERR_NO_DATA));
+    QVERIFY(!result.cancelled);
+    QVERIFY(result.output.isEmpty());
+    QVERIFY(result.recipientKeyIds.isEmpty());
+    QVERIFY(provider.requests.isEmpty());
 }
 
 void TestContext::decryptForAbsentSecretKey()
 {
-    const QByteArray message = gpgEncrypt("for carol only", {CarolId});
-    ModalAnswerer answerer;
-    QByteArray out;
-    QVERIFY(!context->decrypt(message, &out));
-    QVERIFY(out.isEmpty());
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("Error encrypting:"));
-    QCOMPARE(answerer.seen.first().text, QString::fromLatin1(gpgme_strerror(gpg_error(GPG_ERR_NO_SECKEY))));
+    const Core::DecryptResult result = context->decryptBytes(gpgEncrypt("for carol only", {CarolId}));
+    QCOMPARE(errorCode(result), int(GPG_ERR_NO_SECKEY));
+    QCOMPARE(result.message, errorText(GPG_ERR_NO_SECKEY));
+    QVERIFY(!result.cancelled);
+    QVERIFY(result.output.isEmpty());
+    QCOMPARE(result.recipientKeyIds, QStringList{CarolSubkey});
+    QVERIFY(provider.requests.isEmpty());
 }
 
-void TestContext::cancelledPromptShowsNothing()
+void TestContext::cancelledProviderCancels()
 {
-    const QByteArray message = gpgEncrypt("for bob", {BobId});
-    ModalAnswerer answerer;
-    answerer.queueReject();
-    QByteArray out("stale");
-    QVERIFY(!context->decrypt(message, &out));
-    QVERIFY(out.isEmpty());
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().className, QStringLiteral("QInputDialog"));
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("Enter Password"));
-    QVERIFY(!context->hasStoredPassphrase());
+    provider.answers = {ScriptedProvider::Cancel};
+    const Core::DecryptResult result = context->decryptBytes(gpgEncrypt("for bob", {BobId}));
+    QVERIFY(result.cancelled);
+    QVERIFY(!result.ok());
+    QCOMPARE(errorCode(result), int(GPG_ERR_CANCELED));
+    QVERIFY(result.output.isEmpty());
+    QCOMPARE(provider.requests.size(), 1);
+    QVERIFY2(provider.requests.first().userIdHint.contains(QStringLiteral("Bob Example <bob@example.org>")),
+             qPrintable(provider.requests.first().userIdHint));
+    QVERIFY(provider.requests.first().userIdHint.startsWith(provider.requests.first().keyId + QLatin1Char(' ')));
+    QVERIFY(!provider.requests.first().previousWasBad);
 }
 
+// GnuPG 2.2 asks a loopback client once per operation: a wrong passphrase ends the operation
+// with "Bad passphrase", and no second question (with previousWasBad) follows. The next
+// operation asks afresh.
 void TestContext::wrongThenRightPassphrase()
 {
     const QByteArray message = gpgEncrypt("for bob\n", {BobId});
-    ModalAnswerer answerer;
-    answerer.queueText(QStringLiteral("not it"));
-    QByteArray out;
-    QVERIFY(!context->decrypt(message, &out));
-    QVERIFY(out.isEmpty());
-    QVERIFY(!context->hasStoredPassphrase());
-    // The prompt named the user id, not the key id, and had no rejection line yet.
-    const QString label = answerer.seen.first().text;
-    QVERIFY2(label.startsWith(QStringLiteral("<b>Enter Password for</b><br>\n ")), qPrintable(label));
-    QVERIFY(label.contains(QStringLiteral("Bob Example <bob@example.org>")));
-    QVERIFY(!label.contains(QStringLiteral("Wrong password.")));
-    QCOMPARE(answerer.seen.last().title, QStringLiteral("Error encrypting:"));
-    QCOMPARE(answerer.seen.last().text, QString::fromLatin1(gpgme_strerror(gpg_error(GPG_ERR_BAD_PASSPHRASE))));
+    provider.answers = {QStringLiteral("not it")};
+    const Core::DecryptResult wrong = context->decryptBytes(message);
+    QCOMPARE(errorCode(wrong), int(GPG_ERR_BAD_PASSPHRASE));
+    QCOMPARE(wrong.message, errorText(GPG_ERR_BAD_PASSPHRASE));
+    QVERIFY(!wrong.cancelled);
+    QVERIFY(wrong.output.isEmpty());
+    QCOMPARE(wrong.recipientKeyIds, QStringList{BobSubkey});
+    QCOMPARE(provider.requests.size(), 1);
+    QVERIFY(!provider.requests.first().previousWasBad);
+    // GnuPG names the key that decrypts: the encryption subkey.
+    QCOMPARE(provider.requests.first().keyId, BobSubkey);
+    const QString hint = provider.requests.first().userIdHint;
+    QVERIFY2(hint.endsWith(QStringLiteral(" Bob Example <bob@example.org>")), qPrintable(hint));
+    QVERIFY(provider.forgotten.isEmpty());
 
-    answerer.seen.clear();
-    answerer.queueText(BobPassphrase);
-    QVERIFY(context->decrypt(message, &out));
-    QCOMPARE(out, QByteArray("for bob\n"));
-    QCOMPARE(answerer.seen.size(), 1);
-    QVERIFY(context->hasStoredPassphrase());
+    provider.answers = {BobPassphrase};
+    const Core::DecryptResult right = context->decryptBytes(message);
+    QVERIFY2(right.ok(), qPrintable(right.message));
+    QCOMPARE(right.output, QByteArray("for bob\n"));
+    QCOMPARE(provider.requests.size(), 2);
+    QVERIFY(!provider.requests.last().previousWasBad);
+    QCOMPARE(provider.requests.last().keyId, provider.requests.first().keyId);
 }
 
-void TestContext::storedPassphraseIsOnlyForItsKey()
+void TestContext::compressionProbe_data()
 {
-    ModalAnswerer answerer;
-    answerer.queueText(BobPassphrase);
-    QByteArray out;
-    QVERIFY(context->decrypt(gpgEncrypt("first", {BobId}), &out));
-    QVERIFY(context->hasStoredPassphrase());
+    QTest::addColumn<QByteArray>("sample");
+    QTest::addColumn<bool>("compressed");
 
-    // The agent caches nothing here: GnuPG asks again and the stored passphrase answers.
-    QVERIFY(context->decrypt(gpgEncrypt("second", {BobId}), &out));
-    QCOMPARE(out, QByteArray("second"));
-    QCOMPARE(answerer.seen.size(), 1);
+    const qsizetype full = CompressionProbe::SampleSize;
+    QTest::newRow("gzip") << gzipFile() << true;
+    QTest::newRow("zip") << zipFile() << true;
+    QTest::newRow("png") << pngFile() << true;
+    QTest::newRow("jpeg") << jpegFile() << true;
+    QTest::newRow("random bytes") << randomBytes(full, 11) << true;
+    QTest::newRow("text") << letterText(full) << false;
+    QTest::newRow("pcm audio") << wavFile(full) << false;
+    QTest::newRow("table of counters") << counterTable(full) << false;
+    QTest::newRow("tiny random sample") << randomBytes(200, 5) << false;
+    QTest::newRow("empty") << QByteArray() << false;
 }
 
-QTEST_MAIN(TestContext)
+void TestContext::compressionProbe()
+{
+    QFETCH(QByteArray, sample);
+    QFETCH(bool, compressed);
+    QCOMPARE(CompressionProbe::looksCompressed(sample), compressed);
+}
+
+void TestContext::encryptBytesCompression_data()
+{
+    QTest::addColumn<bool>("compress");
+    QTest::newRow("compressed") << true;
+    QTest::newRow("not compressed") << false;
+}
+
+// Whatever the choice, the message is one GnuPG reads; the packet list shows the choice.
+void TestContext::encryptBytesCompression()
+{
+    QFETCH(bool, compress);
+
+    const QByteArray plain = letterText(20000);
+    const Core::EncryptResult result = context->encryptBytes(listed({AliceId}), plain, compress);
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    QCOMPARE(result.compressed, compress);
+    int code = -1;
+    QCOMPARE(gpgDecrypt(result.output, QString(), &code), plain);
+    QCOMPARE(code, 0);
+    const QByteArray packets = runGpg({QStringLiteral("--list-packets")}, result.output);
+    QVERIFY2(packets.contains(":literal data packet:"), packets.constData());
+    QCOMPARE(packets.contains(":compressed packet:"), compress);
+}
+
+QTEST_GUILESS_MAIN(TestContext)
 #include "tst_context.moc"

@@ -1,9 +1,13 @@
 #include "context.h"
+#include "data.h"
+#include "passphraseprovider.h"
 #include "testsupport.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <gpgme.h>
 
 #include <memory>
 
@@ -70,6 +74,32 @@ QString errorText(gpgme_err_code_t code)
     return QString::fromLocal8Bit(gpgme_strerror(gpgme_error(code)));
 }
 
+int errorCode(const Core::Result &result)
+{
+    return int(gpgme_err_code(result.code));
+}
+
+// Answers GnuPG's passphrase questions from a queue: a passphrase, or Cancel. A question with
+// nothing queued is cancelled, so a test never hangs; every question is recorded.
+class ScriptedProvider : public Core::PassphraseProvider
+{
+public:
+    static inline const QString Cancel = QStringLiteral("cancel");
+
+    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
+    {
+        requests.append(request);
+        const QString answer = answers.isEmpty() ? Cancel : answers.takeFirst();
+        if (answer == Cancel)
+            return false;
+        *passphrase = answer.toUtf8();
+        return true;
+    }
+
+    QStringList answers;
+    QList<Core::PassphraseRequest> requests;
+};
+
 } // namespace
 
 class TestHostileContext : public QObject
@@ -83,6 +113,8 @@ private slots:
 
     void decryptOfHostileInput_data();
     void decryptOfHostileInput();
+    void missingEngineFailsEveryOperation_data();
+    void missingEngineFailsEveryOperation();
 };
 
 void TestHostileContext::initTestCase()
@@ -103,35 +135,31 @@ void TestHostileContext::cleanupTestCase()
 void TestHostileContext::decryptOfHostileInput_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QStringList>("answers"); // to the passphrase prompt: "cancel" or the passphrase
-    QTest::addColumn<QStringList>("shown");   // titles of the windows the user saw, in order
-    QTest::addColumn<QString>("error");       // text of the error box
+    QTest::addColumn<QStringList>("answers"); // to the passphrase questions: "cancel" or the passphrase
+    QTest::addColumn<int>("questions");       // how many GnuPG asked
+    QTest::addColumn<int>("error");           // GnuPG's error code
+    QTest::addColumn<bool>("cancelled");
 
-    const QString errorBox = QStringLiteral("Error encrypting:");
-    const QString prompt = QStringLiteral("Enter Password");
-    QTest::newRow("truncated armour") << "truncated" << QStringList() << QStringList{errorBox}
-                                      << errorText(GPG_ERR_NO_DATA);
-    QTest::newRow("damaged checksum") << "checksum" << QStringList() << QStringList{errorBox}
-                                      << errorText(GPG_ERR_NO_DATA);
-    QTest::newRow("binary garbage") << "garbage" << QStringList() << QStringList{errorBox}
-                                    << errorText(GPG_ERR_NO_DATA);
-    QTest::newRow("empty input") << "empty" << QStringList() << QStringList{errorBox} << errorText(GPG_ERR_NO_DATA);
-    QTest::newRow("no integrity protection")
-        << "nomdc" << QStringList() << QStringList{errorBox} << errorText(GPG_ERR_DECRYPT_FAILED);
-    QTest::newRow("wrong passphrase") << "bob" << QStringList{QStringLiteral("not bob's")}
-                                      << QStringList{prompt, errorBox} << errorText(GPG_ERR_BAD_PASSPHRASE);
-    QTest::newRow("cancelled prompt") << "bob" << QStringList{QStringLiteral("cancel")} << QStringList{prompt}
-                                      << QString();
-    QTest::newRow("missing bin/gpg") << "noengine" << QStringList() << QStringList{errorBox}
-                                     << errorText(GPG_ERR_INV_ENGINE);
+    QTest::newRow("truncated armour") << "truncated" << QStringList() << 0 << int(GPG_ERR_NO_DATA) << false;
+    QTest::newRow("damaged checksum") << "checksum" << QStringList() << 0 << int(GPG_ERR_NO_DATA) << false;
+    QTest::newRow("binary garbage") << "garbage" << QStringList() << 0 << int(GPG_ERR_NO_DATA) << false;
+    QTest::newRow("empty input") << "empty" << QStringList() << 0 << int(GPG_ERR_NO_DATA) << false;
+    QTest::newRow("no integrity protection") << "nomdc" << QStringList() << 0 << int(GPG_ERR_DECRYPT_FAILED) << false;
+    QTest::newRow("wrong passphrase") << "bob" << QStringList{QStringLiteral("not bob's")} << 1
+                                      << int(GPG_ERR_BAD_PASSPHRASE) << false;
+    QTest::newRow("cancelled question") << "bob" << QStringList{ScriptedProvider::Cancel} << 1 << int(GPG_ERR_CANCELED)
+                                        << true;
+    QTest::newRow("missing bin/gpg") << "noengine" << QStringList() << 0 << int(GPG_ERR_INV_ENGINE) << false;
 }
 
+// Whatever comes in, the result says why it failed and no byte of a plaintext comes out.
 void TestHostileContext::decryptOfHostileInput()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, answers);
-    QFETCH(QStringList, shown);
-    QFETCH(QString, error);
+    QFETCH(int, questions);
+    QFETCH(int, error);
+    QFETCH(bool, cancelled);
 
     const QByteArray sealed = gpgEncrypt(Plain, {AliceId});
     QVERIFY(sealed.startsWith("-----BEGIN PGP MESSAGE-----"));
@@ -158,30 +186,122 @@ void TestHostileContext::decryptOfHostileInput()
         away = std::make_unique<EngineAway>();
         QVERIFY(away->moved);
     }
-    GpgME::Context context;
+    Core::Context context(engine());
+    ScriptedProvider provider;
+    provider.answers = answers;
+    context.setPassphraseProvider(&provider);
 
-    ModalAnswerer answerer;
-    for (const QString &answer : std::as_const(answers)) {
-        if (answer == QLatin1String("cancel"))
-            answerer.queueReject();
-        else
-            answerer.queueText(answer);
-    }
-    QByteArray out("stale");
-    QVERIFY(!context.decrypt(input, &out));
-    QVERIFY2(out.isEmpty(), out.constData());
-    QCOMPARE(answerer.pending(), 0);
+    const Core::DecryptResult result = context.decryptBytes(input);
+    QVERIFY(!result.ok());
+    QCOMPARE(errorCode(result), error);
+    QCOMPARE(result.message, errorText(gpgme_err_code_t(error)));
+    QCOMPARE(result.cancelled, cancelled);
+    QVERIFY2(result.output.isEmpty(), result.output.constData());
+    QCOMPARE(provider.requests.size(), questions);
+    QVERIFY(provider.answers.isEmpty());
 
-    QStringList titles;
-    for (const Seen &s : std::as_const(answerer.seen))
-        titles.append(s.title);
-    QCOMPARE(titles, shown);
-    if (!error.isEmpty()) {
-        QCOMPARE(answerer.seen.last().className, QStringLiteral("QMessageBox"));
-        QCOMPARE(answerer.seen.last().text, error);
+    // GnuPG streams the plaintext of a message without integrity protection before it refuses
+    // it: a sink of the caller's gets it, which is why the text form above and the jobs drop
+    // the output of an operation that failed.
+    if (kind == QLatin1String("nomdc") || kind == QLatin1String("noengine")) {
+        QByteArray written;
+        Core::Data in = Core::Data::fromBytes(input);
+        Core::Data out = Core::Data::intoBytes(&written);
+        QCOMPARE(errorCode(context.decrypt(in, out)), error);
+        QCOMPARE(written, kind == QLatin1String("nomdc") ? Plain : QByteArray());
     }
-    QVERIFY(!context.hasStoredPassphrase());
 }
 
-QTEST_MAIN(TestHostileContext)
+void TestHostileContext::missingEngineFailsEveryOperation_data()
+{
+    QTest::addColumn<QString>("operation");
+    for (const char *operation : {"listKeys", "importKeys", "exportKeys", "exportSecretKey", "deleteKeys",
+                                  "generateKey", "encrypt", "encryptBytes", "decrypt", "decryptBytes"})
+        QTest::newRow(operation) << QString::fromLatin1(operation);
+}
+
+// Without bin/gpg GPGME would make up an engine and every run would end in "No data": each
+// operation names the real problem and touches nothing.
+void TestHostileContext::missingEngineFailsEveryOperation()
+{
+    QFETCH(QString, operation);
+
+    QList<Core::Key> keys;
+    {
+        Core::Context working(engine());
+        keys = working.listKeys().keys;
+    }
+    QCOMPARE(keys.size(), 2);
+    const QByteArray sealed = gpgEncrypt(Plain, {AliceId});
+    const QString parameters =
+        QStringLiteral("Key-Type: EdDSA\nKey-Curve: ed25519\nName-Real: Nobody\n%no-protection\n");
+
+    Core::Result result;
+    QByteArray produced;
+    {
+        EngineAway away;
+        QVERIFY(away.moved);
+        Core::Context context(engine());
+        ScriptedProvider provider;
+        context.setPassphraseProvider(&provider);
+        QCOMPARE(errorCode(context.setupResult()), int(GPG_ERR_INV_ENGINE));
+        QCOMPARE(context.setupResult().message, errorText(GPG_ERR_INV_ENGINE));
+
+        if (operation == QLatin1String("listKeys")) {
+            const Core::KeyListResult r = context.listKeys();
+            QVERIFY(r.keys.isEmpty());
+            result = r;
+        } else if (operation == QLatin1String("importKeys")) {
+            const Core::ImportResult r = context.importKeys(readData(QStringLiteral("erin.pub.asc")));
+            QCOMPARE(r.considered, 0);
+            QVERIFY(r.fingerprints.isEmpty());
+            result = r;
+        } else if (operation == QLatin1String("exportKeys")) {
+            const Core::ExportResult r = context.exportKeys({AliceId});
+            produced = r.data;
+            result = r;
+        } else if (operation == QLatin1String("exportSecretKey")) {
+            const Core::ExportResult r = context.exportSecretKey(keys.first().fingerprint());
+            produced = r.data;
+            result = r;
+        } else if (operation == QLatin1String("deleteKeys")) {
+            const Core::DeleteResult r = context.deleteKeys(keys);
+            QVERIFY(r.deleted.isEmpty());
+            result = r;
+        } else if (operation == QLatin1String("generateKey")) {
+            const Core::KeyGenResult r = context.generateKey(parameters);
+            QVERIFY(r.fingerprint.isEmpty());
+            result = r;
+        } else if (operation == QLatin1String("encrypt")) {
+            Core::Data in = Core::Data::fromBytes(Plain);
+            Core::Data out = Core::Data::intoBytes(&produced);
+            result = context.encrypt(keys, in, out);
+        } else if (operation == QLatin1String("encryptBytes")) {
+            const Core::EncryptResult r = context.encryptBytes(keys, Plain);
+            produced = r.output;
+            result = r;
+        } else if (operation == QLatin1String("decrypt")) {
+            Core::Data in = Core::Data::fromBytes(sealed);
+            Core::Data out = Core::Data::intoBytes(&produced);
+            result = context.decrypt(in, out);
+        } else if (operation == QLatin1String("decryptBytes")) {
+            const Core::DecryptResult r = context.decryptBytes(sealed);
+            produced = r.output;
+            result = r;
+        } else {
+            QFAIL("unknown operation");
+        }
+        QVERIFY(provider.requests.isEmpty());
+    }
+    QCOMPARE(errorCode(result), int(GPG_ERR_INV_ENGINE));
+    QCOMPARE(result.message, errorText(GPG_ERR_INV_ENGINE));
+    QVERIFY(!result.cancelled);
+    QVERIFY(produced.isEmpty());
+
+    // With bin/gpg back, the key database is as it was.
+    Core::Context working(engine());
+    QCOMPARE(working.listKeys().keys.size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestHostileContext)
 #include "tst_hostile_context.moc"

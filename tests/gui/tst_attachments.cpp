@@ -404,6 +404,7 @@ void TestAttachments::openWindow(const QByteArray &conf)
     window = new GpgWin();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(waitForJobs());
     QDockWidget *dock = window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"));
     QVERIFY(dock);
     QVERIFY(!dock->isVisible());
@@ -417,6 +418,7 @@ void TestAttachments::decryptInWindow(const QByteArray &plain)
     QAction *decrypt = window->findChild<QAction *>(QStringLiteral("decryptAction"));
     QVERIFY(decrypt);
     decrypt->trigger();
+    QVERIFY(waitForJobs());
 }
 
 QTableView *TestAttachments::windowTable() const

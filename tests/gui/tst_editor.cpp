@@ -1,6 +1,8 @@
+#include "decryptjob.h"
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
+#include "keymodel.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -15,14 +17,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -101,6 +107,28 @@ void queueChosenFile(ModalAnswerer &answerer, const QString &path)
     });
 }
 
+// Text of several MiB that GnuPG cannot compress much: lines of base64 of random bytes.
+QString longLetter()
+{
+    QByteArray random(4 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator rng(424242);
+    rng.fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / sizeof(quint32));
+    const QByteArray base64 = random.toBase64();
+    QString text;
+    text.reserve(base64.size() + base64.size() / 64 + 1);
+    for (qsizetype at = 0; at < base64.size(); at += 64) {
+        text += QString::fromLatin1(base64.mid(at, 64));
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
 QStringList titles(const QList<Seen> &seen)
 {
     QStringList result;
@@ -146,16 +174,16 @@ private slots:
     void importDialogRunsOnlyChosenImport();
     void appendSelectedKeysAddsBlocks_data();
     void appendSelectedKeysAddsBlocks();
+    void windowRespondsDuringLongDecrypt();
 
 private:
     QAction *action(const char *name) const;
-    int rowOf(const QString &id) const;
     void tick(const QString &id);
     bool mountTmpfs(const QString &dir, const QString &options);
 
     std::unique_ptr<GpgWin> window;
     QPlainTextEdit *edit = nullptr;
-    QTableWidget *table = nullptr;
+    KeyList *list = nullptr;
     std::unique_ptr<QTemporaryDir> tmp;
     QStringList mounts;
 };
@@ -173,10 +201,12 @@ void TestEditor::init()
     window = std::make_unique<GpgWin>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(waitForJobs());
     edit = window->findChild<QPlainTextEdit *>();
     QVERIFY(edit);
-    table = window->findChild<KeyList *>()->findChild<QTableWidget *>();
-    QVERIFY(table);
+    list = window->findChild<KeyList *>();
+    QVERIFY(list);
+    QCOMPARE(listedIds(list).size(), 2);
     edit->setFocus();
 }
 
@@ -203,20 +233,9 @@ QAction *TestEditor::action(const char *name) const
     return found;
 }
 
-int TestEditor::rowOf(const QString &id) const
-{
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 4) && table->item(row, 4)->text() == id)
-            return row;
-    }
-    return -1;
-}
-
 void TestEditor::tick(const QString &id)
 {
-    const int row = rowOf(id);
-    QVERIFY(row >= 0);
-    table->item(row, 0)->setCheckState(Qt::Checked);
+    QVERIFY(setTicked(list, id));
 }
 
 bool TestEditor::mountTmpfs(const QString &dir, const QString &options)
@@ -529,6 +548,7 @@ void TestEditor::typedTextRoundTrip()
     QCOMPARE(edit->toPlainText(), text);
     tick(keyId);
     action("encryptAction")->trigger();
+    QVERIFY(waitForJobs());
     const QString armored = edit->toPlainText();
     QVERIFY2(armored.startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")), qPrintable(armored.left(80)));
     QVERIFY(!armored.contains(text));
@@ -553,6 +573,7 @@ void TestEditor::typedTextRoundTrip()
     }
     edit->document()->setModified(false);
     action("decryptAction")->trigger();
+    QVERIFY(waitForJobs());
     QCOMPARE(edit->toPlainText(), text);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(edit->document()->isModified());
@@ -572,6 +593,7 @@ void TestEditor::decryptPutsArmorOnNewLine()
     edit->setPlainText(QStringLiteral("Hi Alice, ") + QString::fromLatin1(armored));
     ModalAnswerer answerer;
     action("decryptAction")->trigger();
+    QVERIFY(waitForJobs());
     QVERIFY(answerer.seen.isEmpty());
     QCOMPARE(edit->toPlainText(), QStringLiteral("Meet at noon.\n"));
 }
@@ -582,10 +604,10 @@ void TestEditor::decryptWithoutMessageKeepsText()
     edit->setPlainText(text);
     ModalAnswerer answerer;
     action("decryptAction")->trigger();
+    QVERIFY(waitForJobs());
     QCOMPARE(edit->toPlainText(), text);
-    // Only the context's own report, nothing from the window.
-    for (const Seen &s : std::as_const(answerer.seen))
-        QCOMPARE(s.title, QStringLiteral("Error encrypting:"));
+    // GnuPG's report, once, and nothing else.
+    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Error encrypting:")});
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -594,6 +616,7 @@ void TestEditor::decryptStopsAtZeroByte()
     const QByteArray armored = gpgEncrypt(QByteArray("before \xd0\x96", 9) + '\0' + QByteArray("after"), {AliceId});
     edit->setPlainText(QString::fromLatin1(armored));
     action("decryptAction")->trigger();
+    QVERIFY(waitForJobs());
     QCOMPARE(edit->toPlainText(), QStringLiteral("before \u0416"));
 }
 
@@ -629,33 +652,41 @@ void TestEditor::importListsKey()
     else
         QApplication::clipboard()->setText(armor);
     tick(AliceId);
-    QCOMPARE(rowOf(CarolId), -1);
+    QCOMPARE(keyRow(list, CarolId), -1);
     // A second key list: the one of the key management window.
     action("openKeyManagementAction")->trigger();
+    QVERIFY(waitForJobs());
     KeyMgmt *keyMgmt = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *found = qobject_cast<KeyMgmt *>(w))
             keyMgmt = found;
     }
     QVERIFY(keyMgmt);
-    QTableWidget *otherTable = keyMgmt->findChild<KeyList *>()->findChild<QTableWidget *>();
-    QCOMPARE(otherTable->rowCount(), 2);
+    KeyList *otherList = keyMgmt->findChild<KeyList *>();
+    QVERIFY(otherList);
+    QCOMPARE(listedIds(otherList).size(), 2);
+    QVERIFY(setTicked(otherList, BobId));
 
-    int cursorDuringReload = -1;
-    connect(table->model(), &QAbstractItemModel::rowsInserted, this, [&cursorDuringReload] {
-        cursorDuringReload = QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
-    });
+    QSignalSpy inserted(list->view()->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy otherInserted(otherList->view()->model(), &QAbstractItemModel::rowsInserted);
     ModalAnswerer answerer;
     action(source.toLatin1().constData())->trigger();
+    QVERIFY(waitForJobs());
     QVERIFY(answerer.seen.isEmpty());
     QVERIFY(hasPublicKey(CarolId));
-    QVERIFY(rowOf(CarolId) >= 0);
-    QCOMPARE(table->rowCount(), 3);
-    QCOMPARE(otherTable->rowCount(), 3);
-    QVERIFY(!otherTable->findItems(CarolId, Qt::MatchExactly).isEmpty());
-    // The list reloaded, which unticks every row, while GnuPG still held the wait cursor.
-    QCOMPARE(table->item(rowOf(AliceId), 0)->checkState(), Qt::Unchecked);
-    QCOMPARE(cursorDuringReload, int(Qt::WaitCursor));
+    QVERIFY(keyRow(list, CarolId) >= 0);
+    QCOMPARE(listedIds(list).size(), 3);
+    QCOMPARE(listedIds(otherList).size(), 3);
+    QVERIFY(keyRow(otherList, CarolId) >= 0);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(otherInserted.size(), 1);
+    // The new key arrives in both lists; each keeps its own ticks, the new key is unticked.
+    QVERIFY(isTicked(list, AliceId));
+    QVERIFY(!isTicked(list, BobId));
+    QVERIFY(!isTicked(list, CarolId));
+    QVERIFY(isTicked(otherList, BobId));
+    QVERIFY(!isTicked(otherList, AliceId));
+    QVERIFY(!isTicked(otherList, CarolId));
     QVERIFY(!QApplication::overrideCursor());
     // The main window owns it and takes it along.
     window.reset();
@@ -668,10 +699,11 @@ void TestEditor::importOfUnreadableKeyFileOnlyLogs()
     queueChosenFile(answerer, missing);
     DebugCapture debug;
     action("importKeyFromFileAction")->trigger();
+    QVERIFY(waitForJobs());
     QCOMPARE(titles(answerer.seen), QStringList{FileDialogClass + QStringLiteral(":Open Key")});
     QVERIFY2(debug.lines().contains(QStringLiteral("couldn't open file: ") + missing),
              qPrintable(debug.lines().join('|')));
-    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(listedIds(list), (QStringList{AliceId, BobId}));
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -720,6 +752,7 @@ void TestEditor::importDialogRunsOnlyChosenImport()
         }
     });
     action("importKeyDialogAction")->trigger();
+    QVERIFY(waitForJobs());
 
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Import Key"));
     QCOMPARE(radios, (QStringList{QStringLiteral("&File"), QStringLiteral("&Editor"), QStringLiteral("&Clipboard")}));
@@ -731,7 +764,7 @@ void TestEditor::importDialogRunsOnlyChosenImport()
     QCOMPARE(answerer.seen.size(), choice == QLatin1String("&File") ? 2 : 1);
     for (const QString &id : {ErinId, CarolId, DaveId}) {
         QCOMPARE(hasPublicKey(id), id == imported);
-        QCOMPARE(rowOf(id) >= 0, id == imported);
+        QCOMPARE(keyRow(list, id) >= 0, id == imported);
     }
 }
 
@@ -747,12 +780,14 @@ void TestEditor::appendSelectedKeysAddsBlocks()
 {
     QFETCH(QStringList, selected);
     edit->setPlainText(QStringLiteral("My keys:"));
+    QTableView *view = list->view();
     for (const QString &id : selected) {
-        const int row = rowOf(id);
+        const int row = keyRow(list, id);
         QVERIFY(row >= 0);
-        table->selectionModel()->select(table->model()->index(row, 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        view->selectionModel()->select(view->model()->index(row, KeyModel::CheckColumn),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
+    QCOMPARE(sorted(list->getSelected()), sorted(selected));
     ModalAnswerer answerer;
     bool boxUnderWaitCursor = true;
     answerer.queue([&boxUnderWaitCursor](QWidget *w) {
@@ -760,6 +795,7 @@ void TestEditor::appendSelectedKeysAddsBlocks()
         static_cast<QDialog *>(w)->reject();
     });
     action("appendSelectedKeysAction")->trigger();
+    QVERIFY(waitForJobs());
 
     const QString text = edit->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("My keys:\n")));
@@ -770,14 +806,59 @@ void TestEditor::appendSelectedKeysAddsBlocks()
     } else {
         QVERIFY(answerer.seen.isEmpty());
         QCOMPARE(text.count(QStringLiteral("-----BEGIN PGP PUBLIC KEY BLOCK-----")), selected.size());
-        QStringList shown = armoredKeyIds(text.toLatin1());
-        shown.sort();
-        QStringList expected = selected;
-        expected.sort();
-        QCOMPARE(shown, expected);
+        QCOMPARE(sorted(armoredKeyIds(text.toLatin1())), sorted(selected));
         // Public blocks only.
         QVERIFY(!text.contains(QStringLiteral("PRIVATE KEY")));
     }
+}
+
+void TestEditor::windowRespondsDuringLongDecrypt()
+{
+    const QString plain = longLetter();
+    const QByteArray armored = gpgEncrypt(plain.toLatin1(), {AliceId});
+    QVERIFY(armored.startsWith("-----BEGIN PGP MESSAGE-----"));
+    edit->setPlainText(QString::fromLatin1(armored));
+    QAction *encrypt = action("encryptAction");
+    QAction *decrypt = action("decryptAction");
+    QVERIFY(encrypt->isEnabled() && decrypt->isEnabled());
+
+    decrypt->trigger();
+    // The command returned at once: the text has not been decrypted yet.
+    QPointer<Core::DecryptJob> job = window->findChild<Core::DecryptJob *>();
+    QVERIFY(job);
+    QVERIFY(!encrypt->isEnabled());
+    QVERIFY(!decrypt->isEnabled());
+
+    // While GnuPG works, the event loop turns and the crypt commands stay off.
+    int ticksWhileRunning = 0;
+    bool enabledWhileRunning = false;
+    QTimer ticker;
+    ticker.setInterval(0);
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        if (!job || !job->isRunning())
+            return;
+        ++ticksWhileRunning;
+        if (encrypt->isEnabled() || decrypt->isEnabled())
+            enabledWhileRunning = true;
+    });
+    ticker.start();
+    int ticksAtResult = -1;
+    bool disabledAtResult = false;
+    connect(job, &Core::DecryptJob::result, this, [&] {
+        ticksAtResult = ticksWhileRunning;
+        disabledAtResult = !encrypt->isEnabled() && !decrypt->isEnabled();
+    });
+    QVERIFY(waitForJobs());
+    ticker.stop();
+
+    QVERIFY2(ticksAtResult > 0, qPrintable(QString::number(ticksAtResult)));
+    QVERIFY(!enabledWhileRunning);
+    QVERIFY(disabledAtResult);
+    QVERIFY(encrypt->isEnabled());
+    QVERIFY(decrypt->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+    // Not compared with QCOMPARE: a failure would print megabytes.
+    QVERIFY2(edit->toPlainText() == plain, "the decrypted letter differs");
 }
 
 QTEST_MAIN(TestEditor)

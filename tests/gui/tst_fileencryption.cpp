@@ -1,7 +1,8 @@
-#include "context.h"
 #include "fileencryptiondialog.h"
 #include "gpgwin.h"
 #include "keylist.h"
+#include "keymodel.h"
+#include "passphraseprompt.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -10,16 +11,17 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace TestSupport;
 
@@ -45,6 +47,22 @@ QByteArray randomBytes(qsizetype size)
     for (qsizetype i = 0; i < size; ++i)
         bytes[i] = char(rng.bounded(256));
     return bytes;
+}
+
+// Large random files, written in pieces so that the test never holds them in memory.
+void writeRandomFile(const QString &path, qsizetype size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    QRandomGenerator rng(815);
+    QList<quint32> chunk(1024 * 1024 / sizeof(quint32));
+    for (qsizetype written = 0; written < size; written += chunk.size() * sizeof(quint32)) {
+        rng.fillRange(chunk.data(), chunk.size());
+        const qint64 piece = qMin<qint64>(size - written, chunk.size() * qint64(sizeof(quint32)));
+        if (file.write(reinterpret_cast<const char *>(chunk.constData()), piece) != piece)
+            qFatal("cannot write %s", qPrintable(path));
+    }
 }
 
 // Every byte value, NUL and lone CR included, and text line ends of both kinds: none may change.
@@ -74,10 +92,31 @@ QLineEdit *outputEdit(QWidget *d)
     return child<QLineEdit>(d, "outputFileEdit");
 }
 
+QPushButton *button(QWidget *dialog, QDialogButtonBox::StandardButton which)
+{
+    return dialog->findChild<QDialogButtonBox *>()->button(which);
+}
+
 void clickOk(QWidget *dialog)
 {
-    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    button(dialog, QDialogButtonBox::Ok)->click();
 }
+
+QStringList filesIn(const QTemporaryDir *dir)
+{
+    return QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Sets the process's file creation mask while it lives.
+class Umask
+{
+public:
+    explicit Umask(mode_t mask) : saved(::umask(mask)) {}
+    ~Umask() { ::umask(saved); }
+
+private:
+    mode_t saved;
+};
 
 // The first "Done" box the user saw, or none.
 const Seen *doneBox(const QList<Seen> &seen)
@@ -136,9 +175,12 @@ private slots:
     void noKeyTickedWritesNothing();
     void unreadableInputWritesNothing_data();
     void unreadableInputWritesNothing();
-    void decryptionWithoutOutputWritesNothing();
+    void emptyMessageDecryptsToEmptyFile();
     void unwritableOutputKeepsOldFile_data();
     void unwritableOutputKeepsOldFile();
+    void cancelWhileEncryptingLeavesNothing_data();
+    void cancelWhileEncryptingLeavesNothing();
+    void decryptedNewFileIsOwnerOnly();
     void fiftyMegabytesThroughMainWindow();
 
 private:
@@ -146,19 +188,28 @@ private:
     // when they left it open. Answers for the windows the steps open are queued after.
     void runDialog(const std::function<void(QDialog *)> &steps,
                    const std::function<void(ModalAnswerer &)> &nested = nullptr);
-    static void queueSteps(ModalAnswerer &answerer, const std::function<void(QDialog *)> &steps);
+    void queueSteps(ModalAnswerer &answerer, const std::function<void(QDialog *)> &steps);
+    // OK, then the event loop until the job it started has delivered its result.
+    void okAndWait(QDialog *dialog);
 
-    GpgME::Context *context = nullptr;
+    Session session;
     QTemporaryDir *dir = nullptr;
     QList<Seen> seen;
     int result = -1;
+    bool jobsDone = true;
 };
 
 void TestFileEncryption::initTestCase()
 {
     Startup::setIdentityAndSettingsPath();
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.pub.asc")});
-    context = new GpgME::Context();
+    session.engine = engine();
+    session.iconPath = appDir() + QStringLiteral("/icons/");
+    session.keys = new KeyModel(session.engine, session.iconPath, this);
+    session.prompt = new PassphrasePrompt(this);
+    session.keys->reload();
+    QVERIFY(waitForJobs());
+    QCOMPARE(session.keys->rowCount(), 2);
 }
 
 void TestFileEncryption::init()
@@ -167,6 +218,7 @@ void TestFileEncryption::init()
     QVERIFY(dir->isValid());
     seen.clear();
     result = -1;
+    jobsDone = true;
 }
 
 void TestFileEncryption::cleanup()
@@ -177,22 +229,32 @@ void TestFileEncryption::cleanup()
 
 void TestFileEncryption::cleanupTestCase()
 {
-    delete context;
-    context = nullptr;
+    delete session.keys;
+    session.keys = nullptr;
     stopAgent();
 }
 
 void TestFileEncryption::queueSteps(ModalAnswerer &answerer, const std::function<void(QDialog *)> &steps)
 {
-    answerer.queue([steps](QWidget *w) {
-        QDialog *dialog = qobject_cast<QDialog *>(w);
+    answerer.queue([this, steps](QWidget *w) {
+        QPointer<QDialog> dialog = qobject_cast<QDialog *>(w);
         // Leave the answerer's timer before the steps open windows of their own.
-        QTimer::singleShot(0, dialog, [dialog, steps] {
+        QTimer::singleShot(0, dialog, [this, dialog, steps] {
             steps(dialog);
-            if (dialog->isVisible())
+            // While a job runs, reject() only cancels it and the dialog stays.
+            if (!waitForJobs())
+                jobsDone = false;
+            if (dialog && dialog->isVisible())
                 dialog->reject();
         });
     });
+}
+
+void TestFileEncryption::okAndWait(QDialog *dialog)
+{
+    clickOk(dialog);
+    if (!waitForJobs())
+        jobsDone = false;
 }
 
 void TestFileEncryption::runDialog(const std::function<void(QDialog *)> &steps,
@@ -203,8 +265,10 @@ void TestFileEncryption::runDialog(const std::function<void(QDialog *)> &steps,
     if (nested)
         nested(answerer);
     QWidget parent;
-    FileEncryptionDialog *dialog = new FileEncryptionDialog(context, appDir() + QStringLiteral("/icons/"), &parent);
-    result = dialog->result();
+    FileEncryptionDialog dialog(session, &parent);
+    result = dialog.exec();
+    QVERIFY(jobsDone);
+    QVERIFY(!dialog.isBusy());
     seen = answerer.seen;
     QVERIFY(!seen.isEmpty());
     QCOMPARE(seen.first().className, QStringLiteral("FileEncryptionDialog"));
@@ -355,7 +419,7 @@ void TestFileEncryption::encryptThenDecryptKeepsBytes()
             inputEdit(d)->setText(plainPath);
             outputEdit(d)->setText(encryptedPath);
             d->findChild<KeyList *>()->setChecked({AliceId});
-            clickOk(d);
+            okAndWait(d);
         },
         doneAnswer);
     QCOMPARE(result, int(QDialog::Accepted));
@@ -380,7 +444,7 @@ void TestFileEncryption::encryptThenDecryptKeepsBytes()
             running = d;
             inputEdit(d)->setText(encryptedPath);
             outputEdit(d)->setText(decryptedPath);
-            clickOk(d);
+            okAndWait(d);
         },
         doneAnswer);
     QCOMPARE(result, int(QDialog::Accepted));
@@ -421,7 +485,7 @@ void TestFileEncryption::decryptsGpgCommandLineOutput()
     runDialog([&](QDialog *d) {
         inputEdit(d)->setText(inputPath);
         outputEdit(d)->setText(outputPath);
-        clickOk(d);
+        okAndWait(d);
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(seen.size(), 1);
@@ -440,7 +504,7 @@ void TestFileEncryption::noKeyTickedWritesNothing()
         child<QRadioButton>(d, "encryptRadio")->click();
         inputEdit(d)->setText(inputPath);
         outputEdit(d)->setText(outputPath);
-        clickOk(d);
+        okAndWait(d);
         openAfterOk = d->isVisible();
     });
     QVERIFY(openAfterOk);
@@ -457,7 +521,10 @@ void TestFileEncryption::unreadableInputWritesNothing_data()
     QTest::newRow("missing file") << "missing.bin"
                                   << "No such file or directory";
     QTest::newRow("a folder") << "folder"
-                              << "";
+                              << "Not a regular file";
+    // Opening a FIFO blocks until a writer comes, which none does.
+    QTest::newRow("a named pipe") << "fifo"
+                                  << "Not a regular file";
     QTest::newRow("empty field") << ""
                                  << "";
 }
@@ -467,6 +534,7 @@ void TestFileEncryption::unreadableInputWritesNothing()
     QFETCH(QString, input);
     QFETCH(QString, reason);
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
     const QString inputPath = input.isEmpty() ? QString() : dir->filePath(input);
     const QString outputPath = dir->filePath(QStringLiteral("out.asc"));
     writeFile(outputPath, "old");
@@ -478,7 +546,7 @@ void TestFileEncryption::unreadableInputWritesNothing()
         inputEdit(d)->setText(inputPath);
         outputEdit(d)->setText(outputPath);
         d->findChild<KeyList *>()->setChecked({AliceId});
-        clickOk(d);
+        okAndWait(d);
         openAfterOk = d->isVisible();
     });
     QVERIFY(openAfterOk);
@@ -495,23 +563,22 @@ void TestFileEncryption::unreadableInputWritesNothing()
     QCOMPARE(readFile(outputPath), QByteArray("old"));
 }
 
-void TestFileEncryption::decryptionWithoutOutputWritesNothing()
+void TestFileEncryption::emptyMessageDecryptsToEmptyFile()
 {
-    // A message of nothing decrypts to nothing, as a run stopped by "Unsupported algorithm" does.
+    // Nothing is what the message holds: it replaces the old file like any other output.
     const QString inputPath = dir->filePath(QStringLiteral("empty.asc"));
     const QString outputPath = dir->filePath(QStringLiteral("empty"));
     writeFile(inputPath, gpgEncrypt(QByteArray(), {AliceId}));
     writeFile(outputPath, "old");
-    bool openAfterOk = false;
     runDialog([&](QDialog *d) {
         inputEdit(d)->setText(inputPath);
         outputEdit(d)->setText(outputPath);
-        clickOk(d);
-        openAfterOk = d->isVisible();
+        okAndWait(d);
     });
-    QVERIFY(openAfterOk);
-    QVERIFY(!doneBox(seen));
-    QCOMPARE(readFile(outputPath), QByteArray("old"));
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(doneBox(seen));
+    QVERIFY(QFile::exists(outputPath));
+    QCOMPARE(readFile(outputPath), QByteArray());
 }
 
 void TestFileEncryption::unwritableOutputKeepsOldFile_data()
@@ -545,11 +612,11 @@ void TestFileEncryption::unwritableOutputKeepsOldFile()
         outputEdit(d)->setText(outputPath);
         d->findChild<KeyList *>()->setChecked({AliceId});
         if (underRegularFile) {
-            clickOk(d);
+            okAndWait(d);
         } else {
             // The armored output is larger than files may grow: its write fails after some bytes.
             FileSizeLimit limit(64 * 1024);
-            clickOk(d);
+            okAndWait(d);
         }
         openAfterOk = d->isVisible();
     });
@@ -571,6 +638,96 @@ void TestFileEncryption::unwritableOutputKeepsOldFile()
     }
 }
 
+void TestFileEncryption::cancelWhileEncryptingLeavesNothing_data()
+{
+    QTest::addColumn<bool>("existingOutput");
+
+    QTest::newRow("new output file") << false;
+    QTest::newRow("existing output file") << true;
+}
+
+void TestFileEncryption::cancelWhileEncryptingLeavesNothing()
+{
+    QFETCH(bool, existingOutput);
+    const QString plainPath = dir->filePath(QStringLiteral("large.bin"));
+    const QString outputPath = plainPath + QStringLiteral(".asc");
+    writeRandomFile(plainPath, 128 * 1024 * 1024);
+    if (existingOutput)
+        writeFile(outputPath, "the old file");
+    const QStringList before = filesIn(dir);
+
+    bool barWhileRunning = false, streamed = false, openAfterCancel = false, barAfterCancel = true;
+    bool okAfterCancel = false;
+    QStringList filesAfterCancel;
+    QByteArray outputAfterCancel;
+    int boxesAfterCancel = -1;
+    ModalAnswerer *answerer = nullptr;
+    runDialog(
+        [&](QDialog *d) {
+            child<QRadioButton>(d, "encryptRadio")->click();
+            inputEdit(d)->setText(plainPath);
+            outputEdit(d)->setText(outputPath);
+            d->findChild<KeyList *>()->setChecked({AliceId});
+            QProgressBar *bar = child<QProgressBar>(d, "progressBar");
+            clickOk(d);
+            barWhileRunning = bar->isVisible();
+            // GnuPG is under way once it has reported a part of the input as done.
+            streamed = QTest::qWaitFor([bar] { return bar->maximum() > 0 && bar->value() > 0; }, 120000);
+            button(d, QDialogButtonBox::Cancel)->click();
+            if (!waitForJobs())
+                jobsDone = false;
+            openAfterCancel = d->isVisible();
+            barAfterCancel = bar->isVisible();
+            okAfterCancel = button(d, QDialogButtonBox::Ok)->isEnabled();
+            filesAfterCancel = filesIn(dir);
+            outputAfterCancel = readFile(outputPath);
+            boxesAfterCancel = int(answerer->seen.size()) - 1;
+            // The same request again, through to its end.
+            okAndWait(d);
+        },
+        [&](ModalAnswerer &a) { answerer = &a; });
+    QVERIFY(barWhileRunning);
+    QVERIFY(streamed);
+    QVERIFY(openAfterCancel);
+    QVERIFY(!barAfterCancel);
+    QVERIFY(okAfterCancel);
+    QCOMPARE(boxesAfterCancel, 0);
+    // No output, no partial file under another name, and the old file as it was.
+    QCOMPARE(filesAfterCancel, before);
+    QCOMPARE(outputAfterCancel, existingOutput ? QByteArray("the old file") : QByteArray());
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().title, QStringLiteral("Done"));
+    QCOMPARE(filesIn(dir), (QStringList{QStringLiteral("large.bin"), QStringLiteral("large.bin.asc")}));
+    QFile encrypted(outputPath);
+    QVERIFY(encrypted.open(QIODevice::ReadOnly));
+    QVERIFY(encrypted.read(64).startsWith("-----BEGIN PGP MESSAGE-----"));
+    // Armour makes the message larger than the random input it holds.
+    QVERIFY(encrypted.size() > QFileInfo(plainPath).size());
+}
+
+void TestFileEncryption::decryptedNewFileIsOwnerOnly()
+{
+    // Without care a new file would be readable by everyone under this mask.
+    Umask mask(022);
+    const QByteArray plain = binarySample();
+    const QString inputPath = dir->filePath(QStringLiteral("secret.asc"));
+    const QString outputPath = dir->filePath(QStringLiteral("secret"));
+    writeFile(inputPath, gpgEncrypt(plain, {AliceId}));
+    runDialog([&](QDialog *d) {
+        inputEdit(d)->setText(inputPath);
+        outputEdit(d)->setText(outputPath);
+        okAndWait(d);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(doneBox(seen));
+    QCOMPARE(readFile(outputPath), plain);
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(outputPath).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0600));
+}
+
 void TestFileEncryption::fiftyMegabytesThroughMainWindow()
 {
     const QByteArray plain = randomBytes(50 * 1024 * 1024);
@@ -580,6 +737,7 @@ void TestFileEncryption::fiftyMegabytesThroughMainWindow()
     writeFile(plainPath, plain);
 
     GpgWin window;
+    QVERIFY(waitForJobs());
     QAction *action = window.findChild<QAction *>(QStringLiteral("fileEncryptionAction"));
     QVERIFY(action);
     QElapsedTimer clock;
@@ -592,10 +750,11 @@ void TestFileEncryption::fiftyMegabytesThroughMainWindow()
             outputEdit(d)->setText(encryptedPath);
             d->findChild<KeyList *>()->setChecked({AliceId});
             clock.start();
-            clickOk(d);
+            okAndWait(d);
             encryptMs = clock.elapsed();
         });
         action->trigger();
+        QVERIFY(jobsDone);
         QVERIFY(doneBox(answerer.seen));
     }
     {
@@ -604,10 +763,11 @@ void TestFileEncryption::fiftyMegabytesThroughMainWindow()
             inputEdit(d)->setText(encryptedPath);
             outputEdit(d)->setText(decryptedPath);
             clock.start();
-            clickOk(d);
+            okAndWait(d);
             decryptMs = clock.elapsed();
         });
         action->trigger();
+        QVERIFY(jobsDone);
         QVERIFY(doneBox(answerer.seen));
     }
     qInfo("50 MiB: encrypt %lld ms, decrypt %lld ms", encryptMs, decryptMs);

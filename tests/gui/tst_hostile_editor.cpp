@@ -1,4 +1,3 @@
-#include "context.h"
 #include "gpgwin.h"
 #include "keylist.h"
 #include "startup.h"
@@ -8,8 +7,9 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
-#include <QTableWidget>
 #include <QtTest>
+
+#include <gpgme.h>
 
 #include <memory>
 
@@ -196,12 +196,14 @@ void TestHostileEditor::hostileEditorText()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *edit = window.findChild<QPlainTextEdit *>();
     QVERIFY(edit);
-    auto *table = window.findChild<KeyList *>()->findChild<QTableWidget *>();
-    QVERIFY(table);
-    QCOMPARE(table->rowCount(), kind == QLatin1String("noengine") ? 0 : 2);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 4)->text() == AliceId)
-            table->item(row, 0)->setCheckState(Qt::Checked);
+    QVERIFY(waitForJobs());
+    auto *list = window.findChild<KeyList *>();
+    QVERIFY(list);
+    if (kind == QLatin1String("noengine")) {
+        QVERIFY(listedIds(list).isEmpty());
+    } else {
+        QCOMPARE(listedIds(list).size(), 2);
+        QVERIFY(setTicked(list, AliceId));
     }
     edit->setPlainText(text);
     const QString before = edit->toPlainText();
@@ -216,15 +218,19 @@ void TestHostileEditor::hostileEditorText()
     QAction *encrypt = window.findChild<QAction *>(QStringLiteral("encryptAction"));
     QAction *decrypt = window.findChild<QAction *>(QStringLiteral("decryptAction"));
     QVERIFY(encrypt && decrypt);
-    if (command != QLatin1String("decrypt"))
+    if (command != QLatin1String("decrypt")) {
         encrypt->trigger();
+        QVERIFY(waitForJobs());
+    }
     QString armored;
     if (command == QLatin1String("both")) {
         armored = edit->toPlainText();
         QVERIFY(armored.startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
     }
-    if (command != QLatin1String("encrypt"))
+    if (command != QLatin1String("encrypt")) {
         decrypt->trigger();
+        QVERIFY(waitForJobs());
+    }
     QCOMPARE(answerer.pending(), 0);
 
     QStringList titles;

@@ -1,8 +1,9 @@
-#include "context.h"
 #include "fileencryptiondialog.h"
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
+#include "keymodel.h"
+#include "passphraseprompt.h"
 #include "settings.h"
 #include "startup.h"
 #include "testsupport.h"
@@ -24,6 +25,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <gpgme.h>
 
 using namespace TestSupport;
 
@@ -232,9 +235,19 @@ void TestHostileFiles::hostileFileRun()
     }
     const QStringList filesBefore = QDir(outDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
 
-    GpgME::Context context;
+    Session session;
+    session.engine = engine();
+    session.iconPath = appDir() + QStringLiteral("/icons/");
+    KeyModel keys(session.engine, session.iconPath);
+    PassphrasePrompt prompt;
+    session.keys = &keys;
+    session.prompt = &prompt;
+    keys.reload();
+    QVERIFY(waitForJobs());
+
     ModalAnswerer answerer;
     bool openAfterOk = false;
+    bool jobsDone = false;
     answerer.queue([&](QWidget *w) {
         QDialog *dialog = qobject_cast<QDialog *>(w);
         // Leave the answerer's timer before OK opens windows of its own.
@@ -245,6 +258,8 @@ void TestHostileFiles::hostileFileRun()
             dialog->findChild<QLineEdit *>(QStringLiteral("outputFileEdit"))->setText(outputPath);
             dialog->findChild<KeyList *>()->setChecked({AliceId});
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            // The prompts and boxes of the run are answered while it goes on.
+            jobsDone = waitForJobs();
             openAfterOk = dialog->isVisible();
             dialog->reject();
         });
@@ -256,8 +271,10 @@ void TestHostileFiles::hostileFileRun()
             answerer.queueText(answer);
     }
     QWidget parent;
-    new FileEncryptionDialog(&context, appDir() + QStringLiteral("/icons/"), &parent);
+    FileEncryptionDialog dialog(session, &parent);
+    dialog.exec();
 
+    QVERIFY(jobsDone);
     QCOMPARE(answerer.pending(), 0);
     QVERIFY(openAfterOk);
     QList<Seen> seen = answerer.seen;
@@ -326,8 +343,10 @@ void TestHostileFiles::corruptedSettingsFile()
         GpgWin window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(waitForJobs());
         QVERIFY(window.width() > 0 && window.height() > 0);
         window.findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
+        QVERIFY(waitForJobs());
         KeyMgmt *keyMgmt = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (auto *found = qobject_cast<KeyMgmt *>(top))
@@ -354,11 +373,12 @@ void TestHostileFiles::corruptedSettingsFile()
     QCOMPARE(answerer.seen.size(), 0);
     if (!isFolder) {
         Settings settings;
-        QVERIFY(settings.value(QStringLiteral("window/size")).toSize().isValid());
+        QVERIFY(settings.value(Settings::WindowSize).toSize().isValid());
     }
     GpgWin again;
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QVERIFY(waitForJobs());
     QVERIFY(again.close());
     QCOMPARE(answerer.seen.size(), 0);
 }

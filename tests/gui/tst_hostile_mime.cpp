@@ -126,12 +126,14 @@ void TestHostileMime::hostileMessage()
     GpgWin window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
     auto *edit = window.findChild<QPlainTextEdit *>();
     QVERIFY(edit);
     edit->setPlainText(QString::fromLatin1(armored));
 
     ModalAnswerer answerer;
     window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+    QVERIFY(waitForJobs());
     QCOMPARE(answerer.seen.size(), 0);
 
     const QString shown = edit->toPlainText();

@@ -1,4 +1,3 @@
-#include "context.h"
 #include "gpgwin.h"
 #include "keylist.h"
 #include "settings.h"
@@ -9,8 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QWindow>
 #include <QtTest>
@@ -55,7 +54,12 @@ private slots:
     void missingEngineStillOpensWindow();
     void settingsMatchKeysInAnyCase_data();
     void settingsMatchKeysInAnyCase();
+    void typedEntriesMatchKeysInAnyCase_data();
+    void typedEntriesMatchKeysInAnyCase();
+    void settingsRemoveEverySpelling_data();
     void settingsRemoveEverySpelling();
+    void settingsOnlyFromProgramFile_data();
+    void settingsOnlyFromProgramFile();
 };
 
 void TestStartup::initTestCase()
@@ -78,6 +82,7 @@ void TestStartup::windowWithoutSettings()
     GpgWin window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
 
     QCOMPARE(window.windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
     QCOMPARE(window.windowHandle()->title(), QStringLiteral("untitled.txt - sealpad"));
@@ -102,7 +107,7 @@ void TestStartup::windowWithoutSettings()
     // The key list in the dock lists the keydb and offers appending keys.
     KeyList *keyList = qobject_cast<KeyList *>(keyDock->widget());
     QVERIFY(keyList);
-    QCOMPARE(keyList->findChild<QTableWidget *>()->rowCount(), 1);
+    QCOMPARE(listedIds(keyList), QStringList{AliceId});
     QCOMPARE(texts(keyList->findChild<QMenu *>()->actions()),
              QStringList{QStringLiteral("Append Selected Key(s) To Text")});
 
@@ -188,12 +193,14 @@ void TestStartup::missingEngineStillOpensWindow()
         GpgWin window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.findChild<QTableWidget *>()->rowCount(), 0);
+        QVERIFY(waitForJobs());
+        QVERIFY(listedIds(window.findChild<KeyList *>()).isEmpty());
 
         ModalAnswerer answerer;
         QPlainTextEdit *edit = window.findChild<QPlainTextEdit *>();
         edit->setPlainText(QStringLiteral("-----BEGIN PGP MESSAGE-----\n\nxx\n-----END PGP MESSAGE-----\n"));
         window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+        QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Error encrypting:"));
         QVERIFY(edit->toPlainText().startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
@@ -239,20 +246,127 @@ void TestStartup::settingsMatchKeysInAnyCase()
     QCOMPARE(value, expected);
 }
 
+void TestStartup::typedEntriesMatchKeysInAnyCase_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("hand-edited section and key")
+        << QByteArray("[MIME]\nParseMime=true\n") << int(Settings::ParseMime) << QVariant(true);
+    QTest::newRow("older spelling") << QByteArray("[mime]\nparseMime=true\n") << int(Settings::ParseMime)
+                                    << QVariant(true);
+    QTest::newRow("size in any case") << QByteArray("[Toolbar]\nICONSIZE=@Size(24 24)\n") << int(Settings::IconSize)
+                                      << QVariant(QSize(24, 24));
+    QTest::newRow("list in any case") << QByteArray("[KEYS]\nkeylist=A, B\n") << int(Settings::KeyList)
+                                      << QVariant(QStringList{QStringLiteral("A"), QStringLiteral("B")});
+    QTest::newRow("absent gives the default")
+        << QByteArray("[window]\nwindowSave=true\n") << int(Settings::WindowSize) << QVariant(QSize(800, 450));
+    QTest::newRow("value of another type gives the default")
+        << QByteArray("[window]\nsize=yes\n") << int(Settings::WindowSize) << QVariant(QSize(800, 450));
+}
+
+void TestStartup::typedEntriesMatchKeysInAnyCase()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, entry);
+    QFETCH(QVariant, expected);
+    writeConf(ini);
+    Settings settings;
+    QCOMPARE(settings.value(Settings::Entry(entry)), expected);
+}
+
+void TestStartup::settingsRemoveEverySpelling_data()
+{
+    QTest::addColumn<bool>("typed"); // through the Entry table, else by spelling
+    QTest::newRow("by spelling") << false;
+    QTest::newRow("through the table") << true;
+}
+
 void TestStartup::settingsRemoveEverySpelling()
 {
-    writeConf("[mime]\nparseMime=true\n[keys]\nkeyList=A, B\nKeyList=C\n");
+    QFETCH(bool, typed);
+    writeConf("[mime]\nparseMime=true\nPARSEMIME=true\n[keys]\nkeyList=A, B\nKeyList=C\n");
     {
         Settings settings;
-        settings.setValue(QStringLiteral("mime/parsemime"), false);
-        settings.remove(QStringLiteral("keys/keyList"));
+        if (typed) {
+            settings.setValue(Settings::ParseMime, false);
+            settings.remove(Settings::KeyList);
+        } else {
+            settings.setValue(QStringLiteral("mime/parsemime"), false);
+            settings.remove(QStringLiteral("keys/keyList"));
+        }
     }
     const QByteArray conf = readConf();
     QVERIFY2(!conf.contains("parseMime"), conf.constData());
+    QVERIFY2(!conf.contains("PARSEMIME"), conf.constData());
+    QCOMPARE(conf.count("parsemime="), 1);
     QVERIFY(conf.contains("parsemime=false"));
     QVERIFY2(!conf.toLower().contains("keylist"), conf.constData());
     Settings reread;
     QCOMPARE(reread.value(QStringLiteral("mime/parseMime"), true).toBool(), false);
+}
+
+void TestStartup::settingsOnlyFromProgramFile_data()
+{
+    QTest::addColumn<QByteArray>("programFile"); // conf/sealpad.ini; empty: none
+
+    QTest::newRow("only the organisation-wide file") << QByteArray();
+    QTest::newRow("beside the program's file") << QByteArray("[int]\nlang=de_DE\n");
+}
+
+void TestStartup::settingsOnlyFromProgramFile()
+{
+    // The old organisation-wide file, conf.ini in the program folder: every entry it holds
+    // differs from the default.
+    const QString orgFile = appDir() + QStringLiteral("/conf.ini");
+    const QByteArray orgConf = "[window]\nwindowSave=true\npos=@Point(300 200)\nsize=@Size(640 400)\n"
+                               "[toolbar]\niconsize=@Size(12 12)\niconstyle=0\n[mime]\nparsemime=true\n"
+                               "[keys]\nkeySave=true\nkeyList=" +
+                               AliceId.toLatin1() + "\n";
+    {
+        QFile file(orgFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(orgConf), orgConf.size());
+    }
+    const auto removeOrgFile = qScopeGuard([&orgFile] { QFile::remove(orgFile); });
+    QFETCH(QByteArray, programFile);
+    if (!programFile.isEmpty())
+        writeConf(programFile);
+
+    {
+        Settings settings;
+        QCOMPARE(settings.fileName(), confFile());
+        QCOMPARE(Settings::filePath(), confFile());
+        QVERIFY(!settings.contains(QStringLiteral("toolbar/iconsize")));
+        QVERIFY(!settings.value(QStringLiteral("mime/parsemime"), false).toBool());
+        QCOMPARE(settings.iconSize(), QSize(32, 32));
+        QCOMPARE(settings.iconStyle(), int(Qt::ToolButtonTextUnderIcon));
+        QVERIFY(!settings.windowSave());
+        QVERIFY(!settings.keySave());
+        QVERIFY(settings.keyList().isEmpty());
+        QVERIFY(!settings.parseMime());
+        QCOMPARE(settings.language(), programFile.isEmpty() ? QString() : QStringLiteral("de_DE"));
+    }
+
+    GpgWin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
+    QCOMPARE(window.pos(), QPoint(100, 100));
+    QCOMPARE(window.size(), QSize(800, 450));
+    QCOMPARE(window.iconSize(), QSize(32, 32));
+    QCOMPARE(window.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    KeyList *keyList = window.findChild<KeyList *>();
+    QCOMPARE(listedIds(keyList), QStringList{AliceId});
+    QVERIFY(keyList->getChecked().isEmpty());
+    QVERIFY(window.close());
+
+    // The window writes the program's file only.
+    QVERIFY(QFileInfo::exists(confFile()));
+    QFile file(orgFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), orgConf);
 }
 
 QTEST_MAIN(TestStartup)

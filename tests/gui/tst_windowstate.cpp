@@ -1,5 +1,6 @@
 #include "gpgwin.h"
 #include "keylist.h"
+#include "keymodel.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -8,7 +9,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSettings>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QtTest>
 
@@ -56,11 +56,12 @@ private slots:
     void arrangementRestored();
     void checkedKeysRemembered_data();
     void checkedKeysRemembered();
+    void closeBeforeListingKeepsStoredKeys();
     void closeFollowsTheModifiedQuestion_data();
     void closeFollowsTheModifiedQuestion();
 
 private:
-    GpgWin *openWindow();
+    bool openWindow();
     void tick(const QString &id);
     QStringList ticked() const;
 
@@ -88,27 +89,19 @@ void TestWindowState::cleanupTestCase()
     stopAgent();
 }
 
-// A fresh window, as at the next start of the program.
-GpgWin *TestWindowState::openWindow()
+// A fresh window, as at the next start of the program, with its key listing arrived.
+bool TestWindowState::openWindow()
 {
     window.reset();
     window = std::make_unique<GpgWin>();
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("window not exposed");
-    return window.get();
+    return QTest::qWaitForWindowExposed(window.get()) && waitForJobs() &&
+           listedIds(window->findChild<KeyList *>()).size() == 3;
 }
 
 void TestWindowState::tick(const QString &id)
 {
-    QTableWidget *table = window->findChild<KeyList *>()->findChild<QTableWidget *>();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 4)->text() == id) {
-            table->item(row, 0)->setCheckState(Qt::Checked);
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no row for ") + id));
+    QVERIFY2(setTicked(window->findChild<KeyList *>(), id), qPrintable(QStringLiteral("no row for ") + id));
 }
 
 QStringList TestWindowState::ticked() const
@@ -150,7 +143,8 @@ void TestWindowState::startUsesStoredLook()
     if (!conf.isEmpty())
         writeConf(conf);
     ModalAnswerer answerer;
-    GpgWin *w = openWindow();
+    QVERIFY(openWindow());
+    GpgWin *w = window.get();
     QCOMPARE(w->pos(), pos);
     QCOMPARE(w->size(), size);
     QCOMPARE(w->iconSize(), iconSize);
@@ -172,7 +166,8 @@ void TestWindowState::closeStoresGeometry()
 {
     QFETCH(bool, windowSave);
     writeConf(windowSave ? "[window]\nwindowSave=true\n" : "[window]\nwindowSave=false\n");
-    GpgWin *w = openWindow();
+    QVERIFY(openWindow());
+    GpgWin *w = window.get();
     w->resize(700, 420);
     w->move(250, 150);
     QCOMPARE(w->pos(), QPoint(250, 150));
@@ -183,21 +178,24 @@ void TestWindowState::closeStoresGeometry()
     QCOMPARE(stored(QStringLiteral("window/size")).toSize(), QSize(700, 420));
     QVERIFY(!stored(QStringLiteral("window/windowState")).toByteArray().isEmpty());
 
-    w = openWindow();
+    QVERIFY(openWindow());
+    w = window.get();
     QCOMPARE(w->pos(), windowSave ? QPoint(250, 150) : QPoint(100, 100));
     QCOMPARE(w->size(), windowSave ? QSize(700, 420) : QSize(800, 450));
 }
 
 void TestWindowState::arrangementRestored()
 {
-    GpgWin *w = openWindow();
+    QVERIFY(openWindow());
+    GpgWin *w = window.get();
     auto *keyListDock = w->findChild<QDockWidget *>(QStringLiteral("keyListDock"));
     w->addDockWidget(Qt::LeftDockWidgetArea, keyListDock);
     w->findChild<QToolBar *>(QStringLiteral("keyToolBar"))->hide();
     QVERIFY(w->close());
 
     // Restored also with windowSave false (absent): only position and size depend on it.
-    w = openWindow();
+    QVERIFY(openWindow());
+    w = window.get();
     keyListDock = w->findChild<QDockWidget *>(QStringLiteral("keyListDock"));
     QCOMPARE(w->dockWidgetArea(keyListDock), Qt::LeftDockWidgetArea);
     QVERIFY(keyListDock->isVisible());
@@ -247,7 +245,8 @@ void TestWindowState::checkedKeysRemembered()
 
     writeConf(conf);
     ModalAnswerer answerer;
-    openWindow();
+    QVERIFY(openWindow());
+    // Stored ticks are set when the listing arrives.
     QCOMPARE(ticked(), tickedAtStart);
     for (const QString &id : tick)
         this->tick(id);
@@ -259,9 +258,24 @@ void TestWindowState::checkedKeysRemembered()
     else
         QVERIFY(!readConf().contains("keyList"));
 
-    openWindow();
+    QVERIFY(openWindow());
     QCOMPARE(ticked(), tickedNext);
     QVERIFY(answerer.seen.isEmpty());
+}
+
+void TestWindowState::closeBeforeListingKeepsStoredKeys()
+{
+    writeConf("[keys]\nkeySave=true\nkeyList=" + BobId.toLatin1() + "\n");
+    // Closed before its listing could arrive: no event is handled in between.
+    window = std::make_unique<GpgWin>();
+    QVERIFY(!window->findChild<KeyList *>()->keyModel()->isLoaded());
+    QVERIFY(window->close());
+    window.reset();
+    QVERIFY(waitForJobs());
+    QCOMPARE(::stored(QStringLiteral("keys/keyList")).toStringList(), QStringList{BobId});
+
+    QVERIFY(openWindow());
+    QCOMPARE(ticked(), QStringList{BobId});
 }
 
 void TestWindowState::closeFollowsTheModifiedQuestion_data()
@@ -286,7 +300,7 @@ void TestWindowState::closeFollowsTheModifiedQuestion()
 
     const QByteArray conf = "[keys]\nkeySave=false\nkeyList=" + AliceId.toLatin1() + "\n";
     writeConf(conf);
-    openWindow();
+    QVERIFY(openWindow());
     window->move(220, 130);
     QTest::keyClicks(window->findChild<QPlainTextEdit *>(), QStringLiteral("unsaved"));
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QPlainTextEdit;
+class QTextDocument;
+
+// Reads and replaces the text of a plain-text editor in slices of about a megabyte, one per
+// turn of the event loop, so that the window keeps working with texts of many megabytes. A
+// small text goes in one step. The editor is read-only while a swap runs.
+class TextSwap : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TextSwap(QPlainTextEdit *edit);
+    ~TextSwap() override;
+
+    bool isBusy() const { return busy; }
+    // The editor's text as toPlainText() gives it.
+    void read(std::function<void(const QString &)> done);
+    // Replaces the text by `text` in a new document; the old one is deleted off the GUI thread.
+    void replace(const QString &text, std::function<void()> done);
+
+    // Texts up to this many characters are handled at once.
+    static constexpr qsizetype SliceSize = 1 << 20;
+
+private:
+    void readSlice();
+    void writeSlice();
+    void begin();
+    void end();
+
+    QPlainTextEdit *edit;
+    bool busy = false;
+    bool wasReadOnly = false;
+    QString buffer;
+    qsizetype offset = 0;
+    int nextBlock = 0;
+    QPointer<QTextDocument> target;
+    std::function<void(const QString &)> readDone;
+    std::function<void()> writeDone;
+};
