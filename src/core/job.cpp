@@ -2,6 +2,7 @@
 
 #include "context.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -103,9 +104,13 @@ bool Job::shutDown(int msecs)
         for (State *s : *registry())
             s->cancel();
     }
+    // A worker may be waiting for an answer from this thread (a passphrase): its question is
+    // handled here, and refused, so that it can end.
     const QDeadlineTimer deadline(msecs);
-    while (workers.load() > 0 && !deadline.hasExpired())
-        QThread::msleep(10);
+    while (workers.load() > 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
     return workers.load() == 0;
 }
 

@@ -58,6 +58,27 @@ constexpr int MinKeySize = 1024;
 constexpr int MaxKeySize = 4096;
 constexpr int KeySizeGranule = 32;
 
+// GnuPG asks once more for the passphrase of the key it is making when the agent has
+// forgotten it between the primary key and the subkey (an agent that caches nothing): the
+// answer is the passphrase the user has just typed, never a second, unexplained prompt.
+class NewKeyPassphrase : public Core::PassphraseProvider
+{
+public:
+    explicit NewKeyPassphrase(const QString &passphrase) : value(passphrase.toUtf8()) {}
+    ~NewKeyPassphrase() override { value.fill('\0'); }
+
+    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
+    {
+        if (request.previousWasBad || value.isEmpty())
+            return false;
+        *passphrase = value;
+        return true;
+    }
+
+private:
+    QByteArray value;
+};
+
 } // namespace
 
 KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session), iconPath(session.iconPath)
@@ -529,8 +550,10 @@ void KeyMgmt::keyGenAccept()
         return;
     }
 
+    // Lives until the job has finished: the loop below waits for that.
+    NewKeyPassphrase newKeyPassphrase(passwordEdit->text());
     auto *job = new Core::KeyGenJob(shared.engine, this);
-    job->setPassphraseProvider(shared.prompt);
+    job->setPassphraseProvider(&newKeyPassphrase);
     QPointer<Core::KeyGenJob> running(job);
     // Woken by the job's end: the loop sleeps while GnuPG works.
     QEventLoop waitLoop;

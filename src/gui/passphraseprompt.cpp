@@ -78,6 +78,8 @@ bool PassphrasePrompt::hasStoredPassphrase() const
 
 bool PassphrasePrompt::ask(const Core::PassphraseRequest &request, QByteArray *passphrase)
 {
+    if (Core::Job::isShuttingDown())
+        return false;
     // GnuPG asks again for the key this passphrase was entered for.
     if (!stored.isEmpty() && storedKey == request.keyId && !request.previousWasBad) {
         *passphrase = stored;

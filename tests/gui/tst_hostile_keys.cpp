@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,11 +60,9 @@ QStringList idsInDb()
     return ids;
 }
 
-QStringList idsListed(QTableWidget *table)
+QStringList idsListed(const KeyList *list)
 {
-    QStringList ids;
-    for (int row = 0; row < table->rowCount(); ++row)
-        ids.append(table->item(row, 4)->text());
+    QStringList ids = listedIds(list);
     ids.sort();
     return ids;
 }
@@ -183,11 +180,12 @@ void TestHostileKeys::hostileKeyData()
     GpgWin window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
     auto *edit = window.findChild<QPlainTextEdit *>();
     QVERIFY(edit);
-    QTableWidget *table = window.findChild<KeyList *>()->findChild<QTableWidget *>();
-    QVERIFY(table);
-    QCOMPARE(idsListed(table), before);
+    const KeyList *list = window.findChild<KeyList *>();
+    QVERIFY(list);
+    QCOMPARE(idsListed(list), before);
     const QString editorText = QStringLiteral("the user's letter");
     edit->setPlainText(source == QLatin1String("editor") ? QString::fromLatin1(bytes) : editorText);
     const QString shownText = edit->toPlainText();
@@ -212,8 +210,9 @@ void TestHostileKeys::hostileKeyData()
         QVERIFY(keyMgmt);
         keyMgmt->findChild<QAction *>(QStringLiteral("importFromFileAction"))->trigger();
     }
+    // The import, then the listing of the keys it named.
+    QVERIFY(waitForJobs());
     QCOMPARE(answerer.pending(), 0);
-    QTest::qWait(0); // the key lists reload on keyDBChanged
 
     // An import reports nothing itself: only the file dialog was shown, and the key lists
     // show exactly what the key database holds.
@@ -221,7 +220,7 @@ void TestHostileKeys::hostileKeyData()
     QStringList expected = before + added;
     expected.sort();
     QCOMPARE(idsInDb(), expected);
-    QCOMPARE(idsListed(table), expected);
+    QCOMPARE(idsListed(list), expected);
     QCOMPARE(edit->toPlainText(), shownText);
 
     // The key database still works for the keys it had.

@@ -1,7 +1,9 @@
-#include "context.h"
 #include "keydetailsdialog.h"
 #include "keylist.h"
 #include "keymgmt.h"
+#include "keymodel.h"
+#include "passphraseprompt.h"
+#include "session.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -13,11 +15,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <ctime>
+#include <memory>
+
+#include <sys/stat.h>
 
 using namespace TestSupport;
 
@@ -52,16 +57,21 @@ private slots:
     void noSelectionShowsNothing();
     void groupFingerprint_data();
     void groupFingerprint();
-    void exportPrivateKeyImports();
+    void exportSecretKey_data();
+    void exportSecretKey();
     void exportPrivateKeyCancelled();
+    void passphrasePromptCancelled();
     void emptyExportWritesNoFile();
 
 private:
     void selectRow(const QString &id);
+    KeyList *list() const;
     Shown showFor(const QString &id);
     static void readDialog(QWidget *w, Shown *shown);
 
-    GpgME::Context *context = nullptr;
+    std::unique_ptr<KeyModel> model;
+    std::unique_ptr<PassphrasePrompt> prompt;
+    Session session;
     KeyMgmt *mgmt = nullptr;
 };
 
@@ -77,18 +87,24 @@ void TestKeyDetails::init()
 {
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("carol.pub.asc"),
                          QStringLiteral("dave.sec.asc"), QStringLiteral("erin.sec.asc"),
-                         QStringLiteral("keys-extra/frank.sec.asc")});
-    context = new GpgME::Context();
-    mgmt = new KeyMgmt(context, appDir() + QStringLiteral("/icons/"));
+                         QStringLiteral("keys-extra/frank.sec.asc"), QStringLiteral("bob.sec.asc")});
+    model = std::make_unique<KeyModel>(engine(), appDir() + QStringLiteral("/icons/"));
+    prompt = std::make_unique<PassphrasePrompt>();
+    session = Session{engine(), model.get(), prompt.get(), appDir() + QStringLiteral("/icons/")};
+    model->reload();
+    mgmt = new KeyMgmt(session);
     mgmt->show();
+    QVERIFY(waitForJobs());
+    QCOMPARE(list()->view()->model()->rowCount(), 6);
 }
 
 void TestKeyDetails::cleanup()
 {
     delete mgmt;
     mgmt = nullptr;
-    delete context;
-    context = nullptr;
+    model.reset();
+    prompt.reset();
+    QVERIFY(waitForJobs());
 }
 
 void TestKeyDetails::cleanupTestCase()
@@ -96,15 +112,15 @@ void TestKeyDetails::cleanupTestCase()
     stopAgent();
 }
 
+KeyList *TestKeyDetails::list() const
+{
+    return mgmt->findChild<KeyList *>();
+}
+
 void TestKeyDetails::selectRow(const QString &id)
 {
-    QTableWidget *table = mgmt->findChild<QTableWidget *>();
-    QVERIFY(table);
-    table->clearSelection();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 4)->text() == id)
-            table->selectRow(row);
-    }
+    list()->view()->clearSelection();
+    QVERIFY2(selectKey(list(), id), qPrintable(id));
 }
 
 void TestKeyDetails::readDialog(QWidget *w, Shown *shown)
@@ -233,14 +249,19 @@ void TestKeyDetails::details()
 
 void TestKeyDetails::noSelectionShowsNothing()
 {
-    mgmt->findChild<QTableWidget *>()->clearSelection();
+    list()->view()->clearSelection();
     ModalAnswerer answerer;
     mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
     QVERIFY(answerer.seen.isEmpty());
 
-    // A key deleted behind the list's back: the row is still there, the key is not.
+    // A key deleted behind the list's back: once the list has been read again its row, and
+    // with it the selection, is gone.
     selectRow(CarolId);
     runGpg({QStringLiteral("--delete-keys"), QStringLiteral("136E7CEFC102AC7E34461F8CE978B5BA930A2E65")});
+    model->reload();
+    QVERIFY(waitForJobs());
+    QCOMPARE(keyRow(list(), CarolId), -1);
+    QVERIFY(list()->getSelected().isEmpty());
     mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
     QVERIFY(answerer.seen.isEmpty());
 }
@@ -285,41 +306,98 @@ static ModalAnswerer::Answer clickExport(std::function<void()> before = {})
     };
 }
 
-void TestKeyDetails::exportPrivateKeyImports()
+// A key database of its own, made for one check: imports `keyFile` and decrypts `message`
+// with `passphrase` through loopback; returns the secret key listing after the import.
+static QByteArray inFreshHome(const QString &keyFile, const QByteArray &message, const QString &passphrase,
+                              QByteArray *plain)
 {
+    QTemporaryDir home;
+    if (!home.isValid())
+        return QByteArray();
+    const QString gpgPath = appDir() + QStringLiteral("/bin/gpg");
+    const QStringList base{QStringLiteral("--homedir"), home.path(), QStringLiteral("--batch")};
+    auto run = [&](const QStringList &args, const QByteArray &input = QByteArray()) {
+        QProcess gpg;
+        gpg.start(gpgPath, base + args);
+        gpg.write(input);
+        gpg.closeWriteChannel();
+        gpg.waitForFinished(60000);
+        return gpg.exitStatus() == QProcess::NormalExit && gpg.exitCode() == 0 ? gpg.readAllStandardOutput()
+                                                                               : QByteArray();
+    };
+    run({QStringLiteral("--import"), keyFile});
+    const QByteArray listing = run({QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys")});
+    QStringList decrypt{QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"),
+                        passphrase, QStringLiteral("--decrypt")};
+    *plain = run(decrypt, message);
+    QProcess::execute(QStringLiteral(SEALPAD_TEST_GPGCONF), {QStringLiteral("--homedir"), home.path(),
+                                                             QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
+    return listing;
+}
+
+void TestKeyDetails::exportSecretKey_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("passphrase"); // empty: the key has none, and no prompt opens
+    QTest::newRow("no passphrase") << AliceId << QString();
+    QTest::newRow("passphrase, asked through the program's prompt") << BobId << BobPassphrase;
+}
+
+void TestKeyDetails::exportSecretKey()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, passphrase);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString target = dir.filePath(QStringLiteral("alice-secret.asc"));
-    selectRow(AliceId);
+    const QString target = dir.filePath(QStringLiteral("secret.asc"));
+    selectRow(id);
     ModalAnswerer answerer;
     answerer.queue(clickExport());
     answerer.queueButton(QMessageBox::Ok);
+    if (!passphrase.isEmpty())
+        answerer.queueText(passphrase);
     answerer.queueFile(target);
     mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
+    QVERIFY(waitForJobs());
     QCOMPARE(answerer.pending(), 0);
-    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Exporting private Key"));
+
+    QStringList titles;
+    for (const Seen &seen : answerer.seen)
+        titles.append(seen.title);
+    QStringList expected{QStringLiteral("Keydetails"), QStringLiteral("Exporting private Key")};
+    if (!passphrase.isEmpty())
+        expected.append(QStringLiteral("Enter Password"));
+    expected.append(QStringLiteral("Export Key To File"));
+    QCOMPARE(titles, expected);
+    if (!passphrase.isEmpty()) {
+        // The program's own prompt, naming the key: GnuPG's pinentry never opened.
+        QCOMPARE(answerer.seen.at(2).className, QStringLiteral("QInputDialog"));
+        QVERIFY2(answerer.seen.at(2).text.contains(QStringLiteral("Bob")), qPrintable(answerer.seen.at(2).text));
+    }
 
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray exported = file.readAll();
     QVERIFY(exported.startsWith("-----BEGIN PGP PRIVATE KEY BLOCK-----"));
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0600));
 
-    // A key database of its own imports it as a key pair.
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    QProcess gpg;
-    const QString gpgPath = appDir() + QStringLiteral("/bin/gpg");
-    gpg.start(gpgPath, {QStringLiteral("--homedir"), home.path(), QStringLiteral("--batch"), QStringLiteral("--import"),
-                        target});
-    QVERIFY(gpg.waitForFinished(60000));
-    QCOMPARE(gpg.exitCode(), 0);
-    gpg.start(gpgPath, {QStringLiteral("--homedir"), home.path(), QStringLiteral("--batch"),
-                        QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys")});
-    QVERIFY(gpg.waitForFinished(60000));
-    const QByteArray listing = gpg.readAllStandardOutput();
-    QProcess::execute(QStringLiteral(SEALPAD_TEST_GPGCONF), {QStringLiteral("--homedir"), home.path(),
-                                                             QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
-    QVERIFY2(listing.contains("sec:") && listing.contains(AliceId.toLatin1()), listing.constData());
+    // A key database of its own imports it as a key pair that decrypts what was encrypted
+    // for the key, with the key's own passphrase.
+    const QByteArray plain("for the exported key\n");
+    const QByteArray message = gpgEncrypt(plain, {id});
+    QVERIFY(message.startsWith("-----BEGIN PGP MESSAGE-----"));
+    QByteArray decrypted;
+    const QByteArray listing = inFreshHome(target, message, passphrase, &decrypted);
+    QVERIFY2(listing.contains("sec:") && listing.contains(id.toLatin1()), listing.constData());
+    QCOMPARE(decrypted, plain);
+    if (!passphrase.isEmpty()) {
+        // Still protected: a wrong passphrase does not open it.
+        inFreshHome(target, message, QStringLiteral("not-") + passphrase, &decrypted);
+        QVERIFY(decrypted.isEmpty());
+    }
 }
 
 void TestKeyDetails::exportPrivateKeyCancelled()
@@ -332,10 +410,40 @@ void TestKeyDetails::exportPrivateKeyCancelled()
     answerer.queueButton(QMessageBox::Cancel);
     answerer.queueFile(target);
     mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
+    QVERIFY(waitForJobs());
     // The warning and nothing after it.
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.pending(), 1);
     QVERIFY(!QFile::exists(target));
+}
+
+void TestKeyDetails::passphrasePromptCancelled()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("never.asc"));
+    selectRow(BobId);
+    ModalAnswerer answerer;
+    answerer.queue(clickExport());
+    answerer.queueButton(QMessageBox::Ok);
+    answerer.queueReject();                // the passphrase prompt
+    answerer.queueButton(QMessageBox::Ok); // what the user is told
+    answerer.queueFile(target);
+    mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
+    QVERIFY(waitForJobs());
+
+    QVERIFY(answerer.seen.size() >= 3);
+    QCOMPARE(answerer.seen.at(2).title, QStringLiteral("Enter Password"));
+    // Asked once: a cancel is not taken for a wrong passphrase.
+    int prompts = 0;
+    for (const Seen &seen : answerer.seen) {
+        QVERIFY2(seen.title != QLatin1String("Export Key To File"), "a save dialog opened");
+        prompts += seen.title == QLatin1String("Enter Password");
+    }
+    QCOMPARE(prompts, 1);
+    QVERIFY(answerer.pending() >= 1);
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(!prompt->hasStoredPassphrase());
 }
 
 void TestKeyDetails::emptyExportWritesNoFile()
@@ -352,6 +460,7 @@ void TestKeyDetails::emptyExportWritesNoFile()
     answerer.queueButton(QMessageBox::Ok);
     answerer.queueFile(target);
     mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
+    QVERIFY(waitForJobs());
 
     QCOMPARE(answerer.seen.size(), 3);
     QCOMPARE(answerer.seen.at(2).className, QStringLiteral("QMessageBox"));

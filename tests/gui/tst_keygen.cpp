@@ -1,7 +1,9 @@
-#include "context.h"
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
+#include "keymodel.h"
+#include "passphraseprompt.h"
+#include "session.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -16,9 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <functional>
@@ -91,7 +94,8 @@ private:
     void withDialog(const std::function<void(QWidget *)> &answer);
     QStringList keyIdsInDb() const;
 
-    GpgME::Context *context = nullptr;
+    std::unique_ptr<KeyModel> model;
+    std::unique_ptr<PassphrasePrompt> prompt;
     KeyMgmt *mgmt = nullptr;
 };
 
@@ -103,16 +107,20 @@ void TestKeyGen::initTestCase()
 void TestKeyGen::init()
 {
     resetPortableFolder({QStringLiteral("alice.sec.asc")});
-    context = new GpgME::Context();
-    mgmt = new KeyMgmt(context, appDir() + QStringLiteral("/icons/"));
+    model = std::make_unique<KeyModel>(engine(), appDir() + QStringLiteral("/icons/"));
+    prompt = std::make_unique<PassphrasePrompt>();
+    model->reload();
+    mgmt = new KeyMgmt(Session{engine(), model.get(), prompt.get(), appDir() + QStringLiteral("/icons/")});
+    QVERIFY(waitForJobs());
 }
 
 void TestKeyGen::cleanup()
 {
     delete mgmt;
     mgmt = nullptr;
-    delete context;
-    context = nullptr;
+    model.reset();
+    prompt.reset();
+    QVERIFY(waitForJobs());
 }
 
 void TestKeyGen::cleanupTestCase()
@@ -143,6 +151,7 @@ void TestKeyGen::withDialog(const std::function<void(QWidget *)> &answer)
             static_cast<QDialog *>(w)->reject();
     });
     mgmt->findChild<QAction *>(QStringLiteral("generateKeyAction"))->trigger();
+    QVERIFY(waitForJobs());
     QVERIFY(answered);
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Generate Key"));
     // No progress dialog: nothing was generated.
@@ -316,6 +325,7 @@ void TestKeyGen::generation()
     mgmt = nullptr;
     std::unique_ptr<GpgWin> window(new GpgWin());
     window->show();
+    QVERIFY(waitForJobs());
     window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
     KeyMgmt *keyMgmt = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -323,6 +333,10 @@ void TestKeyGen::generation()
             keyMgmt = k;
     }
     QVERIFY(keyMgmt);
+    KeyModel *keys = window->session().keys;
+    QCOMPARE(keys->rowCount(), 1);
+    QSignalSpy resets(keys, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(keys, &QAbstractItemModel::rowsInserted);
 
     const QString name = QStringLiteral("Gina Generated");
     {
@@ -334,7 +348,12 @@ void TestKeyGen::generation()
         });
         answerer.queue(nullptr); // the progress dialog, left to close itself
         keyMgmt->findChild<QAction *>(QStringLiteral("generateKeyAction"))->trigger();
+        QVERIFY(waitForJobs());
         QVERIFY(answerer.seen.size() <= 2);
+        // GnuPG's second question for the new key's passphrase (an agent that caches nothing
+        // forgets it before the subkey) is answered with the one typed: no prompt.
+        for (const Seen &seen : answerer.seen)
+            QVERIFY2(seen.title != QLatin1String("Enter Password"), qPrintable(seen.text));
     }
 
     // GnuPG made what was asked: DSA 1024 with an ElGamal subkey of 1024 bits.
@@ -347,20 +366,19 @@ void TestKeyGen::generation()
     }
     QVERIFY(!newId.isEmpty());
 
-    // Every key list shows the new pair.
+    // Only the new key was listed again, and every key list shows the new pair.
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(keys->rowCount(), 2);
     const QList<KeyList *> lists = window->findChildren<KeyList *>() + keyMgmt->findChildren<KeyList *>();
     QCOMPARE(lists.size(), 2);
     for (KeyList *list : lists) {
-        QTableWidget *table = list->findChild<QTableWidget *>();
-        QTRY_COMPARE(table->rowCount(), 2);
-        bool found = false;
-        for (int row = 0; row < table->rowCount(); ++row) {
-            if (table->item(row, 4)->text() == newId) {
-                found = table->item(row, 2)->text() == name && table->item(row, 1);
-                table->item(row, 0)->setCheckState(Qt::Checked);
-            }
-        }
-        QVERIFY(found);
+        QCOMPARE(list->view()->model()->rowCount(), 2);
+        QCOMPARE(cellText(list, newId, KeyModel::NameColumn), name);
+        const int row = keyRow(list, newId);
+        QVERIFY(list->view()->model()->index(row, 0).data(KeyModel::SecretRole).toBool());
+        QVERIFY(!list->view()->model()->index(row, KeyModel::SecretColumn).data(Qt::DecorationRole).isNull());
+        QVERIFY(setTicked(list, newId));
     }
 
     // The new pair encrypts and decrypts a text in the main window.
@@ -369,10 +387,12 @@ void TestKeyGen::generation()
     edit->setPlainText(text);
     ModalAnswerer answerer;
     window->findChild<QAction *>(QStringLiteral("encryptAction"))->trigger();
+    QVERIFY(waitForJobs());
     QVERIFY(edit->toPlainText().startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
     if (!password.isEmpty())
         answerer.queueText(password);
     window->findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+    QVERIFY(waitForJobs());
     QCOMPARE(edit->toPlainText(), text);
     // A password protects the key, and only then is one asked for.
     QCOMPARE(answerer.seen.size(), password.isEmpty() ? 0 : 1);

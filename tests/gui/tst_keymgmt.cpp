@@ -1,7 +1,9 @@
-#include "context.h"
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
+#include "keymodel.h"
+#include "passphraseprompt.h"
+#include "session.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -13,7 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -62,13 +64,16 @@ private slots:
 
 private:
     void createWindow();
-    QTableWidget *table() const;
+    KeyList *list() const;
+    int rows() const;
     void tick(const QStringList &ids);
     void select(const QStringList &ids);
     QAction *action(const char *name) const;
     static QStringList keyIdsInDb();
 
-    GpgME::Context *context = nullptr;
+    std::unique_ptr<KeyModel> model;
+    std::unique_ptr<PassphrasePrompt> prompt;
+    Session session;
     KeyMgmt *mgmt = nullptr;
 };
 
@@ -81,15 +86,20 @@ void TestKeyMgmt::init()
 {
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.pub.asc"),
                          QStringLiteral("carol.pub.asc"), QStringLiteral("dave.pub.asc")});
-    context = new GpgME::Context();
+    model = std::make_unique<KeyModel>(engine(), appDir() + QStringLiteral("/icons/"));
+    prompt = std::make_unique<PassphrasePrompt>();
+    session = Session{engine(), model.get(), prompt.get(), appDir() + QStringLiteral("/icons/")};
+    model->reload();
+    QVERIFY(waitForJobs());
 }
 
 void TestKeyMgmt::cleanup()
 {
     delete mgmt;
     mgmt = nullptr;
-    delete context;
-    context = nullptr;
+    model.reset();
+    prompt.reset();
+    QVERIFY(waitForJobs());
 }
 
 void TestKeyMgmt::cleanupTestCase()
@@ -100,30 +110,34 @@ void TestKeyMgmt::cleanupTestCase()
 void TestKeyMgmt::createWindow()
 {
     delete mgmt;
-    mgmt = new KeyMgmt(context, appDir() + QStringLiteral("/icons/"));
+    mgmt = new KeyMgmt(session);
 }
 
-QTableWidget *TestKeyMgmt::table() const
+KeyList *TestKeyMgmt::list() const
 {
-    return mgmt->findChild<QTableWidget *>();
+    return mgmt->findChild<KeyList *>();
+}
+
+int TestKeyMgmt::rows() const
+{
+    return list()->view()->model()->rowCount();
 }
 
 void TestKeyMgmt::tick(const QStringList &ids)
 {
-    for (int row = 0; row < table()->rowCount(); ++row) {
-        if (ids.contains(table()->item(row, 4)->text()))
-            table()->item(row, 0)->setCheckState(Qt::Checked);
-    }
+    for (const QString &id : ids)
+        QVERIFY2(setTicked(list(), id), qPrintable(id));
 }
 
 void TestKeyMgmt::select(const QStringList &ids)
 {
-    table()->clearSelection();
-    for (int row = 0; row < table()->rowCount(); ++row) {
-        if (ids.contains(table()->item(row, 4)->text())) {
-            table()->selectionModel()->select(table()->model()->index(row, 0),
-                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
+    QTableView *table = list()->view();
+    table->clearSelection();
+    for (const QString &id : ids) {
+        const int row = keyRow(list(), id);
+        QVERIFY2(row >= 0, qPrintable(id));
+        table->selectionModel()->select(table->model()->index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 }
 
@@ -190,6 +204,7 @@ void TestKeyMgmt::deleteKeys()
     ModalAnswerer answerer;
     answerer.queueButton(answer);
     command->trigger();
+    QVERIFY(waitForJobs());
 
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Deleting Keys"));
@@ -197,7 +212,10 @@ void TestKeyMgmt::deleteKeys()
              QStringLiteral("Are you sure that you want to delete the selected keys?.\nThe action can not be undone."));
     std::sort(remaining.begin(), remaining.end());
     QCOMPARE(keyIdsInDb(), remaining);
-    QCOMPARE(table()->rowCount(), remaining.size());
+    QCOMPARE(rows(), remaining.size());
+    QStringList listed = listedIds(list());
+    listed.sort();
+    QCOMPARE(listed, remaining);
 }
 
 void TestKeyMgmt::exportWithNothingTicked()
@@ -212,7 +230,8 @@ void TestKeyMgmt::exportWithNothingTicked()
         answerer.queueButton(QMessageBox::Ok);
         answerer.queueFile(target);
         action("exportToFileAction")->trigger();
-        // Only the context's message, no save dialog.
+        QVERIFY(waitForJobs());
+        // Only the message, no save dialog.
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Export Keys Error"));
         QCOMPARE(answerer.pending(), 1);
@@ -222,6 +241,7 @@ void TestKeyMgmt::exportWithNothingTicked()
     ModalAnswerer again;
     again.queueButton(QMessageBox::Ok);
     action("exportToClipboardAction")->trigger();
+    QVERIFY(waitForJobs());
     QCOMPARE(again.seen.size(), 1);
     QCOMPARE(again.seen.first().title, QStringLiteral("Export Keys Error"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
@@ -237,6 +257,7 @@ void TestKeyMgmt::exportToFileAndClipboard()
         ModalAnswerer answerer;
         answerer.queue(chooseFile(target));
         action("exportToFileAction")->trigger();
+        QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Export Key To File"));
     }
@@ -255,6 +276,7 @@ void TestKeyMgmt::exportToFileAndClipboard()
         ModalAnswerer answerer;
         answerer.queueReject();
         action("exportToFileAction")->trigger();
+        QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 1);
     }
     QFile file(target);
@@ -262,46 +284,62 @@ void TestKeyMgmt::exportToFileAndClipboard()
     QCOMPARE(file.readAll(), before);
 
     // Clipboard round trip: export, delete, import brings the key back.
-    mgmt->findChild<KeyList *>()->refresh();
-    tick({CarolId});
+    // A reload keeps the ticks: only Carol goes to the clipboard once the others are unticked.
+    model->reload();
+    QVERIFY(waitForJobs());
+    QCOMPARE(list()->getChecked(), (QStringList{AliceId, CarolId, DaveId}));
+    QVERIFY(setTicked(list(), AliceId, false));
+    QVERIFY(setTicked(list(), DaveId, false));
+    QCOMPARE(list()->getChecked(), QStringList{CarolId});
     action("exportToClipboardAction")->trigger();
+    QVERIFY(waitForJobs());
     const QString exported = QApplication::clipboard()->text();
     QVERIFY(exported.startsWith(QStringLiteral("-----BEGIN PGP PUBLIC KEY BLOCK-----")));
+    QCOMPARE(armoredKeyIds(exported.toLatin1()), QStringList{CarolId});
     {
         ModalAnswerer answerer;
         answerer.queueButton(QMessageBox::Yes);
         action("deleteCheckedAction")->trigger();
+        QVERIFY(waitForJobs());
     }
     QCOMPARE(keyIdsInDb(), (QStringList{DaveId, AliceId, BobId}));
+    QCOMPARE(keyRow(list(), CarolId), -1);
     action("importFromClipboardAction")->trigger();
+    QVERIFY(waitForJobs());
     QCOMPARE(keyIdsInDb(), (QStringList{DaveId, AliceId, BobId, CarolId}));
+    QVERIFY(keyRow(list(), CarolId) >= 0);
 }
 
 void TestKeyMgmt::importFromFile()
 {
     createWindow();
-    const int rows = table()->rowCount();
+    const int before = rows();
+    QCOMPARE(before, 4);
     {
         ModalAnswerer answerer;
         answerer.queueReject();
         action("importFromFileAction")->trigger();
+        QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Open Key"));
     }
-    QCOMPARE(table()->rowCount(), rows);
+    QCOMPARE(rows(), before);
     {
         ModalAnswerer answerer;
         answerer.queue(chooseFile(dataPath(QStringLiteral("erin.pub.asc"))));
         action("importFromFileAction")->trigger();
+        QVERIFY(waitForJobs());
     }
     QVERIFY(keyIdsInDb().contains(ErinId));
-    QCOMPARE(table()->rowCount(), rows + 1);
+    QCOMPARE(rows(), before + 1);
+    QVERIFY(keyRow(list(), ErinId) >= 0);
 }
 
 void TestKeyMgmt::sameWindowComesBack()
 {
     std::unique_ptr<GpgWin> window(new GpgWin());
     window->show();
+    QVERIFY(waitForJobs());
     QAction *open = window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"));
     QVERIFY(open);
 
@@ -317,8 +355,10 @@ void TestKeyMgmt::sameWindowComesBack()
     QCOMPARE(keyMgmtWindows().size(), 1);
     KeyMgmt *first = keyMgmtWindows().first();
     QVERIFY(first->isVisible());
-    const int rows = first->findChild<QTableWidget *>()->rowCount();
-    QVERIFY(rows > 0);
+    // The key management window lists the main window's keys: one model behind both.
+    QCOMPARE(first->findChild<KeyList *>()->keyModel(), window->session().keys);
+    const int shownRows = first->findChild<KeyList *>()->view()->model()->rowCount();
+    QCOMPARE(shownRows, 4);
 
     open->trigger();
     QCOMPARE(keyMgmtWindows(), QList<KeyMgmt *>{first});
@@ -328,7 +368,7 @@ void TestKeyMgmt::sameWindowComesBack()
     open->trigger();
     QCOMPARE(keyMgmtWindows(), QList<KeyMgmt *>{first});
     QVERIFY(first->isVisible());
-    QCOMPARE(first->findChild<QTableWidget *>()->rowCount(), rows);
+    QCOMPARE(first->findChild<KeyList *>()->view()->model()->rowCount(), shownRows);
 
     // The main window takes its key management window along.
     QPointer<KeyMgmt> watched(first);

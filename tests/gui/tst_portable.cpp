@@ -308,10 +308,19 @@ void TestPortable::installedBundleEncryptsAndDecrypts()
         xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("200"), sequence});
     };
 
+    // The key list fills in the background and the crypt commands return before GnuPG is
+    // done: the remembered key is ticked once its listing has run (which starts the agent),
+    // and Save is repeated until the result has reached the editor.
+    QTRY_VERIFY_WITH_TIMEOUT(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0, 20000);
+    auto saveUntil = [&](const std::function<bool()> &done) {
+        for (int i = 0; i < 40 && !done(); ++i)
+            keys(QStringLiteral("ctrl+s"));
+        return done();
+    };
+
     // Encrypt for the remembered key, save in place.
     keys(QStringLiteral("ctrl+e"));
-    keys(QStringLiteral("ctrl+s"));
-    QTRY_VERIFY_WITH_TIMEOUT(readNote().startsWith("-----BEGIN PGP MESSAGE-----"), 20000);
+    QVERIFY(saveUntil([&] { return readNote().startsWith("-----BEGIN PGP MESSAGE-----"); }));
     int code = -1;
     QProcess gpg;
     gpg.start(folder + QStringLiteral("/bin/gpg"),
@@ -325,8 +334,8 @@ void TestPortable::installedBundleEncryptsAndDecrypts()
 
     // Decrypt in the program and save again: the text is back.
     keys(QStringLiteral("ctrl+d"));
-    keys(QStringLiteral("ctrl+s"));
-    QTRY_COMPARE_WITH_TIMEOUT(readNote(), text, 20000);
+    QVERIFY(saveUntil([&] { return readNote() == text; }));
+    QCOMPARE(readNote(), text);
 
     program.kill();
     program.waitForFinished();

@@ -1,10 +1,12 @@
 #include "gpgwin.h"
+#include "keymgmt.h"
 #include "settings.h"
 #include "settingsdialog.h"
 #include "startup.h"
 #include "testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -185,8 +187,10 @@ void TestSettingsDialog::runDialog(const std::function<void(QDialog *)> &steps)
     ModalAnswerer answerer;
     queueSteps(answerer, steps);
     QWidget parent;
-    SettingsDialog *dialog = new SettingsDialog(&parent);
-    result = dialog->result();
+    SettingsDialog dialog(&parent);
+    // Built without running: nothing has been shown yet.
+    QVERIFY(answerer.seen.isEmpty());
+    result = dialog.exec();
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().className, QStringLiteral("SettingsDialog"));
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Settings"));
@@ -344,12 +348,25 @@ void TestSettingsDialog::mainWindowAppliesLookAtOnce()
     QFETCH(QSize, size);
     QFETCH(int, style);
     GpgWin window;
+    QVERIFY(waitForJobs());
     QAction *action = window.findChild<QAction *>(QStringLiteral("openSettingsAction"));
     QVERIFY(action);
+    // An open key management window takes the new look as well.
+    window.findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
+    KeyMgmt *keyMgmt = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<KeyMgmt *>(top))
+            keyMgmt = found;
+    }
+    QVERIFY(keyMgmt);
     const QList<QToolBar *> toolBars = window.findChildren<QToolBar *>();
     QCOMPARE(toolBars.size(), 3);
-    for (QToolBar *bar : toolBars)
+    const QList<QToolBar *> keyMgmtBars = keyMgmt->findChildren<QToolBar *>();
+    QCOMPARE(keyMgmtBars.size(), 1);
+    for (QToolBar *bar : toolBars + keyMgmtBars) {
         QCOMPARE(int(bar->toolButtonStyle()), int(Qt::ToolButtonTextUnderIcon));
+        QCOMPARE(bar->iconSize(), QSize(32, 32));
+    }
 
     ModalAnswerer answerer;
     queueSteps(answerer, [&](QDialog *d) {
@@ -361,10 +378,12 @@ void TestSettingsDialog::mainWindowAppliesLookAtOnce()
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Settings"));
 
-    for (QToolBar *bar : toolBars) {
+    for (QToolBar *bar : toolBars + keyMgmtBars) {
         QCOMPARE(int(bar->toolButtonStyle()), style);
         QCOMPARE(bar->iconSize(), size);
     }
+    QCOMPARE(int(keyMgmt->toolButtonStyle()), style);
+    QCOMPARE(keyMgmt->iconSize(), size);
     if (accept)
         QVERIFY2(readConf().contains("iconstyle=0\n"), readConf().constData());
     else

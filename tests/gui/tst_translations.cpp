@@ -1,4 +1,3 @@
-#include "context.h"
 #include "gpgwin.h"
 #include "keymgmt.h"
 #include "startup.h"
@@ -357,10 +356,10 @@ void TestTranslations::acceleratorsUniquePerMenuAndDialog()
 
     QStringList found;
     GpgWin window;
+    QVERIFY(waitForJobs());
     found += menuClashes(window.menuBar());
 
-    GpgME::Context context;
-    KeyMgmt keyMgmt(&context, appDir() + QStringLiteral("/icons/"));
+    KeyMgmt keyMgmt(window.session());
     found += menuClashes(keyMgmt.menuBar());
 
     ModalAnswerer answerer;
