@@ -6,6 +6,7 @@
 #include "keydetailsdialog.h"
 #include "keygenjob.h"
 #include "keylist.h"
+#include "jobprogress.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
@@ -30,6 +31,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSlider>
@@ -107,6 +110,9 @@ KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session)
 
     setWindowTitle(tr("Keymanagement"));
 
+    jobProgress = new JobProgress(this);
+    statusBar()->addPermanentWidget(jobProgress);
+
     keyList->addMenuAction(deleteSelectedAction);
     keyList->addMenuAction(showDetailsAction);
 }
@@ -127,6 +133,7 @@ bool KeyMgmt::startJob(Core::Job *job)
         return false;
     }
     busyJob = job;
+    jobProgress->track(job, tr("Working..."));
     job->setPassphraseProvider(shared.prompt);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     connect(job, &Core::Job::finished, this, [job] {
@@ -579,6 +586,11 @@ void KeyMgmt::keyGenAccept()
     QVBoxLayout *waitLayout = new QVBoxLayout;
     waitLayout->addWidget(waitMessage);
     waitLayout->addWidget(progressBar);
+    // Cancel stops GnuPG; the dialog goes when the job has ended.
+    QPushButton *cancelButton = new QPushButton(tr("Cancel"));
+    cancelButton->setObjectName(QStringLiteral("cancelGenerationButton"));
+    connect(cancelButton, &QPushButton::clicked, job, &Core::Job::cancel);
+    waitLayout->addWidget(cancelButton);
     progressDialog->setLayout(waitLayout);
     // Escape would hide the dialog while GnuPG still works: it stays up until the job has ended.
     connect(progressDialog, &QDialog::rejected, progressDialog, [progressDialog, running] {

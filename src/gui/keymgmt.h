@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class JobProgress;
 class KeyList;
 class QAction;
 class QCheckBox;
@@ -74,6 +75,7 @@ private:
     KeyList *keyList;
     QString iconPath;
     QPointer<Core::Job> busyJob;
+    JobProgress *jobProgress;
     QMenu *fileMenu;
     QMenu *keyMenu;
     QDialog *generateDialog = nullptr;
