@@ -17,7 +17,8 @@ foreach(lang IN LISTS SEALPAD_LANGUAGES)
     list(APPEND SEALPAD_TS_FILES "${ts}")
 endforeach()
 
-qt6_add_lupdate(sealpadcore TS_FILES ${SEALPAD_TS_FILES} SOURCES ${SEALPAD_SOURCES}
+qt6_add_lupdate(sealpadgui TS_FILES ${SEALPAD_TS_FILES}
+    SOURCES ${SEALPAD_CORE_SOURCES} ${SEALPAD_MIME_SOURCES} ${SEALPAD_GUI_SOURCES}
     OPTIONS -no-obsolete -locations none)
 qt6_add_lrelease(sealpad TS_FILES ${SEALPAD_TS_FILES} OPTIONS -nounfinished)
 

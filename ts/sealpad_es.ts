@@ -392,6 +392,29 @@ Do you want to save your changes?</source>
         <source>Printing failed</source>
         <translation>Error al imprimir</translation>
     </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descifrando...</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importando...</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+</context>
+<context>
+    <name>JobProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>KeyDetailsDialog</name>
@@ -696,6 +719,21 @@ Débil -&gt; Fuerte</translation>
  Esto puede tardar un rato.
  Para acelerar el proceso, use el ordenador
  (p. ej., navegue por Internet, escuche música...)</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
     </message>
 </context>
 <context>

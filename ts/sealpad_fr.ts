@@ -392,6 +392,29 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>Printing failed</source>
         <translation>Échec de l&apos;impression</translation>
     </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Déchiffrement...</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importation...</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportation...</translation>
+    </message>
+</context>
+<context>
+    <name>JobProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>KeyDetailsDialog</name>
@@ -696,6 +719,21 @@ Faible -&gt; Forte</translation>
  Cela peut prendre un moment.
  Pour accélérer le processus, utilisez votre ordinateur
  (naviguez sur Internet, écoutez de la musique...)</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Traitement...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>N'est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

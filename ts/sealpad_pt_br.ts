@@ -392,6 +392,29 @@ Deseja salvar as alterações?</translation>
         <source>Printing failed</source>
         <translation>Falha na impressão</translation>
     </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Criptografando...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descriptografando...</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importando...</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+</context>
+<context>
+    <name>JobProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>KeyDetailsDialog</name>
@@ -696,6 +719,21 @@ Fraca -&gt; Forte</translation>
  Isso pode levar algum tempo.
  Para acelerar o processo, use o computador
  (por exemplo, navegue na internet, ouça música...)</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Processando...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,29 @@ Do you want to save your changes?</source>
         <source>Printing failed</source>
         <translation>Не удалось напечатать</translation>
     </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Шифрование...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Расшифровка...</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Экспорт...</translation>
+    </message>
+</context>
+<context>
+    <name>JobProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>KeyDetailsDialog</name>
@@ -696,6 +719,21 @@ Weak -&gt; Strong</source>
  Это может занять некоторое время.
  Чтобы ускорить процесс, поработайте за компьютером
  (например, откройте веб-страницы, послушайте музыку...)</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Выполняется...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
     </message>
 </context>
 <context>
