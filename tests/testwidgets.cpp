@@ -13,8 +13,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QTableView>
+#include <QTimer>
 
 namespace TestSupport {
 

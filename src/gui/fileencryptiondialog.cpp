@@ -198,7 +198,8 @@ void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &
         return;
     }
     if (result.fileProblem == Core::Result::CannotWrite) {
-        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(result.problemFile, result.message));
+        QMessageBox::warning(this, tr("File"),
+                             tr("Cannot write file %1:\n%2.").arg(result.problemFile, result.message));
         return;
     }
     if (!result.ok()) {

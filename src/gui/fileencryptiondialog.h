@@ -14,7 +14,7 @@ class KeyList;
 namespace Core {
 class Job;
 struct Result;
-}
+} // namespace Core
 
 // Encrypts a whole file for ticked recipients, or decrypts one, into a second file. The file
 // streams through GnuPG on a worker; a progress bar shows meanwhile, and Cancel stops GnuPG

@@ -21,7 +21,7 @@ class TextSwap;
 namespace Core {
 class Job;
 struct Result;
-}
+} // namespace Core
 
 // The main window: a plain-text editor with the key list docked beside it, and the
 // commands that encrypt, decrypt, import and save its text.

@@ -25,6 +25,6 @@ public:
 private:
     bool rowChecked(const QModelIndex &sourceIndex) const;
 
-    QSet<QString> checked;      // fingerprints
-    QSet<QString> wantedIds;    // key ids or fingerprints not matched yet
+    QSet<QString> checked;   // fingerprints
+    QSet<QString> wantedIds; // key ids or fingerprints not matched yet
 };

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>

@@ -12,7 +12,6 @@ class QGroupBox;
 class QLabel;
 class QVBoxLayout;
 
-
 // Shows one key: owner, sizes, dates and algorithms of the primary key and its first
 // subkey, the fingerprint, and for a key pair the export of the secret key.
 class KeyDetailsDialog : public QDialog

@@ -3,10 +3,10 @@
 #include "deletejob.h"
 #include "exportjob.h"
 #include "importjob.h"
+#include "jobprogress.h"
 #include "keydetailsdialog.h"
 #include "keygenjob.h"
 #include "keylist.h"
-#include "jobprogress.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
@@ -32,11 +32,11 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 

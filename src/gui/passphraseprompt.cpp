@@ -53,8 +53,7 @@ bool PassphrasePrompt::passphrase(const Core::PassphraseRequest &request, QByteA
         return false;
     bool given = false;
     QMetaObject::invokeMethod(
-        this, [this, &request, passphrase, &given] { given = ask(request, passphrase); },
-        Qt::BlockingQueuedConnection);
+        this, [this, &request, passphrase, &given] { given = ask(request, passphrase); }, Qt::BlockingQueuedConnection);
     return given;
 }
 
@@ -101,8 +100,8 @@ bool PassphrasePrompt::ask(const Core::PassphraseRequest &request, QByteArray *p
     QString entered;
     {
         NormalCursor cursor;
-        entered = QInputDialog::getText(nullptr, QStringLiteral("Enter Password"), text, QLineEdit::Password,
-                                        QString(), &ok, Qt::Window);
+        entered = QInputDialog::getText(nullptr, QStringLiteral("Enter Password"), text, QLineEdit::Password, QString(),
+                                        &ok, Qt::Window);
     }
     if (ok) {
         stored = entered.toUtf8();
