@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,6 +68,8 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     edit = new QPlainTextEdit(this);
     setCentralWidget(edit);
     textSwap = new TextSwap(edit);
+    // Ctrl+Z in the editor goes to the editor, not to the Undo action.
+    edit->installEventFilter(this);
 
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
@@ -170,7 +173,7 @@ void GpgWin::createActions()
     connect(saveAsAction, &QAction::triggered, this, &GpgWin::saveAs);
     connect(printAction, &QAction::triggered, this, &GpgWin::print);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
-    connect(undoAction, &QAction::triggered, edit, &QPlainTextEdit::undo);
+    connect(undoAction, &QAction::triggered, this, &GpgWin::undo);
     connect(pasteAction, &QAction::triggered, edit, &QPlainTextEdit::paste);
     connect(cutAction, &QAction::triggered, edit, &QPlainTextEdit::cut);
     connect(copyAction, &QAction::triggered, edit, &QPlainTextEdit::copy);
@@ -416,6 +419,27 @@ QString GpgWin::strippedName(const QString &fullFileName) const
 }
 
 // ---- Text crypto and key commands -----------------------------------------------------------
+
+void GpgWin::undo()
+{
+    // Past the first edit of a replaced text, Undo brings back the text before the replacement,
+    // with its own undo history.
+    if (!edit->document()->isUndoAvailable() && textSwap->canRestore())
+        textSwap->restore();
+    else
+        edit->undo();
+}
+
+bool GpgWin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo) && !edit->document()->isUndoAvailable() &&
+        textSwap->canRestore()) {
+        textSwap->restore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 bool GpgWin::isBusy() const
 {

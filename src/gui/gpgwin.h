@@ -54,9 +54,12 @@ public slots:
     void fileEncryption();
     void openSettingsDialog();
     void openTutorial();
+    // Undoes the latest edit, or the latest Encrypt, Decrypt or split of the text.
+    void undo();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createActions();

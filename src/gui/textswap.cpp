@@ -76,8 +76,17 @@ void TextSwap::readSlice()
 
 void TextSwap::replace(const QString &text, std::function<void()> done)
 {
+    QTextDocument *old = edit->document();
+    auto *doc = new QTextDocument(edit);
+    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+    doc->setDefaultFont(old->defaultFont());
+    if (previous)
+        dispose(previous);
+    previous = old;
+    old->setParent(this);
     if (text.size() <= SliceSize) {
-        edit->setPlainText(text);
+        doc->setPlainText(text);
+        edit->setDocument(doc);
         done();
         return;
     }
@@ -85,22 +94,40 @@ void TextSwap::replace(const QString &text, std::function<void()> done)
     writeDone = std::move(done);
     buffer = text;
     offset = 0;
-    // The old document goes at once, the new one fills slice by slice in the editor: only the
-    // blocks of each slice are laid out, never the whole text at a time.
-    QTextDocument *old = edit->document();
-    auto *doc = new QTextDocument(edit);
-    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
-    doc->setDefaultFont(old->defaultFont());
+    // The new document fills slice by slice in the editor: only the blocks of each slice are
+    // laid out, never the whole text at a time.
     doc->setUndoRedoEnabled(false);
-    old->setParent(nullptr);
     edit->setDocument(doc);
     target = doc;
-    // Freeing a document of millions of blocks takes a while: on a thread of its own.
-    QThread *reaper = QThread::create([old] { delete old; });
-    old->moveToThread(reaper);
+    QTimer::singleShot(0, this, &TextSwap::writeSlice);
+}
+
+bool TextSwap::canRestore() const
+{
+    return previous && !busy;
+}
+
+void TextSwap::restore()
+{
+    if (!canRestore())
+        return;
+    QTextDocument *current = edit->document();
+    QTextDocument *back = previous;
+    previous = nullptr;
+    current->setParent(nullptr);
+    back->setParent(edit);
+    edit->setDocument(back);
+    dispose(current);
+}
+
+// Freeing a document of millions of blocks takes a while: on a thread of its own.
+void TextSwap::dispose(QTextDocument *doc)
+{
+    doc->setParent(nullptr);
+    QThread *reaper = QThread::create([doc] { delete doc; });
+    doc->moveToThread(reaper);
     connect(reaper, &QThread::finished, reaper, &QObject::deleteLater);
     reaper->start();
-    QTimer::singleShot(0, this, &TextSwap::writeSlice);
 }
 
 void TextSwap::writeSlice()

@@ -11,7 +11,9 @@ class QTextDocument;
 
 // Reads and replaces the text of a plain-text editor in slices of about a megabyte, one per
 // turn of the event loop, so that the window keeps working with texts of many megabytes. A
-// small text goes in one step. The editor is read-only while a swap runs.
+// small text goes in one step. The editor is read-only while a swap runs. A replaced text goes
+// into a new document; the one before is kept, with its own undo history, until the next
+// replacement, so that Undo can bring it back.
 class TextSwap : public QObject
 {
     Q_OBJECT
@@ -23,8 +25,13 @@ public:
     bool isBusy() const { return busy; }
     // The editor's text as toPlainText() gives it.
     void read(std::function<void(const QString &)> done);
-    // Replaces the text by `text` in a new document; the old one is deleted off the GUI thread.
+    // Replaces the text by `text` in a new document.
     void replace(const QString &text, std::function<void()> done);
+    // The document before the latest replacement is there to come back.
+    bool canRestore() const;
+    // Puts the document before the latest replacement back into the editor; the replacing one
+    // goes.
+    void restore();
 
     // Texts up to this many characters are handled at once.
     static constexpr qsizetype SliceSize = 1 << 20;
@@ -34,6 +41,7 @@ private:
     void writeSlice();
     void begin();
     void end();
+    static void dispose(QTextDocument *doc);
 
     QPlainTextEdit *edit;
     bool busy = false;
@@ -42,6 +50,7 @@ private:
     qsizetype offset = 0;
     int nextBlock = 0;
     QPointer<QTextDocument> target;
+    QPointer<QTextDocument> previous;
     std::function<void(const QString &)> readDone;
     std::function<void()> writeDone;
 };
