@@ -37,6 +37,11 @@ void installTranslators(const QString &language, QTranslator &application, QTran
         if (!translator.load(prefix + language, appDir))
             (void)translator.load(prefix + language.toLower(), appDir);
     };
+    // Dates and numbers follow the interface language, not the desktop's.
+    QString localeName = language;
+    if (const qsizetype sep = localeName.indexOf(QLatin1Char('_')); sep > 0)
+        localeName = localeName.left(sep) + QLatin1Char('_') + localeName.mid(sep + 1).toUpper();
+    QLocale::setDefault(QLocale(localeName));
     load(application, QStringLiteral("ts/sealpad_"));
     QCoreApplication::installTranslator(&application);
     load(toolkit, QStringLiteral("ts/qt_windows_"));

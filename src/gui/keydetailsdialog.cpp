@@ -19,10 +19,11 @@
 
 namespace {
 
-// Qt 6's QDateTime::toString uses the C locale; the month abbreviation is the system's.
+// Qt 6's QDateTime::toString uses the C locale; the month abbreviation is the interface
+// language's (start-up makes it the default locale).
 QString dateText(const QDateTime &time)
 {
-    return QLocale::system().toString(time, QStringLiteral("dd. MMM. yyyy"));
+    return QLocale().toString(time, QStringLiteral("dd. MMM. yyyy"));
 }
 
 QString expiryText(const Core::Subkey &subkey)

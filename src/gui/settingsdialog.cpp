@@ -157,6 +157,8 @@ QHash<QString, QString> SettingsDialog::listLanguages()
 {
     QHash<QString, QString> languageMap;
     languageMap.insert(QString(), tr("System Default"));
+    // The language of the program's own texts, also on a desktop in another language.
+    languageMap.insert(QStringLiteral("en"), QStringLiteral("English"));
 
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/ts/");
     const QStringList files = QDir(folder).entryList({QStringLiteral("sealpad_*.qm")}, QDir::Files, QDir::Name);

@@ -206,16 +206,20 @@ void TestTranslations::configuredLanguageLoadsCatalogues_data()
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("toolkitCancel");
     QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("december"); // dates follow the interface language
 
     QTest::newRow("de_DE falls back to de")
         << QByteArray("[int]\nlang=de_DE\n") << "sealpad_de.qm"
-        << "Abbrechen" << QStringList{"&Datei", "&Bearbeiten", "&Verschlüsselung", "&Schlüssel", "&Ansicht", "&Hilfe"};
+        << "Abbrechen" << QStringList{"&Datei", "&Bearbeiten", "&Verschlüsselung", "&Schlüssel", "&Ansicht", "&Hilfe"}
+        << "Dez.";
     // The code the settings dialog stores is the catalogue's own suffix.
     QTest::newRow("pt_br from the settings dialog")
         << QByteArray("[int]\nlang=pt_br\n") << "sealpad_pt_br.qm"
-        << "Cancelar" << QStringList{"&Arquivo", "&Editar", "&Criptografia", "C&haves", "E&xibir", "Aj&uda"};
+        << "Cancelar" << QStringList{"&Arquivo", "&Editar", "&Criptografia", "C&haves", "E&xibir", "Aj&uda"}
+        << "dez.";
     QTest::newRow("ru") << QByteArray("[int]\nlang=ru\n") << "sealpad_ru.qm"
-                        << "Отмена" << QStringList{"&Файл", "&Правка", "&Шифрование", "&Ключи", "&Вид", "&Справка"};
+                        << "Отмена" << QStringList{"&Файл", "&Правка", "&Шифрование", "&Ключи", "&Вид", "&Справка"}
+                        << "дек.";
 }
 
 void TestTranslations::configuredLanguageLoadsCatalogues()
@@ -224,11 +228,13 @@ void TestTranslations::configuredLanguageLoadsCatalogues()
     QFETCH(QString, catalogue);
     QFETCH(QString, toolkitCancel);
     QFETCH(QStringList, menus);
+    QFETCH(QString, december);
 
     writeConf(conf);
     QTranslator application;
     QTranslator toolkit;
     Startup::installTranslators(Startup::language(), application, toolkit);
+    QCOMPARE(QLocale().toString(QDate(2026, 12, 20), QStringLiteral("MMM")), december);
 
     QCOMPARE(QFileInfo(application.filePath()).fileName(), catalogue);
     QCOMPARE(QFileInfo(application.filePath()).absolutePath(),
@@ -245,7 +251,7 @@ void TestTranslations::emptyLanguageFollowsSystemLocale_data()
 {
     QTest::addColumn<QByteArray>("conf");
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("catalogue"); // empty: the program's own English
     QTest::addColumn<QStringList>("menus");
     const QStringList french{"&Fichier", "É&dition", "&Chiffrement", "C&lés", "Afficha&ge", "&Aide"};
     QTest::newRow("no key") << QByteArray("[window]\nwindowSave=false\n") << "fr_FR"
@@ -256,6 +262,10 @@ void TestTranslations::emptyLanguageFollowsSystemLocale_data()
     QTest::newRow("Brazilian system") << QByteArray("[int]\nlang=\n") << "pt_BR"
                                       << "pt_br" << QStringList{"&Arquivo", "&Editar", "&Criptografia",
                                                                 "C&haves",  "E&xibir", "Aj&uda"};
+    // English chosen in the settings dialog on a French desktop.
+    QTest::newRow("English on a French system")
+        << QByteArray("[int]\nlang=en\n") << "fr_FR" << QString()
+        << QStringList{"&File", "&Edit", "&Crypt", "&Keys", "&View", "&Help"};
 }
 
 // QLocale::system() is read from the environment once per process, so the French system
@@ -288,12 +298,18 @@ void TestTranslations::emptyLanguageFollowsSystemLocale()
 
     QCOMPARE(QLocale::system().name(), locale);
     writeConf(conf);
-    QCOMPARE(Startup::language(), locale);
+    QCOMPARE(Startup::language(), catalogue.isEmpty() ? QStringLiteral("en") : locale);
     QTranslator application;
     QTranslator toolkit;
     Startup::installTranslators(Startup::language(), application, toolkit);
-    QCOMPARE(QFileInfo(application.filePath()).fileName(), QStringLiteral("sealpad_%1.qm").arg(catalogue));
-    QCOMPARE(QFileInfo(toolkit.filePath()).fileName(), QStringLiteral("qt_windows_%1.qm").arg(catalogue));
+    if (catalogue.isEmpty()) {
+        QVERIFY(application.isEmpty());
+        QVERIFY(toolkit.isEmpty());
+        QCOMPARE(QLocale().language(), QLocale::English);
+    } else {
+        QCOMPARE(QFileInfo(application.filePath()).fileName(), QStringLiteral("sealpad_%1.qm").arg(catalogue));
+        QCOMPARE(QFileInfo(toolkit.filePath()).fileName(), QStringLiteral("qt_windows_%1.qm").arg(catalogue));
+    }
 
     GpgWin window;
     QCOMPARE(menuBarTexts(window), menus);
@@ -335,7 +351,8 @@ void TestTranslations::languageListNamesEachLanguageInItself()
     QCOMPARE(answerer.seen.first().className, QStringLiteral("SettingsDialog"));
     offered.sort();
     QCOMPARE(offered,
-             (QStringList{"Deutsch", "Español", "Français", "Português (Brasil)", "System Default", "Русский"}));
+             (QStringList{"Deutsch", "English", "Español", "Français", "Português (Brasil)", "System Default",
+                          "Русский"}));
 }
 
 void TestTranslations::acceleratorsUniquePerMenuAndDialog_data()
