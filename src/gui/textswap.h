@@ -9,7 +9,7 @@
 class QPlainTextEdit;
 class QTextDocument;
 
-// Reads and replaces the text of a plain-text editor in slices of about a megabyte, one per
+// Reads and replaces the text of a plain-text editor in slices of a quarter of a million characters, one per
 // turn of the event loop, so that the window keeps working with texts of many megabytes. A
 // small text goes in one step. The editor is read-only while a swap runs. A replaced text goes
 // into a new document; the one before is kept, with its own undo history, until the next
@@ -34,7 +34,7 @@ public:
     void restore();
 
     // Texts up to this many characters are handled at once.
-    static constexpr qsizetype SliceSize = 1 << 20;
+    static constexpr qsizetype SliceSize = 256 * 1024;
 
 private:
     void readSlice();

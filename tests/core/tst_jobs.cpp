@@ -78,6 +78,8 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void secretFlagsWithAndWithoutAgent_data();
+    void secretFlagsWithAndWithoutAgent();
     void resultArrivesOnStartingThread();
     void fileRoundTripStreams_data();
     void fileRoundTripStreams();
@@ -105,6 +107,57 @@ void TestJobs::init()
 void TestJobs::cleanupTestCase()
 {
     stopAgent();
+}
+
+void TestJobs::secretFlagsWithAndWithoutAgent_data()
+{
+    QTest::addColumn<bool>("agentRunning");
+    QTest::newRow("agent asked for all its keys at once") << true;
+    QTest::newRow("no agent yet: GnuPG asks it key by key") << false;
+}
+
+// The secret flag of a full listing comes from the agent's own list of keys when the agent
+// runs; either way it is what GnuPG's listing of secret keys says.
+void TestJobs::secretFlagsWithAndWithoutAgent()
+{
+    QFETCH(bool, agentRunning);
+    resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("carol.pub.asc"),
+                         QStringLiteral("erin.sec.asc"), QStringLiteral("keys-extra/frank.sec.asc")});
+    // Bob's secret primary key goes, his encryption subkey stays: still a key pair to GnuPG.
+    runGpg({QStringLiteral("--import"), dataPath(QStringLiteral("bob.sec.asc"))});
+    QString bobPrimaryGrip;
+    for (const QByteArray &line : runGpg({QStringLiteral("--with-colons"), QStringLiteral("--with-keygrip"),
+                                          QStringLiteral("--list-keys"), BobId})
+                                      .split('\n')) {
+        if (line.startsWith("grp:") && bobPrimaryGrip.isEmpty())
+            bobPrimaryGrip = QString::fromLatin1(line.split(':').value(9));
+    }
+    QVERIFY(
+        QFile::remove(keydbDir() + QStringLiteral("/private-keys-v1.d/") + bobPrimaryGrip + QStringLiteral(".key")));
+    if (!agentRunning)
+        stopAgent();
+
+    QStringList expected;
+    for (const QByteArray &line :
+         runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys")}).split('\n')) {
+        if (line.startsWith("sec:"))
+            expected.append(QString::fromLatin1(line.split(':').value(4)));
+    }
+    if (!agentRunning)
+        stopAgent();
+    QCOMPARE(expected.size(), 4);
+
+    QStringList secret;
+    QStringList all;
+    for (const Core::Key &key : listed({})) {
+        all.append(key.keyId());
+        if (key.hasSecret())
+            secret.append(key.keyId());
+    }
+    expected.sort();
+    secret.sort();
+    QCOMPARE(all.size(), 5);
+    QCOMPARE(secret, expected);
 }
 
 // GnuPG works on a worker: the passphrase question comes from there, the result arrives here.
