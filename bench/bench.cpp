@@ -988,7 +988,8 @@ double threadCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// Fills the generation dialog in and leaves the busy dialog up until GnuPG is done.
+// Fills the generation dialog in, leaves the busy dialog up until GnuPG is done and confirms
+// the report of the new key (twice queued: the busy dialog may be gone before it is seen).
 void answerKeyGeneration(ModalAnswerer &answerer)
 {
     answerer.queue([](QWidget *w) {
@@ -996,7 +997,12 @@ void answerKeyGeneration(ModalAnswerer &answerer)
         w->findChild<QLineEdit *>(QStringLiteral("emailEdit"))->setText(QStringLiteral("gen@example.org"));
         w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
-    answerer.queue(nullptr);
+    for (int i = 0; i < 2; ++i) {
+        answerer.queue([](QWidget *w) {
+            if (auto *box = qobject_cast<QMessageBox *>(w))
+                box->accept();
+        });
+    }
 }
 
 void benchKeyGeneration()
@@ -1400,6 +1406,7 @@ void benchStall(const StallParams &p, const QString &work)
         {
             KeyMgmt *keyMgmt = keyMgmtWindow();
             ModalAnswerer answerer;
+            answerer.queueButton(QMessageBox::Ok); // the report of the import
             QApplication::clipboard()->setText(carol);
             bool shown = false;
             const QMetaObject::Connection watch =
@@ -1407,7 +1414,7 @@ void benchStall(const StallParams &p, const QString &work)
             importKey.add(measureStall([&] { actionOf(keyMgmt, "importFromClipboardAction")->trigger(); },
                                        [&] { return shown && jobsDone(); }));
             QObject::disconnect(watch);
-            checkSeen(answerer, 0, QStringLiteral("import"));
+            checkSeen(answerer, 1, QStringLiteral("import"));
             deleteKey(window->session().keys, CarolId);
         }
         if (run + 1 < p.runs) {

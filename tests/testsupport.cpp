@@ -122,6 +122,45 @@ QStringList armoredKeyIds(const QByteArray &text)
     return ids;
 }
 
+QString makeKey(const QString &userId, NewKey kind)
+{
+    QStringList args{QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"),
+                     QString()};
+    if (kind == NewKey::Expired)
+        args << QStringLiteral("--faked-system-time") << QStringLiteral("20200101T000000");
+    args << QStringLiteral("--quick-gen-key") << userId << QStringLiteral("future-default") << QStringLiteral("default")
+         << (kind == NewKey::Expired ? QStringLiteral("1d") : QStringLiteral("never"));
+    int code = -1;
+    runGpg(args, QByteArray(), &code);
+    if (code != 0)
+        return QString();
+    QString fingerprint;
+    const QByteArray listing =
+        runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), QStringLiteral("=") + userId});
+    for (const QByteArray &line : listing.split('\n')) {
+        if (line.startsWith("fpr:")) {
+            fingerprint = QString::fromLatin1(line.split(':').value(9));
+            break;
+        }
+    }
+    if (kind == NewKey::Revoked && !revokeKey(fingerprint))
+        return QString();
+    return fingerprint;
+}
+
+bool revokeKey(const QString &fingerprint)
+{
+    QFile file(keydbDir() + QStringLiteral("/openpgp-revocs.d/") + fingerprint + QStringLiteral(".rev"));
+    if (fingerprint.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    // GnuPG stores the certificate with its armour line disarmed by a colon.
+    QByteArray certificate = file.readAll();
+    certificate.replace("\n:-----BEGIN", "\n-----BEGIN");
+    int code = -1;
+    runGpg({QStringLiteral("--import")}, certificate, &code);
+    return code == 0;
+}
+
 Core::Engine engine()
 {
     return Core::Engine::inFolder(appDir());

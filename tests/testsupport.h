@@ -47,6 +47,14 @@ QByteArray gpgEncrypt(const QByteArray &plain, const QStringList &recipients);
 // Key ids of the primary keys that gpg finds in the armored public key blocks of a text, in order.
 QStringList armoredKeyIds(const QByteArray &text);
 
+// Makes a key pair without a passphrase (an Ed25519 primary key with a Cv25519 encryption
+// subkey) in the folder's keydb and returns its fingerprint. An expired key was made in 2020
+// and expired a day later; a revoked key carries the revocation GnuPG made along with it.
+enum class NewKey { Usable, Expired, Revoked };
+QString makeKey(const QString &userId, NewKey kind = NewKey::Usable);
+// Imports the revocation certificate GnuPG stored when it made the key.
+bool revokeKey(const QString &fingerprint);
+
 // The folder's engine: bin/gpg and keydb beside the test binary.
 Core::Engine engine();
 // Runs the event loop until no job is pending (results delivered, and the jobs they started

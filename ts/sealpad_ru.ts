@@ -34,6 +34,81 @@
     </message>
 </context>
 <context>
+    <name>CryptoReport</name>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no encryption subkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its encryption subkeys are expired or revoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error encrypting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error decrypting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A key that is not in the key database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, key ID %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;, key ID %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been encrypted: these keys cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hidden recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no secret key for this message. It is encrypted for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text is signed, not encrypted: there is nothing to decrypt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is signed, not encrypted: there is nothing to decrypt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no encrypted message in the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no encrypted message in the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileEncryptionDialog</name>
     <message>
         <source>Encrypt / Decrypt File</source>
@@ -94,6 +169,10 @@
 %2.</source>
         <translation>Не удаётся записать файл %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -381,10 +460,6 @@ Do you want to save your changes?</source>
         <translation>Все файлы</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>не удалось открыть файл: </translation>
-    </message>
-    <message>
         <source>Import Key From...</source>
         <translation>Импорт ключа из...</translation>
     </message>
@@ -407,6 +482,92 @@ Do you want to save your changes?</source>
     <message>
         <source>Exporting...</source>
         <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) appended to the text</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Keys Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>Keys found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchanged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secret keys imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New user ids: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New subkeys: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New signatures: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New revocations: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secret keys unchanged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys could not be imported:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GnuPG found no key in the input: nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Key</source>
+        <translation type="unfinished">Импорт ключа</translation>
     </message>
 </context>
 <context>
@@ -643,12 +804,6 @@ No file has been written.</source>
         <translation>Удаление ключей</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the selected keys?.
-The action can not be undone.</source>
-        <translation>Вы действительно хотите удалить выбранные ключи?
-Это действие нельзя отменить.</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Имя:</translation>
     </message>
@@ -727,6 +882,128 @@ Weak -&gt; Strong</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished">Приложение</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation type="unfinished">Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Export Keys Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to the clipboard</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No key selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these keys?
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action can not be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key could not be generated:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key pair has been generated.
+
+Fingerprint:
+%1
+
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassphrasePrompt</name>
+    <message>
+        <source>Wrong password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message is encrypted with a password, not for a key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the password to decrypt it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to decrypt the message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to export its secret key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the password of this key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key ID: %1 (subkey %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,16 @@
 #include "passphraseprovider.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QProcess>
 #include <QSet>
 
 #include <gpgme.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Core {
@@ -25,16 +31,130 @@ void wipe(QByteArray &bytes)
     bytes.clear();
 }
 
-// "Name <mail>" style hint: GnuPG sends "KEYID USERID".
-PassphraseRequest requestFor(const char *uidHint, int prevWasBad)
+// GnuPG sends the hint "KEYID USERID" and the info "KEYID PRIMARYKEYID ALGO 0" for a key; for
+// a symmetric message no hint, and an info of algorithm numbers.
+PassphraseRequest requestFor(const char *uidHint, const char *info, bool prevWasBad)
 {
     PassphraseRequest request;
-    const QString hint = QString::fromUtf8(uidHint);
+    const QString hint = QString::fromUtf8(uidHint).trimmed();
     const qsizetype space = hint.indexOf(QLatin1Char(' '));
     request.keyId = space < 0 ? hint : hint.left(space);
+    request.userId = space < 0 ? QString() : hint.mid(space + 1);
     request.userIdHint = hint;
-    request.previousWasBad = prevWasBad != 0;
+    request.symmetric = hint.isEmpty();
+    if (!request.symmetric) {
+        const QStringList fields = QString::fromLatin1(info).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        request.primaryKeyId = fields.size() > 1 ? fields.at(1) : request.keyId;
+    }
+    request.previousWasBad = prevWasBad;
     return request;
+}
+
+// Sets what the context's passphrase questions are for while an operation runs.
+class PurposeScope
+{
+public:
+    PurposeScope(PassphraseRequest::Purpose &slot, PassphraseRequest::Purpose purpose)
+        : target(slot), before(std::exchange(slot, purpose))
+    {
+    }
+    ~PurposeScope() { target = before; }
+    PurposeScope(const PurposeScope &) = delete;
+    PurposeScope &operator=(const PurposeScope &) = delete;
+
+private:
+    PassphraseRequest::Purpose &target;
+    PassphraseRequest::Purpose before;
+};
+
+RefusedRecipient refusal(const Key &key, gpgme_error_t code)
+{
+    const gpgme_error_t err = gpg_error(gpgme_err_code(code));
+    return RefusedRecipient{key.fingerprint(), QString::fromLocal8Bit(gpgme_strerror(err)), err, key};
+}
+
+// Why a key, as its record says, cannot take a message; 0 when it can.
+gpgme_err_code_t unusableReason(const Key &key)
+{
+    if (key.isNull())
+        return GPG_ERR_NO_PUBKEY;
+    if (key.isRevoked())
+        return GPG_ERR_CERT_REVOKED;
+    if (key.isExpired())
+        return GPG_ERR_KEY_EXPIRED;
+    if (key.isDisabled())
+        return GPG_ERR_KEY_DISABLED;
+    if (key.isInvalid())
+        return GPG_ERR_BAD_KEY;
+    if (key.canEncrypt())
+        return GPG_ERR_NO_ERROR;
+    bool encrypting = false;
+    bool allExpired = true;
+    bool allRevoked = true;
+    for (const Subkey &sub : key.subkeys()) {
+        if (!sub.canEncrypt)
+            continue;
+        encrypting = true;
+        allExpired = allExpired && sub.expired;
+        allRevoked = allRevoked && sub.revoked;
+    }
+    if (!encrypting)
+        return GPG_ERR_WRONG_KEY_USAGE;
+    if (allExpired)
+        return GPG_ERR_KEY_EXPIRED;
+    if (allRevoked)
+        return GPG_ERR_CERT_REVOKED;
+    return GPG_ERR_SUBKEYS_EXP_OR_REV;
+}
+
+// The first engine a context is made for becomes GPGME's default for the whole process.
+bool useAsProcessEngine(const Engine &engine)
+{
+    static std::mutex mutex;
+    static QString program;
+    static QString home;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (program.isNull()) {
+        if (gpgme_set_engine_info(GPGME_PROTOCOL_OpenPGP, QFile::encodeName(engine.program).constData(),
+                                  QFile::encodeName(engine.homeDir).constData()) != 0)
+            return false;
+        program = engine.program;
+        home = engine.homeDir;
+    }
+    return program == engine.program && home == engine.homeDir;
+}
+
+// The agent's socket for a home directory, asked of gpgconf once per process.
+QString agentSocket(const Engine &engine)
+{
+    static std::mutex mutex;
+    static QHash<QString, QString> sockets;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!sockets.contains(engine.homeDir)) {
+        QString socket;
+        if (!engine.gpgconf.isEmpty() && QFileInfo(engine.gpgconf).isExecutable()) {
+            QProcess gpgconf;
+            gpgconf.start(engine.gpgconf, {QStringLiteral("--homedir"), engine.homeDir, QStringLiteral("--list-dirs"),
+                                           QStringLiteral("agent-socket")});
+            if (gpgconf.waitForFinished(10000) && gpgconf.exitStatus() == QProcess::NormalExit &&
+                gpgconf.exitCode() == 0)
+                socket = QFile::decodeName(gpgconf.readAllStandardOutput().trimmed());
+        }
+        sockets.insert(engine.homeDir, socket);
+    }
+    return sockets.value(engine.homeDir);
+}
+
+gpgme_error_t collectKeygrip(void *opaque, const char *status, const char *args)
+{
+    // "KEYINFO <keygrip> <type> ...": type D is a key on disk, T one on a smartcard.
+    if (status && args && qstrcmp(status, "KEYINFO") == 0) {
+        const QByteArray line(args);
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() > 1 && (fields.at(1) == "D" || fields.at(1) == "T"))
+            static_cast<QSet<QString> *>(opaque)->insert(QString::fromLatin1(fields.at(0)));
+    }
+    return 0;
 }
 
 } // namespace
@@ -43,8 +163,11 @@ Context::Context(const Engine &engine) : engineInfo(engine)
 {
     initializeGpgme();
     engineInfo.prepareHome();
+    // Setting a context's engine makes GPGME run "gpg --version" once more; the process-wide
+    // engine is checked once, and every context made for it inherits it.
+    const bool processEngine = useAsProcessEngine(engine);
     gpgme_error_t err = gpgme_new(&ctx);
-    if (err == 0)
+    if (err == 0 && !processEngine)
         err = gpgme_ctx_set_engine_info(ctx, GPGME_PROTOCOL_OpenPGP, QFile::encodeName(engine.program).constData(),
                                         QFile::encodeName(engine.homeDir).constData());
     if (err == 0) {
@@ -93,10 +216,13 @@ template <typename R> bool Context::ready(R &result)
     return true;
 }
 
-unsigned int Context::passphraseCb(void *hook, const char *uidHint, const char *, int prevWasBad, int fd)
+unsigned int Context::passphraseCb(void *hook, const char *uidHint, const char *info, int prevWasBad, int fd)
 {
     Context *self = static_cast<Context *>(hook);
-    const PassphraseRequest request = requestFor(uidHint, prevWasBad);
+    PassphraseRequest request = requestFor(uidHint, info, prevWasBad != 0 || self->lastWasBad);
+    request.purpose = self->purpose;
+    self->lastWasBad = false;
+    self->asked = true;
     if (request.previousWasBad && self->passphrases)
         self->passphrases->forget(request.keyId);
     QByteArray passphrase;
@@ -116,13 +242,67 @@ void Context::progressCb(void *opaque, const char *, int, int current, int total
         self->progress(current, total);
 }
 
+unsigned int Context::exportStatusCb(void *, const char *keyword, const char *args)
+{
+    // GnuPG says that it could not export a secret key (a wrong passphrase) only in a status
+    // line, and goes on with the next subkey: stop it there, so that no part of the key is
+    // exported without the rest.
+    static const char where[] = "export_keys.secret ";
+    if (qstrcmp(keyword, "ERROR") != 0 || qstrncmp(args, where, sizeof where - 1) != 0)
+        return 0;
+    const gpgme_err_code_t code = gpgme_err_code(gpgme_error_t(strtoul(args + sizeof where - 1, nullptr, 10)));
+    return gpg_error(code != GPG_ERR_NO_ERROR ? code : GPG_ERR_GENERAL);
+}
+
+template <typename Operation> unsigned int Context::withPassphraseRetries(Operation operation)
+{
+    // GnuPG 2.2 takes one passphrase per run from a loopback client: after a wrong one the
+    // run ends with "Bad passphrase", and only a new run asks again.
+    gpgme_error_t err = 0;
+    for (int attempt = 1;; ++attempt) {
+        asked = false;
+        err = operation(attempt);
+        if (gpgme_err_code(err) != GPG_ERR_BAD_PASSPHRASE || !asked || cancelRequested || attempt >= PassphraseAttempts)
+            break;
+        lastWasBad = true;
+    }
+    lastWasBad = false;
+    return err;
+}
+
+bool Context::secretKeygrips(QSet<QString> *keygrips)
+{
+    const QString socket = agentSocket(engineInfo);
+    if (socket.isEmpty())
+        return false;
+    gpgme_ctx_t agent = nullptr;
+    if (gpgme_new(&agent) != 0)
+        return false;
+    gpgme_error_t err = gpgme_set_protocol(agent, GPGME_PROTOCOL_ASSUAN);
+    if (err == 0)
+        err = gpgme_ctx_set_engine_info(agent, GPGME_PROTOCOL_ASSUAN, QFile::encodeName(socket).constData(),
+                                        QFile::encodeName(engineInfo.homeDir).constData());
+    gpgme_error_t opErr = 0;
+    if (err == 0)
+        err = gpgme_op_assuan_transact_ext(agent, "KEYINFO --list", nullptr, nullptr, nullptr, nullptr, &collectKeygrip,
+                                           keygrips, &opErr);
+    gpgme_release(agent);
+    return err == 0 && opErr == 0;
+}
+
 KeyListResult Context::listKeys(const QStringList &patterns)
 {
     KeyListResult result;
     result.patterns = patterns;
     if (!ready(result))
         return result;
-    gpgme_set_keylist_mode(ctx, GPGME_KEYLIST_MODE_LOCAL | GPGME_KEYLIST_MODE_WITH_SECRET);
+    // GnuPG finds the secret keys of a listing by asking the agent about every key in turn;
+    // for many keys it is faster to have the agent list all its keys at once and match them
+    // to the keygrips of the public listing.
+    QSet<QString> keygrips;
+    const bool agentListed = (patterns.isEmpty() || patterns.size() > 64) && secretKeygrips(&keygrips);
+    gpgme_set_keylist_mode(ctx, GPGME_KEYLIST_MODE_LOCAL |
+                                    (agentListed ? GPGME_KEYLIST_MODE_WITH_KEYGRIP : GPGME_KEYLIST_MODE_WITH_SECRET));
     std::vector<QByteArray> bytes;
     std::vector<const char *> pointers;
     for (const QString &pattern : patterns)
@@ -133,10 +313,17 @@ KeyListResult Context::listKeys(const QStringList &patterns)
     gpgme_error_t err = gpgme_op_keylist_ext_start(ctx, patterns.isEmpty() ? nullptr : pointers.data(), 0, 0);
     gpgme_key_t key = nullptr;
     while (err == 0 && (err = gpgme_op_keylist_next(ctx, &key)) == 0) {
-        if (key->subkeys)
-            result.keys.append(Key(key));
-        else
+        if (!key->subkeys) {
             gpgme_key_unref(key);
+            continue;
+        }
+        if (agentListed) {
+            bool secret = false;
+            for (gpgme_subkey_t sub = key->subkeys; sub && !secret; sub = sub->next)
+                secret = sub->keygrip && keygrips.contains(QString::fromLatin1(sub->keygrip));
+            key->secret = secret;
+        }
+        result.keys.append(Key(key));
     }
     if (gpgme_err_code(err) == GPG_ERR_EOF)
         err = 0;
@@ -179,7 +366,13 @@ ImportResult Context::importKeys(const QByteArray &keyData)
         result.unchanged = r->unchanged;
         result.secretRead = r->secret_read;
         result.secretImported = r->secret_imported;
+        result.secretUnchanged = r->secret_unchanged;
         result.noUserId = r->no_user_id;
+        result.newUserIds = r->new_user_ids;
+        result.newSubkeys = r->new_sub_keys;
+        result.newSignatures = r->new_signatures;
+        result.newRevocations = r->new_revocations;
+        result.notImported = r->not_imported;
         QSet<QString> seen;
         for (gpgme_import_status_t s = r->imports; s; s = s->next) {
             if (s->fpr && s->result == 0) {
@@ -217,10 +410,19 @@ ExportResult Context::exportSecretKey(const QString &fingerprint)
     ExportResult result;
     if (!ready(result))
         return result;
-    Data out = Data::intoBytes(&result.data);
-    gpgme_error_t err = out.error();
-    if (err == 0)
-        err = gpgme_op_export(ctx, fingerprint.toLatin1().constData(), GPGME_EXPORT_MODE_SECRET, out.get());
+    const PurposeScope scope(purpose, PassphraseRequest::ExportSecretKey);
+    gpgme_set_ctx_flag(ctx, "full-status", "1");
+    gpgme_set_status_cb(ctx, &Context::exportStatusCb, this);
+    gpgme_error_t err = withPassphraseRetries([this, &result, &fingerprint](int) {
+        wipe(result.data);
+        Data out = Data::intoBytes(&result.data);
+        gpgme_error_t e = out.error();
+        if (e == 0)
+            e = gpgme_op_export(ctx, fingerprint.toLatin1().constData(), GPGME_EXPORT_MODE_SECRET, out.get());
+        return e;
+    });
+    gpgme_set_status_cb(ctx, nullptr, nullptr);
+    gpgme_set_ctx_flag(ctx, "full-status", "0");
     // GnuPG exports nothing and says nothing for a key without a secret part.
     if (err == 0 && result.data.isEmpty())
         err = gpg_error(GPG_ERR_NO_SECKEY);
@@ -247,7 +449,8 @@ DeleteResult Context::deleteKeys(const QList<Key> &keys)
         if (err == 0) {
             result.deleted.append(key.fingerprint());
         } else {
-            result.failed.append(RefusedRecipient{key.fingerprint(), QString::fromLocal8Bit(gpgme_strerror(err))});
+            result.failed.append(
+                RefusedRecipient{key.fingerprint(), QString::fromLocal8Bit(gpgme_strerror(err)), err, key});
             last = err;
         }
     }
@@ -279,9 +482,16 @@ unsigned int Context::runEncrypt(const QList<Key> &recipients, Data &in, Data &o
         gpgme_op_encrypt(ctx, keys.data(), static_cast<gpgme_encrypt_flags_t>(flags), in.get(), out.get());
     result.refused.clear();
     if (gpgme_encrypt_result_t r = gpgme_op_encrypt_result(ctx)) {
-        for (gpgme_invalid_key_t invalid = r->invalid_recipients; invalid; invalid = invalid->next)
-            result.refused.append(RefusedRecipient{QString::fromLatin1(invalid->fpr),
-                                                   QString::fromLocal8Bit(gpgme_strerror(invalid->reason))});
+        for (gpgme_invalid_key_t invalid = r->invalid_recipients; invalid; invalid = invalid->next) {
+            const QString fpr = QString::fromLatin1(invalid->fpr);
+            Key named;
+            for (const Key &key : recipients) {
+                if (key.fingerprint().compare(fpr, Qt::CaseInsensitive) == 0)
+                    named = key;
+            }
+            result.refused.append(
+                RefusedRecipient{fpr, QString::fromLocal8Bit(gpgme_strerror(invalid->reason)), invalid->reason, named});
+        }
     }
     return err;
 }
@@ -292,39 +502,62 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
     result.compressed = compress;
     if (!ready(result))
         return result;
-    QList<Key> keys;
-    for (const Key &key : recipients) {
-        if (!key.isNull())
-            keys.append(key);
-    }
     // GPGME turns an empty recipient list into symmetric encryption: never let it.
-    if (keys.isEmpty()) {
+    if (std::all_of(recipients.begin(), recipients.end(), [](const Key &key) { return key.isNull(); })) {
         static_cast<Result &>(result) = Result::fromError(gpg_error(GPG_ERR_NO_PUBKEY));
         return result;
     }
     out.setCancelFlag(&cancelRequested);
     const int flags = GPGME_ENCRYPT_ALWAYS_TRUST | (compress ? 0 : GPGME_ENCRYPT_NO_COMPRESS);
-    gpgme_error_t err = runEncrypt(keys, in, out, flags, result);
-    if (gpgme_err_code(err) == GPG_ERR_UNUSABLE_PUBKEY && !cancelRequested) {
+    gpgme_error_t err = 0;
+    bool ran = false;
+    // GnuPG names only the first key it refuses: a key whose record already rules it out
+    // sends the context to fresh records before GnuPG runs, so that every unusable key is
+    // named at once.
+    bool stale = std::any_of(recipients.begin(), recipients.end(),
+                             [](const Key &key) { return unusableReason(key) != GPG_ERR_NO_ERROR; });
+    if (!stale) {
+        err = runEncrypt(recipients, in, out, flags, result);
+        ran = true;
+        stale = gpgme_err_code(err) == GPG_ERR_UNUSABLE_PUBKEY && !cancelRequested;
+    }
+    if (stale) {
         // The keys come from a listing that may be older than the key database (changed
-        // behind the program's back): the ones still there are used. GnuPG refuses before it
-        // writes anything, so the input only needs to start again.
+        // behind the program's back): the fresh records say which keys are gone or no longer
+        // usable, and GnuPG runs again on them only when all of them still can take the
+        // message. GnuPG refuses before it writes anything, so the input only needs to
+        // start again.
         QStringList fingerprints;
-        for (const Key &key : keys)
-            fingerprints.append(key.fingerprint());
-        keys = lookUp(fingerprints);
-        if (keys.isEmpty())
-            err = gpg_error(GPG_ERR_NO_PUBKEY);
-        else if (!in.rewind() || !out.rewind())
+        for (const Key &key : recipients) {
+            if (!key.isNull())
+                fingerprints.append(key.fingerprint());
+        }
+        const QList<Key> fresh = lookUp(fingerprints);
+        QList<Key> keys;
+        QList<RefusedRecipient> refused;
+        for (const Key &key : recipients) {
+            const auto found = std::find_if(fresh.begin(), fresh.end(), [&key](const Key &f) {
+                return !key.isNull() && f.fingerprint().compare(key.fingerprint(), Qt::CaseInsensitive) == 0;
+            });
+            if (found == fresh.end())
+                refused.append(refusal(key, gpg_error(GPG_ERR_NO_PUBKEY)));
+            else if (const gpgme_err_code_t why = unusableReason(*found))
+                refused.append(refusal(*found, gpg_error(why)));
+            else
+                keys.append(*found);
+        }
+        if (!refused.isEmpty()) {
+            err = gpg_error(GPG_ERR_UNUSABLE_PUBKEY);
+            result.refused = refused;
+        } else if (ran && (!in.rewind() || !out.rewind())) {
             err = gpg_error(GPG_ERR_EIO);
-        else
+        } else if (!cancelRequested) {
             err = runEncrypt(keys, in, out, flags, result);
+        }
     }
     if (cancelRequested)
         err = gpg_error(GPG_ERR_CANCELED);
-    const QList<RefusedRecipient> refused = result.refused;
     static_cast<Result &>(result) = Result::fromError(err);
-    result.refused = refused;
     return result;
 }
 
@@ -350,26 +583,45 @@ DecryptResult Context::decrypt(Data &in, Data &out)
     if (!ready(result))
         return result;
     out.setCancelFlag(&cancelRequested);
+    const PurposeScope scope(purpose, PassphraseRequest::Decrypt);
     gpgme_error_t err = in.error() ? in.error() : out.error();
-    if (err == 0)
-        err = gpgme_op_decrypt(ctx, in.get(), out.get());
-    if (gpgme_decrypt_result_t r = gpgme_op_decrypt_result(ctx)) {
-        for (gpgme_recipient_t rcp = r->recipients; rcp; rcp = rcp->next)
-            result.recipientKeyIds.append(QString::fromLatin1(rcp->keyid));
-        if (r->unsupported_algorithm)
-            result.unsupportedAlgorithm = QString::fromLatin1(r->unsupported_algorithm);
-        if (r->file_name)
-            result.fileName = QString::fromUtf8(r->file_name);
+    if (err == 0) {
+        err = withPassphraseRetries([this, &in, &out, &result](int attempt) -> gpgme_error_t {
+            // GnuPG stops at the passphrase, before it writes anything: both ends only need to start again.
+            if (attempt > 1 && (!in.rewind() || !out.rewind()))
+                return gpg_error(GPG_ERR_EIO);
+            const gpgme_error_t e = gpgme_op_decrypt(ctx, in.get(), out.get());
+            result.recipientKeyIds.clear();
+            result.unsupportedAlgorithm.clear();
+            result.fileName.clear();
+            if (gpgme_decrypt_result_t r = gpgme_op_decrypt_result(ctx)) {
+                for (gpgme_recipient_t rcp = r->recipients; rcp; rcp = rcp->next)
+                    result.recipientKeyIds.append(QString::fromLatin1(rcp->keyid));
+                if (r->unsupported_algorithm)
+                    result.unsupportedAlgorithm = QString::fromLatin1(r->unsupported_algorithm);
+                if (r->file_name)
+                    result.fileName = QString::fromUtf8(r->file_name);
+            }
+            return e;
+        });
+    }
+    // Nothing to decrypt: GPGME tells a signed text or message from one that holds no
+    // OpenPGP message at all by its first bytes.
+    if (gpgme_err_code(err) == GPG_ERR_NO_DATA && result.recipientKeyIds.isEmpty() && in.rewind()) {
+        switch (gpgme_data_identify(in.get(), 0)) {
+        case GPGME_DATA_TYPE_PGP_ENCRYPTED:
+            break;
+        case GPGME_DATA_TYPE_PGP_SIGNED:
+            result.input = DecryptResult::SignedInput;
+            break;
+        default:
+            result.input = DecryptResult::NoMessageInput;
+            break;
+        }
     }
     if (cancelRequested)
         err = gpg_error(GPG_ERR_CANCELED);
-    const QStringList recipients = result.recipientKeyIds;
-    const QString unsupported = result.unsupportedAlgorithm;
-    const QString fileName = result.fileName;
     static_cast<Result &>(result) = Result::fromError(err);
-    result.recipientKeyIds = recipients;
-    result.unsupportedAlgorithm = unsupported;
-    result.fileName = fileName;
     return result;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine.h"
+#include "passphraseprovider.h"
 #include "result.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +18,6 @@ struct gpgme_context;
 namespace Core {
 
 class Data;
-class PassphraseProvider;
 
 // One GPGME context on the engine it was made for, with the program's settings (armour,
 // loopback pinentry, the passphrase provider, progress). Its operations block until GnuPG is
@@ -46,16 +47,22 @@ public:
     ImportResult importKeys(const QByteArray &keyData);
     // Armoured public keys, one block per id in the order given.
     ExportResult exportKeys(const QStringList &keyIds);
-    // The armoured secret key; GnuPG asks for its passphrase through the provider.
+    // The armoured secret key; GnuPG asks for its passphrase through the provider, up to
+    // PassphraseAttempts times while it is wrong.
     ExportResult exportSecretKey(const QString &fingerprint);
     DeleteResult deleteKeys(const QList<Key> &keys);
     KeyGenResult generateKey(const QString &parameterBlock);
 
-    // Encrypts for `recipients` (never symmetrically: an empty list is refused). When GnuPG
-    // refuses a key of an older listing, the keys are looked up afresh and the ones still in
-    // the database are used.
+    // Encrypts for all of `recipients` or for none: an empty list, a key that cannot encrypt
+    // (expired, revoked, disabled, without an encryption subkey) or one no longer in the
+    // database is refused, and the result names every such key. When GnuPG refuses a key of
+    // an older listing, the keys are looked up afresh: GnuPG runs again on the fresh records
+    // only when all of them are still there and usable.
     EncryptResult encrypt(const QList<Key> &recipients, Data &in, Data &out, bool compress = true);
+    // Asks for a passphrase up to PassphraseAttempts times while it is wrong.
     DecryptResult decrypt(Data &in, Data &out);
+
+    static constexpr int PassphraseAttempts = 3;
 
     // Text in, text out: the result's output holds GnuPG's output.
     EncryptResult encryptBytes(const QList<Key> &recipients, const QByteArray &in, bool compress = true);
@@ -67,13 +74,21 @@ public:
 private:
     static unsigned int passphraseCb(void *hook, const char *uidHint, const char *info, int prevWasBad, int fd);
     static void progressCb(void *opaque, const char *what, int type, int current, int total);
+    static unsigned int exportStatusCb(void *opaque, const char *keyword, const char *args);
+    // Runs `operation` again after a wrong passphrase, telling the provider so.
+    template <typename Operation> unsigned int withPassphraseRetries(Operation operation);
     unsigned int runEncrypt(const QList<Key> &recipients, Data &in, Data &out, int flags, EncryptResult &result);
     template <typename R> bool ready(R &result);
+    // The keygrips of every secret key the agent holds; false when the agent cannot be asked.
+    bool secretKeygrips(QSet<QString> *keygrips);
 
     gpgme_context *ctx = nullptr;
     Engine engineInfo;
     Result setup;
     PassphraseProvider *passphrases = nullptr;
+    PassphraseRequest::Purpose purpose = PassphraseRequest::Unspecified;
+    bool asked = false;      // the provider was asked during the current run of GnuPG
+    bool lastWasBad = false; // the next question follows a wrong passphrase
     std::function<void(qint64, qint64)> progress;
     std::atomic<bool> cancelRequested{false};
 };

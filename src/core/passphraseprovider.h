@@ -8,8 +8,15 @@ namespace Core {
 // What GnuPG wants a passphrase for.
 struct PassphraseRequest
 {
-    QString userIdHint; // "KEYID Name <mail>", or empty for a symmetric message
-    QString keyId;      // the key id from the hint
+    // What the operation that asks is doing with the key.
+    enum Purpose { Unspecified, Decrypt, ExportSecretKey };
+
+    QString userIdHint;   // "KEYID Name (comment) <mail>", or empty for a symmetric message
+    QString keyId;        // the key id from the hint: the subkey GnuPG unlocks
+    QString userId;       // the rest of the hint: "Name (comment) <mail>"
+    QString primaryKeyId; // of the key the subkey belongs to, as the key lists show it
+    Purpose purpose = Unspecified;
+    bool symmetric = false; // a message sealed with a passphrase alone, for no key
     bool previousWasBad = false;
 };
 

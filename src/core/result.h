@@ -28,11 +28,15 @@ struct Result
     static Result fileResult(FileProblem problem, const QString &file, const QString &reason);
 };
 
-// A recipient GnuPG would not encrypt for, and why.
+// A recipient that cannot be encrypted for (or a key GnuPG could not delete), and why.
 struct RefusedRecipient
 {
     QString fingerprint;
-    QString reason;
+    QString reason;        // GnuPG's text for code
+    unsigned int code = 0; // gpgme_error_t: GPG_ERR_NO_PUBKEY for a key not found,
+                           // GPG_ERR_KEY_EXPIRED, GPG_ERR_CERT_REVOKED, GPG_ERR_KEY_DISABLED,
+                           // GPG_ERR_WRONG_KEY_USAGE (no encryption subkey), or GnuPG's own
+    Key key;               // as the caller gave it: its name and mail, also for a key gone since
 };
 
 struct EncryptResult : Result
@@ -45,7 +49,11 @@ struct EncryptResult : Result
 
 struct DecryptResult : Result
 {
-    QStringList recipientKeyIds; // the keys the message is encrypted for
+    // What GnuPG found in an input it had nothing to decrypt in ("No data").
+    enum Input { EncryptedInput, SignedInput, NoMessageInput };
+
+    QStringList recipientKeyIds;  // the keys the message is encrypted for
+    Input input = EncryptedInput; // SignedInput: clear-signed or signed without encryption
     QString unsupportedAlgorithm;
     QString fileName;  // the name stored in the message, if any
     QByteArray output; // for byte input, or text input whose bytes were asked for
@@ -59,7 +67,13 @@ struct ImportResult : Result
     int unchanged = 0;
     int secretRead = 0;
     int secretImported = 0;
+    int secretUnchanged = 0;
     int noUserId = 0;
+    int newUserIds = 0;
+    int newSubkeys = 0;
+    int newSignatures = 0;
+    int newRevocations = 0;
+    int notImported = 0;
     QStringList fingerprints; // every key GnuPG reports as touched, in its order
 };
 

@@ -96,7 +96,8 @@ void Attachments::saveBytesToFile(const QByteArray &bytes, const QString &defaul
     if (fileName.isEmpty())
         return;
     QString reason;
-    if (!SafeFile::write(fileName, bytes, &reason))
+    // Decrypted data: readable by its owner only.
+    if (!SafeFile::write(fileName, bytes, &reason, true))
         QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
 }
 

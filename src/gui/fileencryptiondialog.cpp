@@ -1,5 +1,6 @@
 #include "fileencryptiondialog.h"
 
+#include "cryptoreport.h"
 #include "decryptjob.h"
 #include "encryptjob.h"
 #include "keylist.h"
@@ -126,7 +127,9 @@ void FileEncryptionDialog::selectInputFile()
 
 void FileEncryptionDialog::selectOutputFile()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save File"), startFolder(outputFileEdit));
+    // OK asks before an existing file is replaced, also for a typed name: not here as well.
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save File"), startFolder(outputFileEdit), QString(),
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
     outputFileEdit->setText(path);
 }
 
@@ -142,12 +145,25 @@ void FileEncryptionDialog::executeAction()
             QMessageBox::critical(nullptr, QStringLiteral("No Key Selected"), QStringLiteral("No Key Selected"));
             return;
         }
+        if (!mayReplace(outputPath))
+            return;
         auto *encryptJob = new Core::EncryptJob(shared.engine, this);
-        connect(encryptJob, &Core::EncryptJob::result, this,
-                [this, outputPath](const Core::EncryptResult &result) { finishJob(result, outputPath); });
+        connect(encryptJob, &Core::EncryptJob::result, this, [this, outputPath](const Core::EncryptResult &result) {
+            // Refused: the output file stays as it was, and the key list shows the keys as they are now.
+            if (!result.refused.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
+                CryptoReport::showError(this, CryptoReport::encryptTitle(), CryptoReport::refusal(result));
+                if (const QStringList keys = CryptoReport::refusedKeys(result); !keys.isEmpty())
+                    shared.keys->refresh(keys);
+                finishJob(Core::Result::cancelledResult(), outputPath);
+                return;
+            }
+            finishJob(result, outputPath);
+        });
         startJob(encryptJob);
         encryptJob->startFile(keys, inputPath, outputPath);
     } else {
+        if (!mayReplace(outputPath))
+            return;
         auto *decryptJob = new Core::DecryptJob(shared.engine, this);
         connect(decryptJob, &Core::DecryptJob::result, this, [this, outputPath](const Core::DecryptResult &result) {
             if (!result.unsupportedAlgorithm.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
@@ -158,7 +174,8 @@ void FileEncryptionDialog::executeAction()
             if (!result.ok()) {
                 shared.prompt->forgetAll();
                 if (!result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                    QMessageBox::critical(nullptr, QStringLiteral("Error encrypting:"), result.message);
+                    CryptoReport::showError(this, CryptoReport::decryptTitle(),
+                                            CryptoReport::decryptFailure(result, CryptoReport::File));
                     finishJob(Core::Result::cancelledResult(), outputPath);
                     return;
                 }
@@ -168,6 +185,20 @@ void FileEncryptionDialog::executeAction()
         startJob(decryptJob);
         decryptJob->startFile(inputPath, outputPath);
     }
+}
+
+bool FileEncryptionDialog::mayReplace(const QString &outputPath)
+{
+    // A folder is never replaced: the job reports that it cannot write there.
+    const QFileInfo info(outputPath);
+    if (outputPath.isEmpty() || !info.exists() || info.isDir())
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Encrypt / Decrypt File"),
+                    tr("The file %1 exists. Replace it?").arg(outputPath), QMessageBox::Yes | QMessageBox::No, this);
+    // A file name is no markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void FileEncryptionDialog::startJob(Core::Job *started)

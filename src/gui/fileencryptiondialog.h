@@ -42,6 +42,8 @@ private:
     QLineEdit *inputFileEdit;
     QRadioButton *encryptRadio;
     QRadioButton *decryptRadio;
+    // Asks before an existing output file is replaced; false keeps it.
+    bool mayReplace(const QString &outputPath);
     void startJob(Core::Job *started);
     void finishJob(const Core::Result &result, const QString &outputPath);
 

@@ -2,11 +2,13 @@
 
 #include "attachments.h"
 #include "busycursor.h"
+#include "cryptoreport.h"
 #include "decryptjob.h"
 #include "encryptjob.h"
 #include "exportjob.h"
 #include "fileencryptiondialog.h"
 #include "importjob.h"
+#include "importreport.h"
 #include "jobprogress.h"
 #include "keylist.h"
 #include "keymgmt.h"
@@ -29,8 +31,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -40,11 +42,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStringEncoder>
-#include <QTextStream>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -52,6 +54,12 @@ QByteArray upToNul(const QByteArray &bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
     return nul < 0 ? bytes : bytes.left(nul);
+}
+
+// Each key is exported by a GnuPG run of its own, into an armoured block of its own.
+int exportedKeyCount(const QByteArray &armored)
+{
+    return int(armored.count("-----BEGIN PGP PUBLIC KEY BLOCK-----"));
 }
 
 } // namespace
@@ -68,6 +76,11 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     edit = new QPlainTextEdit(this);
     setCentralWidget(edit);
     textSwap = new TextSwap(edit);
+    // The title's marker follows the document's modified flag. A replaced text comes in a new
+    // document, whose flag the editor does not announce: the text change that comes with every
+    // document change catches it.
+    connect(edit, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
+    connect(edit, &QPlainTextEdit::textChanged, this, [this] { setWindowModified(edit->document()->isModified()); });
     // Ctrl+Z in the editor goes to the editor, not to the Undo action.
     edit->installEventFilter(this);
 
@@ -356,36 +369,63 @@ void GpgWin::print()
 void GpgWin::loadFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QFile::ReadOnly | QFile::Text)) {
+    if (!file.open(QFile::ReadOnly)) {
         QMessageBox::warning(this, tr("Application"),
                              tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
         return;
     }
     {
         BusyCursor busy;
-        QTextStream in(&file);
-        in.setEncoding(QStringConverter::System);
-        edit->setPlainText(in.readAll());
+        QString text;
+        fileEncoding = TextEncoding::detect(file.readAll(), &text);
+        // Line ends become LF, and saving writes LF: a CR goes, as a text-mode read drops it.
+        text.remove(QLatin1Char('\r'));
+        edit->setPlainText(text);
     }
     setCurrentFile(fileName);
-    statusBar()->showMessage(tr("File loaded"), 2000);
+    // UTF-8, the common case, keeps the short message.
+    if (fileEncoding == TextEncoding())
+        statusBar()->showMessage(tr("File loaded"), 2000);
+    else
+        statusBar()->showMessage(tr("File loaded (%1)").arg(encodingName(fileEncoding)), 2000);
+}
+
+QString GpgWin::encodingName(const TextEncoding &encoding) const
+{
+    if (encoding.encoding() == QStringConverter::Utf8 && encoding.hasByteOrderMark())
+        return tr("UTF-8 with BOM");
+    return encoding.name();
 }
 
 bool GpgWin::writeToFile(const QString &fileName)
 {
+    // The text as it is: toPlainText() would turn a no-break space into a space, and change a
+    // file that was only opened and saved.
+    QString text = edit->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    TextEncoding encoding = fileEncoding;
+    // Characters the file's encoding has no code for would be saved as question marks.
+    if (!encoding.canEncode(text)) {
+        const QMessageBox::StandardButton answer =
+            QMessageBox::question(this, tr("File"),
+                                  tr("The text holds characters that %1 cannot store.\nSave the file as UTF-8 instead?")
+                                      .arg(encodingName(encoding)),
+                                  QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes)
+            return false;
+        encoding = TextEncoding();
+    }
     QString reason;
     bool written;
     {
         BusyCursor busy;
-        // The system locale's encoding, as a text stream with its defaults would write it.
-        QStringEncoder encoder(QStringConverter::System);
-        const QByteArray bytes = encoder.encode(edit->toPlainText());
-        written = SafeFile::write(fileName, bytes, &reason);
+        written = SafeFile::write(fileName, encoding.encode(text), &reason);
     }
     if (!written) {
         QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
         return false;
     }
+    fileEncoding = encoding;
     statusBar()->showMessage(tr("Saved '%1'").arg(fileName), 2000);
     return true;
 }
@@ -476,10 +516,16 @@ void GpgWin::encrypt()
     }
     auto *job = new Core::EncryptJob(shared.engine, this);
     connect(job, &Core::EncryptJob::result, this, [this](const Core::EncryptResult &result) {
-        if (result.ok())
+        if (result.ok()) {
             replaceText(result.text);
-        else if (!result.cancelled)
+        } else if (!result.refused.isEmpty()) {
+            // The text stays as it is. The key list shows the refused keys as they are now.
+            CryptoReport::showError(this, CryptoReport::encryptTitle(), CryptoReport::refusal(result));
+            if (const QStringList keys = CryptoReport::refusedKeys(result); !keys.isEmpty())
+                shared.keys->refresh(keys);
+        } else if (!result.cancelled) {
             qDebug() << "[Error] encrypt:" << result.message;
+        }
     });
     if (!startJob(job, tr("Encrypting...")))
         return;
@@ -524,11 +570,12 @@ void GpgWin::decrypt()
     });
 }
 
-void GpgWin::showDecryptError(const Core::Result &result)
+void GpgWin::showDecryptError(const Core::DecryptResult &result)
 {
     // A cancelled prompt: the user knows, no box.
     if (!result.cancelled)
-        QMessageBox::critical(nullptr, QStringLiteral("Error encrypting:"), result.message);
+        CryptoReport::showError(this, CryptoReport::decryptTitle(),
+                                CryptoReport::decryptFailure(result, CryptoReport::Text));
 }
 
 void GpgWin::replaceText(const QString &text)
@@ -541,13 +588,16 @@ void GpgWin::replaceText(const QString &text)
 void GpgWin::importKeyData(const QByteArray &keyData)
 {
     auto *job = new Core::ImportJob(shared.engine, this);
-    connect(job, &Core::ImportJob::result, this, [this](const Core::ImportResult &result) {
-        if (!result.ok())
-            qDebug() << "[Error] import:" << result.message;
+    auto outcome = std::make_shared<Core::ImportResult>();
+    connect(job, &Core::ImportJob::result, this, [this, outcome](const Core::ImportResult &result) {
+        *outcome = result;
         shared.keys->refresh(result.fingerprints);
     });
-    if (startJob(job, tr("Importing...")))
-        job->start(keyData);
+    if (!startJob(job, tr("Importing...")))
+        return;
+    // Told once the job has ended: the box comes without the wait cursor.
+    connect(job, &Core::Job::finished, this, [this, outcome] { ImportReport::show(this, *outcome); });
+    job->start(keyData);
 }
 
 void GpgWin::importKeyFromEdit()
@@ -568,9 +618,12 @@ void GpgWin::importKeyFromFile()
     if (fileName.isNull())
         return;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        qDebug().noquote() << tr("couldn't open file: ") + fileName;
-    importKeyData(file.isOpen() ? file.readAll() : QByteArray());
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, tr("Application"),
+                             tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
+        return;
+    }
+    importKeyData(file.readAll());
 }
 
 void GpgWin::importKeyDialog()
@@ -619,11 +672,22 @@ void GpgWin::appendSelectedKeys()
         return;
     }
     auto *job = new Core::ExportJob(shared.engine, this);
-    connect(job, &Core::ExportJob::result, this, [this](const Core::ExportResult &result) {
+    auto outcome = std::make_shared<Core::ExportResult>();
+    connect(job, &Core::ExportJob::result, this, [this, outcome](const Core::ExportResult &result) {
+        *outcome = result;
         edit->appendPlainText(QString::fromLatin1(upToNul(result.data)));
+        if (result.ok())
+            statusBar()->showMessage(tr("%n key(s) appended to the text", nullptr, exportedKeyCount(result.data)),
+                                     5000);
     });
-    if (startJob(job, tr("Exporting...")))
-        job->start(keyIds);
+    if (!startJob(job, tr("Exporting...")))
+        return;
+    connect(job, &Core::Job::finished, this, [this, outcome] {
+        if (!outcome->ok() && !outcome->cancelled)
+            QMessageBox::warning(this, tr("Export Keys Error"),
+                                 tr("The keys could not be exported:\n%1").arg(outcome->message));
+    });
+    job->start(keyIds);
 }
 
 void GpgWin::parseMime(QByteArray *message)

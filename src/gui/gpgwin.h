@@ -2,6 +2,7 @@
 
 #include "session.h"
 #include "settings.h"
+#include "textencoding.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,7 +21,7 @@ class TextSwap;
 
 namespace Core {
 class Job;
-struct Result;
+struct DecryptResult;
 } // namespace Core
 
 // The main window: a plain-text editor with the key list docked beside it, and the
@@ -71,6 +72,7 @@ private:
     QString strippedName(const QString &fullFileName) const;
     void loadFile(const QString &fileName);
     bool writeToFile(const QString &fileName);
+    QString encodingName(const TextEncoding &encoding) const;
     bool maybeSave();
     void replaceText(const QString &text);
     void parseMime(QByteArray *message);
@@ -78,7 +80,7 @@ private:
     // follow it, and a progress bar with Cancel shows when it takes a while.
     bool startJob(Core::Job *job, const QString &text);
     void importKeyData(const QByteArray &keyData);
-    void showDecryptError(const Core::Result &result);
+    void showDecryptError(const Core::DecryptResult &result);
     void restoreSettings();
     void saveSettings();
     void applyToolBarLook();
@@ -120,6 +122,8 @@ private:
     QAction *openTutorialAction;
     Settings settings;
     QString curFile;
+    // The encoding the document was read in, and is saved in.
+    TextEncoding fileEncoding;
     Session shared;
     KeyList *keyList;
     Attachments *attachments;

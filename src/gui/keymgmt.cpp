@@ -3,6 +3,7 @@
 #include "deletejob.h"
 #include "exportjob.h"
 #include "importjob.h"
+#include "importreport.h"
 #include "jobprogress.h"
 #include "keydetailsdialog.h"
 #include "keygenjob.h"
@@ -40,6 +41,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 QByteArray upToNul(const QByteArray &bytes)
@@ -47,6 +50,15 @@ QByteArray upToNul(const QByteArray &bytes)
     const qsizetype nul = bytes.indexOf('\0');
     return nul < 0 ? bytes : bytes.left(nul);
 }
+
+// Each key is exported by a GnuPG run of its own, into an armoured block of its own.
+int exportedKeyCount(const QByteArray &armored)
+{
+    return int(armored.count("-----BEGIN PGP PUBLIC KEY BLOCK-----"));
+}
+
+// A delete question names this many keys at most; a longer list would not fit the screen.
+constexpr int MaxNamedKeys = 12;
 
 // GnuPG reads the parameter block line by line: a line break or NUL inside an entry would
 // start a parameter line of its own.
@@ -236,13 +248,16 @@ void KeyMgmt::closeEvent(QCloseEvent *event)
 void KeyMgmt::importKeyData(const QByteArray &keyData)
 {
     auto *job = new Core::ImportJob(shared.engine, this);
-    connect(job, &Core::ImportJob::result, this, [this](const Core::ImportResult &result) {
-        if (!result.ok())
-            qDebug() << "[Error] import:" << result.message;
+    auto outcome = std::make_shared<Core::ImportResult>();
+    connect(job, &Core::ImportJob::result, this, [this, outcome](const Core::ImportResult &result) {
+        *outcome = result;
         shared.keys->refresh(result.fingerprints);
     });
-    if (startJob(job))
-        job->start(keyData);
+    if (!startJob(job))
+        return;
+    // Told once the job has ended: the box comes without the wait cursor.
+    connect(job, &Core::Job::finished, this, [this, outcome] { ImportReport::show(this, *outcome); });
+    job->start(keyData);
 }
 
 void KeyMgmt::importKeyFromFile()
@@ -252,9 +267,12 @@ void KeyMgmt::importKeyFromFile()
     if (fileName.isNull())
         return;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        qDebug() << QStringLiteral("Couldn't Open File: ") + fileName;
-    importKeyData(file.isOpen() ? file.readAll() : QByteArray());
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, tr("Application"),
+                             tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
+        return;
+    }
+    importKeyData(file.readAll());
 }
 
 void KeyMgmt::importKeyFromClipboard()
@@ -270,13 +288,24 @@ void KeyMgmt::exportChecked(bool toClipboard)
         return;
     }
     auto *job = new Core::ExportJob(shared.engine, this);
-    connect(job, &Core::ExportJob::result, this, [this, toClipboard](const Core::ExportResult &result) {
+    auto outcome = std::make_shared<Core::ExportResult>();
+    connect(job, &Core::ExportJob::result, this, [outcome](const Core::ExportResult &result) { *outcome = result; });
+    if (!startJob(job))
+        return;
+    // Handled once the job has ended: the save dialog and the boxes come without the wait cursor.
+    connect(job, &Core::Job::finished, this, [this, toClipboard, outcome] {
+        const Core::ExportResult &result = *outcome;
+        if (result.cancelled)
+            return;
         if (!result.ok()) {
-            qDebug() << "[Error] export:" << result.message;
+            QMessageBox::warning(this, tr("Export Keys Error"),
+                                 tr("The keys could not be exported:\n%1").arg(result.message));
             return;
         }
+        const int count = exportedKeyCount(result.data);
         if (toClipboard) {
             QApplication::clipboard()->setText(QString::fromLatin1(upToNul(result.data)), QClipboard::Clipboard);
+            statusBar()->showMessage(tr("%n key(s) exported to the clipboard", nullptr, count), 5000);
             return;
         }
         const QString fileName =
@@ -285,11 +314,13 @@ void KeyMgmt::exportChecked(bool toClipboard)
         if (fileName.isEmpty())
             return;
         QString reason;
-        if (!SafeFile::write(fileName, result.data, &reason))
+        if (!SafeFile::write(fileName, result.data, &reason)) {
             QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+            return;
+        }
+        statusBar()->showMessage(tr("%n key(s) exported to %1", nullptr, count).arg(fileName), 5000);
     });
-    if (startJob(job))
-        job->start(keyIds);
+    job->start(keyIds);
 }
 
 void KeyMgmt::exportKeyToClipboard()
@@ -306,21 +337,50 @@ void KeyMgmt::exportKeyToFile()
 
 void KeyMgmt::deleteSelectedKeys()
 {
-    confirmAndDeleteKeys(keyList->selectedKeys());
+    confirmAndDeleteKeys(keyList->selectedKeys(), tr("No key selected"));
 }
 
 void KeyMgmt::deleteCheckedKeys()
 {
-    confirmAndDeleteKeys(keyList->checkedKeys());
+    confirmAndDeleteKeys(keyList->checkedKeys(), tr("No key ticked"));
 }
 
-void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys)
+void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &noKeyText)
 {
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, tr("Deleting Keys"),
-        tr("Are you sure that you want to delete the selected keys?.\nThe action can not be undone."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes || keys.isEmpty())
+    if (keys.isEmpty()) {
+        QMessageBox::information(this, tr("Deleting Keys"), noKeyText);
+        return;
+    }
+    // The user must see what goes, and above all which secret keys go with it.
+    QStringList names;
+    bool secret = false;
+    for (const Core::Key &key : keys) {
+        secret = secret || key.hasSecret();
+        if (names.size() == MaxNamedKeys)
+            continue;
+        // A line break inside a name would start a line that looks like another key.
+        QStringList parts;
+        if (!key.name().simplified().isEmpty())
+            parts.append(key.name().simplified());
+        if (!key.email().simplified().isEmpty())
+            parts.append(QLatin1Char('<') + key.email().simplified() + QLatin1Char('>'));
+        parts.append(QLatin1Char('(') + key.keyId() + QLatin1Char(')'));
+        QString line = parts.join(QLatin1Char(' '));
+        if (key.hasSecret())
+            line += tr(", with its secret key");
+        names.append(line);
+    }
+    if (keys.size() > MaxNamedKeys)
+        names.append(tr("and %n more", nullptr, int(keys.size()) - MaxNamedKeys));
+    QString text = tr("Are you sure that you want to delete these keys?\n\n%1").arg(names.join(QLatin1Char('\n')));
+    if (secret)
+        text += QStringLiteral("\n\n") + tr("Secret keys are deleted too and cannot be recovered without a backup.");
+    text += QStringLiteral("\n\n") + tr("The action can not be undone.");
+    QMessageBox box(secret ? QMessageBox::Warning : QMessageBox::Question, tr("Deleting Keys"), text,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    // Names and addresses come from the keys: never markup.
+    box.setTextFormat(Qt::PlainText);
+    if (box.exec() != QMessageBox::Yes)
         return;
     auto *job = new Core::DeleteJob(shared.engine, this);
     connect(job, &Core::DeleteJob::result, this, [this](const Core::DeleteResult &result) {
@@ -564,12 +624,8 @@ void KeyMgmt::keyGenAccept()
     QPointer<Core::KeyGenJob> running(job);
     // Woken by the job's end: the loop sleeps while GnuPG works.
     QEventLoop waitLoop;
-    QString fingerprint;
-    connect(job, &Core::KeyGenJob::result, this, [&fingerprint](const Core::KeyGenResult &result) {
-        if (!result.ok())
-            qDebug() << "[Error] key generation:" << result.message;
-        fingerprint = result.fingerprint;
-    });
+    Core::KeyGenResult outcome;
+    connect(job, &Core::KeyGenJob::result, this, [&outcome](const Core::KeyGenResult &result) { outcome = result; });
     connect(job, &Core::Job::finished, &waitLoop, &QEventLoop::quit);
     job->start(keyGenParameters());
 
@@ -606,6 +662,25 @@ void KeyMgmt::keyGenAccept()
     delete progressDialog;
     delete job;
     // Only the new key is listed again.
-    if (!fingerprint.isEmpty())
-        shared.keys->refresh({fingerprint});
+    if (!outcome.fingerprint.isEmpty())
+        shared.keys->refresh({outcome.fingerprint});
+
+    if (outcome.cancelled)
+        return;
+    if (!outcome.ok()) {
+        QMessageBox box(QMessageBox::Warning, tr("Generate Key"),
+                        tr("The key could not be generated:\n%1").arg(outcome.message), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    // A lost secret key cannot be made again: the user learns at once how to keep a copy.
+    QMessageBox box(QMessageBox::Information, tr("Generate Key"),
+                    tr("The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of its secret key "
+                       "and keep it in a safe place: open the key's details (Show Keydetails) and choose "
+                       "\"Export Private Key\".")
+                        .arg(KeyDetailsDialog::groupFingerprint(outcome.fingerprint)),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

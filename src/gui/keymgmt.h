@@ -64,7 +64,8 @@ private:
     void createActions();
     void createMenus();
     void createToolBars();
-    void confirmAndDeleteKeys(const QList<Core::Key> &keys);
+    // noKeyText tells the user that there is nothing to delete.
+    void confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &noKeyText);
     bool startJob(Core::Job *job);
     void importKeyData(const QByteArray &keyData);
     void exportChecked(bool toClipboard);

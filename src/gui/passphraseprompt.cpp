@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
 #include <QThread>
 
 namespace {
@@ -75,39 +78,73 @@ bool PassphrasePrompt::hasStoredPassphrase() const
     return !stored.isEmpty();
 }
 
+QString PassphrasePrompt::labelText(const Core::PassphraseRequest &request)
+{
+    QStringList lines;
+    if (request.previousWasBad)
+        lines << tr("Wrong password.") << QString();
+    if (request.symmetric) {
+        lines << tr("The message is encrypted with a password, not for a key.")
+              << tr("Enter the password to decrypt it:");
+        return lines.join(QLatin1Char('\n'));
+    }
+    switch (request.purpose) {
+    case Core::PassphraseRequest::Decrypt:
+        lines << tr("Enter the password of this key to decrypt the message:");
+        break;
+    case Core::PassphraseRequest::ExportSecretKey:
+        lines << tr("Enter the password of this key to export its secret key:");
+        break;
+    case Core::PassphraseRequest::Unspecified:
+        lines << tr("Enter the password of this key:");
+        break;
+    }
+    lines << QString();
+    if (!request.userId.isEmpty())
+        lines << request.userId;
+    const QString primary = request.primaryKeyId.isEmpty() ? request.keyId : request.primaryKeyId;
+    if (primary.isEmpty() || primary == request.keyId)
+        lines << tr("Key ID: %1").arg(primary);
+    else
+        lines << tr("Key ID: %1 (subkey %2)").arg(primary, request.keyId);
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool PassphrasePrompt::ask(const Core::PassphraseRequest &request, QByteArray *passphrase)
 {
     if (Core::Job::isShuttingDown())
         return false;
-    // GnuPG asks again for the key this passphrase was entered for.
-    if (!stored.isEmpty() && storedKey == request.keyId && !request.previousWasBad) {
+    // GnuPG asks again for the key this passphrase was entered for. A symmetric message has
+    // a passphrase of its own: never one entered for another message.
+    if (!request.symmetric && !stored.isEmpty() && storedKey == request.keyId && !request.previousWasBad) {
         *passphrase = stored;
         return true;
     }
     // A passphrase for one key is never tried on another.
     forgetAll();
 
-    QString text;
-    if (request.previousWasBad)
-        text += QStringLiteral("<i>Wrong password.</i><br><br>\n\n");
-    const qsizetype space = request.userIdHint.indexOf(QLatin1Char(' '));
-    if (!request.userIdHint.isEmpty()) {
-        // The user id comes from the key: shown as text, never as markup.
-        const QString userId = space > 0 ? request.userIdHint.mid(space) : request.userIdHint;
-        text += QStringLiteral("<b>Enter Password for</b><br>\n") + userId.toHtmlEscaped() + QStringLiteral("\n");
-    }
+    QInputDialog dialog(nullptr, Qt::Window);
+    dialog.setWindowTitle(tr("Enter Password"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setLabelText(labelText(request));
+    // The user id comes from the key: shown as text, never as markup.
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     bool ok = false;
-    QString entered;
     {
         NormalCursor cursor;
-        entered = QInputDialog::getText(nullptr, QStringLiteral("Enter Password"), text, QLineEdit::Password, QString(),
-                                        &ok, Qt::Window);
+        ok = dialog.exec() == QDialog::Accepted;
     }
     if (ok) {
-        stored = entered.toUtf8();
-        storedKey = request.keyId;
-        *passphrase = stored;
+        QString entered = dialog.textValue();
+        *passphrase = entered.toUtf8();
+        entered.fill(QLatin1Char('\0'));
+        if (!request.symmetric) {
+            stored = *passphrase;
+            storedKey = request.keyId;
+        }
     }
-    entered.fill(QLatin1Char('\0'));
+    dialog.setTextValue(QString());
     return ok;
 }

@@ -11,7 +11,7 @@ class QWidget;
 // The program's own passphrase prompt. Jobs ask it from their worker threads; the question is
 // taken to the GUI thread through a blocking queued call, so the dialog always opens there. A
 // passphrase the user entered is kept for the key it was asked for, and offered again only
-// when GnuPG asks for that key once more.
+// when GnuPG asks for that key once more; one for a symmetric message is never kept.
 class PassphrasePrompt : public QObject, public Core::PassphraseProvider
 {
     Q_OBJECT
@@ -27,6 +27,8 @@ public:
 
 private:
     bool ask(const Core::PassphraseRequest &request, QByteArray *passphrase);
+    // What the prompt says: what the passphrase is for, and the key's user id and key id.
+    static QString labelText(const Core::PassphraseRequest &request);
 
     QByteArray stored;
     QString storedKey;

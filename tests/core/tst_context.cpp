@@ -295,7 +295,10 @@ private slots:
     void decryptOfGarbageFails();
     void decryptForAbsentSecretKey();
     void cancelledProviderCancels();
-    void wrongThenRightPassphrase();
+    void passphraseAttempts_data();
+    void passphraseAttempts();
+    void decryptTellsWhatTheInputHolds_data();
+    void decryptTellsWhatTheInputHolds();
 
     void compressionProbe_data();
     void compressionProbe();
@@ -811,54 +814,139 @@ void TestContext::encryptForUntrustedKey()
 
 void TestContext::encryptAfterKeysChangedOutside_data()
 {
-    QTest::addColumn<QStringList>("recipients");
-    QTest::addColumn<QStringList>("deleted");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("sessionKeysFor");
-    QTest::addColumn<QStringList>("refusable"); // the keys GnuPG may name as refused
+    QTest::addColumn<QStringList>("recipients"); // ids, or keys made here: "expired", "revoked", "usable"
+    QTest::addColumn<QStringList>("changes");    // behind the context's back: "delete ID", "revoke", "renew"
+    QTest::addColumn<QStringList>("refused");    // in the order given; "" for a key not listed at all
+    QTest::addColumn<QList<int>>("reasons");
+    QTest::addColumn<QStringList>("sessionKeysFor"); // when it succeeds
 
-    QTest::newRow("nothing changed") << QStringList{AliceId} << QStringList() << 0 << QStringList{AliceSubkey}
-                                     << QStringList();
-    QTest::newRow("one of two deleted") << QStringList{AliceId, DaveId} << QStringList{DaveId} << 0
-                                        << QStringList{AliceSubkey} << QStringList();
-    // GnuPG stops at the first key it refuses, in an order of its own.
-    QTest::newRow("both deleted") << QStringList{AliceId, DaveId} << QStringList{AliceId, DaveId}
-                                  << int(GPG_ERR_NO_PUBKEY) << QStringList() << QStringList{AliceId, DaveId};
-    QTest::newRow("the only one deleted") << QStringList{CarolId} << QStringList{CarolId} << int(GPG_ERR_NO_PUBKEY)
-                                          << QStringList() << QStringList{CarolId};
-    QTest::newRow("deleted and not listed")
-        << QStringList{AliceId, UnknownId} << QStringList() << 0 << QStringList{AliceSubkey} << QStringList();
+    const QString expired = QStringLiteral("expired");
+    const QString revoked = QStringLiteral("revoked");
+    const QString usable = QStringLiteral("usable");
+    const int notFound = GPG_ERR_NO_PUBKEY;
+    QTest::newRow("nothing changed") << QStringList{AliceId} << QStringList() << QStringList() << QList<int>()
+                                     << QStringList{AliceSubkey};
+    QTest::newRow("expired") << QStringList{AliceId, expired} << QStringList() << QStringList{expired}
+                             << QList<int>{GPG_ERR_KEY_EXPIRED} << QStringList();
+    QTest::newRow("revoked") << QStringList{revoked, AliceId} << QStringList() << QStringList{revoked}
+                             << QList<int>{GPG_ERR_CERT_REVOKED} << QStringList();
+    QTest::newRow("sign-only") << QStringList{ErinId} << QStringList() << QStringList{ErinId}
+                               << QList<int>{GPG_ERR_WRONG_KEY_USAGE} << QStringList();
+    QTest::newRow("one of two deleted") << QStringList{AliceId, DaveId}
+                                        << QStringList{QStringLiteral("delete ") + DaveId} << QStringList{DaveId}
+                                        << QList<int>{notFound} << QStringList();
+    QTest::newRow("both deleted") << QStringList{AliceId, DaveId}
+                                  << QStringList{QStringLiteral("delete ") + AliceId,
+                                                 QStringLiteral("delete ") + DaveId}
+                                  << QStringList{AliceId, DaveId} << QList<int>{notFound, notFound} << QStringList();
+    QTest::newRow("the only one deleted") << QStringList{CarolId} << QStringList{QStringLiteral("delete ") + CarolId}
+                                          << QStringList{CarolId} << QList<int>{notFound} << QStringList();
+    QTest::newRow("not listed at all") << QStringList{AliceId, UnknownId} << QStringList() << QStringList{QString()}
+                                       << QList<int>{notFound} << QStringList();
+    // GnuPG would stop at the first of them: all are named at once.
+    QTest::newRow("every kind at once") << QStringList{expired, AliceId, revoked, ErinId, DaveId}
+                                        << QStringList{QStringLiteral("delete ") + DaveId}
+                                        << QStringList{expired, revoked, ErinId, DaveId}
+                                        << QList<int>{GPG_ERR_KEY_EXPIRED, GPG_ERR_CERT_REVOKED,
+                                                      GPG_ERR_WRONG_KEY_USAGE, notFound}
+                                        << QStringList();
+    // The listing is older than the key database: the fresh records count.
+    QTest::newRow("revoked since listed") << QStringList{AliceId, usable} << QStringList{QStringLiteral("revoke")}
+                                          << QStringList{usable} << QList<int>{GPG_ERR_CERT_REVOKED} << QStringList();
+    QTest::newRow("renewed since listed") << QStringList{expired, AliceId} << QStringList{QStringLiteral("renew")}
+                                          << QStringList() << QList<int>() << QStringList{AliceSubkey, expired};
 }
 
-// The keys come from a listing that may be older than the key database: a key deleted since
-// is left out, as if it had been looked up at the moment of encryption.
+// Nothing is ever encrypted for fewer keys than were chosen: a key that cannot be used, or is
+// no longer there, is named with its reason, and GnuPG writes nothing.
 void TestContext::encryptAfterKeysChangedOutside()
 {
     QFETCH(QStringList, recipients);
-    QFETCH(QStringList, deleted);
-    QFETCH(int, code);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, refused);
+    QFETCH(QList<int>, reasons);
     QFETCH(QStringList, sessionKeysFor);
-    QFETCH(QStringList, refusable);
 
-    const QList<Core::Key> keys = listed(recipients);
-    for (const QString &id : deleted)
-        deleteOutside(id);
+    QVERIFY(context->importKeys(readData(QStringLiteral("erin.pub.asc"))).ok());
+    // Keys made here stand in the table under their kind.
+    QHash<QString, QString> made;
+    for (const QString &kind : {QStringLiteral("expired"), QStringLiteral("revoked"), QStringLiteral("usable")}) {
+        if (!recipients.contains(kind))
+            continue;
+        const NewKey state = kind == QLatin1String("expired")   ? NewKey::Expired
+                             : kind == QLatin1String("revoked") ? NewKey::Revoked
+                                                                : NewKey::Usable;
+        const QString fingerprint = makeKey(QStringLiteral("Key %1 <%1@example.org>").arg(kind), state);
+        QVERIFY2(!fingerprint.isEmpty(), qPrintable(kind));
+        made.insert(kind, fingerprint);
+    }
+    auto idOf = [&made](const QString &entry) { return made.contains(entry) ? made.value(entry).right(16) : entry; };
+    QStringList ids;
+    for (const QString &r : std::as_const(recipients))
+        ids.append(idOf(r));
+    const QList<Core::Key> keys = listed(ids);
+
+    for (const QString &change : std::as_const(changes)) {
+        if (change.startsWith(QLatin1String("delete "))) {
+            deleteOutside(change.mid(7));
+        } else if (change == QLatin1String("revoke")) {
+            QVERIFY(revokeKey(made.value(QStringLiteral("usable"))));
+        } else if (change == QLatin1String("renew")) {
+            const QString fingerprint = made.value(QStringLiteral("expired"));
+            const QStringList loopback{QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"),
+                                       QStringLiteral("--passphrase"), QString()};
+            int code = -1;
+            runGpg(loopback + QStringList{QStringLiteral("--quick-set-expire"), fingerprint, QStringLiteral("1y")},
+                   QByteArray(), &code);
+            QCOMPARE(code, 0);
+            runGpg(loopback + QStringList{QStringLiteral("--quick-set-expire"), fingerprint, QStringLiteral("1y"),
+                                          QStringLiteral("*")},
+                   QByteArray(), &code);
+            QCOMPARE(code, 0);
+        }
+    }
     const QByteArray plain("listed a while ago\n");
     const Core::EncryptResult result = context->encryptBytes(keys, plain);
-    QCOMPARE(errorCode(result), code);
     QVERIFY(provider.requests.isEmpty());
-    // A retry that succeeds leaves no refusal behind; a failure names what GnuPG refused.
-    QCOMPARE(result.refused.isEmpty(), code == 0);
+    QStringList refusedIds;
+    QList<int> refusedReasons;
     for (const Core::RefusedRecipient &r : result.refused) {
-        QVERIFY2(refusable.contains(idsOfFingerprints({r.fingerprint}).first()), qPrintable(r.fingerprint));
-        QVERIFY(!r.reason.isEmpty());
+        refusedIds.append(r.fingerprint.right(16));
+        refusedReasons.append(int(gpgme_err_code(r.code)));
+        QCOMPARE(r.reason, errorText(gpgme_err_code(r.code)));
+        // The key as it was chosen, also when it is gone: the user learns whose it was.
+        QCOMPARE(r.key.fingerprint(), r.fingerprint);
     }
-    if (code != 0) {
-        QCOMPARE(result.message, errorText(gpgme_err_code_t(code)));
+    QStringList expectedIds;
+    for (const QString &r : std::as_const(refused))
+        expectedIds.append(idOf(r));
+    QCOMPARE(refusedIds, expectedIds);
+    QCOMPARE(refusedReasons, reasons);
+    for (const Core::RefusedRecipient &r : result.refused) {
+        const int at = int(ids.indexOf(r.fingerprint.right(16)));
+        if (at >= 0)
+            QCOMPARE(r.key.name(), keys.at(at).name());
+    }
+    if (!refused.isEmpty()) {
+        QCOMPARE(errorCode(result), int(GPG_ERR_UNUSABLE_PUBKEY));
+        QCOMPARE(result.message, errorText(GPG_ERR_UNUSABLE_PUBKEY));
         QVERIFY(result.output.isEmpty());
         return;
     }
-    QCOMPARE(recipientsOf(result.output), sessionKeysFor);
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    QStringList sessionKeys;
+    for (const QString &entry : std::as_const(sessionKeysFor)) {
+        if (!made.contains(entry)) {
+            sessionKeys.append(entry);
+            continue;
+        }
+        for (const Core::Subkey &sub : listed({idOf(entry)}).first().subkeys()) {
+            if (sub.canEncrypt)
+                sessionKeys.append(sub.keyId);
+        }
+    }
+    sessionKeys.sort();
+    QCOMPARE(recipientsOf(result.output), sessionKeys);
     QCOMPARE(gpgDecrypt(result.output), plain);
 }
 
@@ -919,34 +1007,172 @@ void TestContext::cancelledProviderCancels()
     QVERIFY(!provider.requests.first().previousWasBad);
 }
 
-// GnuPG 2.2 asks a loopback client once per operation: a wrong passphrase ends the operation
-// with "Bad passphrase", and no second question (with previousWasBad) follows. The next
-// operation asks afresh.
-void TestContext::wrongThenRightPassphrase()
+void TestContext::passphraseAttempts_data()
 {
-    const QByteArray message = gpgEncrypt("for bob\n", {BobId});
-    provider.answers = {QStringLiteral("not it")};
-    const Core::DecryptResult wrong = context->decryptBytes(message);
-    QCOMPARE(errorCode(wrong), int(GPG_ERR_BAD_PASSPHRASE));
-    QCOMPARE(wrong.message, errorText(GPG_ERR_BAD_PASSPHRASE));
-    QVERIFY(!wrong.cancelled);
-    QVERIFY(wrong.output.isEmpty());
-    QCOMPARE(wrong.recipientKeyIds, QStringList{BobSubkey});
-    QCOMPARE(provider.requests.size(), 1);
-    QVERIFY(!provider.requests.first().previousWasBad);
-    // GnuPG names the key that decrypts: the encryption subkey.
-    QCOMPARE(provider.requests.first().keyId, BobSubkey);
-    const QString hint = provider.requests.first().userIdHint;
-    QVERIFY2(hint.endsWith(QStringLiteral(" Bob Example <bob@example.org>")), qPrintable(hint));
-    QVERIFY(provider.forgotten.isEmpty());
+    QTest::addColumn<QString>("operation"); // decrypt | symmetric | export
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("requests");
 
-    provider.answers = {BobPassphrase};
-    const Core::DecryptResult right = context->decryptBytes(message);
-    QVERIFY2(right.ok(), qPrintable(right.message));
-    QCOMPARE(right.output, QByteArray("for bob\n"));
-    QCOMPARE(provider.requests.size(), 2);
-    QVERIFY(!provider.requests.last().previousWasBad);
-    QCOMPARE(provider.requests.last().keyId, provider.requests.first().keyId);
+    const QString wrong = QStringLiteral("not it");
+    const QString cancel = ScriptedProvider::Cancel;
+    const QString symmetric = QStringLiteral("sym-secret");
+    QTest::newRow("decrypt: right at once") << "decrypt" << QStringList{BobPassphrase} << 0 << 1;
+    QTest::newRow("decrypt: wrong, then right") << "decrypt" << QStringList{wrong, BobPassphrase} << 0 << 2;
+    QTest::newRow("decrypt: wrong twice, then right")
+        << "decrypt" << QStringList{wrong, wrong, BobPassphrase} << 0 << 3;
+    QTest::newRow("decrypt: three wrong")
+        << "decrypt" << QStringList{wrong, wrong, wrong, BobPassphrase} << int(GPG_ERR_BAD_PASSPHRASE) << 3;
+    QTest::newRow("decrypt: wrong, then cancelled")
+        << "decrypt" << QStringList{wrong, cancel} << int(GPG_ERR_CANCELED) << 2;
+    QTest::newRow("symmetric: wrong, then right") << "symmetric" << QStringList{wrong, symmetric} << 0 << 2;
+    QTest::newRow("symmetric: three wrong")
+        << "symmetric" << QStringList{wrong, wrong, wrong} << int(GPG_ERR_BAD_PASSPHRASE) << 3;
+    QTest::newRow("export: wrong, then right") << "export" << QStringList{wrong, BobPassphrase} << 0 << 2;
+    QTest::newRow("export: three wrong") << "export" << QStringList{wrong, wrong, wrong, BobPassphrase}
+                                         << int(GPG_ERR_BAD_PASSPHRASE) << 3;
+}
+
+// GnuPG 2.2 takes one passphrase per run from a loopback client: after a wrong one the
+// context runs GnuPG again, and the next question says that the last answer was wrong, up to
+// three questions in all. Each question says what it is for.
+void TestContext::passphraseAttempts()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, answers);
+    QFETCH(int, code);
+    QFETCH(int, requests);
+
+    const QByteArray plain("for bob\n");
+    provider.answers = answers;
+    QByteArray output;
+    Core::Result result;
+    if (operation == QLatin1String("export")) {
+        const Core::ExportResult exported = context->exportSecretKey(listed({BobId}).first().fingerprint());
+        result = exported;
+        output = exported.data;
+    } else {
+        const QByteArray message =
+            operation == QLatin1String("symmetric")
+                ? runGpg({QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"),
+                          QStringLiteral("sym-secret"), QStringLiteral("--armor"), QStringLiteral("--symmetric")},
+                         plain)
+                : gpgEncrypt(plain, {BobId});
+        QVERIFY(message.startsWith("-----BEGIN PGP MESSAGE-----"));
+        const Core::DecryptResult decrypted = context->decryptBytes(message);
+        result = decrypted;
+        output = decrypted.output;
+        if (operation == QLatin1String("decrypt"))
+            QCOMPARE(decrypted.recipientKeyIds, QStringList{BobSubkey});
+    }
+    QCOMPARE(errorCode(result), code);
+    QCOMPARE(result.message, code ? errorText(gpgme_err_code_t(code)) : QString());
+    QCOMPARE(result.cancelled, code == GPG_ERR_CANCELED);
+    QCOMPARE(provider.requests.size(), requests);
+    QCOMPARE(provider.answers.size(), answers.size() - requests);
+    for (int i = 0; i < requests; ++i) {
+        const Core::PassphraseRequest &request = provider.requests.at(i);
+        QCOMPARE(request.previousWasBad, i > 0);
+        QCOMPARE(request.purpose, operation == QLatin1String("export") ? Core::PassphraseRequest::ExportSecretKey
+                                                                       : Core::PassphraseRequest::Decrypt);
+        QCOMPARE(request.symmetric, operation == QLatin1String("symmetric"));
+        if (request.symmetric) {
+            QVERIFY(request.userIdHint.isEmpty());
+            QVERIFY(request.keyId.isEmpty());
+            continue;
+        }
+        // Decryption unlocks the encryption subkey, an export the primary key first.
+        QCOMPARE(request.keyId, operation == QLatin1String("export") ? BobId : BobSubkey);
+        QCOMPARE(request.primaryKeyId, BobId);
+        QCOMPARE(request.userId, QStringLiteral("Bob Example <bob@example.org>"));
+        QCOMPARE(request.userIdHint, request.keyId + QLatin1Char(' ') + request.userId);
+    }
+    // GnuPG said a passphrase was wrong: the provider forgets it before the next question.
+    QCOMPARE(provider.forgotten.size(), requests - 1);
+    for (const QString &forgotten : std::as_const(provider.forgotten))
+        QCOMPARE(forgotten, provider.requests.first().keyId);
+    if (code != 0) {
+        QVERIFY(output.isEmpty());
+        return;
+    }
+    if (operation == QLatin1String("export")) {
+        // The whole key: GnuPG goes on with the subkey after a wrong passphrase for the primary key.
+        const QByteArray packets = runGpg({QStringLiteral("--list-packets")}, output);
+        QVERIFY2(packets.contains(":secret key packet:") && packets.contains(":secret sub key packet:"),
+                 packets.constData());
+    } else
+        QCOMPARE(output, plain);
+}
+
+void TestContext::decryptTellsWhatTheInputHolds_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("kind"); // Core::DecryptResult::Input
+
+    QTest::newRow("clear-signed") << "clear-signed" << int(Core::DecryptResult::SignedInput);
+    QTest::newRow("clear-signed after a greeting") << "greeting" << int(Core::DecryptResult::SignedInput);
+    QTest::newRow("signed, armoured") << "signed" << int(Core::DecryptResult::SignedInput);
+    QTest::newRow("signed, binary") << "signed binary" << int(Core::DecryptResult::SignedInput);
+    QTest::newRow("plain text") << "plain" << int(Core::DecryptResult::NoMessageInput);
+    QTest::newRow("empty") << "empty" << int(Core::DecryptResult::NoMessageInput);
+    QTest::newRow("a public key") << "key" << int(Core::DecryptResult::NoMessageInput);
+    QTest::newRow("a detached signature") << "detached" << int(Core::DecryptResult::NoMessageInput);
+    // An encrypted message whose armour is damaged is one still, and GnuPG's report stands.
+    QTest::newRow("encrypted, damaged checksum") << "damaged" << int(Core::DecryptResult::EncryptedInput);
+}
+
+// "No data" from GnuPG means nothing to decrypt; the result says whether the input is signed
+// instead, or holds no message at all.
+void TestContext::decryptTellsWhatTheInputHolds()
+{
+    QFETCH(QString, content);
+    QFETCH(int, kind);
+
+    const QStringList signer{QStringLiteral("--local-user"), AliceId, QStringLiteral("--armor")};
+    const QByteArray text("signed, not sealed\n");
+    QByteArray input;
+    if (content == QLatin1String("clear-signed") || content == QLatin1String("greeting"))
+        input = runGpg(signer + QStringList{QStringLiteral("--clearsign")}, text);
+    else if (content == QLatin1String("signed"))
+        input = runGpg(signer + QStringList{QStringLiteral("--sign")}, text);
+    else if (content == QLatin1String("signed binary"))
+        input = runGpg({QStringLiteral("--local-user"), AliceId, QStringLiteral("--sign")}, text);
+    else if (content == QLatin1String("plain"))
+        input = "Dear Bob, nothing secret here.\n";
+    else if (content == QLatin1String("key"))
+        input = readData(QStringLiteral("carol.pub.asc"));
+    else if (content == QLatin1String("detached"))
+        input = runGpg(signer + QStringList{QStringLiteral("--detach-sign")}, text);
+    else if (content == QLatin1String("damaged"))
+        input = gpgEncrypt(text, {AliceId});
+    if (content == QLatin1String("greeting"))
+        input.prepend("Hello Bob,\n\n");
+    if (content == QLatin1String("damaged")) {
+        const qsizetype checksum = input.indexOf("\n=") + 2;
+        QVERIFY(checksum > 2);
+        input[checksum] = input.at(checksum) == 'A' ? 'B' : 'A';
+    }
+    QCOMPARE(input.isEmpty(), content == QLatin1String("empty"));
+
+    const Core::DecryptResult result = context->decryptBytes(input);
+    QCOMPARE(errorCode(result), int(GPG_ERR_NO_DATA));
+    QVERIFY(result.recipientKeyIds.isEmpty());
+    QVERIFY(result.output.isEmpty());
+    QCOMPARE(int(result.input), kind);
+    QVERIFY(provider.requests.isEmpty());
+
+    // Through a file descriptor, as the file dialog decrypts.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("input")));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QCOMPARE(file.write(input), input.size());
+    QVERIFY(file.seek(0));
+    QByteArray sink;
+    Core::Data in = Core::Data::onFd(file.handle());
+    Core::Data out = Core::Data::intoBytes(&sink);
+    const Core::DecryptResult fromFile = context->decrypt(in, out);
+    QCOMPARE(errorCode(fromFile), int(GPG_ERR_NO_DATA));
+    QCOMPARE(int(fromFile.input), kind);
 }
 
 void TestContext::compressionProbe_data()

@@ -145,7 +145,8 @@ void TestHostileContext::decryptOfHostileInput_data()
     QTest::newRow("binary garbage") << "garbage" << QStringList() << 0 << int(GPG_ERR_NO_DATA) << false;
     QTest::newRow("empty input") << "empty" << QStringList() << 0 << int(GPG_ERR_NO_DATA) << false;
     QTest::newRow("no integrity protection") << "nomdc" << QStringList() << 0 << int(GPG_ERR_DECRYPT_FAILED) << false;
-    QTest::newRow("wrong passphrase") << "bob" << QStringList{QStringLiteral("not bob's")} << 1
+    // Asked again after each wrong answer, three times in all.
+    QTest::newRow("wrong passphrase") << "bob" << QStringList(3, QStringLiteral("not bob's")) << 3
                                       << int(GPG_ERR_BAD_PASSPHRASE) << false;
     QTest::newRow("cancelled question") << "bob" << QStringList{ScriptedProvider::Cancel} << 1 << int(GPG_ERR_CANCELED)
                                         << true;

@@ -308,6 +308,9 @@ void TestAttachments::savesDecodedBytesUnderPlainName()
     if (!proposed.isEmpty())
         QCOMPARE(proposal.folder, QDir::currentPath());
     QCOMPARE(fileContents(path), bytes);
+    // Decrypted data is readable by its owner only.
+    QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
 }
 
 void TestAttachments::failedWriteKeepsTheOldFile()

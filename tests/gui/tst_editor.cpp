@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -154,6 +155,12 @@ private slots:
     void openFollowsTheModifiedQuestion();
     void saveOfUnnamedDocumentAsksEveryTime();
     void loadTakesCrlfAndKeepsFileName();
+    void encodingKeptOnSave_data();
+    void encodingKeptOnSave();
+    void unencodableTextAsksForUtf8_data();
+    void unencodableTextAsksForUtf8();
+    void titleMarkerFollowsModifiedFlag_data();
+    void titleMarkerFollowsModifiedFlag();
     void loadOfMissingFileWarns();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
@@ -169,7 +176,7 @@ private slots:
     void encryptWithNothingTickedKeepsText();
     void importListsKey_data();
     void importListsKey();
-    void importOfUnreadableKeyFileOnlyLogs();
+    void importOfUnreadableKeyFileSaysSo();
     void importDialogRunsOnlyChosenImport_data();
     void importDialogRunsOnlyChosenImport();
     void appendSelectedKeysAddsBlocks_data();
@@ -179,6 +186,9 @@ private slots:
 private:
     QAction *action(const char *name) const;
     void tick(const QString &id);
+    void openFile(const QString &path);
+    // The title as the window system shows it, with the modified marker resolved.
+    QString shownTitle() const;
     bool mountTmpfs(const QString &dir, const QString &options);
 
     std::unique_ptr<GpgWin> window;
@@ -236,6 +246,19 @@ QAction *TestEditor::action(const char *name) const
 void TestEditor::tick(const QString &id)
 {
     QVERIFY(setTicked(list, id));
+}
+
+void TestEditor::openFile(const QString &path)
+{
+    ModalAnswerer answerer;
+    queueChosenFile(answerer, path);
+    action("openAction")->trigger();
+    QCOMPARE(titles(answerer.seen), QStringList{FileDialogClass + QStringLiteral(":Open")});
+}
+
+QString TestEditor::shownTitle() const
+{
+    return window->windowHandle() ? window->windowHandle()->title() : QString();
 }
 
 bool TestEditor::mountTmpfs(const QString &dir, const QString &options)
@@ -375,6 +398,226 @@ void TestEditor::loadTakesCrlfAndKeepsFileName()
     window->close();
     QCOMPARE(answerer.seen.size(), 4);
     QVERIFY(!window->isVisible());
+}
+
+void TestEditor::encodingKeptOnSave_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");      // in the editor
+    QTest::addColumn<QString>("status");    // after loading
+    QTest::addColumn<QByteArray>("saved");  // by Save right after loading
+    QTest::addColumn<QByteArray>("umlaut"); // an "\u00e4" typed at the end, as saved
+
+    const QString gruesse = QStringLiteral("Gr\u00fc\u00dfe\n");
+    QTest::newRow("Latin-1") << QByteArray("Gr\xfc\xdf"
+                                           "e\n")
+                             << gruesse << "File loaded (ISO-8859-1)"
+                             << QByteArray("Gr\xfc\xdf"
+                                           "e\n")
+                             << QByteArray("\xe4");
+    QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                         "e\n")
+                           << gruesse << "File loaded"
+                           << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                         "e\n")
+                           << QByteArray("\xc3\xa4");
+    QTest::newRow("UTF-8 with byte order mark") << QByteArray("\xef\xbb\xbfGr\xc3\xbc\xc3\x9f"
+                                                              "e\n")
+                                                << gruesse << "File loaded (UTF-8 with BOM)"
+                                                << QByteArray("\xef\xbb\xbfGr\xc3\xbc\xc3\x9f"
+                                                              "e\n")
+                                                << QByteArray("\xc3\xa4");
+    const QByteArray le("\xff\xfeG\0r\0\xfc\0\xdf\0e\0\n\0", 14);
+    QTest::newRow("UTF-16 little endian") << le << gruesse << "File loaded (UTF-16LE)" << le << QByteArray("\xe4\0", 2);
+    const QByteArray be("\xfe\xff\0G\0r\0\xfc\0\xdf\0e\0\n", 14);
+    QTest::newRow("UTF-16 big endian") << be << gruesse << "File loaded (UTF-16BE)" << be << QByteArray("\0\xe4", 2);
+    // A second mark is a zero-width no-break space of the text.
+    QTest::newRow("mark after the mark") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx") << QStringLiteral("\ufeffx")
+                                         << "File loaded (UTF-8 with BOM)" << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx")
+                                         << QByteArray("\xc3\xa4");
+    // Bytes that do not decode in the encoding a mark names: Latin-1 keeps every one of them.
+    QTest::newRow("UTF-8 mark, invalid UTF-8")
+        << QByteArray("\xef\xbb\xbf\xff") << QStringLiteral("\u00ef\u00bb\u00bf\u00ff") << "File loaded (ISO-8859-1)"
+        << QByteArray("\xef\xbb\xbf\xff") << QByteArray("\xe4");
+    QTest::newRow("UTF-16 mark, odd length") << QByteArray("\xff\xfe"
+                                                           "a")
+                                             << QStringLiteral("\u00ff\u00fe"
+                                                               "a")
+                                             << "File loaded (ISO-8859-1)"
+                                             << QByteArray("\xff\xfe"
+                                                           "a")
+                                             << QByteArray("\xe4");
+    // toPlainText() makes a no-break space a space: what is saved is the document's own text.
+    QTest::newRow("Latin-1 with no-break space")
+        << QByteArray("100\xa0km\n") << QStringLiteral("100\u00a0km\n") << "File loaded (ISO-8859-1)"
+        << QByteArray("100\xa0km\n") << QByteArray("\xe4");
+    QTest::newRow("UTF-8 with line separator") << QByteArray("a\xe2\x80\xa8"
+                                                             "b\n")
+                                               << QStringLiteral("a\u2028b\n") << "File loaded"
+                                               << QByteArray("a\xe2\x80\xa8"
+                                                             "b\n")
+                                               << QByteArray("\xc3\xa4");
+    QTest::newRow("empty file") << QByteArray() << QString() << "File loaded" << QByteArray() << QByteArray("\xc3\xa4");
+    // Line ends as ever: CR LF and CR become LF, in every encoding.
+    QTest::newRow("Latin-1 with CR LF") << QByteArray("caf\xe9\r\nend\r\n") << QStringLiteral("caf\u00e9\nend\n")
+                                        << "File loaded (ISO-8859-1)" << QByteArray("caf\xe9\nend\n")
+                                        << QByteArray("\xe4");
+    QTest::newRow("UTF-16 with CR LF") << QByteArray("\xff\xfe"
+                                                     "a\0\r\0\n\0",
+                                                     8)
+                                       << QStringLiteral("a\n") << "File loaded (UTF-16LE)"
+                                       << QByteArray("\xff\xfe"
+                                                     "a\0\n\0",
+                                                     6)
+                                       << QByteArray("\xe4\0", 2);
+}
+
+void TestEditor::encodingKeptOnSave()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    QFETCH(QString, status);
+    QFETCH(QByteArray, saved);
+    QFETCH(QByteArray, umlaut);
+
+    const QString path = tmp->filePath(QStringLiteral("letter.txt"));
+    writeBytes(path, file);
+    openFile(path);
+    QCOMPARE(edit->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), text);
+    QCOMPARE(window->statusBar()->currentMessage(), status);
+
+    ModalAnswerer answerer;
+    action("saveAction")->trigger();
+    QCOMPARE(fileBytes(path), saved);
+    edit->moveCursor(QTextCursor::End);
+    typeText(edit, QStringLiteral("\u00e4"));
+    action("saveAction")->trigger();
+    QCOMPARE(fileBytes(path), saved + umlaut);
+    // Save As keeps the encoding too.
+    const QString copy = tmp->filePath(QStringLiteral("copy.txt"));
+    queueChosenFile(answerer, copy);
+    action("saveAsAction")->trigger();
+    QCOMPARE(fileBytes(copy), saved + umlaut);
+    QCOMPARE(titles(answerer.seen), QStringList{FileDialogClass + QStringLiteral(":Save As")});
+}
+
+void TestEditor::unencodableTextAsksForUtf8_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accept");
+
+    QTest::newRow("euro sign, saved as UTF-8") << QStringLiteral(" 5 \u20ac") << true;
+    QTest::newRow("Cyrillic, saved as UTF-8") << QStringLiteral(" \u041c\u0438\u0440") << true;
+    QTest::newRow("euro sign, cancelled") << QStringLiteral(" 5 \u20ac") << false;
+}
+
+void TestEditor::unencodableTextAsksForUtf8()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accept);
+    const QByteArray latin1("Gr\xfc\xdf"
+                            "e\n");
+    const QString path = tmp->filePath(QStringLiteral("latin1.txt"));
+    writeBytes(path, latin1);
+    openFile(path);
+    edit->moveCursor(QTextCursor::End);
+    typeText(edit, typed);
+    const QString text = QStringLiteral("Gr\u00fc\u00dfe\n") + typed;
+    QCOMPARE(edit->toPlainText(), text);
+
+    ModalAnswerer answerer;
+    queueBoxButton(answerer, accept ? QMessageBox::Yes : QMessageBox::Cancel);
+    action("saveAction")->trigger();
+    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":File")});
+    QCOMPARE(
+        answerer.seen.first().text,
+        QStringLiteral("The text holds characters that ISO-8859-1 cannot store.\nSave the file as UTF-8 instead?"));
+    if (accept) {
+        QCOMPARE(fileBytes(path), text.toUtf8());
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saved '%1'").arg(path));
+        // The file is UTF-8 now: the next save asks nothing, and a Latin-1 letter goes as UTF-8.
+        typeText(edit, QStringLiteral("\u00e4"));
+        action("saveAction")->trigger();
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(fileBytes(path), (text + QStringLiteral("\u00e4")).toUtf8());
+    } else {
+        // Nothing written, and a close that wanted to save first does not go on.
+        QCOMPARE(fileBytes(path), latin1);
+        QVERIFY(window->statusBar()->currentMessage() != QStringLiteral("Saved '%1'").arg(path));
+        queueBoxButton(answerer, QMessageBox::Save);
+        queueBoxButton(answerer, QMessageBox::Cancel);
+        QVERIFY(!window->close());
+        QCOMPARE(answerer.seen.size(), 3);
+        QCOMPARE(answerer.seen.at(1).text, ModifiedText);
+        QCOMPARE(answerer.seen.at(2).title, QStringLiteral("File"));
+        QVERIFY(window->isVisible());
+        QCOMPARE(fileBytes(path), latin1);
+    }
+}
+
+void TestEditor::titleMarkerFollowsModifiedFlag_data()
+{
+    QTest::addColumn<bool>("longText"); // replaced in slices
+
+    QTest::newRow("short text") << false;
+    QTest::newRow("long text") << true;
+}
+
+void TestEditor::titleMarkerFollowsModifiedFlag()
+{
+    QFETCH(bool, longText);
+    // The marker and the document's own flag, which closing asks by.
+    const auto marked = [this] {
+        return window->isWindowModified() && edit->document()->isModified() &&
+               shownTitle() == QStringLiteral("letter.txt* - sealpad");
+    };
+    const auto unmarked = [this] {
+        return !window->isWindowModified() && !edit->document()->isModified() &&
+               shownTitle() == QStringLiteral("letter.txt - sealpad");
+    };
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(shownTitle(), QStringLiteral("untitled.txt - sealpad"));
+    typeText(edit, QStringLiteral("x"));
+    QVERIFY(window->isWindowModified());
+    QCOMPARE(shownTitle(), QStringLiteral("untitled.txt* - sealpad"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
+
+    const QString path = tmp->filePath(QStringLiteral("letter.txt"));
+    writeBytes(path, longText ? longLetter().toLatin1() : QByteArray("Dear Alice,\n"));
+    ModalAnswerer answerer;
+    queueBoxButton(answerer, QMessageBox::Discard);
+    queueChosenFile(answerer, path);
+    action("openAction")->trigger();
+    QCOMPARE(answerer.seen.size(), 2);
+    QVERIFY(unmarked());
+
+    // Save keeps the flag, and the marker with it.
+    typeText(edit, QStringLiteral("y"));
+    QVERIFY(marked());
+    action("saveAction")->trigger();
+    QCOMPARE(answerer.seen.size(), 2);
+    QVERIFY(marked());
+
+    // Encrypt and Decrypt put a new document into the editor, one saved nowhere.
+    edit->document()->setModified(false);
+    QVERIFY(unmarked());
+    tick(AliceId);
+    action("encryptAction")->trigger();
+    QVERIFY(waitForJobs());
+    QVERIFY(edit->toPlainText().startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
+    QVERIFY(marked());
+    edit->document()->setModified(false);
+    QVERIFY(unmarked());
+    action("decryptAction")->trigger();
+    QVERIFY(waitForJobs());
+    QVERIFY(!edit->toPlainText().startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
+    QVERIFY(marked());
+
+    // Undo brings the document before back, with its own flag.
+    action("undoAction")->trigger();
+    QVERIFY(edit->toPlainText().startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
+    QVERIFY(unmarked());
+    QCOMPARE(answerer.seen.size(), 2);
 }
 
 void TestEditor::loadOfMissingFileWarns()
@@ -606,8 +849,9 @@ void TestEditor::decryptWithoutMessageKeepsText()
     action("decryptAction")->trigger();
     QVERIFY(waitForJobs());
     QCOMPARE(edit->toPlainText(), text);
-    // GnuPG's report, once, and nothing else.
-    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Error encrypting:")});
+    // One box that says so, and nothing else.
+    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Error decrypting")});
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("There is no encrypted message in the text."));
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -670,9 +914,18 @@ void TestEditor::importListsKey()
     QSignalSpy inserted(list->view()->model(), &QAbstractItemModel::rowsInserted);
     QSignalSpy otherInserted(otherList->view()->model(), &QAbstractItemModel::rowsInserted);
     ModalAnswerer answerer;
+    bool boxUnderWaitCursor = true;
+    answerer.queue([&boxUnderWaitCursor](QWidget *w) {
+        boxUnderWaitCursor = QApplication::overrideCursor() != nullptr;
+        static_cast<QDialog *>(w)->accept();
+    });
     action(source.toLatin1().constData())->trigger();
     QVERIFY(waitForJobs());
-    QVERIFY(answerer.seen.isEmpty());
+    // The one window: what the import came to.
+    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Import Key")});
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("Keys found: 1\nImported: 1\nUnchanged: 0\n"
+                                                        "Secret keys imported: 0\nNew user ids: 0\nNew subkeys: 0"));
+    QVERIFY(!boxUnderWaitCursor);
     QVERIFY(hasPublicKey(CarolId));
     QVERIFY(keyRow(list, CarolId) >= 0);
     QCOMPARE(listedIds(list).size(), 3);
@@ -692,17 +945,19 @@ void TestEditor::importListsKey()
     window.reset();
 }
 
-void TestEditor::importOfUnreadableKeyFileOnlyLogs()
+void TestEditor::importOfUnreadableKeyFileSaysSo()
 {
     const QString missing = tmp->filePath(QStringLiteral("gone.asc"));
     ModalAnswerer answerer;
     queueChosenFile(answerer, missing);
-    DebugCapture debug;
+    queueBoxButton(answerer, QMessageBox::Ok);
     action("importKeyFromFileAction")->trigger();
     QVERIFY(waitForJobs());
-    QCOMPARE(titles(answerer.seen), QStringList{FileDialogClass + QStringLiteral(":Open Key")});
-    QVERIFY2(debug.lines().contains(QStringLiteral("couldn't open file: ") + missing),
-             qPrintable(debug.lines().join('|')));
+    // The file and the reason, and no import: no report of one follows.
+    QCOMPARE(titles(answerer.seen), (QStringList{FileDialogClass + QStringLiteral(":Open Key"),
+                                                 MessageBoxClass + QStringLiteral(":Application")}));
+    QCOMPARE(answerer.seen.last().text,
+             QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
     QCOMPARE(listedIds(list), (QStringList{AliceId, BobId}));
     QVERIFY(!QApplication::overrideCursor());
 }
@@ -743,14 +998,19 @@ void TestEditor::importDialogRunsOnlyChosenImport()
         buttons->button(choice.isEmpty() ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)->click();
     });
     QStringList filters;
-    answerer.queue([&filters](QWidget *w) {
-        if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
-            filters = dialog->nameFilters();
-            if (QLineEdit *name = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                name->setText(dataPath(QStringLiteral("erin.pub.asc")));
-            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
-        }
-    });
+    if (choice == QLatin1String("&File")) {
+        answerer.queue([&filters](QWidget *w) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
+                filters = dialog->nameFilters();
+                if (QLineEdit *name = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(dataPath(QStringLiteral("erin.pub.asc")));
+                static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+            }
+        });
+    }
+    // The report of the one import that ran.
+    if (!choice.isEmpty())
+        queueBoxButton(answerer, QMessageBox::Ok);
     action("importKeyDialogAction")->trigger();
     QVERIFY(waitForJobs());
 
@@ -761,7 +1021,13 @@ void TestEditor::importDialogRunsOnlyChosenImport()
         QCOMPARE(titles(answerer.seen).value(1), FileDialogClass + QStringLiteral(":Open Key"));
         QCOMPARE(filters, (QStringList{QStringLiteral("Key Files (*.asc *.txt)"), QStringLiteral("All Files (*)")}));
     }
-    QCOMPARE(answerer.seen.size(), choice == QLatin1String("&File") ? 2 : 1);
+    QCOMPARE(answerer.seen.size(), choice == QLatin1String("&File") ? 3 : choice.isEmpty() ? 1 : 2);
+    if (!choice.isEmpty()) {
+        QCOMPARE(titles(answerer.seen).last(), MessageBoxClass + QStringLiteral(":Import Key"));
+        QVERIFY2(answerer.seen.last().text.startsWith(QStringLiteral("Keys found: 1\nImported: 1\n")),
+                 qPrintable(answerer.seen.last().text));
+    }
+    QCOMPARE(answerer.pending(), 0);
     for (const QString &id : {ErinId, CarolId, DaveId}) {
         QCOMPARE(hasPublicKey(id), id == imported);
         QCOMPARE(keyRow(list, id) >= 0, id == imported);
@@ -794,8 +1060,12 @@ void TestEditor::appendSelectedKeysAddsBlocks()
         boxUnderWaitCursor = QApplication::overrideCursor() != nullptr;
         static_cast<QDialog *>(w)->reject();
     });
+    QSignalSpy messages(window->statusBar(), &QStatusBar::messageChanged);
     action("appendSelectedKeysAction")->trigger();
     QVERIFY(waitForJobs());
+    QStringList shown;
+    for (const QList<QVariant> &arguments : messages)
+        shown.append(arguments.value(0).toString());
 
     const QString text = edit->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("My keys:\n")));
@@ -803,8 +1073,11 @@ void TestEditor::appendSelectedKeysAddsBlocks()
         QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Export Keys Error")});
         QVERIFY(!boxUnderWaitCursor);
         QCOMPARE(text, QStringLiteral("My keys:\n"));
+        QVERIFY2(!shown.join(QLatin1Char('|')).contains(QStringLiteral("appended")), qPrintable(shown.join('|')));
     } else {
         QVERIFY(answerer.seen.isEmpty());
+        // The status bar says how many keys went into the text.
+        QCOMPARE(shown.value(shown.size() - 1), QStringLiteral("%1 key(s) appended to the text").arg(selected.size()));
         QCOMPARE(text.count(QStringLiteral("-----BEGIN PGP PUBLIC KEY BLOCK-----")), selected.size());
         QCOMPARE(sorted(armoredKeyIds(text.toLatin1())), sorted(selected));
         // Public blocks only.

@@ -6,9 +6,12 @@
 #include "startup.h"
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -118,6 +121,39 @@ private:
     mode_t saved;
 };
 
+const QString DialogTitle = QStringLiteral("Encrypt / Decrypt File");
+
+QString replaceQuestion(const QString &path)
+{
+    return QStringLiteral("The file %1 exists. Replace it?").arg(path);
+}
+
+bool isReplaceQuestion(const Seen &s, const QString &path)
+{
+    return s.className == QLatin1String("QMessageBox") && s.title == DialogTitle && s.text == replaceQuestion(path);
+}
+
+// Presses a button of the next message box; a window without it is rejected, so that an
+// answer meant for a question that never came cannot keep the test waiting.
+void queueBoxButton(ModalAnswerer &answerer, QMessageBox::StandardButton which)
+{
+    answerer.queue([which](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (QAbstractButton *pressed = box ? box->button(which) : nullptr)
+            pressed->click();
+        else if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->reject();
+    });
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return mode_t(-1);
+    return info.st_mode & 07777;
+}
+
 // The first "Done" box the user saw, or none.
 const Seen *doneBox(const QList<Seen> &seen)
 {
@@ -178,9 +214,12 @@ private slots:
     void emptyMessageDecryptsToEmptyFile();
     void unwritableOutputKeepsOldFile_data();
     void unwritableOutputKeepsOldFile();
-    void cancelWhileEncryptingLeavesNothing_data();
-    void cancelWhileEncryptingLeavesNothing();
-    void decryptedNewFileIsOwnerOnly();
+    void cancelMidwayLeavesNothing_data();
+    void cancelMidwayLeavesNothing();
+    void decryptedFileIsOwnerOnly_data();
+    void decryptedFileIsOwnerOnly();
+    void existingOutputNeedsConsent_data();
+    void existingOutputNeedsConsent();
     void fiftyMegabytesThroughMainWindow();
 
 private:
@@ -481,15 +520,18 @@ void TestFileEncryption::decryptsGpgCommandLineOutput()
     const QString outputPath = inPlace ? inputPath : dir->filePath(QStringLiteral("plain.bin"));
     writeFile(inputPath, message);
     if (!inPlace)
-        writeFile(outputPath, "an older file, overwritten without a question");
-    runDialog([&](QDialog *d) {
-        inputEdit(d)->setText(inputPath);
-        outputEdit(d)->setText(outputPath);
-        okAndWait(d);
-    });
+        writeFile(outputPath, "an older file, replaced once the user agrees");
+    runDialog(
+        [&](QDialog *d) {
+            inputEdit(d)->setText(inputPath);
+            outputEdit(d)->setText(outputPath);
+            okAndWait(d);
+        },
+        [](ModalAnswerer &a) { queueBoxButton(a, QMessageBox::Yes); });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen.first().text, QStringLiteral("Output saved to ") + outputPath);
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(isReplaceQuestion(seen.first(), outputPath));
+    QCOMPARE(seen.last().text, QStringLiteral("Output saved to ") + outputPath);
     QCOMPARE(readFile(outputPath), plain);
 }
 
@@ -540,17 +582,21 @@ void TestFileEncryption::unreadableInputWritesNothing()
     writeFile(outputPath, "old");
     bool openAfterOk = false;
     DebugCapture capture;
-    // Encryption of empty input would succeed: it must not be reached.
-    runDialog([&](QDialog *d) {
-        child<QRadioButton>(d, "encryptRadio")->click();
-        inputEdit(d)->setText(inputPath);
-        outputEdit(d)->setText(outputPath);
-        d->findChild<KeyList *>()->setChecked({AliceId});
-        okAndWait(d);
-        openAfterOk = d->isVisible();
-    });
+    // Encryption of empty input would succeed: it must not be reached. The old file may go, but
+    // a failed run keeps it all the same.
+    runDialog(
+        [&](QDialog *d) {
+            child<QRadioButton>(d, "encryptRadio")->click();
+            inputEdit(d)->setText(inputPath);
+            outputEdit(d)->setText(outputPath);
+            d->findChild<KeyList *>()->setChecked({AliceId});
+            okAndWait(d);
+            openAfterOk = d->isVisible();
+        },
+        [](ModalAnswerer &a) { queueBoxButton(a, QMessageBox::Yes); });
     QVERIFY(openAfterOk);
-    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(isReplaceQuestion(seen.takeFirst(), outputPath));
     QCOMPARE(seen.first().className, QStringLiteral("QMessageBox"));
     QCOMPARE(seen.first().title, QStringLiteral("Application"));
     const QString prefix = QStringLiteral("Cannot read file %1:\n").arg(inputPath);
@@ -570,12 +616,16 @@ void TestFileEncryption::emptyMessageDecryptsToEmptyFile()
     const QString outputPath = dir->filePath(QStringLiteral("empty"));
     writeFile(inputPath, gpgEncrypt(QByteArray(), {AliceId}));
     writeFile(outputPath, "old");
-    runDialog([&](QDialog *d) {
-        inputEdit(d)->setText(inputPath);
-        outputEdit(d)->setText(outputPath);
-        okAndWait(d);
-    });
+    runDialog(
+        [&](QDialog *d) {
+            inputEdit(d)->setText(inputPath);
+            outputEdit(d)->setText(outputPath);
+            okAndWait(d);
+        },
+        [](ModalAnswerer &a) { queueBoxButton(a, QMessageBox::Yes); });
     QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(isReplaceQuestion(seen.first(), outputPath));
     QVERIFY(doneBox(seen));
     QVERIFY(QFile::exists(outputPath));
     QCOMPARE(readFile(outputPath), QByteArray());
@@ -606,21 +656,28 @@ void TestFileEncryption::unwritableOutputKeepsOldFile()
         writeFile(outputPath, "the old file");
     }
     bool openAfterOk = false;
-    runDialog([&](QDialog *d) {
-        child<QRadioButton>(d, "encryptRadio")->click();
-        inputEdit(d)->setText(inputPath);
-        outputEdit(d)->setText(outputPath);
-        d->findChild<KeyList *>()->setChecked({AliceId});
-        if (underRegularFile) {
-            okAndWait(d);
-        } else {
-            // The armored output is larger than files may grow: its write fails after some bytes.
-            FileSizeLimit limit(64 * 1024);
-            okAndWait(d);
-        }
-        openAfterOk = d->isVisible();
-    });
+    runDialog(
+        [&](QDialog *d) {
+            child<QRadioButton>(d, "encryptRadio")->click();
+            inputEdit(d)->setText(inputPath);
+            outputEdit(d)->setText(outputPath);
+            d->findChild<KeyList *>()->setChecked({AliceId});
+            if (underRegularFile) {
+                okAndWait(d);
+            } else {
+                // The armored output is larger than files may grow: its write fails after some bytes.
+                FileSizeLimit limit(64 * 1024);
+                okAndWait(d);
+            }
+            openAfterOk = d->isVisible();
+        },
+        [&](ModalAnswerer &a) {
+            if (!underRegularFile)
+                queueBoxButton(a, QMessageBox::Yes);
+        });
     QVERIFY(openAfterOk);
+    if (!underRegularFile)
+        QVERIFY(isReplaceQuestion(seen.takeFirst(), outputPath));
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.first().title, QStringLiteral("File"));
     const QString prefix = QStringLiteral("Cannot write file %1:\n").arg(outputPath);
@@ -638,20 +695,38 @@ void TestFileEncryption::unwritableOutputKeepsOldFile()
     }
 }
 
-void TestFileEncryption::cancelWhileEncryptingLeavesNothing_data()
+void TestFileEncryption::cancelMidwayLeavesNothing_data()
 {
+    QTest::addColumn<bool>("encrypt");
     QTest::addColumn<bool>("existingOutput");
 
-    QTest::newRow("new output file") << false;
-    QTest::newRow("existing output file") << true;
+    QTest::newRow("encrypt, new output file") << true << false;
+    QTest::newRow("encrypt, existing output file") << true << true;
+    // Decrypted data is the secret itself: not a byte of it may stay behind.
+    QTest::newRow("decrypt, new output file") << false << false;
+    QTest::newRow("decrypt, existing output file") << false << true;
 }
 
-void TestFileEncryption::cancelWhileEncryptingLeavesNothing()
+void TestFileEncryption::cancelMidwayLeavesNothing()
 {
+    QFETCH(bool, encrypt);
     QFETCH(bool, existingOutput);
     const QString plainPath = dir->filePath(QStringLiteral("large.bin"));
-    const QString outputPath = plainPath + QStringLiteral(".asc");
+    const QString sealedPath = plainPath + QStringLiteral(".gpg");
+    const QString inputPath = encrypt ? plainPath : sealedPath;
+    const QString outputPath = encrypt ? plainPath + QStringLiteral(".asc") : dir->filePath(QStringLiteral("back.bin"));
     writeRandomFile(plainPath, 128 * 1024 * 1024);
+    if (!encrypt) {
+        int code = -1;
+        // Triple DES decrypts at a fraction of the speed of AES: long enough to be cancelled
+        // half way, where AES would be done before the first progress report.
+        runGpg({QStringLiteral("--trust-model"), QStringLiteral("always"), QStringLiteral("--compress-algo"),
+                QStringLiteral("none"), QStringLiteral("--cipher-algo"), QStringLiteral("3DES"),
+                QStringLiteral("--recipient"), AliceId, QStringLiteral("--output"), sealedPath,
+                QStringLiteral("--encrypt"), plainPath},
+               QByteArray(), &code);
+        QCOMPARE(code, 0);
+    }
     if (existingOutput)
         writeFile(outputPath, "the old file");
     const QStringList before = filesIn(dir);
@@ -664,16 +739,28 @@ void TestFileEncryption::cancelWhileEncryptingLeavesNothing()
     ModalAnswerer *answerer = nullptr;
     runDialog(
         [&](QDialog *d) {
-            child<QRadioButton>(d, "encryptRadio")->click();
-            inputEdit(d)->setText(plainPath);
+            if (encrypt)
+                child<QRadioButton>(d, "encryptRadio")->click();
+            inputEdit(d)->setText(inputPath);
             outputEdit(d)->setText(outputPath);
             d->findChild<KeyList *>()->setChecked({AliceId});
             QProgressBar *bar = child<QProgressBar>(d, "progressBar");
+            // Cancel as soon as GnuPG reports a part of the input as done: a wait in the event
+            // loop would see the first report only when the flood of reports has ended, by
+            // which time a decryption is over.
+            int boxesBeforeCancel = -1;
+            const QMetaObject::Connection onProgress = connect(bar, &QProgressBar::valueChanged, d, [&](int value) {
+                if (streamed || bar->maximum() == 0 || value <= 0)
+                    return;
+                streamed = true;
+                boxesBeforeCancel = int(answerer->seen.size());
+                button(d, QDialogButtonBox::Cancel)->click();
+            });
             clickOk(d);
             barWhileRunning = bar->isVisible();
-            // GnuPG is under way once it has reported a part of the input as done.
-            streamed = QTest::qWaitFor([bar] { return bar->maximum() > 0 && bar->value() > 0; }, 120000);
-            button(d, QDialogButtonBox::Cancel)->click();
+            auto *dialog = static_cast<FileEncryptionDialog *>(d);
+            (void)QTest::qWaitFor([&] { return streamed || !dialog->isBusy(); }, 120000);
+            disconnect(onProgress);
             if (!waitForJobs())
                 jobsDone = false;
             openAfterCancel = d->isVisible();
@@ -681,11 +768,18 @@ void TestFileEncryption::cancelWhileEncryptingLeavesNothing()
             okAfterCancel = button(d, QDialogButtonBox::Ok)->isEnabled();
             filesAfterCancel = filesIn(dir);
             outputAfterCancel = readFile(outputPath);
-            boxesAfterCancel = int(answerer->seen.size()) - 1;
+            boxesAfterCancel = int(answerer->seen.size()) - boxesBeforeCancel;
             // The same request again, through to its end.
             okAndWait(d);
         },
-        [&](ModalAnswerer &a) { answerer = &a; });
+        [&](ModalAnswerer &a) {
+            answerer = &a;
+            // Asked before each run while the old file is there.
+            if (existingOutput) {
+                queueBoxButton(a, QMessageBox::Yes);
+                queueBoxButton(a, QMessageBox::Yes);
+            }
+        });
     QVERIFY(barWhileRunning);
     QVERIFY(streamed);
     QVERIFY(openAfterCancel);
@@ -697,35 +791,148 @@ void TestFileEncryption::cancelWhileEncryptingLeavesNothing()
     QCOMPARE(outputAfterCancel, existingOutput ? QByteArray("the old file") : QByteArray());
 
     QCOMPARE(result, int(QDialog::Accepted));
+    if (existingOutput) {
+        QCOMPARE(seen.size(), 3);
+        QVERIFY(isReplaceQuestion(seen.takeFirst(), outputPath));
+        QVERIFY(isReplaceQuestion(seen.takeFirst(), outputPath));
+    }
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.first().title, QStringLiteral("Done"));
-    QCOMPARE(filesIn(dir), (QStringList{QStringLiteral("large.bin"), QStringLiteral("large.bin.asc")}));
-    QFile encrypted(outputPath);
-    QVERIFY(encrypted.open(QIODevice::ReadOnly));
-    QVERIFY(encrypted.read(64).startsWith("-----BEGIN PGP MESSAGE-----"));
-    // Armour makes the message larger than the random input it holds.
-    QVERIFY(encrypted.size() > QFileInfo(plainPath).size());
+    QStringList after = before;
+    if (!existingOutput) {
+        after.append(QFileInfo(outputPath).fileName());
+        after.sort();
+    }
+    QCOMPARE(filesIn(dir), after);
+    QFile output(outputPath);
+    QVERIFY(output.open(QIODevice::ReadOnly));
+    if (encrypt) {
+        QVERIFY(output.read(64).startsWith("-----BEGIN PGP MESSAGE-----"));
+        // Armour makes the message larger than the random input it holds.
+        QVERIFY(output.size() > QFileInfo(plainPath).size());
+    } else {
+        QFile plain(plainPath);
+        QVERIFY(plain.open(QIODevice::ReadOnly));
+        QCryptographicHash outputHash(QCryptographicHash::Sha256), plainHash(QCryptographicHash::Sha256);
+        QVERIFY(outputHash.addData(&output));
+        QVERIFY(plainHash.addData(&plain));
+        QCOMPARE(output.size(), plain.size());
+        QCOMPARE(outputHash.result(), plainHash.result());
+    }
 }
 
-void TestFileEncryption::decryptedNewFileIsOwnerOnly()
+void TestFileEncryption::decryptedFileIsOwnerOnly_data()
 {
+    QTest::addColumn<int>("oldMode"); // of the file the output replaces; -1: there is none
+
+    QTest::newRow("new file") << -1;
+    // Replacing a file would keep its permissions, and hand the secret to its readers.
+    QTest::newRow("replaces a file readable by all") << 0644;
+    QTest::newRow("replaces a file writable by all") << 0666;
+}
+
+void TestFileEncryption::decryptedFileIsOwnerOnly()
+{
+    QFETCH(int, oldMode);
     // Without care a new file would be readable by everyone under this mask.
     Umask mask(022);
     const QByteArray plain = binarySample();
     const QString inputPath = dir->filePath(QStringLiteral("secret.asc"));
     const QString outputPath = dir->filePath(QStringLiteral("secret"));
     writeFile(inputPath, gpgEncrypt(plain, {AliceId}));
-    runDialog([&](QDialog *d) {
-        inputEdit(d)->setText(inputPath);
-        outputEdit(d)->setText(outputPath);
-        okAndWait(d);
-    });
+    if (oldMode >= 0) {
+        writeFile(outputPath, "public, once");
+        QCOMPARE(::chmod(QFile::encodeName(outputPath).constData(), mode_t(oldMode)), 0);
+        QCOMPARE(modeOf(outputPath), mode_t(oldMode));
+    }
+    runDialog(
+        [&](QDialog *d) {
+            inputEdit(d)->setText(inputPath);
+            outputEdit(d)->setText(outputPath);
+            okAndWait(d);
+        },
+        [&](ModalAnswerer &a) {
+            if (oldMode >= 0)
+                queueBoxButton(a, QMessageBox::Yes);
+        });
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(doneBox(seen));
     QCOMPARE(readFile(outputPath), plain);
-    struct stat info;
-    QCOMPARE(::stat(QFile::encodeName(outputPath).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 0777, mode_t(0600));
+    QCOMPARE(modeOf(outputPath), mode_t(0600));
+}
+
+void TestFileEncryption::existingOutputNeedsConsent_data()
+{
+    QTest::addColumn<bool>("encrypt");
+    QTest::addColumn<bool>("replace"); // the answer to the question
+
+    QTest::newRow("encrypt, Yes replaces") << true << true;
+    QTest::newRow("encrypt, No keeps") << true << false;
+    QTest::newRow("decrypt, Yes replaces") << false << true;
+    QTest::newRow("decrypt, No keeps") << false << false;
+}
+
+void TestFileEncryption::existingOutputNeedsConsent()
+{
+    QFETCH(bool, encrypt);
+    QFETCH(bool, replace);
+    const QByteArray plain = binarySample();
+    const QString inputPath = dir->filePath(encrypt ? QStringLiteral("sample.bin") : QStringLiteral("sample.asc"));
+    const QString outputPath = dir->filePath(QStringLiteral("chosen.out"));
+    writeFile(inputPath, encrypt ? plain : gpgEncrypt(plain, {AliceId}));
+    const QByteArray old("the old file, which only a Yes may replace");
+    writeFile(outputPath, old);
+    const QStringList before = filesIn(dir);
+
+    bool fileDialogAsks = true, busyAfterOk = true, openAfterOk = false;
+    runDialog(
+        [&](QDialog *d) {
+            if (encrypt)
+                child<QRadioButton>(d, "encryptRadio")->click();
+            inputEdit(d)->setText(inputPath);
+            d->findChild<KeyList *>()->setChecked({AliceId});
+            child<QPushButton>(d, "outputBrowseButton")->click();
+            clickOk(d);
+            busyAfterOk = static_cast<FileEncryptionDialog *>(d)->isBusy();
+            if (!waitForJobs())
+                jobsDone = false;
+            openAfterOk = d->isVisible();
+        },
+        [&](ModalAnswerer &a) {
+            // The output chosen in the file dialog: the question comes once, on OK.
+            a.queue([&](QWidget *w) {
+                auto *fileDialog = qobject_cast<QFileDialog *>(w);
+                if (!fileDialog)
+                    return;
+                fileDialogAsks = !fileDialog->testOption(QFileDialog::DontConfirmOverwrite);
+                fileDialog->selectFile(outputPath);
+                if (auto *nameEdit = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    nameEdit->setText(outputPath);
+                static_cast<QDialog *>(fileDialog)->done(QDialog::Accepted);
+            });
+            queueBoxButton(a, replace ? QMessageBox::Yes : QMessageBox::No);
+        });
+    QVERIFY(!fileDialogAsks);
+    QVERIFY(seen.size() >= 2);
+    QCOMPARE(seen.takeFirst().title, QStringLiteral("Save File"));
+    const Seen question = seen.takeFirst();
+    QVERIFY2(isReplaceQuestion(question, outputPath), qPrintable(question.text));
+    QCOMPARE(filesIn(dir), before);
+    if (replace) {
+        QCOMPARE(result, int(QDialog::Accepted));
+        QVERIFY(doneBox(seen));
+        const QByteArray written = readFile(outputPath);
+        if (encrypt)
+            QCOMPARE(gpgDecrypt(written), plain);
+        else
+            QCOMPARE(written, plain);
+    } else {
+        // No starts nothing: the dialog stays for another name, and the old file is untouched.
+        QVERIFY(!busyAfterOk);
+        QVERIFY(openAfterOk);
+        QCOMPARE(seen.size(), 0);
+        QCOMPARE(readFile(outputPath), old);
+    }
 }
 
 void TestFileEncryption::fiftyMegabytesThroughMainWindow()

@@ -18,7 +18,7 @@ using namespace TestSupport;
 namespace {
 
 const QByteArray Plain("the secret that must not leak\n");
-const QString ErrorBox = QStringLiteral("QMessageBox:Error encrypting:");
+const QString ErrorBox = QStringLiteral("QMessageBox:Error decrypting");
 const QString Prompt = QStringLiteral("QInputDialog:Enter Password");
 
 QByteArray randomBytes(qsizetype size)
@@ -128,10 +128,10 @@ void TestHostileEditor::hostileEditorText_data()
                                       << errorText(GPG_ERR_NO_DATA);
     QTest::newRow("binary garbage") << "garbage"
                                     << "decrypt" << QStringList() << QStringList{ErrorBox}
-                                    << errorText(GPG_ERR_NO_DATA);
-    QTest::newRow("empty editor, decrypt")
-        << "empty"
-        << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_NO_DATA);
+                                    << QStringLiteral("There is no encrypted message in the text.");
+    QTest::newRow("empty editor, decrypt") << "empty"
+                                           << "decrypt" << QStringList() << QStringList{ErrorBox}
+                                           << QStringLiteral("There is no encrypted message in the text.");
     QTest::newRow("empty editor, encrypt") << "empty"
                                            << "encrypt" << QStringList() << QStringList() << QString();
     QTest::newRow("50 MiB text") << "big"
@@ -139,9 +139,11 @@ void TestHostileEditor::hostileEditorText_data()
     QTest::newRow("no integrity protection")
         << "nomdc"
         << "decrypt" << QStringList() << QStringList{ErrorBox} << errorText(GPG_ERR_DECRYPT_FAILED);
+    // Asked again after each wrong answer, three times in all.
     QTest::newRow("wrong passphrase") << "bob"
-                                      << "decrypt" << QStringList{QStringLiteral("not bob's")}
-                                      << QStringList{Prompt, ErrorBox} << errorText(GPG_ERR_BAD_PASSPHRASE);
+                                      << "decrypt" << QStringList(3, QStringLiteral("not bob's"))
+                                      << QStringList{Prompt, Prompt, Prompt, ErrorBox}
+                                      << errorText(GPG_ERR_BAD_PASSPHRASE);
     QTest::newRow("cancelled prompt") << "bob"
                                       << "decrypt" << QStringList{QStringLiteral("cancel")} << QStringList{Prompt}
                                       << QString();

@@ -8,12 +8,14 @@
 #include "startup.h"
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,7 +142,7 @@ void TestHostileFiles::hostileFileRun_data()
 
     const QString readError = QStringLiteral("QMessageBox:Application");
     const QString writeError = QStringLiteral("QMessageBox:File");
-    const QString errorBox = QStringLiteral("QMessageBox:Error encrypting:");
+    const QString errorBox = QStringLiteral("QMessageBox:Error decrypting");
     const QString prompt = QStringLiteral("QInputDialog:Enter Password");
     const auto gpgError = [](gpgme_err_code_t code) {
         return QString::fromLocal8Bit(gpgme_strerror(gpgme_error(code)));
@@ -170,13 +172,15 @@ void TestHostileFiles::hostileFileRun_data()
                                       << gpgError(GPG_ERR_DECRYPT_FAILED);
     QTest::newRow("binary garbage") << "random"
                                     << "existing" << false << QStringList() << QStringList{errorBox}
-                                    << gpgError(GPG_ERR_NO_DATA);
+                                    << QStringLiteral("There is no encrypted message in the file.");
     QTest::newRow("no integrity protection")
         << "nomdc"
         << "existing" << false << QStringList() << QStringList{errorBox} << gpgError(GPG_ERR_DECRYPT_FAILED);
+    // Asked again after each wrong answer, three times in all.
     QTest::newRow("wrong passphrase") << "bob"
-                                      << "existing" << false << QStringList{QStringLiteral("not bob's")}
-                                      << QStringList{prompt, errorBox} << gpgError(GPG_ERR_BAD_PASSPHRASE);
+                                      << "existing" << false << QStringList(3, QStringLiteral("not bob's"))
+                                      << QStringList{prompt, prompt, prompt, errorBox}
+                                      << gpgError(GPG_ERR_BAD_PASSPHRASE);
     QTest::newRow("cancelled prompt") << "bob"
                                       << "existing" << false << QStringList{QStringLiteral("cancel")}
                                       << QStringList{prompt} << QString();
@@ -264,6 +268,19 @@ void TestHostileFiles::hostileFileRun()
             dialog->reject();
         });
     });
+    // An old file is there to replace, except under a regular file: OK asks first.
+    const bool oldFileThere = output != QLatin1String("underfile");
+    if (oldFileThere) {
+        answerer.queue([](QWidget *w) {
+            // Any other window is rejected: an answer without its question must not wait.
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (QAbstractButton *yes = box ? box->button(QMessageBox::Yes) : nullptr)
+                yes->click();
+            else if (auto *dialog = qobject_cast<QDialog *>(w))
+                dialog->reject();
+        });
+        shown.prepend(QStringLiteral("QMessageBox:Encrypt / Decrypt File"));
+    }
     for (const QString &answer : std::as_const(answers)) {
         if (answer == QLatin1String("cancel"))
             answerer.queueReject();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -121,21 +122,25 @@ void TestHostileKeys::hostileKeyData_data()
     QTest::addColumn<QString>("source");    // "editor", "clipboard", "file" (main window), "keymgmt" (its file import)
     QTest::addColumn<bool>("readOnlyDb");   // keydb cannot be written
     QTest::addColumn<QStringList>("added"); // key ids listed afterwards besides Alice and Bob
+    QTest::addColumn<QString>("report");    // how the import's report begins
 
+    const QString noKey = QStringLiteral("GnuPG found no key in the input: nothing was imported.");
+    const QString oneKey = QStringLiteral("Keys found: 1\nImported: 1\n");
     QTest::newRow("armoured text that is no key, editor") << "nokey"
-                                                          << "editor" << false << QStringList();
+                                                          << "editor" << false << QStringList() << noKey;
     QTest::newRow("armoured text that is no key, clipboard") << "nokey"
-                                                             << "clipboard" << false << QStringList();
+                                                             << "clipboard" << false << QStringList() << noKey;
     QTest::newRow("binary garbage, file") << "garbage"
-                                          << "file" << false << QStringList();
+                                          << "file" << false << QStringList() << noKey;
     QTest::newRow("20 MiB of garbage, key management") << "biggarbage"
-                                                       << "keymgmt" << false << QStringList();
+                                                       << "keymgmt" << false << QStringList() << noKey;
     QTest::newRow("20 MiB key file, key management") << "bigkey"
-                                                     << "keymgmt" << false << QStringList{CarolId};
+                                                     << "keymgmt" << false << QStringList{CarolId} << oneKey;
     QTest::newRow("20 MiB key file, main window") << "bigkey"
-                                                  << "file" << false << QStringList{CarolId};
+                                                  << "file" << false << QStringList{CarolId} << oneKey;
+    // GnuPG tells GPGME no more than that it found no key: the user learns that nothing came in.
     QTest::newRow("keydb cannot be written") << "carol"
-                                             << "editor" << true << QStringList();
+                                             << "editor" << true << QStringList() << noKey;
 }
 
 void TestHostileKeys::hostileKeyData()
@@ -144,6 +149,7 @@ void TestHostileKeys::hostileKeyData()
     QFETCH(QString, source);
     QFETCH(bool, readOnlyDb);
     QFETCH(QStringList, added);
+    QFETCH(QString, report);
 
     QByteArray bytes;
     if (data == QLatin1String("nokey")) {
@@ -191,8 +197,10 @@ void TestHostileKeys::hostileKeyData()
     const QString shownText = edit->toPlainText();
 
     ModalAnswerer answerer;
-    if (source == QLatin1String("file") || source == QLatin1String("keymgmt"))
+    const bool fromFile = source == QLatin1String("file") || source == QLatin1String("keymgmt");
+    if (fromFile)
         answerer.queueFile(keyFile);
+    answerer.queueButton(QMessageBox::Ok);
     if (source == QLatin1String("editor")) {
         window.findChild<QAction *>(QStringLiteral("importKeyFromEditAction"))->trigger();
     } else if (source == QLatin1String("clipboard")) {
@@ -214,9 +222,13 @@ void TestHostileKeys::hostileKeyData()
     QVERIFY(waitForJobs());
     QCOMPARE(answerer.pending(), 0);
 
-    // An import reports nothing itself: only the file dialog was shown, and the key lists
+    // The file dialog, if any, and the one report of what came of the import; the key lists
     // show exactly what the key database holds.
-    QCOMPARE(answerer.seen.size(), source == QLatin1String("file") || source == QLatin1String("keymgmt") ? 1 : 0);
+    QCOMPARE(answerer.seen.size(), fromFile ? 2 : 1);
+    const Seen shown = answerer.seen.last();
+    QCOMPARE(shown.className, QStringLiteral("QMessageBox"));
+    QCOMPARE(shown.title, QStringLiteral("Import Key"));
+    QVERIFY2(shown.text.startsWith(report), qPrintable(shown.text));
     QStringList expected = before + added;
     expected.sort();
     QCOMPARE(idsInDb(), expected);

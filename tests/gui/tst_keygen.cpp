@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -64,6 +65,28 @@ const QString LineMessage =
     QStringLiteral("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n");
 const QString PasswordMessage = QStringLiteral("  Password and Repeat don't match.  ");
 
+// The progress dialog, if it shows before GnuPG has finished, is left to close itself; the
+// report box that follows is answered. Queued twice, it fits either order.
+ModalAnswerer::Answer okToReport(QString *icon)
+{
+    return [icon](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box)
+            return;
+        *icon = box->icon() == QMessageBox::Information ? QStringLiteral("information")
+                : box->icon() == QMessageBox::Warning   ? QStringLiteral("warning")
+                                                        : QStringLiteral("other");
+        if (box->textFormat() != Qt::PlainText)
+            icon->append(QStringLiteral(", rich text"));
+        box->button(QMessageBox::Ok)->click();
+    };
+}
+
+const Seen *lastBox(const QList<Seen> &seen)
+{
+    return !seen.isEmpty() && seen.last().className == QLatin1String("QMessageBox") ? &seen.last() : nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Entries)
@@ -87,6 +110,7 @@ private slots:
     void strength();
     void generation_data();
     void generation();
+    void generationFailureReported();
 
 private:
     // Opens the generation dialog and hands it to the answer; the dialog is rejected after it
@@ -339,6 +363,8 @@ void TestKeyGen::generation()
     QSignalSpy inserted(keys, &QAbstractItemModel::rowsInserted);
 
     const QString name = QStringLiteral("Gina Generated");
+    QString reportIcon;
+    QList<Seen> seen;
     {
         ModalAnswerer answerer;
         answerer.queue([&](QWidget *w) {
@@ -346,25 +372,45 @@ void TestKeyGen::generation()
             child<QSpinBox>(w, "keySizeSpinBox")->setValue(1024);
             pressOk(w);
         });
-        answerer.queue(nullptr); // the progress dialog, left to close itself
+        answerer.queue(okToReport(&reportIcon));
+        answerer.queue(okToReport(&reportIcon));
         keyMgmt->findChild<QAction *>(QStringLiteral("generateKeyAction"))->trigger();
         QVERIFY(waitForJobs());
-        QVERIFY(answerer.seen.size() <= 2);
-        // GnuPG's second question for the new key's passphrase (an agent that caches nothing
-        // forgets it before the subkey) is answered with the one typed: no prompt.
-        for (const Seen &seen : answerer.seen)
-            QVERIFY2(seen.title != QLatin1String("Enter Password"), qPrintable(seen.text));
+        seen = answerer.seen;
     }
+    // The dialog, perhaps the progress dialog, and the report. GnuPG's second question for the
+    // new key's passphrase (an agent that caches nothing forgets it before the subkey) is
+    // answered with the one typed: no prompt.
+    QVERIFY(seen.size() == 2 || seen.size() == 3);
+    for (const Seen &s : seen)
+        QVERIFY2(s.title != QLatin1String("Enter Password"), qPrintable(s.text));
 
     // GnuPG made what was asked: DSA 1024 with an ElGamal subkey of 1024 bits.
     const QByteArray listing = runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys"), name});
     QVERIFY2(listing.contains(":1024:17:") && listing.contains(":1024:16:"), listing.constData());
     QString newId;
+    QString newFingerprint;
     for (const QByteArray &line : listing.split('\n')) {
         if (line.startsWith("sec:"))
             newId = QString::fromLatin1(line.split(':').value(4));
+        if (line.startsWith("fpr:") && newFingerprint.isEmpty())
+            newFingerprint = QString::fromLatin1(line.split(':').value(9));
     }
     QVERIFY(!newId.isEmpty());
+    QCOMPARE(newFingerprint.size(), 40);
+
+    // The report names the new key's fingerprint in groups of four and tells how to back it up.
+    const Seen *report = lastBox(seen);
+    QVERIFY(report);
+    QCOMPARE(report->title, QStringLiteral("Generate Key"));
+    QCOMPARE(reportIcon, QStringLiteral("information"));
+    QString grouped;
+    for (int i = 0; i < newFingerprint.size(); i += 4)
+        grouped += (i ? QStringLiteral(" ") : QString()) + newFingerprint.mid(i, 4);
+    QCOMPARE(report->text, QStringLiteral("The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of "
+                                          "its secret key and keep it in a safe place: open the key's details (Show "
+                                          "Keydetails) and choose \"Export Private Key\".")
+                               .arg(grouped));
 
     // Only the new key was listed again, and every key list shows the new pair.
     QCOMPARE(resets.size(), 0);
@@ -397,6 +443,36 @@ void TestKeyGen::generation()
     // A password protects the key, and only then is one asked for.
     QCOMPARE(answerer.seen.size(), password.isEmpty() ? 0 : 1);
     QCOMPARE(answerer.pending(), 0);
+}
+
+void TestKeyGen::generationFailureReported()
+{
+    // GnuPG refuses an expiry date in the past; the dialog offers none, so the test moves its
+    // lower bound.
+    QString reportIcon;
+    ModalAnswerer answerer;
+    answerer.queue([](QWidget *w) {
+        fill(w, Entries{"Hank Refused", "hank@example.org", "", "", ""});
+        child<QSpinBox>(w, "keySizeSpinBox")->setValue(1024);
+        child<QCheckBox>(w, "neverExpireCheckBox")->click();
+        QDateEdit *expiry = child<QDateEdit>(w, "expiryDateEdit");
+        expiry->setMinimumDate(QDate(2000, 1, 1));
+        expiry->setDate(QDate(2001, 2, 3));
+        pressOk(w);
+    });
+    answerer.queue(okToReport(&reportIcon));
+    answerer.queue(okToReport(&reportIcon));
+    mgmt->findChild<QAction *>(QStringLiteral("generateKeyAction"))->trigger();
+    QVERIFY(waitForJobs());
+
+    const Seen *report = lastBox(answerer.seen);
+    QVERIFY(report);
+    QCOMPARE(report->title, QStringLiteral("Generate Key"));
+    QCOMPARE(reportIcon, QStringLiteral("warning"));
+    // GnuPG says no more than this about a parameter it rejects.
+    QCOMPARE(report->text, QStringLiteral("The key could not be generated:\nGeneral error"));
+    QCOMPARE(keyIdsInDb(), QStringList{AliceId});
+    QCOMPARE(model->rowCount(), 1);
 }
 
 QTEST_MAIN(TestKeyGen)

@@ -7,6 +7,7 @@
 #include "startup.h"
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -40,6 +43,57 @@ ModalAnswerer::Answer chooseFile(const QString &path)
     };
 }
 
+// What a message box showed besides its text: its icon and whether its text could be markup.
+struct BoxLook
+{
+    QString icon;
+    bool plainText = false;
+};
+
+// Presses a button of the next message box and notes how the box looked.
+ModalAnswerer::Answer pressButton(int button, BoxLook *look)
+{
+    return [button, look](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box) {
+            if (auto *dialog = qobject_cast<QDialog *>(w))
+                dialog->reject();
+            return;
+        }
+        look->icon = box->icon() == QMessageBox::Information ? QStringLiteral("information")
+                     : box->icon() == QMessageBox::Question  ? QStringLiteral("question")
+                     : box->icon() == QMessageBox::Warning   ? QStringLiteral("warning")
+                                                             : QStringLiteral("other");
+        look->plainText = box->textFormat() == Qt::PlainText;
+        if (QAbstractButton *pressed = box->button(QMessageBox::StandardButton(button)))
+            pressed->click();
+        else
+            box->reject();
+    };
+}
+
+QString importSummary(int found, int imported, int unchanged, int secret, int userIds, int subkeys)
+{
+    return QStringLiteral("Keys found: %1\nImported: %2\nUnchanged: %3\nSecret keys imported: %4\n"
+                          "New user ids: %5\nNew subkeys: %6")
+        .arg(found)
+        .arg(imported)
+        .arg(unchanged)
+        .arg(secret)
+        .arg(userIds)
+        .arg(subkeys);
+}
+
+const QString NoKeyText = QStringLiteral("GnuPG found no key in the input: nothing was imported.");
+
+QString statusMessages(const QSignalSpy &spy)
+{
+    QStringList messages;
+    for (const QList<QVariant> &arguments : spy)
+        messages.append(arguments.value(0).toString());
+    return messages.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 class TestKeyMgmt : public QObject
@@ -57,6 +111,8 @@ private slots:
     void exportWithNothingTicked();
     void exportToFileAndClipboard();
     void importFromFile();
+    void importReports_data();
+    void importReports();
     void sameWindowComesBack();
     void geometry_data();
     void geometry();
@@ -70,6 +126,7 @@ private:
     void select(const QStringList &ids);
     QAction *action(const char *name) const;
     static QStringList keyIdsInDb();
+    static QStringList secretKeyIdsInDb();
 
     std::unique_ptr<KeyModel> model;
     std::unique_ptr<PassphrasePrompt> prompt;
@@ -159,25 +216,60 @@ QStringList TestKeyMgmt::keyIdsInDb()
     return ids;
 }
 
+QStringList TestKeyMgmt::secretKeyIdsInDb()
+{
+    QStringList ids;
+    const QList<QByteArray> lines =
+        runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys")}).split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("sec:"))
+            ids.append(QString::fromLatin1(line.split(':').value(4)));
+    }
+    ids.sort();
+    return ids;
+}
+
 void TestKeyMgmt::deleteKeys_data()
 {
     QTest::addColumn<bool>("fromContextMenu");
     QTest::addColumn<QStringList>("ticked");
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("remaining");
 
+    const QString alice = QStringLiteral("Alice Example <alice@example.org> (A37B52948A06FD8E), with its secret key");
+    const QString bob = QStringLiteral("Bob Example <bob@example.org> (C5C1668376F40CBA)");
+    const QString carol = QStringLiteral("Carol Example <carol@example.org> (E978B5BA930A2E65)");
+    const QString dave = QString::fromUtf8("Dave M\u00fcller <dave@example.org> (61B6BD84220D3922)");
+    auto question = [](const QStringList &keys, bool secret) {
+        return QStringLiteral("Are you sure that you want to delete these keys?\n\n") + keys.join(QLatin1Char('\n')) +
+               (secret ? QStringLiteral("\n\nSecret keys are deleted too and cannot be recovered without a backup.")
+                       : QString()) +
+               QStringLiteral("\n\nThe action can not be undone.");
+    };
+    const QString q = QStringLiteral("question");
     const QStringList all{AliceId, BobId, CarolId, DaveId};
     QTest::newRow("checked, yes") << false << QStringList{BobId, CarolId} << QStringList{AliceId}
-                                  << int(QMessageBox::Yes) << QStringList{AliceId, DaveId};
+                                  << int(QMessageBox::Yes) << q << question({bob, carol}, false)
+                                  << QStringList{AliceId, DaveId};
     QTest::newRow("checked, no") << false << QStringList{BobId, CarolId} << QStringList{AliceId} << int(QMessageBox::No)
-                                 << all;
-    QTest::newRow("nothing checked, yes")
-        << false << QStringList() << QStringList{AliceId} << int(QMessageBox::Yes) << all;
+                                 << q << question({bob, carol}, false) << all;
+    QTest::newRow("nothing checked") << false << QStringList() << QStringList{AliceId} << int(QMessageBox::Ok)
+                                     << QStringLiteral("information") << QStringLiteral("No key ticked") << all;
     QTest::newRow("selected, yes") << true << QStringList{BobId} << QStringList{CarolId, DaveId}
-                                   << int(QMessageBox::Yes) << QStringList{AliceId, BobId};
+                                   << int(QMessageBox::Yes) << q << question({carol, dave}, false)
+                                   << QStringList{AliceId, BobId};
     QTest::newRow("selected, no") << true << QStringList{BobId} << QStringList{CarolId, DaveId} << int(QMessageBox::No)
-                                  << all;
+                                  << q << question({carol, dave}, false) << all;
+    QTest::newRow("secret key among them, yes")
+        << true << QStringList() << QStringList{AliceId, CarolId} << int(QMessageBox::Yes) << QStringLiteral("warning")
+        << question({alice, carol}, true) << QStringList{BobId, DaveId};
+    QTest::newRow("secret key ticked, no") << false << QStringList{AliceId} << QStringList() << int(QMessageBox::No)
+                                           << QStringLiteral("warning") << question({alice}, true) << all;
+    QTest::newRow("nothing selected") << true << QStringList{BobId} << QStringList() << int(QMessageBox::Ok)
+                                      << QStringLiteral("information") << QStringLiteral("No key selected") << all;
 }
 
 void TestKeyMgmt::deleteKeys()
@@ -186,6 +278,8 @@ void TestKeyMgmt::deleteKeys()
     QFETCH(QStringList, ticked);
     QFETCH(QStringList, selected);
     QFETCH(int, answer);
+    QFETCH(QString, icon);
+    QFETCH(QString, text);
     QFETCH(QStringList, remaining);
 
     createWindow();
@@ -202,16 +296,23 @@ void TestKeyMgmt::deleteKeys()
         QCOMPARE(command, action("deleteSelectedAction"));
     }
     ModalAnswerer answerer;
-    answerer.queueButton(answer);
+    BoxLook look;
+    answerer.queue(pressButton(answer, &look));
     command->trigger();
     QVERIFY(waitForJobs());
 
+    // One box: the question, or that there is nothing to delete.
     QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().className, QStringLiteral("QMessageBox"));
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Deleting Keys"));
-    QCOMPARE(answerer.seen.first().text,
-             QStringLiteral("Are you sure that you want to delete the selected keys?.\nThe action can not be undone."));
+    QCOMPARE(answerer.seen.first().text, text);
+    QCOMPARE(look.icon, icon);
+    if (icon != QLatin1String("information"))
+        QVERIFY(look.plainText);
     std::sort(remaining.begin(), remaining.end());
     QCOMPARE(keyIdsInDb(), remaining);
+    // The secret part goes with its key, and only then.
+    QCOMPARE(secretKeyIdsInDb(), remaining.contains(AliceId) ? QStringList{AliceId} : QStringList());
     QCOMPARE(rows(), remaining.size());
     QStringList listed = listedIds(list());
     listed.sort();
@@ -253,6 +354,7 @@ void TestKeyMgmt::exportToFileAndClipboard()
     tick({CarolId, DaveId});
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("keys.asc"));
+    QSignalSpy messages(mgmt->statusBar(), &QStatusBar::messageChanged);
     {
         ModalAnswerer answerer;
         answerer.queue(chooseFile(target));
@@ -261,6 +363,9 @@ void TestKeyMgmt::exportToFileAndClipboard()
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Export Key To File"));
     }
+    // The status bar says how many keys went where.
+    QCOMPARE(statusMessages(messages), QStringLiteral("2 key(s) exported to %1").arg(target));
+    messages.clear();
     const QByteArray shown = runGpg({QStringLiteral("--with-colons"), QStringLiteral("--show-keys"), target});
     QVERIFY(shown.contains(CarolId.toLatin1()));
     QVERIFY(shown.contains(DaveId.toLatin1()));
@@ -282,6 +387,8 @@ void TestKeyMgmt::exportToFileAndClipboard()
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+    // Nothing was exported, and the status bar claims nothing.
+    QCOMPARE(statusMessages(messages), QString());
 
     // Clipboard round trip: export, delete, import brings the key back.
     // A reload keeps the ticks: only Carol goes to the clipboard once the others are unticked.
@@ -296,6 +403,7 @@ void TestKeyMgmt::exportToFileAndClipboard()
     const QString exported = QApplication::clipboard()->text();
     QVERIFY(exported.startsWith(QStringLiteral("-----BEGIN PGP PUBLIC KEY BLOCK-----")));
     QCOMPARE(armoredKeyIds(exported.toLatin1()), QStringList{CarolId});
+    QCOMPARE(statusMessages(messages), QStringLiteral("1 key(s) exported to the clipboard"));
     {
         ModalAnswerer answerer;
         answerer.queueButton(QMessageBox::Yes);
@@ -304,8 +412,14 @@ void TestKeyMgmt::exportToFileAndClipboard()
     }
     QCOMPARE(keyIdsInDb(), (QStringList{DaveId, AliceId, BobId}));
     QCOMPARE(keyRow(list(), CarolId), -1);
-    action("importFromClipboardAction")->trigger();
-    QVERIFY(waitForJobs());
+    {
+        ModalAnswerer answerer;
+        answerer.queueButton(QMessageBox::Ok);
+        action("importFromClipboardAction")->trigger();
+        QVERIFY(waitForJobs());
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, importSummary(1, 1, 0, 0, 0, 0));
+    }
     QCOMPARE(keyIdsInDb(), (QStringList{DaveId, AliceId, BobId, CarolId}));
     QVERIFY(keyRow(list(), CarolId) >= 0);
 }
@@ -324,15 +438,112 @@ void TestKeyMgmt::importFromFile()
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Open Key"));
     }
     QCOMPARE(rows(), before);
+    // A file that cannot be read is named with the reason, and nothing is imported.
+    const QString missing = dataPath(QStringLiteral("no-such-key.asc"));
+    {
+        ModalAnswerer answerer;
+        answerer.queue(chooseFile(missing));
+        answerer.queueButton(QMessageBox::Ok);
+        action("importFromFileAction")->trigger();
+        QVERIFY(waitForJobs());
+        QCOMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen.last().className, QStringLiteral("QMessageBox"));
+        QCOMPARE(answerer.seen.last().title, QStringLiteral("Application"));
+        QCOMPARE(answerer.seen.last().text,
+                 QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
+    }
+    QCOMPARE(rows(), before);
     {
         ModalAnswerer answerer;
         answerer.queue(chooseFile(dataPath(QStringLiteral("erin.pub.asc"))));
+        answerer.queueButton(QMessageBox::Ok);
         action("importFromFileAction")->trigger();
         QVERIFY(waitForJobs());
+        QCOMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen.last().title, QStringLiteral("Import Key"));
+        QCOMPARE(answerer.seen.last().text, importSummary(1, 1, 0, 0, 0, 0));
     }
     QVERIFY(keyIdsInDb().contains(ErinId));
     QCOMPARE(rows(), before + 1);
     QVERIFY(keyRow(list(), ErinId) >= 0);
+}
+
+void TestKeyMgmt::importReports_data()
+{
+    QTest::addColumn<QString>("input"); // a fixture file, "garbage", or "alice grown" (a user id and a subkey more)
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("text");
+
+    const QString info = QStringLiteral("information");
+    QTest::newRow("new key") << "erin.pub.asc" << info << importSummary(1, 1, 0, 0, 0, 0);
+    QTest::newRow("known key") << "carol.pub.asc" << info << importSummary(1, 0, 1, 0, 0, 0);
+    QTest::newRow("secret part of a known public key") << "bob.sec.asc" << info << importSummary(1, 0, 1, 1, 0, 0);
+    QTest::newRow("new secret key") << "keys-extra/frank.sec.asc" << info << importSummary(1, 1, 0, 1, 0, 0);
+    QTest::newRow("two keys, one known") << "erin.pub.asc carol.pub.asc" << info << importSummary(2, 1, 1, 0, 0, 0);
+    QTest::newRow("known key with a new user id and subkey")
+        << "alice grown" << info << importSummary(1, 0, 0, 0, 1, 1) + QStringLiteral("\nNew signatures: 2");
+    QTest::newRow("no key") << "garbage" << QStringLiteral("warning") << NoKeyText;
+}
+
+void TestKeyMgmt::importReports()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, icon);
+    QFETCH(QString, text);
+
+    QByteArray bytes;
+    if (input == QLatin1String("garbage")) {
+        bytes = "Dear Bob,\nthis letter holds no key at all.\n";
+    } else if (input == QLatin1String("alice grown")) {
+        // Alice's key as it is after a user id and an encryption subkey were added, imported
+        // into a database that has her key as it was.
+        QString fingerprint;
+        for (const QByteArray &line :
+             runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), AliceId}).split('\n')) {
+            if (line.startsWith("fpr:") && fingerprint.isEmpty())
+                fingerprint = QString::fromLatin1(line.split(':').value(9));
+        }
+        QCOMPARE(fingerprint.size(), 40);
+        int code = -1;
+        runGpg({QStringLiteral("--quick-add-uid"), fingerprint, QStringLiteral("Alice Second <alice2@example.org>")},
+               QByteArray(), &code);
+        QCOMPARE(code, 0);
+        // The agent asks for the new subkey's passphrase: none, through loopback.
+        runGpg({QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"),
+                QString(), QStringLiteral("--quick-add-key"), fingerprint, QStringLiteral("cv25519"),
+                QStringLiteral("encr")},
+               QByteArray(), &code);
+        QCOMPARE(code, 0);
+        bytes = runGpg({QStringLiteral("--armor"), QStringLiteral("--export"), fingerprint});
+        runGpg({QStringLiteral("--delete-secret-and-public-keys"), fingerprint}, QByteArray(), &code);
+        QCOMPARE(code, 0);
+        runGpg({QStringLiteral("--import"), dataPath(QStringLiteral("alice.sec.asc"))}, QByteArray(), &code);
+        QCOMPARE(code, 0);
+        model->reload();
+        QVERIFY(waitForJobs());
+    } else {
+        for (const QString &file : input.split(QLatin1Char(' ')))
+            bytes += readData(file);
+    }
+    QVERIFY(!bytes.isEmpty());
+
+    createWindow();
+    QApplication::clipboard()->setText(QString::fromLatin1(bytes));
+    ModalAnswerer answerer;
+    BoxLook look;
+    answerer.queue(pressButton(QMessageBox::Ok, &look));
+    action("importFromClipboardAction")->trigger();
+    QVERIFY(waitForJobs());
+
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Import Key"));
+    QCOMPARE(answerer.seen.first().text, text);
+    QCOMPARE(look.icon, icon);
+    QVERIFY(look.plainText);
+    // The list shows what the database now holds.
+    QStringList listed = listedIds(list());
+    listed.sort();
+    QCOMPARE(listed, keyIdsInDb());
 }
 
 void TestKeyMgmt::sameWindowComesBack()

@@ -97,8 +97,10 @@ void TestKeyModel::workerAsksThePromptOnTheGuiThread()
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.at(0).className, QStringLiteral("QInputDialog"));
     QCOMPARE(answerer.seen.at(0).title, QStringLiteral("Enter Password"));
-    QVERIFY2(answerer.seen.at(0).text.contains(QStringLiteral("&lt;bob@example.org&gt;")),
+    // Plain text: the mail address as it is, no markup around it.
+    QVERIFY2(answerer.seen.at(0).text.contains(QStringLiteral("Bob Example <bob@example.org>")),
              qPrintable(answerer.seen.at(0).text));
+    QVERIFY2(!answerer.seen.at(0).text.contains(QLatin1Char('&')), qPrintable(answerer.seen.at(0).text));
 
     // Cancelled: the result says so, and nothing is decrypted.
     prompt->forgetAll();

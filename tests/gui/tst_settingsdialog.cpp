@@ -427,8 +427,9 @@ void TestSettingsDialog::languagesFromCatalogues()
             languageCombo(d)->setCurrentIndex(languageCombo(d)->findText(choice));
         pressButton(d, QDialogButtonBox::Ok);
     });
+    // English, the program's own language, is always offered.
     QCOMPARE(opened.languages, (QStringList{QStringLiteral("System Default"), QStringLiteral("Deutsch"),
-                                            QStringLiteral("Português (Brasil)")}));
+                                            QStringLiteral("English"), QStringLiteral("Português (Brasil)")}));
     QCOMPARE(opened.language, shown);
     if (shown.isEmpty())
         QCOMPARE(opened.languageIndex, -1);

@@ -202,7 +202,7 @@ void TestStartup::missingEngineStillOpensWindow()
         window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
         QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().title, QStringLiteral("Error encrypting:"));
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Error decrypting"));
         QVERIFY(edit->toPlainText().startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
         edit->document()->setModified(false);
     }

@@ -215,8 +215,7 @@ void TestTranslations::configuredLanguageLoadsCatalogues_data()
     // The code the settings dialog stores is the catalogue's own suffix.
     QTest::newRow("pt_br from the settings dialog")
         << QByteArray("[int]\nlang=pt_br\n") << "sealpad_pt_br.qm"
-        << "Cancelar" << QStringList{"&Arquivo", "&Editar", "&Criptografia", "C&haves", "E&xibir", "Aj&uda"}
-        << "dez.";
+        << "Cancelar" << QStringList{"&Arquivo", "&Editar", "&Criptografia", "C&haves", "E&xibir", "Aj&uda"} << "dez.";
     QTest::newRow("ru") << QByteArray("[int]\nlang=ru\n") << "sealpad_ru.qm"
                         << "Отмена" << QStringList{"&Файл", "&Правка", "&Шифрование", "&Ключи", "&Вид", "&Справка"}
                         << "дек.";
@@ -263,9 +262,8 @@ void TestTranslations::emptyLanguageFollowsSystemLocale_data()
                                       << "pt_br" << QStringList{"&Arquivo", "&Editar", "&Criptografia",
                                                                 "C&haves",  "E&xibir", "Aj&uda"};
     // English chosen in the settings dialog on a French desktop.
-    QTest::newRow("English on a French system")
-        << QByteArray("[int]\nlang=en\n") << "fr_FR" << QString()
-        << QStringList{"&File", "&Edit", "&Crypt", "&Keys", "&View", "&Help"};
+    QTest::newRow("English on a French system") << QByteArray("[int]\nlang=en\n") << "fr_FR" << QString()
+                                                << QStringList{"&File", "&Edit", "&Crypt", "&Keys", "&View", "&Help"};
 }
 
 // QLocale::system() is read from the environment once per process, so the French system
@@ -350,9 +348,8 @@ void TestTranslations::languageListNamesEachLanguageInItself()
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().className, QStringLiteral("SettingsDialog"));
     offered.sort();
-    QCOMPARE(offered,
-             (QStringList{"Deutsch", "English", "Español", "Français", "Português (Brasil)", "System Default",
-                          "Русский"}));
+    QCOMPARE(offered, (QStringList{"Deutsch", "English", "Español", "Français", "Português (Brasil)", "System Default",
+                                   "Русский"}));
 }
 
 void TestTranslations::acceleratorsUniquePerMenuAndDialog_data()

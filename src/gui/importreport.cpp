@@ -1,0 +1,50 @@
+#include "importreport.h"
+
+#include "result.h"
+
+#include <QMessageBox>
+#include <QStringList>
+
+QString ImportReport::summary(const Core::ImportResult &result)
+{
+    QStringList lines{
+        tr("Keys found: %1").arg(result.considered),   tr("Imported: %1").arg(result.imported),
+        tr("Unchanged: %1").arg(result.unchanged),     tr("Secret keys imported: %1").arg(result.secretImported),
+        tr("New user ids: %1").arg(result.newUserIds), tr("New subkeys: %1").arg(result.newSubkeys),
+    };
+    // Rarer counts only when GnuPG has something to say about them.
+    if (result.newSignatures > 0)
+        lines.append(tr("New signatures: %1").arg(result.newSignatures));
+    if (result.newRevocations > 0)
+        lines.append(tr("New revocations: %1").arg(result.newRevocations));
+    if (result.secretUnchanged > 0)
+        lines.append(tr("Secret keys unchanged: %1").arg(result.secretUnchanged));
+    if (result.notImported > 0)
+        lines.append(tr("Not imported: %1").arg(result.notImported));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ImportReport::show(QWidget *parent, const Core::ImportResult &result)
+{
+    if (result.cancelled)
+        return;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString text;
+    if (!result.ok()) {
+        icon = QMessageBox::Warning;
+        text = tr("The keys could not be imported:\n%1").arg(result.message);
+        if (result.considered > 0)
+            text += QStringLiteral("\n\n") + summary(result);
+    } else if (result.considered == 0) {
+        // GnuPG reports success for input without any key, and so it does when it cannot write
+        // the key database: the user must learn that nothing was imported.
+        icon = QMessageBox::Warning;
+        text = tr("GnuPG found no key in the input: nothing was imported.");
+    } else {
+        text = summary(result);
+    }
+    QMessageBox box(icon, tr("Import Key"), text, QMessageBox::Ok, parent);
+    // GnuPG's message may hold anything: never markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

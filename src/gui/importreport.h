@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class QWidget;
+
+namespace Core {
+struct ImportResult;
+}
+
+// Tells the user what an import came to: GnuPG's counts, that the input held no key, or
+// GnuPG's error. Both windows import keys and report alike.
+class ImportReport
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportReport)
+
+public:
+    // The counts, one per line.
+    static QString summary(const Core::ImportResult &result);
+    // An information box for keys found, a warning for none or an error; nothing for an
+    // import the user cancelled.
+    static void show(QWidget *parent, const Core::ImportResult &result);
+};
