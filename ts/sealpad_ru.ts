@@ -174,6 +174,22 @@
         <source>The file %1 exists. Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No Key Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GpgWin</name>
@@ -511,6 +527,18 @@ Save the file as UTF-8 instead?</source>
     <message>
         <source>The keys could not be exported:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Key Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -964,6 +992,10 @@ Fingerprint:
 %1
 
 Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

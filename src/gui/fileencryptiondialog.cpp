@@ -142,7 +142,7 @@ void FileEncryptionDialog::executeAction()
     if (encryptRadio->isChecked()) {
         const QList<Core::Key> keys = keyList->checkedKeys();
         if (keys.isEmpty()) {
-            QMessageBox::critical(nullptr, QStringLiteral("No Key Selected"), QStringLiteral("No Key Selected"));
+            QMessageBox::critical(nullptr, tr("No Key Selected"), tr("No Key Selected"));
             return;
         }
         if (!mayReplace(outputPath))
@@ -167,7 +167,7 @@ void FileEncryptionDialog::executeAction()
         auto *decryptJob = new Core::DecryptJob(shared.engine, this);
         connect(decryptJob, &Core::DecryptJob::result, this, [this, outputPath](const Core::DecryptResult &result) {
             if (!result.unsupportedAlgorithm.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
-                QMessageBox::critical(nullptr, QStringLiteral("Unsupported algorithm"), result.unsupportedAlgorithm);
+                QMessageBox::critical(nullptr, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
                 finishJob(Core::Result::cancelledResult(), outputPath);
                 return;
             }
@@ -239,7 +239,7 @@ void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &
         return;
     }
     accept();
-    QMessageBox::information(nullptr, QStringLiteral("Done"), QStringLiteral("Output saved to ") + outputPath);
+    QMessageBox::information(nullptr, tr("Done"), tr("Output saved to %1").arg(outputPath));
 }
 
 void FileEncryptionDialog::reject()

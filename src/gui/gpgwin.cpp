@@ -511,7 +511,7 @@ void GpgWin::encrypt()
 {
     const QList<Core::Key> keys = keyList->checkedKeys();
     if (keys.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("No Key Selected"), QStringLiteral("No Key Selected"));
+        QMessageBox::critical(nullptr, tr("No Key Selected"), tr("No Key Selected"));
         return;
     }
     auto *job = new Core::EncryptJob(shared.engine, this);
@@ -548,7 +548,7 @@ void GpgWin::decrypt()
             return;
         }
         if (!result.unsupportedAlgorithm.isEmpty()) {
-            QMessageBox::critical(nullptr, QStringLiteral("Unsupported algorithm"), result.unsupportedAlgorithm);
+            QMessageBox::critical(nullptr, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
             return;
         }
         if (result.output.isEmpty() && result.text.isEmpty())
@@ -666,7 +666,7 @@ void GpgWin::appendSelectedKeys()
 {
     const QStringList keyIds = keyList->getSelected();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Export Keys Error"), QStringLiteral("No Keys Selected"));
+        QMessageBox::critical(nullptr, tr("Export Keys Error"), tr("No Keys Selected"));
         // The empty export is appended like any other: a new, empty line.
         edit->appendPlainText(QString());
         return;

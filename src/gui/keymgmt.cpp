@@ -284,7 +284,7 @@ void KeyMgmt::exportChecked(bool toClipboard)
 {
     const QStringList keyIds = keyList->getChecked();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Export Keys Error"), QStringLiteral("No Keys Selected"));
+        QMessageBox::critical(nullptr, tr("Export Keys Error"), tr("No Keys Selected"));
         return;
     }
     auto *job = new Core::ExportJob(shared.engine, this);
