@@ -31,4 +31,10 @@ Result Result::fileResult(FileProblem problem, const QString &file, const QStrin
     return result;
 }
 
+QString ExportResult::text() const
+{
+    const qsizetype nul = data.indexOf('\0');
+    return QString::fromLatin1(nul < 0 ? QByteArrayView(data) : QByteArrayView(data).first(nul));
+}
+
 } // namespace Core

@@ -79,7 +79,11 @@ struct ImportResult : Result
 
 struct ExportResult : Result
 {
-    QByteArray data; // armoured
+    QByteArray data;  // armoured
+    int keyCount = 0; // armoured key blocks in data
+
+    // The armour as text, as an editor or the clipboard takes it.
+    QString text() const;
 };
 
 struct DeleteResult : Result

@@ -56,12 +56,6 @@ QByteArray upToNul(const QByteArray &bytes)
     return nul < 0 ? bytes : bytes.left(nul);
 }
 
-// Each key is exported by a GnuPG run of its own, into an armoured block of its own.
-int exportedKeyCount(const QByteArray &armored)
-{
-    return int(armored.count("-----BEGIN PGP PUBLIC KEY BLOCK-----"));
-}
-
 } // namespace
 
 GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
@@ -675,10 +669,9 @@ void GpgWin::appendSelectedKeys()
     auto outcome = std::make_shared<Core::ExportResult>();
     connect(job, &Core::ExportJob::result, this, [this, outcome](const Core::ExportResult &result) {
         *outcome = result;
-        edit->appendPlainText(QString::fromLatin1(upToNul(result.data)));
+        edit->appendPlainText(result.text());
         if (result.ok())
-            statusBar()->showMessage(tr("%n key(s) appended to the text", nullptr, exportedKeyCount(result.data)),
-                                     5000);
+            statusBar()->showMessage(tr("%n key(s) appended to the text", nullptr, result.keyCount), 5000);
     });
     if (!startJob(job, tr("Exporting...")))
         return;

@@ -45,18 +45,6 @@
 
 namespace {
 
-QByteArray upToNul(const QByteArray &bytes)
-{
-    const qsizetype nul = bytes.indexOf('\0');
-    return nul < 0 ? bytes : bytes.left(nul);
-}
-
-// Each key is exported by a GnuPG run of its own, into an armoured block of its own.
-int exportedKeyCount(const QByteArray &armored)
-{
-    return int(armored.count("-----BEGIN PGP PUBLIC KEY BLOCK-----"));
-}
-
 // A delete question names this many keys at most; a longer list would not fit the screen.
 constexpr int MaxNamedKeys = 12;
 
@@ -302,9 +290,9 @@ void KeyMgmt::exportChecked(bool toClipboard)
                                  tr("The keys could not be exported:\n%1").arg(result.message));
             return;
         }
-        const int count = exportedKeyCount(result.data);
+        const int count = result.keyCount;
         if (toClipboard) {
-            QApplication::clipboard()->setText(QString::fromLatin1(upToNul(result.data)), QClipboard::Clipboard);
+            QApplication::clipboard()->setText(result.text(), QClipboard::Clipboard);
             statusBar()->showMessage(tr("%n key(s) exported to the clipboard", nullptr, count), 5000);
             return;
         }
