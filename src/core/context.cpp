@@ -391,9 +391,7 @@ ExportResult Context::exportKeys(const QStringList &keyIds)
 {
     ExportResult result;
     if (!ready(result))
-        // Each key is exported by a GnuPG run of its own, into an armoured block of its own.
-        result.keyCount = int(result.data.count("-----BEGIN PGP PUBLIC KEY BLOCK-----"));
-    return result;
+        return result;
     gpgme_error_t err = 0;
     for (const QString &keyId : keyIds) {
         Data out = Data::intoBytes(&result.data);
@@ -404,6 +402,8 @@ ExportResult Context::exportKeys(const QStringList &keyIds)
             break;
     }
     static_cast<Result &>(result) = Result::fromError(err);
+    // Each key is exported by a GnuPG run of its own, into an armoured block of its own.
+    result.keyCount = int(result.data.count("-----BEGIN PGP PUBLIC KEY BLOCK-----"));
     return result;
 }
 
