@@ -37,75 +37,75 @@
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gefunden</translation>
     </message>
     <message>
         <source>expired</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelaufen</translation>
     </message>
     <message>
         <source>revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>widerrufen</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
     <message>
         <source>no encryption subkey</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Unterschlüssel zum Verschlüsseln</translation>
     </message>
     <message>
         <source>its encryption subkeys are expired or revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Unterschlüssel zum Verschlüsseln sind abgelaufen oder widerrufen</translation>
     </message>
     <message>
         <source>Error encrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Verschlüsseln</translation>
     </message>
     <message>
         <source>Error decrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Entschlüsseln</translation>
     </message>
     <message>
         <source>A key that is not in the key database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schlüssel, der nicht in der Schlüsseldatenbank ist: %1</translation>
     </message>
     <message>
         <source>%1, key ID %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Schlüssel-ID %2: %3</translation>
     </message>
     <message>
         <source>%1 &lt;%2&gt;, key ID %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;%2&gt;, Schlüssel-ID %3: %4</translation>
     </message>
     <message>
         <source>Nothing has been encrypted: these keys cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts verschlüsselt: Diese Schlüssel können nicht verwendet werden.</translation>
     </message>
     <message>
         <source>a hidden recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>ein verborgener Empfänger</translation>
     </message>
     <message>
         <source>There is no secret key for this message. It is encrypted for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Nachricht gibt es keinen privaten Schlüssel. Sie ist verschlüsselt für:</translation>
     </message>
     <message>
         <source>The text is signed, not encrypted: there is nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist signiert, nicht verschlüsselt: Es gibt nichts zu entschlüsseln.</translation>
     </message>
     <message>
         <source>The file is signed, not encrypted: there is nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist signiert, nicht verschlüsselt: Es gibt nichts zu entschlüsseln.</translation>
     </message>
     <message>
         <source>There is no encrypted message in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text enthält keine verschlüsselte Nachricht.</translation>
     </message>
     <message>
         <source>There is no encrypted message in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine verschlüsselte Nachricht.</translation>
     </message>
 </context>
 <context>
@@ -172,23 +172,23 @@
     </message>
     <message>
         <source>The file %1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>No Key Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüssel ausgewählt</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützter Algorithmus</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Output saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe in %1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -501,100 +501,103 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>File loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei geladen (%1)</translation>
     </message>
     <message>
         <source>UTF-8 with BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 mit BOM</translation>
     </message>
     <message>
         <source>The text holds characters that %1 cannot store.
 Save the file as UTF-8 instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text enthält Zeichen, die sich in %1 nicht speichern lassen.
+Die Datei stattdessen als UTF-8 speichern?</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) appended to the text</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schlüssel an den Text angehängt</numerusform>
+            <numerusform>%n Schlüssel an den Text angehängt</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Keys Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Exportieren der Schlüssel</translation>
     </message>
     <message>
         <source>The keys could not be exported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüssel konnten nicht exportiert werden:
+%1</translation>
     </message>
     <message>
         <source>No Key Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüssel ausgewählt</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützter Algorithmus</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Schlüssel ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>ImportReport</name>
     <message>
         <source>Keys found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Schlüssel: %1</translation>
     </message>
     <message>
         <source>Imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert: %1</translation>
     </message>
     <message>
         <source>Unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert: %1</translation>
     </message>
     <message>
         <source>Secret keys imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte private Schlüssel: %1</translation>
     </message>
     <message>
         <source>New user ids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Benutzer-IDs: %1</translation>
     </message>
     <message>
         <source>New subkeys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Unterschlüssel: %1</translation>
     </message>
     <message>
         <source>New signatures: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Signaturen: %1</translation>
     </message>
     <message>
         <source>New revocations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Widerrufe: %1</translation>
     </message>
     <message>
         <source>Secret keys unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unveränderte private Schlüssel: %1</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht importiert: %1</translation>
     </message>
     <message>
         <source>The keys could not be imported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüssel konnten nicht importiert werden:
+%1</translation>
     </message>
     <message>
         <source>GnuPG found no key in the input: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>GnuPG hat in der Eingabe keinen Schlüssel gefunden: Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Import Key</source>
-        <translation type="unfinished">Schlüssel importieren</translation>
+        <translation>Schlüssel importieren</translation>
     </message>
 </context>
 <context>
@@ -912,74 +915,78 @@ Schwach -&gt; Stark</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished">Anwendung</translation>
+        <translation>Anwendung</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished">Die Datei %1 kann nicht gelesen werden:
+        <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
         <source>Export Keys Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Exportieren der Schlüssel</translation>
     </message>
     <message>
         <source>The keys could not be exported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüssel konnten nicht exportiert werden:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) exported to the clipboard</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schlüssel in die Zwischenablage exportiert</numerusform>
+            <numerusform>%n Schlüssel in die Zwischenablage exportiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
+            <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
         </translation>
     </message>
     <message>
         <source>No key selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüssel ausgewählt</translation>
     </message>
     <message>
         <source>No key ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüssel angehakt</translation>
     </message>
     <message>
         <source>, with its secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>, mit privatem Schlüssel</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weiterer Schlüssel</numerusform>
+            <numerusform>und %n weitere Schlüssel</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these keys?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Schlüssel wirklich löschen?
+
+%1</translation>
     </message>
     <message>
         <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch private Schlüssel werden gelöscht und lassen sich ohne Sicherungskopie nicht wiederherstellen.</translation>
     </message>
     <message>
         <source>The action can not be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>The key could not be generated:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel konnte nicht erzeugt werden:
+%1</translation>
     </message>
     <message>
         <source>The key pair has been generated.
@@ -988,50 +995,55 @@ Fingerprint:
 %1
 
 Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schlüsselpaar wurde erzeugt.
+
+Fingerabdruck:
+%1
+
+Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Sie sie an einem sicheren Ort auf: Öffnen Sie die Details des Schlüssels (Schlüsseldetails anzeigen) und wählen Sie „Privaten Schlüssel exportieren“.</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Schlüssel ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort.</translation>
     </message>
     <message>
         <source>The message is encrypted with a password, not for a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht ist mit einem Passwort verschlüsselt, nicht für einen Schlüssel.</translation>
     </message>
     <message>
         <source>Enter the password to decrypt it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Passwort ein, um sie zu entschlüsseln:</translation>
     </message>
     <message>
         <source>Enter the password of this key to decrypt the message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Passwort dieses Schlüssels ein, um die Nachricht zu entschlüsseln:</translation>
     </message>
     <message>
         <source>Enter the password of this key to export its secret key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Passwort dieses Schlüssels ein, um seinen privaten Schlüssel zu exportieren:</translation>
     </message>
     <message>
         <source>Enter the password of this key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Passwort dieses Schlüssels ein:</translation>
     </message>
     <message>
         <source>Key ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel-ID: %1</translation>
     </message>
     <message>
         <source>Key ID: %1 (subkey %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel-ID: %1 (Unterschlüssel %2)</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
 </context>
 <context>

@@ -37,75 +37,75 @@
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>no encontrada</translation>
     </message>
     <message>
         <source>expired</source>
-        <translation type="unfinished"></translation>
+        <translation>caducada</translation>
     </message>
     <message>
         <source>revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>revocada</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivada</translation>
     </message>
     <message>
         <source>no encryption subkey</source>
-        <translation type="unfinished"></translation>
+        <translation>sin subclave de cifrado</translation>
     </message>
     <message>
         <source>its encryption subkeys are expired or revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>sus subclaves de cifrado han caducado o están revocadas</translation>
     </message>
     <message>
         <source>Error encrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cifrar</translation>
     </message>
     <message>
         <source>Error decrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descifrar</translation>
     </message>
     <message>
         <source>A key that is not in the key database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Una clave que no está en la base de datos de claves: %1</translation>
     </message>
     <message>
         <source>%1, key ID %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ID de clave %2: %3</translation>
     </message>
     <message>
         <source>%1 &lt;%2&gt;, key ID %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;%2&gt;, ID de clave %3: %4</translation>
     </message>
     <message>
         <source>Nothing has been encrypted: these keys cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha cifrado nada: estas claves no se pueden usar.</translation>
     </message>
     <message>
         <source>a hidden recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>un destinatario oculto</translation>
     </message>
     <message>
         <source>There is no secret key for this message. It is encrypted for:</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna clave privada para este mensaje. Está cifrado para:</translation>
     </message>
     <message>
         <source>The text is signed, not encrypted: there is nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto está firmado, no cifrado: no hay nada que descifrar.</translation>
     </message>
     <message>
         <source>The file is signed, not encrypted: there is nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está firmado, no cifrado: no hay nada que descifrar.</translation>
     </message>
     <message>
         <source>There is no encrypted message in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto no contiene ningún mensaje cifrado.</translation>
     </message>
     <message>
         <source>There is no encrypted message in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ningún mensaje cifrado.</translation>
     </message>
 </context>
 <context>
@@ -172,23 +172,23 @@
     </message>
     <message>
         <source>The file %1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>No Key Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna clave seleccionada</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo no admitido</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>Output saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida guardada en %1</translation>
     </message>
 </context>
 <context>
@@ -501,100 +501,103 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>File loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo cargado (%1)</translation>
     </message>
     <message>
         <source>UTF-8 with BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 con BOM</translation>
     </message>
     <message>
         <source>The text holds characters that %1 cannot store.
 Save the file as UTF-8 instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto contiene caracteres que %1 no puede almacenar.
+¿Guardar el archivo como UTF-8 en su lugar?</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) appended to the text</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clave añadida al texto</numerusform>
+            <numerusform>%n claves añadidas al texto</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Keys Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar las claves</translation>
     </message>
     <message>
         <source>The keys could not be exported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron exportar las claves:
+%1</translation>
     </message>
     <message>
         <source>No Key Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna clave seleccionada</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo no admitido</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna clave seleccionada</translation>
     </message>
 </context>
 <context>
     <name>ImportReport</name>
     <message>
         <source>Keys found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves encontradas: %1</translation>
     </message>
     <message>
         <source>Imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importadas: %1</translation>
     </message>
     <message>
         <source>Unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios: %1</translation>
     </message>
     <message>
         <source>Secret keys imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves privadas importadas: %1</translation>
     </message>
     <message>
         <source>New user ids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevos ID de usuario: %1</translation>
     </message>
     <message>
         <source>New subkeys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevas subclaves: %1</translation>
     </message>
     <message>
         <source>New signatures: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevas firmas: %1</translation>
     </message>
     <message>
         <source>New revocations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevas revocaciones: %1</translation>
     </message>
     <message>
         <source>Secret keys unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves privadas sin cambios: %1</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No importadas: %1</translation>
     </message>
     <message>
         <source>The keys could not be imported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron importar las claves:
+%1</translation>
     </message>
     <message>
         <source>GnuPG found no key in the input: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>GnuPG no encontró ninguna clave en la entrada: no se importó nada.</translation>
     </message>
     <message>
         <source>Import Key</source>
-        <translation type="unfinished">Importar clave</translation>
+        <translation>Importar clave</translation>
     </message>
 </context>
 <context>
@@ -912,74 +915,78 @@ Débil -&gt; Fuerte</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished">Aplicación</translation>
+        <translation>Aplicación</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished">No se puede leer el archivo %1:
+        <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
     <message>
         <source>Export Keys Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar las claves</translation>
     </message>
     <message>
         <source>The keys could not be exported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron exportar las claves:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) exported to the clipboard</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clave exportada al portapapeles</numerusform>
+            <numerusform>%n claves exportadas al portapapeles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clave exportada a %1</numerusform>
+            <numerusform>%n claves exportadas a %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No key selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna clave seleccionada</translation>
     </message>
     <message>
         <source>No key ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna clave marcada</translation>
     </message>
     <message>
         <source>, with its secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>, con su clave privada</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n clave más</numerusform>
+            <numerusform>y %n claves más</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these keys?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar estas claves?
+
+%1</translation>
     </message>
     <message>
         <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>También se eliminan claves privadas, que no se pueden recuperar sin una copia de seguridad.</translation>
     </message>
     <message>
         <source>The action can not be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>The key could not be generated:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo generar la clave:
+%1</translation>
     </message>
     <message>
         <source>The key pair has been generated.
@@ -988,50 +995,55 @@ Fingerprint:
 %1
 
 Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha generado el par de claves.
+
+Huella digital:
+%1
+
+Exporte una copia de seguridad de su clave privada y guárdela en un lugar seguro: abra los detalles de la clave (Mostrar detalles de la clave) y elija «Exportar clave privada».</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna clave seleccionada</translation>
     </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta.</translation>
     </message>
     <message>
         <source>The message is encrypted with a password, not for a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje está cifrado con una contraseña, no para una clave.</translation>
     </message>
     <message>
         <source>Enter the password to decrypt it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña para descifrarlo:</translation>
     </message>
     <message>
         <source>Enter the password of this key to decrypt the message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña de esta clave para descifrar el mensaje:</translation>
     </message>
     <message>
         <source>Enter the password of this key to export its secret key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña de esta clave para exportar su clave privada:</translation>
     </message>
     <message>
         <source>Enter the password of this key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña de esta clave:</translation>
     </message>
     <message>
         <source>Key ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de clave: %1</translation>
     </message>
     <message>
         <source>Key ID: %1 (subkey %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de clave: %1 (subclave %2)</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir contraseña</translation>
     </message>
 </context>
 <context>

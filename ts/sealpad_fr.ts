@@ -37,75 +37,75 @@
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>introuvable</translation>
     </message>
     <message>
         <source>expired</source>
-        <translation type="unfinished"></translation>
+        <translation>expirée</translation>
     </message>
     <message>
         <source>revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>révoquée</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivée</translation>
     </message>
     <message>
         <source>no encryption subkey</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune sous-clé de chiffrement</translation>
     </message>
     <message>
         <source>its encryption subkeys are expired or revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>ses sous-clés de chiffrement ont expiré ou sont révoquées</translation>
     </message>
     <message>
         <source>Error encrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chiffrement</translation>
     </message>
     <message>
         <source>Error decrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de déchiffrement</translation>
     </message>
     <message>
         <source>A key that is not in the key database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une clé absente de la base de clés : %1</translation>
     </message>
     <message>
         <source>%1, key ID %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ID de clé %2 : %3</translation>
     </message>
     <message>
         <source>%1 &lt;%2&gt;, key ID %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;%2&gt;, ID de clé %3 : %4</translation>
     </message>
     <message>
         <source>Nothing has been encrypted: these keys cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été chiffré : ces clés ne peuvent pas être utilisées.</translation>
     </message>
     <message>
         <source>a hidden recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>un destinataire masqué</translation>
     </message>
     <message>
         <source>There is no secret key for this message. It is encrypted for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de clé privée pour ce message. Il est chiffré pour :</translation>
     </message>
     <message>
         <source>The text is signed, not encrypted: there is nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte est signé, pas chiffré : il n&apos;y a rien à déchiffrer.</translation>
     </message>
     <message>
         <source>The file is signed, not encrypted: there is nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est signé, pas chiffré : il n&apos;y a rien à déchiffrer.</translation>
     </message>
     <message>
         <source>There is no encrypted message in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte ne contient aucun message chiffré.</translation>
     </message>
     <message>
         <source>There is no encrypted message in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun message chiffré.</translation>
     </message>
 </context>
 <context>
@@ -172,23 +172,23 @@
     </message>
     <message>
         <source>The file %1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>No Key Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé sélectionnée</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme non pris en charge</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Output saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie enregistrée dans %1</translation>
     </message>
 </context>
 <context>
@@ -501,100 +501,103 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>File loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier chargé (%1)</translation>
     </message>
     <message>
         <source>UTF-8 with BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 avec BOM</translation>
     </message>
     <message>
         <source>The text holds characters that %1 cannot store.
 Save the file as UTF-8 instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte contient des caractères que %1 ne peut pas enregistrer.
+Enregistrer plutôt le fichier en UTF-8 ?</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) appended to the text</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clé ajoutée au texte</numerusform>
+            <numerusform>%n clés ajoutées au texte</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Keys Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exportation des clés</translation>
     </message>
     <message>
         <source>The keys could not be exported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les clés n&apos;ont pas pu être exportées :
+%1</translation>
     </message>
     <message>
         <source>No Key Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé sélectionnée</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme non pris en charge</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé sélectionnée</translation>
     </message>
 </context>
 <context>
     <name>ImportReport</name>
     <message>
         <source>Keys found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés trouvées : %1</translation>
     </message>
     <message>
         <source>Imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importées : %1</translation>
     </message>
     <message>
         <source>Unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangées : %1</translation>
     </message>
     <message>
         <source>Secret keys imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés privées importées : %1</translation>
     </message>
     <message>
         <source>New user ids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux ID d&apos;utilisateur : %1</translation>
     </message>
     <message>
         <source>New subkeys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles sous-clés : %1</translation>
     </message>
     <message>
         <source>New signatures: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles signatures : %1</translation>
     </message>
     <message>
         <source>New revocations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles révocations : %1</translation>
     </message>
     <message>
         <source>Secret keys unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés privées inchangées : %1</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importées : %1</translation>
     </message>
     <message>
         <source>The keys could not be imported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les clés n&apos;ont pas pu être importées :
+%1</translation>
     </message>
     <message>
         <source>GnuPG found no key in the input: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>GnuPG n&apos;a trouvé aucune clé dans l&apos;entrée : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Import Key</source>
-        <translation type="unfinished">Importer une clé</translation>
+        <translation>Importer une clé</translation>
     </message>
 </context>
 <context>
@@ -912,74 +915,78 @@ Faible -&gt; Forte</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished">Application</translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished">Impossible de lire le fichier %1 :
+        <translation>Impossible de lire le fichier %1 :
 %2.</translation>
     </message>
     <message>
         <source>Export Keys Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exportation des clés</translation>
     </message>
     <message>
         <source>The keys could not be exported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les clés n&apos;ont pas pu être exportées :
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) exported to the clipboard</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clé exportée vers le presse-papiers</numerusform>
+            <numerusform>%n clés exportées vers le presse-papiers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clé exportée vers %1</numerusform>
+            <numerusform>%n clés exportées vers %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No key selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé sélectionnée</translation>
     </message>
     <message>
         <source>No key ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé cochée</translation>
     </message>
     <message>
         <source>, with its secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>, avec sa clé privée</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre clé</numerusform>
+            <numerusform>et %n autres clés</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these keys?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ces clés ?
+
+%1</translation>
     </message>
     <message>
         <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les clés privées sont aussi supprimées et ne peuvent pas être récupérées sans sauvegarde.</translation>
     </message>
     <message>
         <source>The action can not be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action est irréversible.</translation>
     </message>
     <message>
         <source>The key could not be generated:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé n&apos;a pas pu être générée :
+%1</translation>
     </message>
     <message>
         <source>The key pair has been generated.
@@ -988,50 +995,55 @@ Fingerprint:
 %1
 
 Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La paire de clés a été générée.
+
+Empreinte :
+%1
+
+Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez les détails de la clé (Afficher les détails de la clé) et choisissez « Exporter la clé privée ».</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé sélectionnée</translation>
     </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect.</translation>
     </message>
     <message>
         <source>The message is encrypted with a password, not for a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message est chiffré avec un mot de passe, pas pour une clé.</translation>
     </message>
     <message>
         <source>Enter the password to decrypt it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe pour le déchiffrer :</translation>
     </message>
     <message>
         <source>Enter the password of this key to decrypt the message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe de cette clé pour déchiffrer le message :</translation>
     </message>
     <message>
         <source>Enter the password of this key to export its secret key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe de cette clé pour exporter sa clé privée :</translation>
     </message>
     <message>
         <source>Enter the password of this key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe de cette clé :</translation>
     </message>
     <message>
         <source>Key ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de clé : %1</translation>
     </message>
     <message>
         <source>Key ID: %1 (subkey %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de clé : %1 (sous-clé %2)</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le mot de passe</translation>
     </message>
 </context>
 <context>

@@ -37,75 +37,75 @@
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>não encontrada</translation>
     </message>
     <message>
         <source>expired</source>
-        <translation type="unfinished"></translation>
+        <translation>expirada</translation>
     </message>
     <message>
         <source>revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>revogada</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>desativada</translation>
     </message>
     <message>
         <source>no encryption subkey</source>
-        <translation type="unfinished"></translation>
+        <translation>sem subchave de criptografia</translation>
     </message>
     <message>
         <source>its encryption subkeys are expired or revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>suas subchaves de criptografia expiraram ou foram revogadas</translation>
     </message>
     <message>
         <source>Error encrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao criptografar</translation>
     </message>
     <message>
         <source>Error decrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao descriptografar</translation>
     </message>
     <message>
         <source>A key that is not in the key database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma chave que não está no banco de dados de chaves: %1</translation>
     </message>
     <message>
         <source>%1, key ID %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ID da chave %2: %3</translation>
     </message>
     <message>
         <source>%1 &lt;%2&gt;, key ID %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;%2&gt;, ID da chave %3: %4</translation>
     </message>
     <message>
         <source>Nothing has been encrypted: these keys cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi criptografado: estas chaves não podem ser usadas.</translation>
     </message>
     <message>
         <source>a hidden recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>um destinatário oculto</translation>
     </message>
     <message>
         <source>There is no secret key for this message. It is encrypted for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há chave privada para esta mensagem. Ela está criptografada para:</translation>
     </message>
     <message>
         <source>The text is signed, not encrypted: there is nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto está assinado, não criptografado: não há nada para descriptografar.</translation>
     </message>
     <message>
         <source>The file is signed, not encrypted: there is nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está assinado, não criptografado: não há nada para descriptografar.</translation>
     </message>
     <message>
         <source>There is no encrypted message in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto não contém nenhuma mensagem criptografada.</translation>
     </message>
     <message>
         <source>There is no encrypted message in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não contém nenhuma mensagem criptografada.</translation>
     </message>
 </context>
 <context>
@@ -172,23 +172,23 @@
     </message>
     <message>
         <source>The file %1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>No Key Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma chave selecionada</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo não suportado</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Output saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída salva em %1</translation>
     </message>
 </context>
 <context>
@@ -501,100 +501,103 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>File loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo carregado (%1)</translation>
     </message>
     <message>
         <source>UTF-8 with BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 com BOM</translation>
     </message>
     <message>
         <source>The text holds characters that %1 cannot store.
 Save the file as UTF-8 instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto contém caracteres que %1 não consegue armazenar.
+Salvar o arquivo como UTF-8 em vez disso?</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) appended to the text</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chave adicionada ao texto</numerusform>
+            <numerusform>%n chaves adicionadas ao texto</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Keys Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao exportar chaves</translation>
     </message>
     <message>
         <source>The keys could not be exported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar as chaves:
+%1</translation>
     </message>
     <message>
         <source>No Key Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma chave selecionada</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo não suportado</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma chave selecionada</translation>
     </message>
 </context>
 <context>
     <name>ImportReport</name>
     <message>
         <source>Keys found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaves encontradas: %1</translation>
     </message>
     <message>
         <source>Imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importadas: %1</translation>
     </message>
     <message>
         <source>Unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inalteradas: %1</translation>
     </message>
     <message>
         <source>Secret keys imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaves privadas importadas: %1</translation>
     </message>
     <message>
         <source>New user ids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos IDs de usuário: %1</translation>
     </message>
     <message>
         <source>New subkeys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novas subchaves: %1</translation>
     </message>
     <message>
         <source>New signatures: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novas assinaturas: %1</translation>
     </message>
     <message>
         <source>New revocations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novas revogações: %1</translation>
     </message>
     <message>
         <source>Secret keys unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaves privadas inalteradas: %1</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não importadas: %1</translation>
     </message>
     <message>
         <source>The keys could not be imported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar as chaves:
+%1</translation>
     </message>
     <message>
         <source>GnuPG found no key in the input: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>O GnuPG não encontrou nenhuma chave na entrada: nada foi importado.</translation>
     </message>
     <message>
         <source>Import Key</source>
-        <translation type="unfinished">Importar chave</translation>
+        <translation>Importar chave</translation>
     </message>
 </context>
 <context>
@@ -912,74 +915,78 @@ Fraca -&gt; Forte</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished">Aplicativo</translation>
+        <translation>Aplicativo</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished">Não foi possível ler o arquivo %1:
+        <translation>Não foi possível ler o arquivo %1:
 %2.</translation>
     </message>
     <message>
         <source>Export Keys Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao exportar chaves</translation>
     </message>
     <message>
         <source>The keys could not be exported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar as chaves:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) exported to the clipboard</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chave exportada para a área de transferência</numerusform>
+            <numerusform>%n chaves exportadas para a área de transferência</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chave exportada para %1</numerusform>
+            <numerusform>%n chaves exportadas para %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No key selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma chave selecionada</translation>
     </message>
     <message>
         <source>No key ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma chave marcada</translation>
     </message>
     <message>
         <source>, with its secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>, com a chave privada</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e mais %n chave</numerusform>
+            <numerusform>e mais %n chaves</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these keys?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir estas chaves?
+
+%1</translation>
     </message>
     <message>
         <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>As chaves privadas também são excluídas e não podem ser recuperadas sem um backup.</translation>
     </message>
     <message>
         <source>The action can not be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>The key could not be generated:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gerar a chave:
+%1</translation>
     </message>
     <message>
         <source>The key pair has been generated.
@@ -988,50 +995,55 @@ Fingerprint:
 %1
 
 Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O par de chaves foi gerado.
+
+Impressão digital:
+%1
+
+Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalhes da chave (Mostrar detalhes da chave) e escolha “Exportar chave privada”.</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma chave selecionada</translation>
     </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha incorreta.</translation>
     </message>
     <message>
         <source>The message is encrypted with a password, not for a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem está criptografada com uma senha, não para uma chave.</translation>
     </message>
     <message>
         <source>Enter the password to decrypt it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha para descriptografá-la:</translation>
     </message>
     <message>
         <source>Enter the password of this key to decrypt the message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha desta chave para descriptografar a mensagem:</translation>
     </message>
     <message>
         <source>Enter the password of this key to export its secret key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha desta chave para exportar a chave privada:</translation>
     </message>
     <message>
         <source>Enter the password of this key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha desta chave:</translation>
     </message>
     <message>
         <source>Key ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da chave: %1</translation>
     </message>
     <message>
         <source>Key ID: %1 (subkey %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da chave: %1 (subchave %2)</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir senha</translation>
     </message>
 </context>
 <context>

@@ -37,75 +37,75 @@
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>не найден</translation>
     </message>
     <message>
         <source>expired</source>
-        <translation type="unfinished"></translation>
+        <translation>просрочен</translation>
     </message>
     <message>
         <source>revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>отозван</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>отключён</translation>
     </message>
     <message>
         <source>no encryption subkey</source>
-        <translation type="unfinished"></translation>
+        <translation>нет подключа для шифрования</translation>
     </message>
     <message>
         <source>its encryption subkeys are expired or revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>его подключи для шифрования просрочены или отозваны</translation>
     </message>
     <message>
         <source>Error encrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка шифрования</translation>
     </message>
     <message>
         <source>Error decrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка расшифровки</translation>
     </message>
     <message>
         <source>A key that is not in the key database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ, которого нет в базе ключей: %1</translation>
     </message>
     <message>
         <source>%1, key ID %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ID ключа %2: %3</translation>
     </message>
     <message>
         <source>%1 &lt;%2&gt;, key ID %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;%2&gt;, ID ключа %3: %4</translation>
     </message>
     <message>
         <source>Nothing has been encrypted: these keys cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не зашифровано: эти ключи нельзя использовать.</translation>
     </message>
     <message>
         <source>a hidden recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>скрытый получатель</translation>
     </message>
     <message>
         <source>There is no secret key for this message. It is encrypted for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого сообщения нет закрытого ключа. Оно зашифровано для:</translation>
     </message>
     <message>
         <source>The text is signed, not encrypted: there is nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст подписан, а не зашифрован: расшифровывать нечего.</translation>
     </message>
     <message>
         <source>The file is signed, not encrypted: there is nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл подписан, а не зашифрован: расшифровывать нечего.</translation>
     </message>
     <message>
         <source>There is no encrypted message in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>В тексте нет зашифрованного сообщения.</translation>
     </message>
     <message>
         <source>There is no encrypted message in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет зашифрованного сообщения.</translation>
     </message>
 </context>
 <context>
@@ -172,23 +172,23 @@
     </message>
     <message>
         <source>The file %1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
     </message>
     <message>
         <source>No Key Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ не выбран</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый алгоритм</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Output saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат сохранён в %1</translation>
     </message>
 </context>
 <context>
@@ -501,101 +501,104 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>File loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл загружен (%1)</translation>
     </message>
     <message>
         <source>UTF-8 with BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 с BOM</translation>
     </message>
     <message>
         <source>The text holds characters that %1 cannot store.
 Save the file as UTF-8 instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст содержит символы, которые нельзя сохранить в %1.
+Сохранить файл в UTF-8?</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) appended to the text</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ключ добавлен в текст</numerusform>
+            <numerusform>%n ключа добавлено в текст</numerusform>
+            <numerusform>%n ключей добавлено в текст</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Keys Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта ключей</translation>
     </message>
     <message>
         <source>The keys could not be exported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать ключи:
+%1</translation>
     </message>
     <message>
         <source>No Key Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ не выбран</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый алгоритм</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключи не выбраны</translation>
     </message>
 </context>
 <context>
     <name>ImportReport</name>
     <message>
         <source>Keys found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено ключей: %1</translation>
     </message>
     <message>
         <source>Imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировано: %1</translation>
     </message>
     <message>
         <source>Unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Без изменений: %1</translation>
     </message>
     <message>
         <source>Secret keys imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировано закрытых ключей: %1</translation>
     </message>
     <message>
         <source>New user ids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новых ID пользователя: %1</translation>
     </message>
     <message>
         <source>New subkeys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новых подключей: %1</translation>
     </message>
     <message>
         <source>New signatures: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новых подписей: %1</translation>
     </message>
     <message>
         <source>New revocations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новых отзывов: %1</translation>
     </message>
     <message>
         <source>Secret keys unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытых ключей без изменений: %1</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не импортировано: %1</translation>
     </message>
     <message>
         <source>The keys could not be imported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать ключи:
+%1</translation>
     </message>
     <message>
         <source>GnuPG found no key in the input: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>GnuPG не нашёл ключей во входных данных: ничего не импортировано.</translation>
     </message>
     <message>
         <source>Import Key</source>
-        <translation type="unfinished">Импорт ключа</translation>
+        <translation>Импорт ключа</translation>
     </message>
 </context>
 <context>
@@ -913,77 +916,81 @@ Weak -&gt; Strong</source>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished">Приложение</translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished">Не удаётся прочитать файл %1:
+        <translation>Не удаётся прочитать файл %1:
 %2.</translation>
     </message>
     <message>
         <source>Export Keys Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта ключей</translation>
     </message>
     <message>
         <source>The keys could not be exported:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать ключи:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) exported to the clipboard</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ключ экспортирован в буфер обмена</numerusform>
+            <numerusform>%n ключа экспортировано в буфер обмена</numerusform>
+            <numerusform>%n ключей экспортировано в буфер обмена</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ключ экспортирован в %1</numerusform>
+            <numerusform>%n ключа экспортировано в %1</numerusform>
+            <numerusform>%n ключей экспортировано в %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No key selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет выбранных ключей</translation>
     </message>
     <message>
         <source>No key ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет отмеченных ключей</translation>
     </message>
     <message>
         <source>, with its secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>, вместе с закрытым ключом</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>и ещё %n ключ</numerusform>
+            <numerusform>и ещё %n ключа</numerusform>
+            <numerusform>и ещё %n ключей</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these keys?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить эти ключи?
+
+%1</translation>
     </message>
     <message>
         <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытые ключи тоже будут удалены, и без резервной копии их не восстановить.</translation>
     </message>
     <message>
         <source>The action can not be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>The key could not be generated:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать ключ:
+%1</translation>
     </message>
     <message>
         <source>The key pair has been generated.
@@ -992,50 +999,55 @@ Fingerprint:
 %1
 
 Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара ключей создана.
+
+Отпечаток:
+%1
+
+Экспортируйте резервную копию закрытого ключа и храните её в надёжном месте: откройте свойства ключа (пункт «Свойства ключа») и выберите «Экспортировать закрытый ключ».</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключи не выбраны</translation>
     </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль.</translation>
     </message>
     <message>
         <source>The message is encrypted with a password, not for a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение зашифровано паролем, а не для ключа.</translation>
     </message>
     <message>
         <source>Enter the password to decrypt it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль, чтобы расшифровать его:</translation>
     </message>
     <message>
         <source>Enter the password of this key to decrypt the message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль этого ключа, чтобы расшифровать сообщение:</translation>
     </message>
     <message>
         <source>Enter the password of this key to export its secret key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль этого ключа, чтобы экспортировать закрытый ключ:</translation>
     </message>
     <message>
         <source>Enter the password of this key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль этого ключа:</translation>
     </message>
     <message>
         <source>Key ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ключа: %1</translation>
     </message>
     <message>
         <source>Key ID: %1 (subkey %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ключа: %1 (подключ %2)</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод пароля</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,7 @@ QList<Message> readCatalogueSource(const QString &path, QString *error)
     QXmlStreamReader xml(&file);
     QString context;
     Message message;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -134,10 +135,17 @@ QList<Message> readCatalogueSource(const QString &path, QString *error)
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
             message = Message{context, QString(), QString(), QString()};
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
+            // A plural message holds one <numerusform> per form: each is checked on its own.
+            if (!numerus) {
+                message.translation = xml.readElementText();
+                messages.append(message);
+            }
+        } else if (xml.name() == QLatin1String("numerusform")) {
             message.translation = xml.readElementText();
             messages.append(message);
         }
@@ -424,7 +432,7 @@ void TestTranslations::catalogueSourcesKeepTheShapeOfTheirTexts()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(messages.size() > 150);
 
-    const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
     const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     QStringList faults;
     QString english;
