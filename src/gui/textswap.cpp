@@ -137,7 +137,7 @@ void TextSwap::writeSlice()
         end();
         return;
     }
-    qsizetype length = qMin(SliceSize, buffer.size() - offset);
+    qsizetype length = qMin(WriteSliceSize, buffer.size() - offset);
     // Never between the two halves of a surrogate pair, nor of a CR LF line end.
     if (offset + length < buffer.size() &&
         (buffer.at(offset + length - 1).isHighSurrogate() || buffer.at(offset + length - 1) == QLatin1Char('\r')))

@@ -35,6 +35,9 @@ public:
 
     // Texts up to this many characters are handled at once.
     static constexpr qsizetype SliceSize = 256 * 1024;
+    // Inserting costs more than reading, and each insertion may also have the document copy
+    // its whole buffer as it grows: smaller slices keep the sum of both short.
+    static constexpr qsizetype WriteSliceSize = 96 * 1024;
 
 private:
     void readSlice();

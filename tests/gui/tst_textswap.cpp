@@ -23,7 +23,7 @@ QString lines(qsizetype size, QChar letter)
 
 QString awkwardText(qsizetype pad)
 {
-    QString text = lines(TextSwap::SliceSize - pad, QLatin1Char('a'));
+    QString text = lines(TextSwap::WriteSliceSize - pad, QLatin1Char('a'));
     text += QStringLiteral("\U0001F512\r\n\u00a0x\u2028y\n");
     text += lines(TextSwap::SliceSize, QLatin1Char('b'));
     text += QStringLiteral("\r\nend \u00e4\u00f6\u00fc");
