@@ -20,11 +20,6 @@ namespace Core {
 
 namespace {
 
-struct KeyRelease
-{
-    void operator()(gpgme_key_t key) const { gpgme_key_unref(key); }
-};
-
 void wipe(QByteArray &bytes)
 {
     bytes.fill('\0');

@@ -16,13 +16,6 @@ namespace Core {
 
 namespace {
 
-// GnuPG's output as the editor shows it: up to a first zero byte.
-QByteArrayView upToNul(const QByteArray &bytes)
-{
-    const qsizetype nul = bytes.indexOf('\0');
-    return nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul);
-}
-
 // The two ends of a whole-file operation: the input read through its descriptor, the output
 // written into a save file that replaces the target only on commit.
 struct FilePair

@@ -86,11 +86,6 @@ void Job::endPendingWork()
     --pending;
 }
 
-int Job::activeWorkers()
-{
-    return workers.load();
-}
-
 bool Job::isShuttingDown()
 {
     return shuttingDown.load();

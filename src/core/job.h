@@ -30,8 +30,6 @@ public:
     void setPassphraseProvider(PassphraseProvider *provider);
     bool isRunning() const { return running; }
 
-    // Workers of this process that have not ended.
-    static int activeWorkers();
     // Jobs started on this thread whose result has not been delivered yet, and other work in
     // the background of the GUI (a text swapped into the editor in slices).
     static int pendingJobs();

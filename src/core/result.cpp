@@ -33,8 +33,7 @@ Result Result::fileResult(FileProblem problem, const QString &file, const QStrin
 
 QString ExportResult::text() const
 {
-    const qsizetype nul = data.indexOf('\0');
-    return QString::fromLatin1(nul < 0 ? QByteArrayView(data) : QByteArrayView(data).first(nul));
+    return QString::fromLatin1(upToNul(data));
 }
 
 } // namespace Core

@@ -3,11 +3,19 @@
 #include "key.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace Core {
+
+// GnuPG's output as an editor shows it: up to a first zero byte.
+inline QByteArrayView upToNul(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul);
+}
 
 // What an operation came to: GnuPG's error code (0 for success) with its text in the user's
 // language, and whether the user or the program cancelled it. The GUI decides what to show.

@@ -1,5 +1,6 @@
 #include "cryptoreport.h"
 
+#include "keymodel.h"
 #include "result.h"
 
 #include <QMessageBox>
@@ -95,4 +96,11 @@ void CryptoReport::showError(QWidget *parent, const QString &title, const QStrin
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void CryptoReport::showRefusal(QWidget *parent, const Core::EncryptResult &result, KeyModel *keys)
+{
+    showError(parent, encryptTitle(), refusal(result));
+    if (const QStringList fingerprints = refusedKeys(result); !fingerprints.isEmpty())
+        keys->refresh(fingerprints);
 }

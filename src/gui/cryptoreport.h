@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class KeyModel;
 class QWidget;
 
 namespace Core {
@@ -28,6 +29,8 @@ public:
     static QString decryptFailure(const Core::DecryptResult &result, Source source);
     // The fingerprints of the refused keys, for the key model to list them again.
     static QStringList refusedKeys(const Core::EncryptResult &result);
+    // The refusal box; the key lists then show the refused keys as they are now.
+    static void showRefusal(QWidget *parent, const Core::EncryptResult &result, KeyModel *keys);
 
     // A critical box with `text` as plain text.
     static void showError(QWidget *parent, const QString &title, const QString &text);

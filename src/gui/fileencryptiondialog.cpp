@@ -149,11 +149,9 @@ void FileEncryptionDialog::executeAction()
             return;
         auto *encryptJob = new Core::EncryptJob(shared.engine, this);
         connect(encryptJob, &Core::EncryptJob::result, this, [this, outputPath](const Core::EncryptResult &result) {
-            // Refused: the output file stays as it was, and the key list shows the keys as they are now.
+            // Refused: the output file stays as it was.
             if (!result.refused.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
-                CryptoReport::showError(this, CryptoReport::encryptTitle(), CryptoReport::refusal(result));
-                if (const QStringList keys = CryptoReport::refusedKeys(result); !keys.isEmpty())
-                    shared.keys->refresh(keys);
+                CryptoReport::showRefusal(this, result, shared.keys);
                 finishJob(Core::Result::cancelledResult(), outputPath);
                 return;
             }

@@ -48,16 +48,6 @@
 
 #include <memory>
 
-namespace {
-
-QByteArray upToNul(const QByteArray &bytes)
-{
-    const qsizetype nul = bytes.indexOf('\0');
-    return nul < 0 ? bytes : bytes.left(nul);
-}
-
-} // namespace
-
 GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
 {
     iconPath = QCoreApplication::applicationDirPath() + QStringLiteral("/icons/");
@@ -513,10 +503,8 @@ void GpgWin::encrypt()
         if (result.ok()) {
             replaceText(result.text);
         } else if (!result.refused.isEmpty()) {
-            // The text stays as it is. The key list shows the refused keys as they are now.
-            CryptoReport::showError(this, CryptoReport::encryptTitle(), CryptoReport::refusal(result));
-            if (const QStringList keys = CryptoReport::refusedKeys(result); !keys.isEmpty())
-                shared.keys->refresh(keys);
+            // The text stays as it is.
+            CryptoReport::showRefusal(this, result, shared.keys);
         } else if (!result.cancelled) {
             qDebug() << "[Error] encrypt:" << result.message;
         }
@@ -533,7 +521,7 @@ void GpgWin::encrypt()
 
 void GpgWin::decrypt()
 {
-    const bool splitMime = Settings().parseMime();
+    const bool splitMime = settings.parseMime();
     auto *job = new Core::DecryptJob(shared.engine, this);
     connect(job, &Core::DecryptJob::result, this, [this](const Core::DecryptResult &result) {
         if (!result.ok()) {
@@ -550,7 +538,7 @@ void GpgWin::decrypt()
         if (result.text.isEmpty()) {
             QByteArray out = result.output;
             parseMime(&out);
-            replaceText(QString::fromUtf8(upToNul(out)));
+            replaceText(QString::fromUtf8(Core::upToNul(out)));
         } else {
             replaceText(result.text);
         }
@@ -582,15 +570,9 @@ void GpgWin::replaceText(const QString &text)
 void GpgWin::importKeyData(const QByteArray &keyData)
 {
     auto *job = new Core::ImportJob(shared.engine, this);
-    auto outcome = std::make_shared<Core::ImportResult>();
-    connect(job, &Core::ImportJob::result, this, [this, outcome](const Core::ImportResult &result) {
-        *outcome = result;
-        shared.keys->refresh(result.fingerprints);
-    });
     if (!startJob(job, tr("Importing...")))
         return;
-    // Told once the job has ended: the box comes without the wait cursor.
-    connect(job, &Core::Job::finished, this, [this, outcome] { ImportReport::show(this, *outcome); });
+    ImportReport::follow(this, job, shared.keys);
     job->start(keyData);
 }
 
@@ -706,7 +688,7 @@ void GpgWin::parseMime(QByteArray *message)
                 decodeQuotedPrintable(part.body, body);
             else
                 body = part.body;
-            text.append(upToNul(body));
+            text.append(Core::upToNul(body));
         } else {
             attachments->addFile(part);
             attachmentSeen = true;

@@ -1,9 +1,13 @@
 #include "importreport.h"
 
+#include "importjob.h"
+#include "keymodel.h"
 #include "result.h"
 
 #include <QMessageBox>
 #include <QStringList>
+
+#include <memory>
 
 QString ImportReport::summary(const Core::ImportResult &result)
 {
@@ -47,4 +51,14 @@ void ImportReport::show(QWidget *parent, const Core::ImportResult &result)
     // GnuPG's message may hold anything: never markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void ImportReport::follow(QWidget *window, Core::ImportJob *job, KeyModel *keys)
+{
+    auto outcome = std::make_shared<Core::ImportResult>();
+    QObject::connect(job, &Core::ImportJob::result, keys, [keys, outcome](const Core::ImportResult &result) {
+        *outcome = result;
+        keys->refresh(result.fingerprints);
+    });
+    QObject::connect(job, &Core::Job::finished, window, [window, outcome] { show(window, *outcome); });
 }

@@ -30,11 +30,6 @@ QStringList KeyCheckProxy::checkedFingerprints() const
     return result;
 }
 
-bool KeyCheckProxy::isChecked(const QString &fingerprint) const
-{
-    return checked.contains(fingerprint);
-}
-
 void KeyCheckProxy::setChecked(const QStringList &keyIdsOrFingerprints)
 {
     for (const QString &id : keyIdsOrFingerprints) {

@@ -15,7 +15,6 @@ public:
     explicit KeyCheckProxy(QObject *parent = nullptr);
 
     QStringList checkedFingerprints() const; // in the view's order
-    bool isChecked(const QString &fingerprint) const;
     void setChecked(const QStringList &keyIdsOrFingerprints);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

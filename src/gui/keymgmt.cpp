@@ -236,15 +236,9 @@ void KeyMgmt::closeEvent(QCloseEvent *event)
 void KeyMgmt::importKeyData(const QByteArray &keyData)
 {
     auto *job = new Core::ImportJob(shared.engine, this);
-    auto outcome = std::make_shared<Core::ImportResult>();
-    connect(job, &Core::ImportJob::result, this, [this, outcome](const Core::ImportResult &result) {
-        *outcome = result;
-        shared.keys->refresh(result.fingerprints);
-    });
     if (!startJob(job))
         return;
-    // Told once the job has ended: the box comes without the wait cursor.
-    connect(job, &Core::Job::finished, this, [this, outcome] { ImportReport::show(this, *outcome); });
+    ImportReport::follow(this, job, shared.keys);
     job->start(keyData);
 }
 

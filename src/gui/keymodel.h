@@ -35,7 +35,6 @@ public:
     void removeKeys(const QStringList &fingerprints);
 
     bool isLoaded() const { return loadedOnce; }
-    bool isListing() const { return job != nullptr; }
     Core::Key key(int row) const;
     Core::Key keyByFingerprint(const QString &fingerprint) const;
     int rowOf(const QString &fingerprint) const;
