@@ -3,6 +3,9 @@
 #include "data.h"
 #include "passphraseprovider.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
@@ -12,9 +15,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include <cerrno>
+#include <poll.h>
 
 namespace Core {
 
@@ -154,7 +161,60 @@ gpgme_error_t collectKeygrip(void *opaque, const char *status, const char *args)
 
 } // namespace
 
-Context::Context(const Engine &engine) : engineInfo(engine)
+// The file descriptors GPGME wants watched during an operation, with their handlers. GPGME's
+// own loop never treats an error on a pipe it writes into as ready: when GnuPG ends before it
+// has read all of its input, that loop polls the dead pipe forever and no cancel reaches it.
+// This loop calls the handler then, whose write fails and ends the operation.
+struct Context::IoLoop
+{
+    struct Watch
+    {
+        int fd;
+        bool reading;
+        gpgme_io_cb_t handler;
+        void *handlerData;
+        bool removed = false;
+    };
+
+    std::vector<std::unique_ptr<Watch>> watches;
+    bool done = false;
+    gpgme_error_t err = 0;
+    gpgme_error_t opErr = 0;
+    gpgme_io_cbs callbacks{&IoLoop::add, this, &IoLoop::remove, &IoLoop::event, this};
+
+    static gpgme_error_t add(void *self, int fd, int dir, gpgme_io_cb_t fnc, void *fncData, void **tag)
+    {
+        auto watch = std::make_unique<Watch>(Watch{fd, dir != 0, fnc, fncData});
+        *tag = watch.get();
+        static_cast<IoLoop *>(self)->watches.push_back(std::move(watch));
+        return 0;
+    }
+
+    // Handlers remove watches while the loop walks them: a watch is only marked here.
+    static void remove(void *tag) { static_cast<Watch *>(tag)->removed = true; }
+
+    static void event(void *self, gpgme_event_io_t type, void *typeData)
+    {
+        IoLoop *loop = static_cast<IoLoop *>(self);
+        if (type == GPGME_EVENT_START) {
+            loop->done = false;
+            loop->err = loop->opErr = 0;
+        } else if (type == GPGME_EVENT_DONE) {
+            const auto *data = static_cast<gpgme_io_event_done_data_t>(typeData);
+            loop->done = true;
+            loop->err = data ? data->err : 0;
+            loop->opErr = data ? data->op_err : 0;
+        }
+    }
+
+    void compact()
+    {
+        watches.erase(std::remove_if(watches.begin(), watches.end(), [](const auto &w) { return w->removed; }),
+                      watches.end());
+    }
+};
+
+Context::Context(const Engine &engine) : loop(std::make_unique<IoLoop>()), engineInfo(engine)
 {
     initializeGpgme();
     engineInfo.prepareHome();
@@ -180,6 +240,7 @@ Context::Context(const Engine &engine) : engineInfo(engine)
 
 Context::~Context()
 {
+    // gpgme_release removes the watches of an operation still pending: the loop outlives it.
     if (ctx)
         gpgme_release(ctx);
 }
@@ -189,6 +250,99 @@ void Context::setProgressHandler(std::function<void(qint64, qint64)> handler)
     progress = std::move(handler);
     if (ctx)
         gpgme_set_progress_cb(ctx, progress ? &Context::progressCb : nullptr, this);
+}
+
+template <typename Start> unsigned int Context::runAsync(Start start)
+{
+    // Only for this operation: a key listing's next key waits in GPGME's own loop.
+    gpgme_set_io_cbs(ctx, &loop->callbacks);
+    const gpgme_error_t err = runLoop(start());
+    gpgme_io_cbs none{nullptr, nullptr, nullptr, nullptr, nullptr};
+    gpgme_set_io_cbs(ctx, &none);
+    return err;
+}
+
+unsigned int Context::runLoop(unsigned int startError)
+{
+    loopProblem = Result();
+    if (startError != 0) {
+        loop->done = true;
+        return startError;
+    }
+    constexpr int Tick = 100;
+    QElapsedTimer idle;
+    idle.start();
+    QElapsedTimer lockCheck;
+    lockCheck.start();
+    bool cancelSent = false;
+    std::vector<pollfd> fds;
+    std::vector<IoLoop::Watch *> polled;
+    while (!loop->done) {
+        loop->compact();
+        fds.clear();
+        polled.clear();
+        for (const auto &watch : loop->watches) {
+            fds.push_back(pollfd{watch->fd, short(watch->reading ? POLLIN : POLLOUT), 0});
+            polled.push_back(watch.get());
+        }
+        const int ready = ::poll(fds.data(), nfds_t(fds.size()), Tick);
+        if (ready < 0 && errno != EINTR)
+            break;
+        // Every way out of an operation that GnuPG does not end itself goes through
+        // gpgme_cancel, which closes GnuPG's pipes: GnuPG then ends too.
+        if (!cancelSent && (cancelRequested || !loopProblem.ok())) {
+            cancelSent = true;
+            if (gpgme_cancel(ctx) != 0)
+                break;
+            continue;
+        }
+        if (ready <= 0) {
+            if (idle.elapsed() > watchdogMsecs) {
+                loopProblem = Result::fromError(gpg_error(GPG_ERR_TIMEOUT));
+                loopProblem.message =
+                    QCoreApplication::translate("Core::Context", "GnuPG stopped responding and was ended.");
+            } else if (lockCheck.elapsed() > 1000) {
+                lockCheck.restart();
+                foreignLock(&loopProblem);
+            }
+            continue;
+        }
+        for (size_t i = 0; i < fds.size(); ++i) {
+            if (fds[i].revents == 0 || polled[i]->removed)
+                continue;
+            polled[i]->handler(polled[i]->handlerData, polled[i]->fd);
+            if (loop->done)
+                break;
+        }
+        // Time spent in a handler (a passphrase question) is not GnuPG's.
+        idle.restart();
+    }
+    loop->compact();
+    if (!loop->done) {
+        loop->done = true;
+        return gpgme_error_from_syserror();
+    }
+    if (!loopProblem.ok())
+        return loopProblem.code;
+    if (cancelRequested)
+        return gpg_error(GPG_ERR_CANCELED);
+    return loop->err ? loop->err : loop->opErr;
+}
+
+bool Context::foreignLock(Result *result) const
+{
+    QString host;
+    qint64 pid = 0;
+    if (!engineInfo.foreignLock(&host, &pid))
+        return false;
+    *result = Result::fromError(gpg_error(GPG_ERR_LOCKED));
+    result->message =
+        QCoreApplication::translate("Core::Context",
+                                    "The key database is locked by process %1 on the computer \"%2\". If no "
+                                    "program on that computer uses this folder any more, delete the file %3.")
+            .arg(pid)
+            .arg(host, QDir::toNativeSeparators(engineInfo.homeDir + QStringLiteral("/pubring.kbx.lock")));
+    return true;
 }
 
 void Context::cancel()
@@ -350,11 +504,13 @@ ImportResult Context::importKeys(const QByteArray &keyData)
     ImportResult result;
     if (!ready(result))
         return result;
+    if (foreignLock(&result))
+        return result;
     Data in = Data::fromBytes(keyData);
     gpgme_error_t err = in.error();
     if (err == 0)
-        err = gpgme_op_import(ctx, in.get());
-    static_cast<Result &>(result) = Result::fromError(err);
+        err = runAsync([&] { return gpgme_op_import_start(ctx, in.get()); });
+    static_cast<Result &>(result) = loopProblem.ok() ? Result::fromError(err) : loopProblem;
     if (gpgme_import_result_t r = gpgme_op_import_result(ctx)) {
         result.considered = r->considered;
         result.imported = r->imported;
@@ -432,7 +588,7 @@ ExportResult Context::exportSecretKey(const QString &fingerprint)
 DeleteResult Context::deleteKeys(const QList<Key> &keys)
 {
     DeleteResult result;
-    if (!ready(result))
+    if (!ready(result) || foreignLock(&result))
         return result;
     gpgme_error_t last = 0;
     for (const Key &key : keys) {
@@ -458,7 +614,7 @@ DeleteResult Context::deleteKeys(const QList<Key> &keys)
 KeyGenResult Context::generateKey(const QString &parameterBlock)
 {
     KeyGenResult result;
-    if (!ready(result))
+    if (!ready(result) || foreignLock(&result))
         return result;
     const gpgme_error_t err = gpgme_op_genkey(ctx, parameterBlock.toUtf8().constData(), nullptr, nullptr);
     static_cast<Result &>(result) = Result::fromError(err);
@@ -469,14 +625,16 @@ KeyGenResult Context::generateKey(const QString &parameterBlock)
     return result;
 }
 
-unsigned int Context::runEncrypt(const QList<Key> &recipients, Data &in, Data &out, int flags, EncryptResult &result)
+unsigned int Context::runEncrypt(const QList<Key> &recipients, Data &in, Data &out, int encryptFlags,
+                                 EncryptResult &result)
 {
+    const auto flags = static_cast<gpgme_encrypt_flags_t>(encryptFlags);
     std::vector<gpgme_key_t> keys;
     for (const Key &key : recipients)
         keys.push_back(key.handle());
     keys.push_back(nullptr);
     const gpgme_error_t err =
-        gpgme_op_encrypt(ctx, keys.data(), static_cast<gpgme_encrypt_flags_t>(flags), in.get(), out.get());
+        runAsync([&] { return gpgme_op_encrypt_start(ctx, keys.data(), flags, in.get(), out.get()); });
     result.refused.clear();
     if (gpgme_encrypt_result_t r = gpgme_op_encrypt_result(ctx)) {
         for (gpgme_invalid_key_t invalid = r->invalid_recipients; invalid; invalid = invalid->next) {
@@ -554,7 +712,7 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
     }
     if (cancelRequested)
         err = gpg_error(GPG_ERR_CANCELED);
-    static_cast<Result &>(result) = Result::fromError(err);
+    static_cast<Result &>(result) = loopProblem.ok() || cancelRequested ? Result::fromError(err) : loopProblem;
     return result;
 }
 
@@ -587,7 +745,7 @@ DecryptResult Context::decrypt(Data &in, Data &out)
             // GnuPG stops at the passphrase, before it writes anything: both ends only need to start again.
             if (attempt > 1 && (!in.rewind() || !out.rewind()))
                 return gpg_error(GPG_ERR_EIO);
-            const gpgme_error_t e = gpgme_op_decrypt(ctx, in.get(), out.get());
+            const gpgme_error_t e = runAsync([&] { return gpgme_op_decrypt_start(ctx, in.get(), out.get()); });
             result.recipientKeyIds.clear();
             result.unsupportedAlgorithm.clear();
             result.fileName.clear();
@@ -618,19 +776,25 @@ DecryptResult Context::decrypt(Data &in, Data &out)
     }
     if (cancelRequested)
         err = gpg_error(GPG_ERR_CANCELED);
-    static_cast<Result &>(result) = Result::fromError(err);
+    static_cast<Result &>(result) = loopProblem.ok() || cancelRequested ? Result::fromError(err) : loopProblem;
     return result;
 }
 
-DecryptResult Context::decryptBytes(const QByteArray &in)
+DecryptResult Context::decryptBytes(const QByteArray &in, qint64 limit)
 {
     DecryptResult result;
     QByteArray output;
-    output.reserve(in.size());
+    output.reserve(limit > 0 ? qMin(in.size(), limit) : in.size());
     {
         Data input = Data::fromBytes(in);
         Data sink = Data::intoBytes(&output);
+        sink.setLimit(limit);
         result = decrypt(input, sink);
+        if (sink.limitReached()) {
+            static_cast<Result &>(result) = Result::fromError(gpg_error(GPG_ERR_TOO_LARGE));
+            result.tooLarge = true;
+            result.limit = limit;
+        }
     }
     if (result.ok() && result.unsupportedAlgorithm.isEmpty())
         result.output = std::move(output);

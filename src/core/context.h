@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 struct gpgme_context;
 
@@ -63,10 +64,15 @@ public:
     DecryptResult decrypt(Data &in, Data &out);
 
     static constexpr int PassphraseAttempts = 3;
+    // How long GnuPG may go without reading or writing anything before the operation is
+    // ended as hung; the time a passphrase question is open does not count.
+    static constexpr int DefaultWatchdogMsecs = 120000;
+    void setWatchdogInterval(int msecs) { watchdogMsecs = msecs; }
 
     // Text in, text out: the result's output holds GnuPG's output.
     EncryptResult encryptBytes(const QList<Key> &recipients, const QByteArray &in, bool compress = true);
-    DecryptResult decryptBytes(const QByteArray &in);
+    // `limit`: the most plain text kept in memory (0 for no limit).
+    DecryptResult decryptBytes(const QByteArray &in, qint64 limit = 0);
 
     // Looks the ids or fingerprints up afresh, in the order given; the ones not found are left out.
     QList<Key> lookUp(const QStringList &ids);
@@ -77,10 +83,21 @@ private:
     static unsigned int exportStatusCb(void *opaque, const char *keyword, const char *args);
     // Runs `operation` again after a wrong passphrase, telling the provider so.
     template <typename Operation> unsigned int withPassphraseRetries(Operation operation);
-    unsigned int runEncrypt(const QList<Key> &recipients, Data &in, Data &out, int flags, EncryptResult &result);
+    unsigned int runEncrypt(const QList<Key> &recipients, Data &in, Data &out, int encryptFlags, EncryptResult &result);
     template <typename R> bool ready(R &result);
     // The keygrips of every secret key the agent holds; false when the agent cannot be asked.
     bool secretKeygrips(QSet<QString> *keygrips);
+    // Runs the operation that `start` begins (a gpgme_op_..._start call) in the context's own
+    // event loop until GnuPG is done, cancelled, gone or hung; returns the operation's error.
+    unsigned int runLoop(unsigned int startError);
+    template <typename Start> unsigned int runAsync(Start start);
+    // A lock on the key database that GnuPG would wait for forever: made on another host.
+    bool foreignLock(Result *result) const;
+
+    struct IoLoop;
+    std::unique_ptr<IoLoop> loop;
+    int watchdogMsecs = DefaultWatchdogMsecs;
+    Result loopProblem; // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
 
     gpgme_context *ctx = nullptr;
     Engine engineInfo;

@@ -25,19 +25,14 @@ struct FilePair
     Result problem;
     int writeErrno = 0; // why GPGME's write into the output failed
 
+    // An empty inputPath: the input comes from memory.
     FilePair(const QString &inputPath, const QString &outputPath, bool privateOutput)
         : input(inputPath), output(outputPath)
     {
-        // Anything but a regular file (a FIFO, a device) could block in open() or never end.
-        const QFileInfo info(inputPath);
-        if (info.exists() && !info.isFile()) {
-            problem = Result::fileResult(Result::CannotRead, inputPath, QFile::tr("Not a regular file"));
+        if (!inputPath.isEmpty())
+            openInput(inputPath);
+        if (!problem.ok())
             return;
-        }
-        if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            problem = Result::fileResult(Result::CannotRead, inputPath, input.errorString());
-            return;
-        }
         // GnuPG writes straight into the descriptor: no buffer of the toolkit's in between.
         if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             problem = Result::fileResult(Result::CannotWrite, outputPath, output.errorString());
@@ -45,6 +40,18 @@ struct FilePair
         }
         if (privateOutput)
             output.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void openInput(const QString &inputPath)
+    {
+        // Anything but a regular file (a FIFO, a device) could block in open() or never end.
+        const QFileInfo info(inputPath);
+        if (info.exists() && !info.isFile()) {
+            problem = Result::fileResult(Result::CannotRead, inputPath, QFile::tr("Not a regular file"));
+            return;
+        }
+        if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            problem = Result::fileResult(Result::CannotRead, inputPath, input.errorString());
     }
 
     bool isOpen() const { return problem.ok(); }
@@ -134,19 +141,44 @@ void DecryptJob::ensureArmorOnNewLine(QByteArray &message)
         message.insert(pos, '\n');
 }
 
-void DecryptJob::startText(const QString &message, bool keepBytes)
+void DecryptJob::startText(const QString &message, bool keepBytes, qint64 limit)
 {
     launch<DecryptResult>(
-        [message, keepBytes](Context &ctx) {
+        [message, keepBytes, limit](Context &ctx) {
             QByteArray bytes = message.toLatin1();
             ensureArmorOnNewLine(bytes);
-            DecryptResult result = ctx.decryptBytes(bytes);
-            if (!keepBytes) {
+            DecryptResult result = ctx.decryptBytes(bytes, limit);
+            // Text after a zero byte would be lost in the editor: such a plain text is
+            // binary data, kept as bytes for a file.
+            result.binary = result.ok() && result.output.contains('\0');
+            if (!keepBytes && !result.binary) {
                 if (result.ok())
-                    result.text = QString::fromUtf8(upToNul(result.output));
+                    result.text = QString::fromUtf8(result.output);
                 result.output.fill('\0');
                 result.output.clear();
             }
+            return result;
+        },
+        [this](const DecryptResult &r) { emit result(r); });
+}
+
+void DecryptJob::startTextToFile(const QString &message, const QString &outputPath)
+{
+    launch<DecryptResult>(
+        [message, outputPath](Context &ctx) {
+            DecryptResult result;
+            FilePair files(QString(), outputPath, true);
+            if (files.isOpen()) {
+                QByteArray bytes = message.toLatin1();
+                ensureArmorOnNewLine(bytes);
+                Data in = Data::fromBytes(bytes);
+                Data out = Data::intoFd(files.output.handle());
+                result = ctx.decrypt(in, out);
+                files.writeErrno = out.writeErrno();
+                if (result.ok() && !result.unsupportedAlgorithm.isEmpty())
+                    result.code = gpg_error(GPG_ERR_UNSUPPORTED_ALGORITHM);
+            }
+            files.finish(result);
             return result;
         },
         [this](const DecryptResult &r) { emit result(r); });

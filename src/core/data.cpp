@@ -21,6 +21,8 @@ Data &Data::operator=(Data &&other) noexcept
         sink = other.sink;
         fd = other.fd;
         writeErr = other.writeErr;
+        limit = other.limit;
+        overLimit = other.overLimit;
         cancelFlag = other.cancelFlag;
         callbacks = other.callbacks;
         // The callbacks' handle is this object: a moved sink must be made again.
@@ -82,6 +84,7 @@ bool Data::rewind()
 {
     if (sink) {
         sink->clear();
+        overLimit = false;
         return true;
     }
     return data && gpgme_data_seek(data, 0, SEEK_SET) == 0;
@@ -92,6 +95,11 @@ ssize_t Data::appendToByteArray(void *handle, const void *buffer, size_t size)
     Data *self = static_cast<Data *>(handle);
     if (self->cancelFlag && *self->cancelFlag) {
         errno = ECANCELED;
+        return -1;
+    }
+    if (self->limit > 0 && self->sink->size() + qint64(size) > self->limit) {
+        self->overLimit = true;
+        errno = EFBIG;
         return -1;
     }
     self->sink->append(static_cast<const char *>(buffer), static_cast<qsizetype>(size));

@@ -39,6 +39,10 @@ public:
     bool rewind();
     // When set, the byte sink refuses further output: GnuPG's operation ends with an error.
     void setCancelFlag(const std::atomic<bool> *flag) { cancelFlag = flag; }
+    // The byte sink refuses output beyond `bytes` (a message that inflates without end),
+    // which ends GnuPG's operation; 0 for no limit.
+    void setLimit(qint64 bytes) { limit = bytes; }
+    bool limitReached() const { return overLimit; }
 
 private:
     static ssize_t appendToByteArray(void *handle, const void *buffer, size_t size);
@@ -50,6 +54,8 @@ private:
     QByteArray *sink = nullptr;
     int fd = -1;
     int writeErr = 0;
+    qint64 limit = 0;
+    bool overLimit = false;
     const std::atomic<bool> *cancelFlag = nullptr;
     gpgme_data_cbs callbacks = {nullptr, nullptr, nullptr, nullptr};
 };

@@ -14,8 +14,12 @@ public:
     using Job::Job;
     void start(const QByteArray &message);
     // An editor's text: the message's bytes taken and the plain text decoded as UTF-8 on the
-    // worker; with `keepBytes` the result holds the decrypted bytes instead of the text.
-    void startText(const QString &message, bool keepBytes);
+    // worker; with `keepBytes` the result holds the decrypted bytes instead of the text. GnuPG
+    // is stopped once the plain text grows beyond `limit` bytes (0: no limit). A plain text
+    // with zero bytes in it comes as bytes, marked binary.
+    void startText(const QString &message, bool keepBytes, qint64 limit = 0);
+    // An editor's text decrypted into a file, streamed: for a plain text too large to show.
+    void startTextToFile(const QString &message, const QString &outputPath);
     // A line break before the armour header, where the text runs into it.
     static void ensureArmorOnNewLine(QByteArray &message);
     void startFile(const QString &inputPath, const QString &outputPath);

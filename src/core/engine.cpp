@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 
 #include <gpgme.h>
 
@@ -34,6 +35,26 @@ bool Engine::programIsExecutable() const
 {
     const QFileInfo info(program);
     return info.isFile() && info.isExecutable();
+}
+
+bool Engine::foreignLock(QString *host, qint64 *pid) const
+{
+    // A lock file holds the process id as ten characters and a line end, then the host name.
+    for (const char *name : {"pubring.kbx.lock", "trustdb.gpg.lock", "pubring.gpg.lock"}) {
+        QFile lock(homeDir + QLatin1Char('/') + QLatin1String(name));
+        if (!lock.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = lock.read(4096).split('\n');
+        if (lines.size() < 2)
+            continue;
+        const QString lockHost = QString::fromUtf8(lines.at(1).trimmed());
+        if (lockHost.isEmpty() || lockHost == QSysInfo::machineHostName())
+            continue;
+        *host = lockHost;
+        *pid = lines.at(0).trimmed().toLongLong();
+        return true;
+    }
+    return false;
 }
 
 void Engine::stopAgent() const

@@ -19,6 +19,10 @@ struct Engine
     // owner-only when it is missing.
     bool prepareHome() const;
     bool programIsExecutable() const;
+    // GnuPG waits forever for a lock on the key database that a process on another host
+    // made (a removable drive moved between machines): the host and process such a lock
+    // names, or false. A lock of this host GnuPG checks, and removes when it is stale.
+    bool foreignLock(QString *host, qint64 *pid) const;
     // Asks the gpg-agent serving homeDir to end, so that no process and no cached passphrase
     // outlive the program.
     void stopAgent() const;

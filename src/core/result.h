@@ -63,7 +63,13 @@ struct DecryptResult : Result
     QStringList recipientKeyIds;  // the keys the message is encrypted for
     Input input = EncryptedInput; // SignedInput: clear-signed or signed without encryption
     QString unsupportedAlgorithm;
-    QString fileName;  // the name stored in the message, if any
+    QString fileName; // the name stored in the message, if any
+    // The plain text grew beyond the limit the caller set (GPG_ERR_TOO_LARGE): GnuPG was
+    // stopped there and nothing of it is kept.
+    qint64 limit = 0;
+    bool tooLarge = false;
+    // The plain text holds zero bytes: binary data, not a text an editor can show.
+    bool binary = false;
     QByteArray output; // for byte input, or text input whose bytes were asked for
     QString text;      // for text input: the plain text, up to a first zero byte
 };

@@ -28,6 +28,7 @@ const EntryInfo &info(Settings::Entry entry)
         {Settings::KeyMgmtState, "keymgmt/windowState", QMetaType::QByteArray, QByteArray()},
         {Settings::KeyMgmtPos, "keymgmt/pos", QMetaType::QPoint, QPoint(100, 100)},
         {Settings::KeyMgmtSize, "keymgmt/size", QMetaType::QSize, QSize(800, 450)},
+        {Settings::PlaintextLimit, "decrypt/plaintextlimit", QMetaType::Int, 64},
     };
     return table[entry];
 }
@@ -71,7 +72,12 @@ void Settings::remove(Entry entry)
 
 QSize Settings::iconSize() const
 {
-    return value(IconSize).toSize();
+    const QSize size = value(IconSize).toSize();
+    for (int offered : {12, 24, 32}) {
+        if (size == QSize(offered, offered))
+            return size;
+    }
+    return info(IconSize).defaultValue.toSize();
 }
 
 int Settings::iconStyle() const
@@ -104,6 +110,13 @@ bool Settings::parseMime() const
 QString Settings::language() const
 {
     return value(Language).toString();
+}
+
+qint64 Settings::plaintextLimit() const
+{
+    // From 1 MiB to 1 GiB: beyond that the editor itself would not hold the text.
+    const int mebibytes = qBound(1, value(PlaintextLimit).toInt(), 1024);
+    return qint64(mebibytes) * 1024 * 1024;
 }
 
 QStringList Settings::storedSpellings(const QString &key) const

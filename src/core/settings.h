@@ -29,6 +29,7 @@ public:
         KeyMgmtState,
         KeyMgmtPos,
         KeyMgmtSize,
+        PlaintextLimit,
     };
 
     Settings();
@@ -44,6 +45,8 @@ public:
     void setValue(Entry entry, const QVariant &value);
     void remove(Entry entry);
 
+    // One of the sizes the settings dialog offers: a hand-edited size of thousands of pixels
+    // would make tool bars of a size no screen or memory holds.
     QSize iconSize() const;
     int iconStyle() const; // a Qt::ToolButtonStyle, bounded to the toolkit's styles
     bool windowSave() const;
@@ -51,6 +54,8 @@ public:
     QStringList keyList() const;
     bool parseMime() const;
     QString language() const;
+    // The most plain text a decryption into the editor keeps, in bytes (the file holds MiB).
+    qint64 plaintextLimit() const;
 
     // By spelling, for entries outside the table.
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;

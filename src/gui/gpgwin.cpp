@@ -522,8 +522,18 @@ void GpgWin::encrypt()
 void GpgWin::decrypt()
 {
     const bool splitMime = settings.parseMime();
+    const qint64 limit = settings.plaintextLimit();
+    // The message as it was read, for a plain text too large for the editor.
+    auto message = std::make_shared<QString>();
     auto *job = new Core::DecryptJob(shared.engine, this);
-    connect(job, &Core::DecryptJob::result, this, [this](const Core::DecryptResult &result) {
+    connect(job, &Core::DecryptJob::result, this, [this, job, message, splitMime](const Core::DecryptResult &result) {
+        if (result.tooLarge) {
+            // The editor keeps its text; the message can still go to a file, by a job that
+            // starts once this one is gone.
+            const qint64 limit = result.limit;
+            connect(job, &QObject::destroyed, this, [this, message, limit] { offerDecryptionToFile(*message, limit); });
+            return;
+        }
         if (!result.ok()) {
             shared.prompt->forgetAll();
             showDecryptError(result);
@@ -531,6 +541,10 @@ void GpgWin::decrypt()
         }
         if (!result.unsupportedAlgorithm.isEmpty()) {
             QMessageBox::critical(nullptr, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
+            return;
+        }
+        if (result.binary && !(splitMime && isMultipartMixed(result.output))) {
+            offerBinarySave(result.output);
             return;
         }
         if (result.output.isEmpty() && result.text.isEmpty())
@@ -546,10 +560,53 @@ void GpgWin::decrypt()
     if (!startJob(job, tr("Decrypting...")))
         return;
     QPointer<Core::DecryptJob> started(job);
-    textSwap->read([started, splitMime](const QString &text) {
+    textSwap->read([started, splitMime, limit, message](const QString &text) {
+        *message = text;
         if (started)
-            started->startText(text, splitMime);
+            started->startText(text, splitMime, limit);
     });
+}
+
+void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
+{
+    const auto answer = QMessageBox::question(
+        this, tr("Message Too Large"),
+        tr("The decrypted message is larger than %1 MiB, the most the editor takes. The editor keeps its "
+           "text.\n\nDecrypt the message into a file instead?")
+            .arg(limit / (1024 * 1024)));
+    if (answer != QMessageBox::Yes)
+        return;
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save File"));
+    if (fileName.isEmpty())
+        return;
+    auto *job = new Core::DecryptJob(shared.engine, this);
+    connect(job, &Core::DecryptJob::result, this, [this, fileName](const Core::DecryptResult &result) {
+        if (result.ok())
+            statusBar()->showMessage(tr("Decrypted into %1").arg(QDir::toNativeSeparators(fileName)), 5000);
+        else
+            showDecryptError(result);
+    });
+    if (startJob(job, tr("Decrypting...")))
+        job->startTextToFile(message, fileName);
+}
+
+void GpgWin::offerBinarySave(QByteArray data)
+{
+    const auto answer = QMessageBox::question(
+        this, tr("Binary Data"),
+        tr("The decrypted message holds binary data, which the editor cannot show. The editor keeps its "
+           "text.\n\nSave the data to a file?"));
+    const QString fileName =
+        answer == QMessageBox::Yes ? QFileDialog::getSaveFileName(this, tr("Save File")) : QString();
+    if (!fileName.isEmpty()) {
+        QString error;
+        // Decrypted data is the user's secret: readable by its owner only.
+        if (SafeFile::write(fileName, data, &error, true))
+            statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(fileName)), 5000);
+        else
+            QMessageBox::warning(this, tr("Application"), tr("Cannot write file %1:\n%2.").arg(fileName, error));
+    }
+    data.fill('\0');
 }
 
 void GpgWin::showDecryptError(const Core::DecryptResult &result)

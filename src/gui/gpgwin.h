@@ -81,6 +81,10 @@ private:
     bool startJob(Core::Job *job, const QString &text);
     void importKeyData(const QByteArray &keyData);
     void showDecryptError(const Core::DecryptResult &result);
+    // What a decryption into the editor cannot show: a plain text beyond the limit goes to a
+    // file by a second decryption, binary data to a file the user names.
+    void offerDecryptionToFile(const QString &message, qint64 limit);
+    void offerBinarySave(QByteArray data);
     void restoreSettings();
     void saveSettings();
     void applyToolBarLook();

@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <gpgme.h>
@@ -95,6 +97,8 @@ private slots:
 
     void hostileEditorText_data();
     void hostileEditorText();
+    void plainTextTheEditorCannotHold_data();
+    void plainTextTheEditorCannotHold();
 };
 
 void TestHostileEditor::initTestCase()
@@ -261,3 +265,88 @@ void TestHostileEditor::hostileEditorText()
 
 QTEST_MAIN(TestHostileEditor)
 #include "tst_hostile_editor.moc"
+
+void TestHostileEditor::plainTextTheEditorCannotHold_data()
+{
+    QTest::addColumn<QString>("kind");  // "bomb": 100 MiB of "A" in a message of a few hundred bytes
+    QTest::addColumn<bool>("save");     // the user takes the offer of a file
+    QTest::addColumn<QString>("title"); // of the box that explains
+
+    QTest::newRow("bomb, offer declined") << "bomb" << false << "Message Too Large";
+    QTest::newRow("bomb, decrypted into a file") << "bomb" << true << "Message Too Large";
+    QTest::newRow("zero byte first, offer declined") << "nulfirst" << false << "Binary Data";
+    QTest::newRow("zero byte first, saved") << "nulfirst" << true << "Binary Data";
+    QTest::newRow("zero byte inside, saved") << "nulinside" << true << "Binary Data";
+}
+
+// A message whose plain text the editor cannot show (beyond the size limit, or binary data
+// after a zero byte) leaves the editor exactly as it was, says why and offers a file that
+// then holds every byte of the plain text.
+void TestHostileEditor::plainTextTheEditorCannotHold()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, save);
+    QFETCH(QString, title);
+
+    QByteArray plain;
+    QByteArray sealed;
+    const qint64 bombSize = 100 * 1024 * 1024;
+    if (kind == QLatin1String("bomb")) {
+        // bzip2 at its best packs 100 MiB of one letter into a few hundred bytes.
+        sealed = runGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"), QStringLiteral("always"),
+                         QStringLiteral("--compress-algo"), QStringLiteral("bzip2"), QStringLiteral("-z"),
+                         QStringLiteral("9"), QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
+                        QByteArray(bombSize, 'A'));
+        QVERIFY(sealed.size() < 4096);
+    } else {
+        plain = kind == QLatin1String("nulfirst") ? QByteArray("\0PK\3\4 an archive, not a text", 30)
+                                                  : QByteArray("readable text\0\1\2\3 and what follows it\n", 40);
+        sealed = gpgEncrypt(plain, {AliceId});
+    }
+    QVERIFY(sealed.startsWith("-----BEGIN PGP MESSAGE-----"));
+
+    GpgWin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
+    auto *edit = window.findChild<QPlainTextEdit *>();
+    QVERIFY(edit);
+    edit->setPlainText(QString::fromLatin1(sealed));
+    const QString before = edit->toPlainText();
+
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("plain.bin"));
+    ModalAnswerer answerer;
+    if (save) {
+        answerer.queueButton(QMessageBox::Yes);
+        answerer.queueFile(target);
+    } else {
+        answerer.queueButton(QMessageBox::No);
+    }
+    window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.pending(), 0);
+    QVERIFY(!answerer.seen.isEmpty());
+    QCOMPARE(answerer.seen.first().title, title);
+    if (kind == QLatin1String("bomb"))
+        QVERIFY2(answerer.seen.first().text.contains(QStringLiteral("64 MiB")), qPrintable(answerer.seen.first().text));
+    QVERIFY2(edit->toPlainText() == before, "the editor lost its text");
+    QVERIFY(edit->document()->isUndoAvailable() == false || edit->toPlainText() == before);
+
+    QFile file(target);
+    if (!save) {
+        QVERIFY(!file.exists());
+        return;
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    if (kind == QLatin1String("bomb")) {
+        QCOMPARE(file.size(), bombSize);
+        while (!file.atEnd()) {
+            const QByteArray chunk = file.read(1 << 20);
+            QVERIFY(chunk.count('A') == chunk.size());
+        }
+    } else {
+        QCOMPARE(file.readAll(), plain);
+    }
+}
