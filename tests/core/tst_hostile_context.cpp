@@ -3,13 +3,21 @@
 #include "passphraseprovider.h"
 #include "testsupport.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <gpgme.h>
 
+#include <csignal>
 #include <memory>
+#include <thread>
 
 using namespace TestSupport;
 
@@ -100,6 +108,40 @@ public:
     QList<Core::PassphraseRequest> requests;
 };
 
+// The gpg processes working on the folder's keydb (not its agent), found by their command lines.
+QList<qint64> gpgProcesses()
+{
+    QList<qint64> pids;
+    const QByteArray home = QFile::encodeName(keydbDir());
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> args = cmdline.readAll().split('\0');
+        if (!args.isEmpty() && args.first().endsWith("gpg") && args.contains(home))
+            pids.append(pid);
+    }
+    return pids;
+}
+
+// Peak resident memory of this process so far, in KiB.
+qint64 peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestHostileContext : public QObject
@@ -115,6 +157,11 @@ private slots:
     void decryptOfHostileInput();
     void missingEngineFailsEveryOperation_data();
     void missingEngineFailsEveryOperation();
+    void gnupgThatEndsEarlyOrHangs_data();
+    void gnupgThatEndsEarlyOrHangs();
+    void lockOfAnotherHost_data();
+    void lockOfAnotherHost();
+    void fileBombStreamsToDisk();
 };
 
 void TestHostileContext::initTestCase()
@@ -306,3 +353,163 @@ void TestHostileContext::missingEngineFailsEveryOperation()
 
 QTEST_GUILESS_MAIN(TestHostileContext)
 #include "tst_hostile_context.moc"
+
+void TestHostileContext::gnupgThatEndsEarlyOrHangs_data()
+{
+    QTest::addColumn<QString>("kind");
+    // 2,700 armour headers: GnuPG gives up after the first lines and ends while most of its
+    // input is still unread.
+    QTest::newRow("key file that GnuPG stops reading") << "crafted";
+    QTest::newRow("GnuPG stopped while it decrypts") << "stopped";
+    QTest::newRow("cancel while GnuPG is stopped") << "cancelled";
+}
+
+// No operation can wait forever: a GnuPG that ends before it has read its input ends the
+// operation, a GnuPG that stops doing anything is ended by the watchdog, and cancel always
+// reaches it.
+void TestHostileContext::gnupgThatEndsEarlyOrHangs()
+{
+    QFETCH(QString, kind);
+
+    if (kind == QLatin1String("crafted")) {
+        QByteArray crafted;
+        for (int i = 0; i < 2700; ++i)
+            crafted += "-----BEGIN PGP PUBLIC KEY BLOCK-----\n";
+        QVERIFY(crafted.size() > 64 * 1024); // more than a pipe holds
+        // Whether GnuPG ends before the last write is a race: enough runs lose it.
+        for (int run = 0; run < 12; ++run) {
+            Core::Context context(engine());
+            context.setWatchdogInterval(60000);
+            QElapsedTimer timer;
+            timer.start();
+            const Core::ImportResult result = context.importKeys(crafted);
+            QVERIFY2(timer.elapsed() < 30000, "the import waited on a GnuPG that had ended");
+            QCOMPARE(result.considered, 0);
+            QVERIFY(result.fingerprints.isEmpty());
+        }
+        Core::Context context(engine());
+        QCOMPARE(context.listKeys().keys.size(), 2);
+        return;
+    }
+
+    // A message GnuPG decrypts into a sink, stopped (SIGSTOP) as soon as it runs.
+    const QByteArray sealed = gpgEncrypt(randomBytes(4 * 1024 * 1024), {AliceId});
+    Core::Context context(engine());
+    context.setWatchdogInterval(kind == QLatin1String("stopped") ? 1500 : 600000);
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> finished{false};
+    QList<qint64> frozen;
+    std::thread freezer([&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!finished && waited.elapsed() < 20000) {
+            frozen = gpgProcesses();
+            if (!frozen.isEmpty()) {
+                for (qint64 pid : std::as_const(frozen))
+                    ::kill(pid_t(pid), SIGSTOP);
+                stopped = true;
+                if (kind == QLatin1String("cancelled")) {
+                    QThread::msleep(1000);
+                    context.cancel();
+                }
+                return;
+            }
+            QThread::msleep(5);
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const Core::DecryptResult result = context.decryptBytes(sealed);
+    finished = true;
+    freezer.join();
+    for (qint64 pid : std::as_const(frozen)) {
+        ::kill(pid_t(pid), SIGKILL);
+        ::kill(pid_t(pid), SIGCONT);
+    }
+    QVERIFY(stopped);
+    QVERIFY2(timer.elapsed() < 15000, "the stopped GnuPG held the operation");
+    QVERIFY(!result.ok());
+    QVERIFY(result.output.isEmpty());
+    if (kind == QLatin1String("stopped")) {
+        QCOMPARE(errorCode(result), int(GPG_ERR_TIMEOUT));
+        QCOMPARE(result.message, QStringLiteral("GnuPG stopped responding and was ended."));
+    } else {
+        QVERIFY(result.cancelled);
+    }
+}
+
+void TestHostileContext::lockOfAnotherHost_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("import") << "import";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("generate") << "generate";
+}
+
+// GnuPG waits forever for a lock that a process on another computer left in the key database
+// (a removable drive moved between machines): the operation is refused at once with a
+// message that names the host, the process and the file.
+void TestHostileContext::lockOfAnotherHost()
+{
+    QFETCH(QString, operation);
+    const QString lockFile = keydbDir() + QStringLiteral("/pubring.kbx.lock");
+    {
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(4242).rightJustified(10, ' ') + "\nfaraway-laptop\n");
+    }
+    QVERIFY(QSysInfo::machineHostName() != QLatin1String("faraway-laptop"));
+    Core::Context context(engine());
+    const QList<Core::Key> keys = context.listKeys().keys;
+    QCOMPARE(keys.size(), 2);
+
+    QElapsedTimer timer;
+    timer.start();
+    Core::Result result;
+    if (operation == QLatin1String("import"))
+        result = context.importKeys(readData(QStringLiteral("carol.pub.asc")));
+    else if (operation == QLatin1String("delete"))
+        result = context.deleteKeys({keys.first()});
+    else
+        result = context.generateKey(
+            QStringLiteral("Key-Type: EdDSA\nKey-Curve: ed25519\nName-Real: Nobody\n%no-protection\n"));
+    QVERIFY(timer.elapsed() < 10000);
+    QCOMPARE(errorCode(result), int(GPG_ERR_LOCKED));
+    QVERIFY2(result.message.contains(QStringLiteral("4242")), qPrintable(result.message));
+    QVERIFY(result.message.contains(QStringLiteral("faraway-laptop")));
+    QVERIFY(result.message.contains(QDir::toNativeSeparators(lockFile)));
+    QVERIFY(QFile::remove(lockFile));
+    QCOMPARE(context.listKeys().keys.size(), 2);
+}
+
+// A 2 KB message that inflates to 512 MiB, decrypted into a file: the plain text streams
+// to disk and never gathers in memory.
+void TestHostileContext::fileBombStreamsToDisk()
+{
+    const qint64 size = 512 * 1024 * 1024;
+    QTemporaryDir folder;
+    const QString input = folder.filePath(QStringLiteral("bomb.gpg"));
+    const QString output = folder.filePath(QStringLiteral("bomb.out"));
+    // Made by a pipe outside this process: its peak memory must not hold the zeros.
+    const QString command = QStringLiteral("head -c %1 /dev/zero | '%2' --homedir '%3' --batch --trust-model always "
+                                           "--compress-algo bzip2 -z 9 --recipient %4 --output '%5' --encrypt")
+                                .arg(size)
+                                .arg(appDir() + QStringLiteral("/bin/gpg"), keydbDir(), AliceId, input);
+    QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), command}), 0);
+    QVERIFY(QFileInfo(input).size() > 0 && QFileInfo(input).size() < 8192);
+    const qint64 before = peakMemoryKiB();
+    Core::Context context(engine());
+    QFile in(input);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QFile out(output);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    Core::Data source = Core::Data::onFd(in.handle());
+    Core::Data sink = Core::Data::intoFd(out.handle());
+    const Core::DecryptResult result = context.decrypt(source, sink);
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    out.close();
+    QCOMPARE(QFileInfo(output).size(), size);
+    // A few buffers, not the plain text.
+    QVERIFY2(peakMemoryKiB() - before < 64 * 1024,
+             qPrintable(QStringLiteral("peak grew by %1 KiB").arg(peakMemoryKiB() - before)));
+}
