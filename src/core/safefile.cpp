@@ -1,6 +1,8 @@
 #include "safefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace SafeFile {
@@ -28,6 +30,31 @@ bool write(const QString &fileName, const QByteArray &data, QString *error, bool
         *error = file.errorString();
     file.cancelWriting();
     return false;
+}
+
+bool read(const QString &fileName, QByteArray *data, QString *error, qint64 limit)
+{
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile()) {
+        *error = QFile::tr("Not a regular file");
+        return false;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (limit > 0 && file.size() > limit) {
+        *error = QCoreApplication::translate("SafeFile", "The file is larger than %1 MiB.").arg(limit / (1024 * 1024));
+        return false;
+    }
+    *data = file.readAll();
+    if (file.error() != QFile::NoError) {
+        *error = file.errorString();
+        data->clear();
+        return false;
+    }
+    return true;
 }
 
 } // namespace SafeFile

@@ -73,11 +73,8 @@ void Settings::remove(Entry entry)
 QSize Settings::iconSize() const
 {
     const QSize size = value(IconSize).toSize();
-    for (int offered : {12, 24, 32}) {
-        if (size == QSize(offered, offered))
-            return size;
-    }
-    return info(IconSize).defaultValue.toSize();
+    const QSize largest = info(IconSize).defaultValue.toSize();
+    return size.isValid() && !size.isEmpty() ? size.boundedTo(largest) : largest;
 }
 
 int Settings::iconStyle() const

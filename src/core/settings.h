@@ -45,8 +45,8 @@ public:
     void setValue(Entry entry, const QVariant &value);
     void remove(Entry entry);
 
-    // One of the sizes the settings dialog offers: a hand-edited size of thousands of pixels
-    // would make tool bars of a size no screen or memory holds.
+    // No larger than the largest size the settings dialog offers: a hand-edited size of
+    // thousands of pixels would make tool bars of a size no screen or memory holds.
     QSize iconSize() const;
     int iconStyle() const; // a Qt::ToolButtonStyle, bounded to the toolkit's styles
     bool windowSave() const;

@@ -18,6 +18,7 @@
 #include "safefile.h"
 #include "settingsdialog.h"
 #include "textswap.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -352,16 +353,17 @@ void GpgWin::print()
 
 void GpgWin::loadFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QFile::ReadOnly)) {
-        QMessageBox::warning(this, tr("Application"),
-                             tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
+    QByteArray bytes;
+    QString error;
+    if (!SafeFile::read(fileName, &bytes, &error, settings.plaintextLimit())) {
+        QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
         return;
     }
     {
         BusyCursor busy;
         QString text;
-        fileEncoding = TextEncoding::detect(file.readAll(), &text);
+        fileEncoding = TextEncoding::detect(bytes, &text);
+        bytes.clear();
         // Line ends become LF, and saving writes LF: a CR goes, as a text-mode read drops it.
         text.remove(QLatin1Char('\r'));
         edit->setPlainText(text);
@@ -650,13 +652,13 @@ void GpgWin::importKeyFromFile()
                                                               tr("All Files") + QStringLiteral(" (*)"));
     if (fileName.isNull())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, tr("Application"),
-                             tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
+    QByteArray keyData;
+    QString error;
+    if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
+        QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
         return;
     }
-    importKeyData(file.readAll());
+    importKeyData(keyData);
 }
 
 void GpgWin::importKeyDialog()
@@ -794,12 +796,8 @@ void GpgWin::restoreSettings()
 {
     restoreState(settings.value(Settings::WindowState).toByteArray(), 0);
     if (settings.windowSave()) {
-        const QPoint pos = settings.value(Settings::WindowPos).toPoint();
-        const QSize size = settings.value(Settings::WindowSize).toSize();
-        // A stored size larger than the screen (a hand-edited file) would make a window of
-        // gigabytes.
-        resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
-        move(pos);
+        WindowPlacement::restore(this, settings.value(Settings::WindowPos).toPoint(),
+                                 settings.value(Settings::WindowSize).toSize());
     } else {
         resize(QSize(800, 450));
         move(QPoint(100, 100));

@@ -18,6 +18,10 @@ class ImportReport
     Q_DECLARE_TR_FUNCTIONS(ImportReport)
 
 public:
+    // The largest key file read for an import: a key database of many thousand keys is far
+    // smaller.
+    static constexpr qint64 MaxKeyFileSize = 64 * 1024 * 1024;
+
     // The counts, one per line.
     static QString summary(const Core::ImportResult &result);
     // An information box for keys found, a warning for none or an error; nothing for an

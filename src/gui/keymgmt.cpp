@@ -12,6 +12,7 @@
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "settings.h"
+#include "windowplacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,11 +100,8 @@ KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session)
     Settings settings;
     restoreState(settings.value(Settings::KeyMgmtState).toByteArray(), 0);
     if (settings.windowSave()) {
-        // A hand-edited size of millions of pixels would have the toolkit allocate gigabytes
-        // for the window's backing store: the window never outgrows the screen.
-        const QSize size = settings.value(Settings::KeyMgmtSize).toSize();
-        resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
-        move(settings.value(Settings::KeyMgmtPos).toPoint());
+        WindowPlacement::restore(this, settings.value(Settings::KeyMgmtPos).toPoint(),
+                                 settings.value(Settings::KeyMgmtSize).toSize());
     } else {
         resize(QSize(800, 400));
     }
@@ -248,13 +246,13 @@ void KeyMgmt::importKeyFromFile()
         this, tr("Open Key"), QString(), tr("Key Files") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
     if (fileName.isNull())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, tr("Application"),
-                             tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
+    QByteArray keyData;
+    QString error;
+    if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
+        QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
         return;
     }
-    importKeyData(file.readAll());
+    importKeyData(keyData);
 }
 
 void KeyMgmt::importKeyFromClipboard()

@@ -180,7 +180,8 @@ void SettingsDialog::loadSettings()
 {
     Settings settings;
 
-    const QSize size = settings.iconSize();
+    // The stored value as it is: a size the dialog does not offer stays unless one is chosen.
+    const QSize size = settings.value(Settings::IconSize).toSize();
     switch (size.height()) {
     case 12:
         iconSizeSmall->setChecked(true);

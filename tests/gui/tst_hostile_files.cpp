@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -86,6 +89,8 @@ private slots:
     void hostileFileRun();
     void corruptedSettingsFile_data();
     void corruptedSettingsFile();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
 
 private:
     bool mountTmpfs(const QString &dir, const QString &options);
@@ -344,6 +349,12 @@ void TestHostileFiles::corruptedSettingsFile_data()
     QTest::newRow("settings file is a folder") << QByteArray() << true;
     QTest::newRow("main window of a million pixels")
         << QByteArray("[window]\nwindowSave=true\nsize=@Size(1000000 1000000)\n") << false;
+    QTest::newRow("icons of 20000 pixels") << QByteArray("[toolbar]\niconsize=@Size(20000 20000)\n") << false;
+    QTest::newRow("icons of 40000 pixels") << QByteArray("[toolbar]\niconsize=@Size(40000 40000)\n") << false;
+    QTest::newRow("windows far off every screen")
+        << QByteArray("[window]\nwindowSave=true\npos=@Point(90000 -90000)\nsize=@Size(600 400)\n"
+                      "[keymgmt]\npos=@Point(-70000 50000)\n")
+        << false;
 }
 
 void TestHostileFiles::corruptedSettingsFile()
@@ -373,6 +384,11 @@ void TestHostileFiles::corruptedSettingsFile()
         const QSize screenSize = window.screen()->availableGeometry().size();
         QVERIFY(window.width() <= screenSize.width() && window.height() <= screenSize.height());
         QVERIFY(keyMgmt->width() <= screenSize.width() && keyMgmt->height() <= screenSize.height());
+        // Both windows start on the screen, whatever position the file gave.
+        const QRect screenArea = window.screen()->availableGeometry();
+        QVERIFY2(screenArea.contains(window.pos()),
+                 qPrintable(QStringLiteral("%1,%2").arg(window.x()).arg(window.y())));
+        QVERIFY(screenArea.contains(keyMgmt->pos()));
         // The tool bars of both windows get a style and a size that the toolkit knows.
         for (QMainWindow *shown : {static_cast<QMainWindow *>(keyMgmt), static_cast<QMainWindow *>(&window)}) {
             const QList<QToolBar *> toolBars = shown->findChildren<QToolBar *>();
@@ -382,6 +398,9 @@ void TestHostileFiles::corruptedSettingsFile()
                              bar->toolButtonStyle() <= Qt::ToolButtonFollowStyle,
                          shown->metaObject()->className());
                 QVERIFY(bar->iconSize().isValid());
+                // Only the sizes the settings dialog offers.
+                QVERIFY2(bar->iconSize().width() <= 32 && bar->iconSize().height() <= 32,
+                         qPrintable(QStringLiteral("%1").arg(bar->iconSize().width())));
             }
         }
         QVERIFY(window.close());
@@ -402,3 +421,46 @@ void TestHostileFiles::corruptedSettingsFile()
 
 QTEST_MAIN(TestHostileFiles)
 #include "tst_hostile_files.moc"
+
+void TestHostileFiles::specialFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("file");   // "fifo" or a device
+    QTest::addColumn<QString>("action"); // the main window's action that asks for the file
+
+    for (const char *action : {"openAction", "importKeyFromFileAction"}) {
+        QTest::newRow(qPrintable(QStringLiteral("named pipe, %1").arg(QLatin1String(action))))
+            << "fifo" << QString::fromLatin1(action);
+        QTest::newRow(qPrintable(QStringLiteral("/dev/zero, %1").arg(QLatin1String(action))))
+            << "/dev/zero" << QString::fromLatin1(action);
+    }
+}
+
+// A FIFO would block the window in open() until a writer comes, /dev/zero would be read
+// until memory runs out: both are refused with the reason, and the editor keeps its text.
+void TestHostileFiles::specialFilesAreRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, action);
+    QTemporaryDir folder;
+    QString path = file;
+    if (file == QLatin1String("fifo")) {
+        path = folder.filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    GpgWin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
+    auto *edit = window.findChild<QPlainTextEdit *>();
+    edit->setPlainText(QStringLiteral("an unsaved letter"));
+    ModalAnswerer answerer;
+    answerer.queueFile(path);
+    window.findChild<QAction *>(action)->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.seen.size(), 2);
+    QVERIFY2(answerer.seen.last().text.contains(QStringLiteral("Not a regular file")),
+             qPrintable(answerer.seen.last().text));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("an unsaved letter"));
+    QCOMPARE(listedIds(window.findChild<KeyList *>()).size(), 2);
+}

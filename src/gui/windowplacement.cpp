@@ -1,0 +1,34 @@
+#include "windowplacement.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+namespace WindowPlacement {
+
+void restore(QWidget *window, const QPoint &pos, const QSize &size)
+{
+    QScreen *screen = QGuiApplication::screenAt(pos);
+    const bool onScreen = screen != nullptr;
+    if (!screen)
+        screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        window->resize(size);
+        window->move(pos);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize bounded = size.boundedTo(available.size()).expandedTo(QSize(1, 1));
+    window->resize(bounded);
+    // A corner on a screen keeps its place: the title bar can be reached.
+    if (onScreen) {
+        window->move(pos);
+        return;
+    }
+    const int x = qBound(available.left(), pos.x(), available.right() - bounded.width() + 1);
+    const int y = qBound(available.top(), pos.y(), available.bottom() - bounded.height() + 1);
+    window->move(x, y);
+}
+
+} // namespace WindowPlacement

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+// Puts a window where the settings say, but always on a screen: a stored size is bounded by
+// the screen (a hand-edited size of millions of pixels would cost gigabytes of backing store)
+// and a stored position off every screen (a monitor since removed, a hand-edited file) is
+// moved onto the nearest one.
+namespace WindowPlacement {
+
+void restore(QWidget *window, const QPoint &pos, const QSize &size);
+
+} // namespace WindowPlacement
