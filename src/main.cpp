@@ -1,9 +1,15 @@
 #include "gpgwin.h"
 #include "job.h"
+#include "quitsignals.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QMessageBox>
 #include <QTranslator>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -13,6 +19,34 @@ int main(int argc, char *argv[])
     QTranslator translator;
     QTranslator qtTranslator;
     Startup::installTranslators(Startup::language(), translator, qtTranslator);
+
+    // Two instances on one folder would share its agent, and the first to end would stop it
+    // under the other. A lock left by an instance that crashed names a process that is gone
+    // and is taken over.
+    QLockFile instance(QCoreApplication::applicationDirPath() + QStringLiteral("/sealpad.lock"));
+    instance.setStaleLockTime(0);
+    if (!instance.tryLock(0)) {
+        qint64 pid = 0;
+        QString host;
+        QString name;
+        instance.getLockInfo(&pid, &host, &name);
+        const QString message =
+            instance.error() == QLockFile::LockFailedError
+                ? QCoreApplication::translate("main", "sealpad is already running on the folder %1 (process %2 on %3). "
+                                                      "Use that window, or end it first.")
+                      .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
+                      .arg(pid)
+                      .arg(host)
+                : QCoreApplication::translate("main", "sealpad cannot lock its folder %1: it may be read-only.")
+                      .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        if (instance.error() == QLockFile::LockFailedError) {
+            if (QuitSignals::canAsk())
+                QMessageBox::critical(nullptr, QStringLiteral("sealpad"), message);
+            return 1;
+        }
+    }
+    QuitSignals quitSignals;
 
     int status;
     {

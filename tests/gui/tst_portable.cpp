@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <unistd.h>
 
 using namespace TestSupport;
@@ -68,6 +69,9 @@ private slots:
     void twoFoldersStaySeparate();
     void installedBundleEncryptsAndDecrypts();
     void readOnlyProgramFilesRun();
+    void signalsEndLikeQuit_data();
+    void signalsEndLikeQuit();
+    void secondInstanceOnOneFolderRefused();
 
 private:
     QString makeFolder(const QString &name);
@@ -76,6 +80,11 @@ private:
     int runAndQuit(const QString &folder, const QStringList &args, const QString &title,
                    const std::function<void()> &whileOpen = {});
     QByteArray xdotool(const QStringList &args, int timeoutMs = 20000);
+    // A folder with Alice's key pair, whose listing starts an agent for its keydb.
+    QString folderWithAgent(const QString &name);
+    // Starts the program on the display and waits for its main window; empty when none came.
+    QByteArray startOnDisplay(QProcess &program, const QString &folder,
+                              const QString &platform = QStringLiteral("xcb"));
 
     QTemporaryDir root{QDir::tempPath() + QStringLiteral("/sealpad portable XXXXXX")};
     QProcess xvfb;
@@ -373,6 +382,122 @@ void TestPortable::readOnlyProgramFilesRun()
     QCOMPARE(runAndQuit(folder, {}, QStringLiteral("untitled.txt - sealpad")), 0);
     QVERIFY(QFileInfo::exists(writable + QStringLiteral("/conf/sealpad.ini")));
     QVERIFY(QFileInfo::exists(writable + QStringLiteral("/keydb/pubring.kbx")));
+}
+
+QString TestPortable::folderWithAgent(const QString &name)
+{
+    const QString folder = makeFolder(name);
+    const QString keydb = folder + QStringLiteral("/keydb");
+    QDir().mkpath(keydb);
+    QFile::setPermissions(keydb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess::execute(folder + QStringLiteral("/bin/gpg"),
+                      {QStringLiteral("--homedir"), keydb, QStringLiteral("--batch"), QStringLiteral("--import"),
+                       dataPath(QStringLiteral("alice.sec.asc"))});
+    return folder;
+}
+
+QByteArray TestPortable::startOnDisplay(QProcess &program, const QString &folder, const QString &platform)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.remove(QStringLiteral("GNUPGHOME"));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(root.path());
+    program.start(folder + QStringLiteral("/sealpad"));
+    if (!program.waitForStarted())
+        return QByteArray();
+    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
+                    QStringLiteral("untitled.txt - sealpad$")})
+        .split('\n')
+        .value(0);
+}
+
+void TestPortable::signalsEndLikeQuit_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGINT") << int(SIGINT) << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    QTest::newRow("SIGTERM with unsaved text") << int(SIGTERM) << true;
+}
+
+// A signal ends the program as Quit does: settings written, the agent of its keydb stopped,
+// the folder's lock gone. With unsaved text the window asks first; a second signal ends it.
+void TestPortable::signalsEndLikeQuit()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, unsaved);
+    const QString folder = folderWithAgent(QStringLiteral("signal %1 %2").arg(signal).arg(unsaved));
+    const QString keydb = folder + QStringLiteral("/keydb");
+    QProcess program;
+    const QByteArray window = startOnDisplay(program, folder);
+    QVERIFY2(!window.isEmpty(), program.readAllStandardError().constData());
+    QTRY_VERIFY(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0);
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/sealpad.lock")));
+    if (unsaved) {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(window)});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("not saved")});
+    }
+
+    ::kill(pid_t(program.processId()), signal);
+    if (unsaved) {
+        // The question about the text is on screen, the program still there.
+        const QByteArray question =
+            xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
+                     QStringLiteral("^Application$")});
+        QVERIFY(!question.isEmpty());
+        QCOMPARE(program.state(), QProcess::Running);
+        ::kill(pid_t(program.processId()), signal);
+    }
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QTRY_COMPARE(processesMentioning(QStringLiteral("gpg-agent"), keydb), 0);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/sealpad.lock")));
+    // Closed as by Quit: the window wrote its settings (not when a second signal cut it short).
+    QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/conf/sealpad.ini")), !unsaved);
+}
+
+// A second instance on the same folder would share the first one's agent: it is refused with
+// a message that names the first. A lock left by an instance that was killed is taken over.
+void TestPortable::secondInstanceOnOneFolderRefused()
+{
+    const QString folder = folderWithAgent(QStringLiteral("one instance"));
+    const QString keydb = folder + QStringLiteral("/keydb");
+    QProcess first;
+    QVERIFY(!startOnDisplay(first, folder).isEmpty());
+    QTRY_VERIFY(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0);
+
+    QProcess second;
+    second.setProcessEnvironment(first.processEnvironment());
+    // Offscreen: no one to answer a box, the message goes to standard error only.
+    QProcessEnvironment env = first.processEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(env);
+    second.start(folder + QStringLiteral("/sealpad"));
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(second.readAllStandardError());
+    QVERIFY2(said.contains(QStringLiteral("already running")), qPrintable(said));
+    QVERIFY(said.contains(QStringLiteral("process %1").arg(first.processId())));
+    // The first still has its agent.
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0);
+
+    first.kill();
+    QVERIFY(first.waitForFinished(10000));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/sealpad.lock")));
+    QProcess third;
+    const QByteArray window = startOnDisplay(third, folder);
+    QVERIFY2(!window.isEmpty(), third.readAllStandardError().constData());
+    ::kill(pid_t(third.processId()), SIGTERM);
+    QVERIFY(third.waitForFinished(20000));
+    QCOMPARE(third.exitCode(), 0);
+    QTRY_COMPARE(processesMentioning(QStringLiteral("gpg-agent"), keydb), 0);
 }
 
 QTEST_MAIN(TestPortable)
