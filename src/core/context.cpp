@@ -345,6 +345,19 @@ bool Context::foreignLock(Result *result) const
     return true;
 }
 
+bool Context::damagedKeyBox(Result *result) const
+{
+    QString file;
+    if (!engineInfo.damagedKeyBox(&file))
+        return false;
+    *result = Result::fromError(gpg_error(GPG_ERR_INV_KEYRING));
+    result->message =
+        QCoreApplication::translate("Core::Context", "The key database %1 cannot be read (%2). Restore it from a "
+                                                     "backup, or move it away to start with an empty one.")
+            .arg(QDir::toNativeSeparators(file), result->message);
+    return true;
+}
+
 void Context::cancel()
 {
     cancelRequested = true;
@@ -443,7 +456,7 @@ KeyListResult Context::listKeys(const QStringList &patterns)
 {
     KeyListResult result;
     result.patterns = patterns;
-    if (!ready(result))
+    if (!ready(result) || damagedKeyBox(&result))
         return result;
     // GnuPG finds the secret keys of a listing by asking the agent about every key in turn;
     // for many keys it is faster to have the agent list all its keys at once and match them
@@ -504,7 +517,7 @@ ImportResult Context::importKeys(const QByteArray &keyData)
     ImportResult result;
     if (!ready(result))
         return result;
-    if (foreignLock(&result))
+    if (foreignLock(&result) || damagedKeyBox(&result))
         return result;
     Data in = Data::fromBytes(keyData);
     gpgme_error_t err = in.error();
@@ -588,7 +601,7 @@ ExportResult Context::exportSecretKey(const QString &fingerprint)
 DeleteResult Context::deleteKeys(const QList<Key> &keys)
 {
     DeleteResult result;
-    if (!ready(result) || foreignLock(&result))
+    if (!ready(result) || foreignLock(&result) || damagedKeyBox(&result))
         return result;
     gpgme_error_t last = 0;
     for (const Key &key : keys) {
@@ -614,7 +627,7 @@ DeleteResult Context::deleteKeys(const QList<Key> &keys)
 KeyGenResult Context::generateKey(const QString &parameterBlock)
 {
     KeyGenResult result;
-    if (!ready(result) || foreignLock(&result))
+    if (!ready(result) || foreignLock(&result) || damagedKeyBox(&result))
         return result;
     const gpgme_error_t err = gpgme_op_genkey(ctx, parameterBlock.toUtf8().constData(), nullptr, nullptr);
     static_cast<Result &>(result) = Result::fromError(err);

@@ -93,6 +93,8 @@ private:
     template <typename Start> unsigned int runAsync(Start start);
     // A lock on the key database that GnuPG would wait for forever: made on another host.
     bool foreignLock(Result *result) const;
+    // A key box GnuPG cannot read: the operation is refused, naming the file.
+    bool damagedKeyBox(Result *result) const;
 
     struct IoLoop;
     std::unique_ptr<IoLoop> loop;

@@ -25,14 +25,22 @@ struct FilePair
     Result problem;
     int writeErrno = 0; // why GPGME's write into the output failed
 
-    // An empty inputPath: the input comes from memory.
     FilePair(const QString &inputPath, const QString &outputPath, bool privateOutput)
         : input(inputPath), output(outputPath)
     {
-        if (!inputPath.isEmpty())
-            openInput(inputPath);
-        if (!problem.ok())
-            return;
+        openInput(inputPath);
+        if (problem.ok())
+            openOutput(outputPath, privateOutput);
+    }
+
+    // The input comes from memory.
+    FilePair(const QString &outputPath, bool privateOutput) : output(outputPath)
+    {
+        openOutput(outputPath, privateOutput);
+    }
+
+    void openOutput(const QString &outputPath, bool privateOutput)
+    {
         // GnuPG writes straight into the descriptor: no buffer of the toolkit's in between.
         if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             problem = Result::fileResult(Result::CannotWrite, outputPath, output.errorString());
@@ -167,7 +175,7 @@ void DecryptJob::startTextToFile(const QString &message, const QString &outputPa
     launch<DecryptResult>(
         [message, outputPath](Context &ctx) {
             DecryptResult result;
-            FilePair files(QString(), outputPath, true);
+            FilePair files(outputPath, true);
             if (files.isOpen()) {
                 QByteArray bytes = message.toLatin1();
                 ensureArmorOnNewLine(bytes);

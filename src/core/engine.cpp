@@ -57,6 +57,20 @@ bool Engine::foreignLock(QString *host, qint64 *pid) const
     return false;
 }
 
+bool Engine::damagedKeyBox(QString *file) const
+{
+    QFile keyBox(homeDir + QStringLiteral("/pubring.kbx"));
+    if (!keyBox.open(QIODevice::ReadOnly) || keyBox.size() == 0)
+        return false;
+    // The first blob is the header: a 4-byte length, type 1, version 1, two bytes of flags,
+    // and the magic "KBXf".
+    const QByteArray head = keyBox.read(12);
+    if (head.size() == 12 && head.at(4) == 1 && head.mid(8, 4) == "KBXf")
+        return false;
+    *file = keyBox.fileName();
+    return true;
+}
+
 void Engine::stopAgent() const
 {
     if (gpgconf.isEmpty() || !QFileInfo(gpgconf).isExecutable() || !QFileInfo::exists(homeDir))

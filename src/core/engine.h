@@ -23,6 +23,10 @@ struct Engine
     // made (a removable drive moved between machines): the host and process such a lock
     // names, or false. A lock of this host GnuPG checks, and removes when it is stale.
     bool foreignLock(QString *host, qint64 *pid) const;
+    // GnuPG lists a key box that is not one (damaged, overwritten) as an empty database and
+    // fails to import into it without a word on its status channel: true, with the file,
+    // when keydb's key box does not start as one does.
+    bool damagedKeyBox(QString *file) const;
     // Asks the gpg-agent serving homeDir to end, so that no process and no cached passphrase
     // outlive the program.
     void stopAgent() const;

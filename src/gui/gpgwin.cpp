@@ -89,6 +89,19 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     if (args.size() > 1 && !args.at(1).startsWith(QLatin1Char('-')) && QFile::exists(args.at(1)))
         loadFile(args.at(1));
 
+    // An empty list says nothing of why: a key database GnuPG cannot read, or no GnuPG at all,
+    // is told once.
+    connect(shared.keys, &KeyModel::listingFailed, this, [this](const Core::Result &result) {
+        if (result.cancelled || result.message == listingProblem)
+            return;
+        listingProblem = result.message;
+        // It comes whenever the listing ends: a box that does not hold up the window.
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Key Database"),
+                                    tr("The keys cannot be listed:\n%1").arg(result.message), QMessageBox::Ok, this);
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     // The window shows at once; the key list fills when the listing arrives.
     shared.keys->reload();
 

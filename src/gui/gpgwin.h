@@ -136,4 +136,5 @@ private:
     QPointer<Core::Job> busyJob;
     QString iconPath;
     QPointer<KeyMgmt> keyMgmt; // null until first opened
+    QString listingProblem;    // the last listing failure told, not told again
 };

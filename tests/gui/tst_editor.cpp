@@ -172,7 +172,7 @@ private slots:
     void typedTextRoundTrip();
     void decryptPutsArmorOnNewLine();
     void decryptWithoutMessageKeepsText();
-    void decryptStopsAtZeroByte();
+    void decryptOfBinaryPlainTextKeepsText();
     void encryptWithNothingTickedKeepsText();
     void importListsKey_data();
     void importListsKey();
@@ -855,13 +855,19 @@ void TestEditor::decryptWithoutMessageKeepsText()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-void TestEditor::decryptStopsAtZeroByte()
+// Text after a zero byte would be lost in the editor: the user is told, and the editor keeps
+// the message.
+void TestEditor::decryptOfBinaryPlainTextKeepsText()
 {
     const QByteArray armored = gpgEncrypt(QByteArray("before \xd0\x96", 9) + '\0' + QByteArray("after"), {AliceId});
     edit->setPlainText(QString::fromLatin1(armored));
+    ModalAnswerer answerer;
+    answerer.queueButton(QMessageBox::No);
     action("decryptAction")->trigger();
     QVERIFY(waitForJobs());
-    QCOMPARE(edit->toPlainText(), QStringLiteral("before \u0416"));
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Binary Data"));
+    QCOMPARE(edit->toPlainText(), QString::fromLatin1(armored));
 }
 
 void TestEditor::encryptWithNothingTickedKeepsText()

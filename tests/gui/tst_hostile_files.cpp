@@ -91,6 +91,7 @@ private slots:
     void corruptedSettingsFile();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
+    void damagedKeyDatabase();
 
 private:
     bool mountTmpfs(const QString &dir, const QString &options);
@@ -463,4 +464,32 @@ void TestHostileFiles::specialFilesAreRefused()
              qPrintable(answerer.seen.last().text));
     QCOMPARE(edit->toPlainText(), QStringLiteral("an unsaved letter"));
     QCOMPARE(listedIds(window.findChild<KeyList *>()).size(), 2);
+}
+
+// A key box overwritten with garbage: GnuPG itself lists it as an empty database and fails an
+// import into it without a word. The window says that the database cannot be read and why,
+// an import says so again, and the file is left as it was for the user to restore.
+void TestHostileFiles::damagedKeyDatabase()
+{
+    const QString keyBox = keydbDir() + QStringLiteral("/pubring.kbx");
+    const QByteArray garbage = randomBytes(5000, 11);
+    writeFile(keyBox, garbage);
+    ModalAnswerer answerer;
+    GpgWin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Key Database"));
+    QVERIFY2(answerer.seen.first().text.contains(QStringLiteral("cannot be read")),
+             qPrintable(answerer.seen.first().text));
+    QVERIFY(answerer.seen.first().text.contains(QDir::toNativeSeparators(keyBox)));
+
+    answerer.queueFile(dataPath(QStringLiteral("carol.pub.asc")));
+    window.findChild<QAction *>(QStringLiteral("importKeyFromFileAction"))->trigger();
+    QVERIFY(waitForJobs());
+    QTRY_COMPARE(answerer.seen.size(), 3);
+    QVERIFY2(answerer.seen.last().text.contains(QStringLiteral("cannot be read")),
+             qPrintable(answerer.seen.last().text));
+    QCOMPARE(readFile(keyBox), garbage);
 }
