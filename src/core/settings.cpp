@@ -28,6 +28,8 @@ const EntryInfo &info(Settings::Entry entry)
         {Settings::KeyMgmtState, "keymgmt/windowState", QMetaType::QByteArray, QByteArray()},
         {Settings::KeyMgmtPos, "keymgmt/pos", QMetaType::QPoint, QPoint(100, 100)},
         {Settings::KeyMgmtSize, "keymgmt/size", QMetaType::QSize, QSize(800, 450)},
+        {Settings::SigningKey, "crypt/signingKey", QMetaType::QString, QString()},
+        {Settings::EncryptToSelf, "crypt/encryptToSelf", QMetaType::Bool, true},
     };
     return table[entry];
 }
@@ -104,6 +106,21 @@ bool Settings::parseMime() const
 QString Settings::language() const
 {
     return value(Language).toString();
+}
+
+QString Settings::signingKey() const
+{
+    return value(SigningKey).toString().trimmed();
+}
+
+bool Settings::signingKeyChosen() const
+{
+    return contains(key(SigningKey));
+}
+
+bool Settings::encryptToSelf() const
+{
+    return value(EncryptToSelf).toBool();
 }
 
 QStringList Settings::storedSpellings(const QString &key) const

@@ -29,6 +29,8 @@ public:
         KeyMgmtState,
         KeyMgmtPos,
         KeyMgmtSize,
+        SigningKey,
+        EncryptToSelf,
     };
 
     Settings();
@@ -51,6 +53,12 @@ public:
     QStringList keyList() const;
     bool parseMime() const;
     QString language() const;
+    // The fingerprint of the key that signs, or empty for none. Never chosen: with exactly one
+    // secret key, that key (the caller knows the keys).
+    QString signingKey() const;
+    bool signingKeyChosen() const;
+    // The signing key is added to the recipients of every message and file.
+    bool encryptToSelf() const;
 
     // By spelling, for entries outside the table.
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;

@@ -17,7 +17,11 @@
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "settingsdialog.h"
+#include "signaturebar.h"
+#include "signerbox.h"
+#include "signjob.h"
 #include "textswap.h"
+#include "verifyjob.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,7 +36,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -46,6 +52,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <gpgme.h>
+
 #include <memory>
 
 GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
@@ -57,8 +65,17 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     shared.prompt = new PassphrasePrompt(this);
     shared.keys = new KeyModel(shared.engine, iconPath, this);
 
-    edit = new QPlainTextEdit(this);
-    setCentralWidget(edit);
+    QWidget *central = new QWidget(this);
+    signatureBar = new SignatureBar(central);
+    edit = new QPlainTextEdit(central);
+    QVBoxLayout *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(signatureBar);
+    centralLayout->addWidget(edit);
+    setCentralWidget(central);
+    connect(signatureBar, &SignatureBar::importFromClipboardRequested, this, &GpgWin::importKeyFromClipboard);
+    connect(signatureBar, &SignatureBar::importFromFileRequested, this, &GpgWin::importKeyFromFile);
     textSwap = new TextSwap(edit);
     // The title's marker follows the document's modified flag. A replaced text comes in a new
     // document, whose flag the editor does not announce: the text change that comes with every
@@ -136,6 +153,12 @@ void GpgWin::createActions()
          tr("Encrypt Message")},
         {&decryptAction, "decryptAction", tr("&Decrypt"), "decrypted.png", QKeySequence(QStringLiteral("Ctrl+D")),
          tr("Decrypt Message")},
+        {&signAction, "signAction", tr("&Sign"), "sign.png", QKeySequence(QStringLiteral("Ctrl+Shift+G")),
+         tr("Sign the text with your key; it stays readable")},
+        {&encryptSignAction, "encryptSignAction", tr("Encrypt and Si&gn"), "encrypt_sign.png",
+         QKeySequence(QStringLiteral("Ctrl+Shift+E")), tr("Encrypt the text for the ticked keys and sign it")},
+        {&verifyAction, "verifyAction", tr("&Verify"), "verify.png", QKeySequence(QStringLiteral("Ctrl+Shift+D")),
+         tr("Check the signatures of a signed text")},
         {&fileEncryptionAction, "fileEncryptionAction", tr("&File Encryption"), "fileencrytion.png", QKeySequence(),
          tr("Encrypt/Decrypt File")},
         {&importKeyFromFileAction, "importKeyFromFileAction", tr("&File"), "misc_doc.png", QKeySequence(),
@@ -178,6 +201,9 @@ void GpgWin::createActions()
     connect(openSettingsAction, &QAction::triggered, this, &GpgWin::openSettingsDialog);
     connect(encryptAction, &QAction::triggered, this, &GpgWin::encrypt);
     connect(decryptAction, &QAction::triggered, this, &GpgWin::decrypt);
+    connect(signAction, &QAction::triggered, this, &GpgWin::sign);
+    connect(encryptSignAction, &QAction::triggered, this, &GpgWin::encryptAndSign);
+    connect(verifyAction, &QAction::triggered, this, &GpgWin::verify);
     connect(fileEncryptionAction, &QAction::triggered, this, &GpgWin::fileEncryption);
     connect(importKeyFromFileAction, &QAction::triggered, this, &GpgWin::importKeyFromFile);
     connect(importKeyFromEditAction, &QAction::triggered, this, &GpgWin::importKeyFromEdit);
@@ -213,6 +239,10 @@ void GpgWin::createMenus()
     cryptMenu->addAction(encryptAction);
     cryptMenu->addAction(decryptAction);
     cryptMenu->addSeparator();
+    cryptMenu->addAction(signAction);
+    cryptMenu->addAction(encryptSignAction);
+    cryptMenu->addAction(verifyAction);
+    cryptMenu->addSeparator();
     cryptMenu->addAction(fileEncryptionAction);
 
     keyMenu = menuBar()->addMenu(tr("&Keys"));
@@ -237,6 +267,9 @@ void GpgWin::createToolBars()
     cryptToolBar->setObjectName(QStringLiteral("cryptToolBar"));
     cryptToolBar->addAction(encryptAction);
     cryptToolBar->addAction(decryptAction);
+    cryptToolBar->addAction(signAction);
+    cryptToolBar->addAction(encryptSignAction);
+    cryptToolBar->addAction(verifyAction);
     cryptToolBar->addAction(fileEncryptionAction);
     viewMenu->addAction(cryptToolBar->toggleViewAction());
 
@@ -267,7 +300,28 @@ void GpgWin::createDockWindows()
     keyListDock->setObjectName(QStringLiteral("keyListDock"));
     keyListDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     addDockWidget(Qt::RightDockWidgetArea, keyListDock);
-    keyListDock->setWidget(keyList);
+    QWidget *dockContents = new QWidget;
+    signerBox = new SignerBox(shared.keys);
+    signerBox->setFingerprint(SignerBox::signer(settings, shared.keys));
+    // Until the first listing, the stored choice waits in the box.
+    if (settings.signingKeyChosen())
+        signerBox->setFingerprint(settings.signingKey().toUpper());
+    connect(shared.keys, &KeyModel::listed, signerBox,
+            [this] { signerBox->setFingerprint(SignerBox::signer(settings, shared.keys)); });
+    connect(signerBox, &SignerBox::chosen, this, [this](const QString &fingerprint) {
+        settings.setValue(Settings::SigningKey, fingerprint);
+        settings.sync();
+    });
+    QLabel *signerLabel = new QLabel(tr("Sign with:"));
+    signerLabel->setBuddy(signerBox);
+    QHBoxLayout *signerRow = new QHBoxLayout;
+    signerRow->addWidget(signerLabel);
+    signerRow->addWidget(signerBox, 1);
+    QVBoxLayout *dockLayout = new QVBoxLayout(dockContents);
+    dockLayout->setContentsMargins(0, 0, 0, 0);
+    dockLayout->addWidget(keyList, 1);
+    dockLayout->addLayout(signerRow);
+    keyListDock->setWidget(dockContents);
     viewMenu->addAction(keyListDock->toggleViewAction());
 
     attachmentDock = new QDockWidget(tr("Attached files:"), this);
@@ -366,6 +420,7 @@ void GpgWin::loadFile(const QString &fileName)
         text.remove(QLatin1Char('\r'));
         edit->setPlainText(text);
     }
+    signatureBar->dismiss();
     setCurrentFile(fileName);
     // UTF-8, the common case, keeps the short message.
     if (fileEncoding == TextEncoding())
@@ -479,43 +534,127 @@ bool GpgWin::startJob(Core::Job *job, const QString &text)
     busyJob = job;
     job->setPassphraseProvider(shared.prompt);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    encryptAction->setEnabled(false);
-    decryptAction->setEnabled(false);
+    setCryptEnabled(false);
     connect(job, &Core::Job::finished, this, [this, job] {
         QApplication::restoreOverrideCursor();
-        encryptAction->setEnabled(true);
-        decryptAction->setEnabled(true);
+        setCryptEnabled(true);
         job->deleteLater();
     });
     jobProgress->track(job, text);
     return true;
 }
 
+void GpgWin::setCryptEnabled(bool enabled)
+{
+    for (QAction *action : {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction})
+        action->setEnabled(enabled);
+}
+
+bool GpgWin::chooseSigner(Core::Key *signer)
+{
+    *signer = SignerBox::signingKey(settings, shared.keys);
+    if (!signer->isNull())
+        return true;
+    QMessageBox::critical(this, tr("No Signing Key"),
+                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" below the "
+                             "key list or in the settings."));
+    return false;
+}
+
 void GpgWin::encrypt()
 {
-    const QList<Core::Key> keys = keyList->checkedKeys();
-    if (keys.isEmpty()) {
+    startEncrypt(false);
+}
+
+void GpgWin::encryptAndSign()
+{
+    startEncrypt(true);
+}
+
+void GpgWin::startEncrypt(bool signing)
+{
+    const QList<Core::Key> ticked = keyList->checkedKeys();
+    if (ticked.isEmpty()) {
         QMessageBox::critical(nullptr, tr("No Key Selected"), tr("No Key Selected"));
         return;
     }
+    Core::Key signer;
+    if (signing && !chooseSigner(&signer))
+        return;
+    const QList<Core::Key> keys = SignerBox::recipients(ticked, settings, shared.keys);
     auto *job = new Core::EncryptJob(shared.engine, this);
     connect(job, &Core::EncryptJob::result, this, [this](const Core::EncryptResult &result) {
         if (result.ok()) {
+            signatureBar->dismiss();
             replaceText(result.text);
         } else if (!result.refused.isEmpty()) {
             // The text stays as it is.
             CryptoReport::showRefusal(this, result, shared.keys);
         } else if (!result.cancelled) {
-            qDebug() << "[Error] encrypt:" << result.message;
+            shared.prompt->forgetAll();
+            CryptoReport::showError(this, CryptoReport::encryptTitle(), result.message);
         }
     });
-    if (!startJob(job, tr("Encrypting...")))
+    if (!startJob(job, signing ? tr("Encrypting and signing...") : tr("Encrypting...")))
         return;
     // A text of many megabytes is read in slices: the window keeps working meanwhile.
     QPointer<Core::EncryptJob> started(job);
-    textSwap->read([started, keys](const QString &text) {
+    textSwap->read([started, keys, signer](const QString &text) {
         if (started)
-            started->startText(keys, text);
+            started->startText(keys, text, signer);
+    });
+}
+
+void GpgWin::sign()
+{
+    Core::Key signer;
+    if (!chooseSigner(&signer))
+        return;
+    auto *job = new Core::SignJob(shared.engine, this);
+    connect(job, &Core::SignJob::result, this, [this](const Core::SignResult &result) {
+        if (result.ok()) {
+            signatureBar->dismiss();
+            replaceText(result.text);
+        } else if (!result.cancelled) {
+            shared.prompt->forgetAll();
+            CryptoReport::showError(this, tr("Error signing"), result.message);
+        }
+    });
+    if (!startJob(job, tr("Signing...")))
+        return;
+    QPointer<Core::SignJob> started(job);
+    textSwap->read([started, signer](const QString &text) {
+        if (started)
+            started->startText(signer, text);
+    });
+}
+
+void GpgWin::verify()
+{
+    auto *job = new Core::VerifyJob(shared.engine, this);
+    connect(job, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
+        if (result.cancelled)
+            return;
+        if (!result.ok()) {
+            signatureBar->dismiss();
+            QString text = result.message;
+            if (gpgme_err_code(result.code) == GPG_ERR_NO_DATA)
+                text = result.encryptedInput ? tr("The text is encrypted: decrypt it to check its signatures.")
+                                             : tr("There is no signed message in the text.");
+            CryptoReport::showError(this, tr("Error verifying"), text);
+            return;
+        }
+        signatureBar->showSignatures(result.signatures);
+        // A clear-signed text stays as it is; a signed message gives way to what it says.
+        if (!result.clearSigned)
+            replaceText(result.text);
+    });
+    if (!startJob(job, tr("Verifying...")))
+        return;
+    QPointer<Core::VerifyJob> started(job);
+    textSwap->read([started](const QString &text) {
+        if (started)
+            started->startText(text);
     });
 }
 
@@ -525,6 +664,7 @@ void GpgWin::decrypt()
     auto *job = new Core::DecryptJob(shared.engine, this);
     connect(job, &Core::DecryptJob::result, this, [this](const Core::DecryptResult &result) {
         if (!result.ok()) {
+            signatureBar->dismiss();
             shared.prompt->forgetAll();
             showDecryptError(result);
             return;
@@ -533,6 +673,7 @@ void GpgWin::decrypt()
             QMessageBox::critical(nullptr, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
             return;
         }
+        signatureBar->showSignatures(result.signatures);
         if (result.output.isEmpty() && result.text.isEmpty())
             return;
         if (result.text.isEmpty()) {
@@ -718,8 +859,9 @@ void GpgWin::fileEncryption()
 
 void GpgWin::openSettingsDialog()
 {
-    SettingsDialog dialog(this);
+    SettingsDialog dialog(this, shared.keys);
     dialog.exec();
+    signerBox->setFingerprint(SignerBox::signer(settings, shared.keys));
     applyToolBarLook();
     if (keyMgmt)
         keyMgmt->applyToolBarLook();

@@ -17,9 +17,12 @@ class Attachments;
 class JobProgress;
 class KeyList;
 class KeyMgmt;
+class SignatureBar;
+class SignerBox;
 class TextSwap;
 
 namespace Core {
+class Key;
 class Job;
 struct DecryptResult;
 } // namespace Core
@@ -41,6 +44,11 @@ public:
 public slots:
     void encrypt();
     void decrypt();
+    // Clear-signs the text with the signing key.
+    void sign();
+    void encryptAndSign();
+    // Checks a clear-signed text (which stays) or a signed message (replaced by its content).
+    void verify();
     void importKeyFromFile();
     void importKeyFromEdit();
     void importKeyFromClipboard();
@@ -81,6 +89,10 @@ private:
     bool startJob(Core::Job *job, const QString &text);
     void importKeyData(const QByteArray &keyData);
     void showDecryptError(const Core::DecryptResult &result);
+    void startEncrypt(bool signing);
+    // The signing key, or a box that says how to choose one.
+    bool chooseSigner(Core::Key *signer);
+    void setCryptEnabled(bool enabled);
     void restoreSettings();
     void saveSettings();
     void applyToolBarLook();
@@ -105,6 +117,9 @@ private:
     QAction *quitAction;
     QAction *encryptAction;
     QAction *decryptAction;
+    QAction *signAction;
+    QAction *encryptSignAction;
+    QAction *verifyAction;
     QAction *importKeyDialogAction;
     QAction *importKeyFromFileAction;
     QAction *importKeyFromEditAction;
@@ -129,6 +144,8 @@ private:
     Attachments *attachments;
     JobProgress *jobProgress;
     TextSwap *textSwap;
+    SignatureBar *signatureBar;
+    SignerBox *signerBox;
     QPointer<Core::Job> busyJob;
     QString iconPath;
     QPointer<KeyMgmt> keyMgmt; // null until first opened
