@@ -673,11 +673,13 @@ DecryptResult Context::decrypt(Data &in, Data &out)
     const PurposeScope scope(purpose, PassphraseRequest::Decrypt);
     gpgme_error_t err = in.error() ? in.error() : out.error();
     if (err == 0) {
-        err = withPassphraseRetries([this, &in, &out, &result](int attempt) -> gpgme_error_t {
+        bool verifying = true;
+        const auto run = [this, &in, &out, &result, &verifying](int attempt) -> gpgme_error_t {
             // GnuPG stops at the passphrase, before it writes anything: both ends only need to start again.
             if (attempt > 1 && (!in.rewind() || !out.rewind()))
                 return gpg_error(GPG_ERR_EIO);
-            const gpgme_error_t e = gpgme_op_decrypt_verify(ctx, in.get(), out.get());
+            const gpgme_error_t e = verifying ? gpgme_op_decrypt_verify(ctx, in.get(), out.get())
+                                              : gpgme_op_decrypt(ctx, in.get(), out.get());
             result.recipientKeyIds.clear();
             result.unsupportedAlgorithm.clear();
             result.fileName.clear();
@@ -690,7 +692,15 @@ DecryptResult Context::decrypt(Data &in, Data &out)
                     result.fileName = QString::fromUtf8(r->file_name);
             }
             return e;
-        });
+        };
+        err = withPassphraseRetries(run);
+        // For input it cannot read at all, GnuPG's verification puts its own error ("No data",
+        // a general error) in place of the decryption's, which says what is wrong: ask for that.
+        const gpgme_err_code_t code = gpgme_err_code(err);
+        if ((code == GPG_ERR_NO_DATA || code == GPG_ERR_GENERAL) && !cancelRequested && in.rewind() && out.rewind()) {
+            verifying = false;
+            err = run(1);
+        }
     }
     if (err == 0)
         result.signatures = signatures();

@@ -105,7 +105,7 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     connect(encryptRadio, &QRadioButton::clicked, this, &FileEncryptionDialog::showKeyList);
     signRadio = new QRadioButton(tr("&Sign"));
     signRadio->setObjectName(QStringLiteral("signRadio"));
-    verifyRadio = new QRadioButton(tr("&Verify"));
+    verifyRadio = new QRadioButton(tr("Verif&y"));
     verifyRadio->setObjectName(QStringLiteral("verifyRadio"));
     decryptRadio->setChecked(true);
     for (QRadioButton *radio : {decryptRadio, encryptRadio, signRadio, verifyRadio})

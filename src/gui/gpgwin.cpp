@@ -157,7 +157,7 @@ void GpgWin::createActions()
          tr("Sign the text with your key; it stays readable")},
         {&encryptSignAction, "encryptSignAction", tr("Encrypt and Si&gn"), "encrypt_sign.png",
          QKeySequence(QStringLiteral("Ctrl+Shift+E")), tr("Encrypt the text for the ticked keys and sign it")},
-        {&verifyAction, "verifyAction", tr("&Verify"), "verify.png", QKeySequence(QStringLiteral("Ctrl+Shift+D")),
+        {&verifyAction, "verifyAction", tr("Verif&y"), "verify.png", QKeySequence(QStringLiteral("Ctrl+Shift+D")),
          tr("Check the signatures of a signed text")},
         {&fileEncryptionAction, "fileEncryptionAction", tr("&File Encryption"), "fileencrytion.png", QKeySequence(),
          tr("Encrypt/Decrypt File")},
