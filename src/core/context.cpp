@@ -551,8 +551,9 @@ QList<Signature> Context::signatures()
             break;
         }
         // GnuPG's validity follows its trust model; the program's encryption trusts every
-        // key, which says nothing about who holds one.
-        s.certified = s.status != Signature::KeyMissing && sig->validity >= GPGME_VALIDITY_MARGINAL;
+        // key, which says nothing about who holds one. A revoked key vouches for nothing.
+        s.certified = s.status != Signature::KeyMissing && s.status != Signature::KeyRevoked &&
+                      sig->validity >= GPGME_VALIDITY_MARGINAL;
         if (sig->timestamp)
             s.created = QDateTime::fromSecsSinceEpoch(qint64(sig->timestamp));
         if (!s.fingerprint.isEmpty() && s.status != Signature::KeyMissing)
