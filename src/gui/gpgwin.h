@@ -44,11 +44,6 @@ public:
 public slots:
     void encrypt();
     void decrypt();
-    // Clear-signs the text with the signing key.
-    void sign();
-    void encryptAndSign();
-    // Checks a clear-signed text (which stays) or a signed message (replaced by its content).
-    void verify();
     void importKeyFromFile();
     void importKeyFromEdit();
     void importKeyFromClipboard();
@@ -65,6 +60,11 @@ public slots:
     void openTutorial();
     // Undoes the latest edit, or the latest Encrypt, Decrypt or split of the text.
     void undo();
+    // Clear-signs the text with the signing key.
+    void sign();
+    void encryptAndSign();
+    // Checks a clear-signed text (which stays) or a signed message (replaced by its content).
+    void verify();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
