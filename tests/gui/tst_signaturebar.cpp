@@ -12,10 +12,12 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -84,6 +86,52 @@ QByteArray signAndEncrypt(const QString &signer, const QString &recipient, const
                   plain);
 }
 
+// Sequoia's sq with a home of its own.
+QByteArray runSq(const QString &home, const QStringList &args, const QByteArray &input = QByteArray(),
+                 int *exitCode = nullptr)
+{
+    QProcess sq;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    sq.setProcessEnvironment(env);
+    sq.start(QStringLiteral("sq"), args);
+    sq.write(input);
+    sq.closeWriteChannel();
+    sq.waitForFinished(120000);
+    if (exitCode)
+        *exitCode =
+            sq.exitStatus() == QProcess::NormalExit && sq.error() == QProcess::UnknownError ? sq.exitCode() : -1;
+    return sq.readAllStandardOutput();
+}
+
+// A message sq signs with a key of its own (whose certificate goes into the key database) and
+// encrypts for `recipientCert`.
+QByteArray sqSignAndEncrypt(const QString &home, const QByteArray &recipientCert, const QByteArray &plain)
+{
+    const QString key = home + QStringLiteral("/sam.key.pgp");
+    const QString cert = home + QStringLiteral("/sam.cert.pgp");
+    const QString recipient = home + QStringLiteral("/recipient.pgp");
+    int code = -1;
+    runSq(home,
+          {QStringLiteral("key"), QStringLiteral("generate"), QStringLiteral("--userid"),
+           QStringLiteral("Sam Sequoia <sam@example.org>"), QStringLiteral("--export"), key},
+          QByteArray(), &code);
+    if (code != 0)
+        return QByteArray();
+    runSq(home, {QStringLiteral("key"), QStringLiteral("extract-cert"), QStringLiteral("--output"), cert, key},
+          QByteArray(), &code);
+    runGpg({QStringLiteral("--import"), cert}, QByteArray(), &code);
+    QFile file(recipient);
+    if (code != 0 || !file.open(QIODevice::WriteOnly))
+        return QByteArray();
+    file.write(recipientCert);
+    file.close();
+    return runSq(
+        home,
+        {QStringLiteral("encrypt"), QStringLiteral("--recipient-cert"), recipient, QStringLiteral("--signer-key"), key},
+        plain, &code);
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -118,6 +166,7 @@ private slots:
     void encryptToSelf();
     void encryptAndSignVerifiesWithGpg();
     void withoutSigningKeyNothingIsSigned();
+    void signingAsksThePassphraseInTheProgram();
     void signingKeyChoiceIsStored();
     void fileSignAndVerify();
 
@@ -126,6 +175,7 @@ private:
     QAction *action(const char *name) const;
     void runAction(const char *name);
 
+    QTemporaryDir sqHome;
     std::unique_ptr<GpgWin> window;
     QPlainTextEdit *edit = nullptr;
     SignatureBar *bar = nullptr;
@@ -399,6 +449,8 @@ void TestSignatureBar::decryptShowsTheSigner_data()
     QTest::addColumn<QString>("line");
 
     QTest::newRow("signed and encrypted by gpg") << "signed" << QStringLiteral("Good signature from ") + AliceUser;
+    QTest::newRow("signed and encrypted by sq")
+        << "sq" << QStringLiteral("Good signature from Sam Sequoia <sam@example.org>, key ID ");
     QTest::newRow("encrypted, not signed") << "unsigned" << QStringLiteral("The message is not signed.");
     QTest::newRow("a signed message given to Verify")
         << "verify signed" << QStringLiteral("Good signature from ") + AliceUser;
@@ -416,6 +468,8 @@ void TestSignatureBar::decryptShowsTheSigner()
         message = signAndEncrypt(AliceId, AliceId, plain);
     else if (content == QLatin1String("unsigned"))
         message = gpgEncrypt(plain, {AliceId});
+    else if (content == QLatin1String("sq"))
+        message = sqSignAndEncrypt(sqHome.path(), readData(QStringLiteral("alice.pub.asc")), plain);
     else
         message = runGpg({QStringLiteral("--armor"), QStringLiteral("--local-user"), AliceId, QStringLiteral("--sign")},
                          plain);
@@ -546,6 +600,27 @@ void TestSignatureBar::withoutSigningKeyNothingIsSigned()
     }
 }
 
+// The passphrase of the signing key is asked in the program's own prompt, for signing.
+void TestSignatureBar::signingAsksThePassphraseInTheProgram()
+{
+    resetPortableFolder({QStringLiteral("bob.sec.asc"), QStringLiteral("carol.pub.asc")});
+    openWindow();
+    edit->setPlainText(QStringLiteral("From Bob, signed.\n"));
+    ModalAnswerer answerer;
+    answerer.queueText(BobPassphrase);
+    runAction("signAction");
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().className, QStringLiteral("QInputDialog"));
+    QVERIFY2(answerer.seen.first().text.contains(QStringLiteral("to sign the message")),
+             qPrintable(answerer.seen.first().text));
+    QVERIFY(answerer.seen.first().text.contains(QStringLiteral("Bob Example <bob@example.org>")));
+    int code = -1;
+    const QByteArray status = runGpg({QStringLiteral("--status-fd"), QStringLiteral("1"), QStringLiteral("--verify")},
+                                     edit->toPlainText().toUtf8(), &code);
+    QCOMPARE(code, 0);
+    QVERIFY(status.contains("[GNUPG:] GOODSIG " + BobId.toLatin1()));
+}
+
 // The drop-down of the key dock and the settings dialog store the choice of the signing key.
 void TestSignatureBar::signingKeyChoiceIsStored()
 {
@@ -640,6 +715,51 @@ void TestSignatureBar::fileSignAndVerify()
                                          : QStringLiteral("Good signature from %1, key ID %2").arg(AliceUser, AliceId);
         QVERIFY2(fileBar->lines().first().startsWith(expected), qPrintable(fileBar->lines().first()));
     }
+
+    // Encrypted for Carol, signed and encrypted to the sender's key as the settings say: the
+    // sender decrypts it, and the box that says so names the signer.
+    qobject_cast<QRadioButton *>(child("encryptRadio"))->click();
+    auto *signCheck = qobject_cast<QCheckBox *>(child("signCheck"));
+    QVERIFY(signCheck->isVisible());
+    QVERIFY(signCheck->isChecked());
+    QVERIFY(setTicked(dialog.findChild<KeyList *>(), CarolId));
+    const QString sealed = data + QStringLiteral(".gpg");
+    input->setText(data);
+    output->setText(sealed);
+    {
+        ModalAnswerer answerer;
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(waitForJobs());
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Done"));
+    }
+    QFile sealedFile(sealed);
+    QVERIFY(sealedFile.open(QIODevice::ReadOnly));
+    QCOMPARE(recipientsOf(sealedFile.readAll()), (QStringList{AliceSubkey, CarolSubkey}));
+
+    dialog.show();
+    qobject_cast<QRadioButton *>(child("decryptRadio"))->click();
+    input->setText(sealed);
+    output->setText(dir.filePath(QStringLiteral("back.bin")));
+    QString details;
+    {
+        ModalAnswerer answerer;
+        answerer.queue([&details](QWidget *w) {
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                details = box->informativeText();
+                box->accept();
+            }
+        });
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(waitForJobs());
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Done"));
+    }
+    QVERIFY2(details.startsWith(QStringLiteral("Good signature from %1, key ID %2").arg(AliceUser, AliceId)),
+             qPrintable(details));
+    QFile back(dir.filePath(QStringLiteral("back.bin")));
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), bytes);
 }
 
 QTEST_MAIN(TestSignatureBar)
