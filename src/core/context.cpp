@@ -821,7 +821,16 @@ VerifyResult Context::verifyBytes(const QByteArray &in)
         Data sink = Data::intoBytes(&output);
         result = verify(input, nullptr, &sink);
     }
-    result.clearSigned = in.contains("-----BEGIN PGP SIGNED MESSAGE-----");
+    static const char begin[] = "-----BEGIN PGP SIGNED MESSAGE-----";
+    static const char end[] = "-----END PGP SIGNATURE-----";
+    const qsizetype first = in.indexOf(begin);
+    result.clearSigned = first >= 0;
+    if (result.clearSigned) {
+        const qsizetype last = in.lastIndexOf(end);
+        const QByteArray before = in.left(first).trimmed();
+        const QByteArray after = last < 0 ? QByteArray() : in.mid(last + qsizetype(sizeof end) - 1).trimmed();
+        result.unsignedParts = !before.isEmpty() || !after.isEmpty();
+    }
     if (result.ok())
         result.output = std::move(output);
     return result;

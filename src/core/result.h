@@ -107,8 +107,11 @@ struct VerifyResult : Result
     QList<Signature> signatures;
     bool clearSigned = false;    // the text was clear-signed: output is the text within
     bool encryptedInput = false; // GnuPG found nothing to verify, and the input is encrypted
-    QByteArray output;           // the signed content of a clear-signed or signed message
-    QString text;                // for text input: the signed content as text
+    // A clear-signed text with more than blanks before or after its signed block: the signature
+    // says nothing about those parts.
+    bool unsignedParts = false;
+    QByteArray output; // the signed content of a clear-signed or signed message
+    QString text;      // for text input: the signed content as text
 };
 
 struct ImportResult : Result

@@ -82,6 +82,12 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     // document change catches it.
     connect(edit, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
     connect(edit, &QPlainTextEdit::textChanged, this, [this] { setWindowModified(edit->document()->isModified()); });
+    // What the bar says holds for the text as it was checked: an edit, another text or an undo
+    // makes it stale. A text swapped in by the program shows its bar when it is in.
+    connect(edit, &QPlainTextEdit::textChanged, this, [this] {
+        if (!textSwap->isBusy())
+            signatureBar->dismiss();
+    });
     // Ctrl+Z in the editor goes to the editor, not to the Undo action.
     edit->installEventFilter(this);
 
@@ -644,10 +650,20 @@ void GpgWin::verify()
             CryptoReport::showError(this, tr("Error verifying"), text);
             return;
         }
-        signatureBar->showSignatures(result.signatures);
+        const QList<Core::Signature> signatures = result.signatures;
+        const bool unsignedParts = result.unsignedParts;
+        const auto showBar = [this, signatures, unsignedParts] {
+            signatureBar->showSignatures(signatures);
+            if (unsignedParts)
+                signatureBar->addNote(tr("The text holds more than the signed part: what stands before or after it "
+                                         "is not covered by the signature."),
+                                      SignatureBar::Warning);
+        };
         // A clear-signed text stays as it is; a signed message gives way to what it says.
-        if (!result.clearSigned)
-            replaceText(result.text);
+        if (result.clearSigned)
+            showBar();
+        else
+            replaceText(result.text, showBar);
     });
     if (!startJob(job, tr("Verifying...")))
         return;
@@ -673,15 +689,18 @@ void GpgWin::decrypt()
             QMessageBox::critical(nullptr, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
             return;
         }
-        signatureBar->showSignatures(result.signatures);
-        if (result.output.isEmpty() && result.text.isEmpty())
+        const QList<Core::Signature> signatures = result.signatures;
+        const auto showBar = [this, signatures] { signatureBar->showSignatures(signatures); };
+        if (result.output.isEmpty() && result.text.isEmpty()) {
+            showBar();
             return;
+        }
         if (result.text.isEmpty()) {
             QByteArray out = result.output;
             parseMime(&out);
-            replaceText(QString::fromUtf8(Core::upToNul(out)));
+            replaceText(QString::fromUtf8(Core::upToNul(out)), showBar);
         } else {
-            replaceText(result.text);
+            replaceText(result.text, showBar);
         }
     });
     if (!startJob(job, tr("Decrypting...")))
@@ -701,11 +720,15 @@ void GpgWin::showDecryptError(const Core::DecryptResult &result)
                                 CryptoReport::decryptFailure(result, CryptoReport::Text));
 }
 
-void GpgWin::replaceText(const QString &text)
+void GpgWin::replaceText(const QString &text, const std::function<void()> &after)
 {
     // A new text clears the modified flag: the new text is saved nowhere yet, so closing
     // must still ask about it.
-    textSwap->replace(text, [this] { edit->document()->setModified(true); });
+    textSwap->replace(text, [this, after] {
+        edit->document()->setModified(true);
+        if (after)
+            after();
+    });
 }
 
 void GpgWin::importKeyData(const QByteArray &keyData)

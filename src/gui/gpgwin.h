@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QCloseEvent;
 class QDockWidget;
@@ -82,7 +84,8 @@ private:
     bool writeToFile(const QString &fileName);
     QString encodingName(const TextEncoding &encoding) const;
     bool maybeSave();
-    void replaceText(const QString &text);
+    // `after` runs once the text is in the editor.
+    void replaceText(const QString &text, const std::function<void()> &after = {});
     void parseMime(QByteArray *message);
     // Runs `job` as the window's one text or key job: the wait cursor and the crypt commands
     // follow it, and a progress bar with Cancel shows when it takes a while.

@@ -171,6 +171,12 @@ void SignatureBar::dismiss()
     hide();
 }
 
+void SignatureBar::addNote(const QString &text, Level noteLevel)
+{
+    addLine(text, noteLevel);
+    applyColours();
+}
+
 void SignatureBar::addLine(const QString &text, Level lineLevel)
 {
     // User ids come from keys anybody can make: never markup.

@@ -27,6 +27,8 @@ public:
     // No signatures: says that the message is not signed.
     void showSignatures(const QList<Core::Signature> &signatures, Source source = Text);
     void dismiss();
+    // One more line below the signatures.
+    void addNote(const QString &text, Level level);
 
     // The lines shown, in order.
     QStringList lines() const;

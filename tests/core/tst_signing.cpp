@@ -387,6 +387,11 @@ void TestSigning::signedTextVerifiesWithGpgAndSq()
     const Core::VerifyResult own = context->verifyBytes(result.output);
     QVERIFY(own.ok());
     QCOMPARE(own.output, signedText);
+    QVERIFY(!own.unsignedParts);
+    // Text around the signed block is no part of it.
+    QVERIFY(context->verifyBytes("Hello,\n" + result.output).unsignedParts);
+    QVERIFY(context->verifyBytes(result.output + "P.S. unsigned\n").unsignedParts);
+    QVERIFY(!context->verifyBytes("\n\n" + result.output + "\n").unsignedParts);
 }
 
 // A message encrypted and signed in one run decrypts with gpg, whose status names the signer.

@@ -433,6 +433,19 @@ void TestSignatureBar::signThenVerifyInTheEditor()
     QCOMPARE(bar->levels(), QList<SignatureBar::Level>{SignatureBar::Negative});
     QCOMPARE(edit->toPlainText(), changed);
 
+    // Text added before the signed block is not covered, and the bar says so.
+    edit->setPlainText(QStringLiteral("Pay Mallory 100 EUR.\n\n") + signedText);
+    runAction("verifyAction");
+    QCOMPARE(bar->lines().size(), 2);
+    QVERIFY(bar->lines().first().startsWith(QStringLiteral("Good signature from ") + AliceUser));
+    QCOMPARE(bar->lines().at(1), QStringLiteral("The text holds more than the signed part: what stands before or "
+                                                "after it is not covered by the signature."));
+    QCOMPARE(bar->levels().at(1), SignatureBar::Warning);
+    // An edit makes what the bar says stale: it goes.
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClick(edit, Qt::Key_X);
+    QVERIFY(bar->isHidden());
+
     // Plain text has nothing to verify: a box says so, and the bar goes.
     ModalAnswerer answerer;
     edit->setPlainText(QStringLiteral("nothing signed"));
@@ -449,6 +462,9 @@ void TestSignatureBar::decryptShowsTheSigner_data()
     QTest::addColumn<QString>("line");
 
     QTest::newRow("signed and encrypted by gpg") << "signed" << QStringLiteral("Good signature from ") + AliceUser;
+    // Swapped into the editor in slices: the bar shows when the text is in, and stays.
+    QTest::newRow("signed and encrypted, large")
+        << "signed, large" << QStringLiteral("Good signature from ") + AliceUser;
     QTest::newRow("signed and encrypted by sq")
         << "sq" << QStringLiteral("Good signature from Sam Sequoia <sam@example.org>, key ID ");
     QTest::newRow("encrypted, not signed") << "unsigned" << QStringLiteral("The message is not signed.");
@@ -462,9 +478,11 @@ void TestSignatureBar::decryptShowsTheSigner()
     QFETCH(QString, content);
     QFETCH(QString, line);
 
-    const QByteArray plain("The plan stands.\n");
+    QByteArray plain("The plan stands.\n");
+    if (content == QLatin1String("signed, large"))
+        plain = plain.repeated(40000);
     QByteArray message;
-    if (content == QLatin1String("signed"))
+    if (content.startsWith(QLatin1String("signed")))
         message = signAndEncrypt(AliceId, AliceId, plain);
     else if (content == QLatin1String("unsigned"))
         message = gpgEncrypt(plain, {AliceId});
