@@ -333,7 +333,7 @@ void TestSignatureBar::severalSignaturesOneLineEach()
 
 void TestSignatureBar::coloursFollowThePalette_data()
 {
-    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("text");
     QTest::newRow("light") << QColor(240, 240, 240) << QColor(Qt::black);
     QTest::newRow("dark") << QColor(35, 35, 38) << QColor(230, 230, 230);
@@ -343,21 +343,21 @@ void TestSignatureBar::coloursFollowThePalette_data()
 // only the hue says good or bad.
 void TestSignatureBar::coloursFollowThePalette()
 {
-    QFETCH(QColor, window);
+    QFETCH(QColor, background);
     QFETCH(QColor, text);
 
     SignatureBar widget;
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, text);
     widget.setPalette(palette);
     widget.showSignatures({signature(Core::Signature::Good, true), signature(Core::Signature::Bad, true)});
     const QList<QLabel *> labels = widget.findChildren<QLabel *>(QStringLiteral("signatureLine"));
     QCOMPARE(labels.size(), 2);
     for (QLabel *label : labels) {
-        const QColor background = label->palette().color(QPalette::Window);
+        const QColor line = label->palette().color(QPalette::Window);
         QCOMPARE(label->palette().color(QPalette::WindowText), text);
-        QVERIFY2(qAbs(background.lightness() - window.lightness()) < 90, qPrintable(background.name()));
+        QVERIFY2(qAbs(line.lightness() - background.lightness()) < 90, qPrintable(line.name()));
     }
     const int good = labels.at(0)->palette().color(QPalette::Window).hue();
     const int bad = labels.at(1)->palette().color(QPalette::Window).hue();
@@ -365,9 +365,9 @@ void TestSignatureBar::coloursFollowThePalette()
     QVERIFY2(bad < 20 || bad > 340, qPrintable(QString::number(bad)));
 
     // A palette changed while the bar shows is followed.
-    palette.setColor(QPalette::Window, window.lightness() > 128 ? QColor(35, 35, 38) : QColor(240, 240, 240));
+    palette.setColor(QPalette::Window, background.lightness() > 128 ? QColor(35, 35, 38) : QColor(240, 240, 240));
     widget.setPalette(palette);
-    QVERIFY(qAbs(labels.at(0)->palette().color(QPalette::Window).lightness() - window.lightness()) > 90);
+    QVERIFY(qAbs(labels.at(0)->palette().color(QPalette::Window).lightness() - background.lightness()) > 90);
 }
 
 void TestSignatureBar::commandsHaveShortcutsIconsAndTips()
