@@ -1,5 +1,6 @@
 #include "settingsdialog.h"
 
+#include "keymodel.h"
 #include "settings.h"
 #include "signerbox.h"
 
@@ -161,7 +162,8 @@ void SettingsDialog::applySettings()
     settings.setValue(Settings::WindowSave, windowSaveCheck->isChecked());
     settings.setValue(Settings::KeySave, keySaveCheck->isChecked());
     settings.setValue(Settings::ParseMime, parseMimeCheck->isChecked());
-    if (signerBox)
+    // Before the first listing the box knows no key: a choice never made stays unmade.
+    if (signerBox && (keyModel->isLoaded() || settings.signingKeyChosen()))
         settings.setValue(Settings::SigningKey, signerBox->fingerprint());
     settings.setValue(Settings::EncryptToSelf, encryptToSelfCheck->isChecked());
     // No current item (a stored code without catalogue) stores the empty code: the system language.

@@ -1,6 +1,9 @@
 #include "fileencryptiondialog.h"
 #include "gpgwin.h"
 #include "keylist.h"
+#include "keymodel.h"
+#include "settings.h"
+#include "settingsdialog.h"
 #include "signaturebar.h"
 #include "signerbox.h"
 #include "startup.h"
@@ -168,6 +171,7 @@ private slots:
     void withoutSigningKeyNothingIsSigned();
     void signingAsksThePassphraseInTheProgram();
     void signingKeyChoiceIsStored();
+    void settingsBeforeTheListingKeepTheChoice();
     void fileSignAndVerify();
 
 private:
@@ -676,6 +680,22 @@ void TestSignatureBar::signingKeyChoiceIsStored()
     const QByteArray conf = readConf();
     QVERIFY(conf.contains("signingKey=" + fingerprintOf(AliceId).toLatin1()));
     QVERIFY(conf.contains("encryptToSelf=false"));
+}
+
+// The settings dialog opened before the keys are listed leaves the signing key unchosen, so
+// the only secret key still signs once it is listed.
+void TestSignatureBar::settingsBeforeTheListingKeepTheChoice()
+{
+    KeyModel keys(engine(), appDir() + QStringLiteral("/icons/"));
+    {
+        SettingsDialog dialog(nullptr, &keys);
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    }
+    QVERIFY(readConf().contains("encryptToSelf=true"));
+    QVERIFY(!readConf().contains("signingKey"));
+    keys.reload();
+    QVERIFY(waitForJobs());
+    QCOMPARE(SignerBox::signer(Settings(), &keys), fingerprintOf(AliceId));
 }
 
 // The file dialog makes a detached signature gpg accepts, and checks one against its file.
