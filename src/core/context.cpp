@@ -638,16 +638,31 @@ KeyGenResult Context::generateKey(const QString &parameterBlock)
     return result;
 }
 
-unsigned int Context::runEncrypt(const QList<Key> &recipients, Data &in, Data &out, int encryptFlags,
+unsigned int Context::runEncrypt(const QList<Key> &recipients, const Key &signer, Data &in, Data &out, int flags,
                                  EncryptResult &result)
 {
-    const auto flags = static_cast<gpgme_encrypt_flags_t>(encryptFlags);
     std::vector<gpgme_key_t> keys;
     for (const Key &key : recipients)
         keys.push_back(key.handle());
     keys.push_back(nullptr);
-    const gpgme_error_t err =
-        runAsync([&] { return gpgme_op_encrypt_start(ctx, keys.data(), flags, in.get(), out.get()); });
+    const auto encryptFlags = static_cast<gpgme_encrypt_flags_t>(flags);
+    gpgme_error_t err = 0;
+    if (signer.isNull()) {
+        err = runAsync([&] { return gpgme_op_encrypt_start(ctx, keys.data(), encryptFlags, in.get(), out.get()); });
+    } else if (!useSigner(signer)) {
+        err = gpg_error(GPG_ERR_NO_SECKEY);
+    } else {
+        err = withPassphraseRetries([this, &keys, encryptFlags, &in, &out](int attempt) -> gpgme_error_t {
+            if (attempt > 1 && (!in.rewind() || !out.rewind()))
+                return gpg_error(GPG_ERR_EIO);
+            return runAsync(
+                [&] { return gpgme_op_encrypt_sign_start(ctx, keys.data(), encryptFlags, in.get(), out.get()); });
+        });
+        // GPGME reports a signing key GnuPG would not use only in the signing result.
+        if (gpgme_sign_result_t r = gpgme_op_sign_result(ctx); err == 0 && r && r->invalid_signers)
+            err = r->invalid_signers->reason ? r->invalid_signers->reason : gpg_error(GPG_ERR_UNUSABLE_SECKEY);
+        gpgme_signers_clear(ctx);
+    }
     result.refused.clear();
     if (gpgme_encrypt_result_t r = gpgme_op_encrypt_result(ctx)) {
         for (gpgme_invalid_key_t invalid = r->invalid_recipients; invalid; invalid = invalid->next) {
@@ -664,7 +679,80 @@ unsigned int Context::runEncrypt(const QList<Key> &recipients, Data &in, Data &o
     return err;
 }
 
-EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out, bool compress)
+bool Context::useSigner(const Key &signer)
+{
+    gpgme_signers_clear(ctx);
+    return !signer.isNull() && gpgme_signers_add(ctx, signer.handle()) == 0;
+}
+
+QList<Signature> Context::signatures()
+{
+    QList<Signature> found;
+    gpgme_verify_result_t r = gpgme_op_verify_result(ctx);
+    if (!r)
+        return found;
+    QStringList patterns;
+    for (gpgme_signature_t sig = r->signatures; sig; sig = sig->next) {
+        Signature s;
+        s.fingerprint = QString::fromLatin1(sig->fpr ? sig->fpr : "").toUpper();
+        s.keyId = s.fingerprint.right(16);
+        switch (gpgme_err_code(sig->status)) {
+        case GPG_ERR_NO_ERROR:
+            s.status = Signature::Good;
+            break;
+        case GPG_ERR_BAD_SIGNATURE:
+            s.status = Signature::Bad;
+            break;
+        case GPG_ERR_NO_PUBKEY:
+            s.status = Signature::KeyMissing;
+            break;
+        case GPG_ERR_KEY_EXPIRED:
+            s.status = Signature::KeyExpired;
+            break;
+        case GPG_ERR_CERT_REVOKED:
+            s.status = Signature::KeyRevoked;
+            break;
+        case GPG_ERR_SIG_EXPIRED:
+            s.status = Signature::SignatureExpired;
+            break;
+        default:
+            s.status = Signature::Unchecked;
+            s.reason = QString::fromLocal8Bit(gpgme_strerror(sig->status));
+            break;
+        }
+        // GnuPG's validity follows its trust model; the program's encryption trusts every
+        // key, which says nothing about who holds one. A revoked key vouches for nothing.
+        s.certified = s.status != Signature::KeyMissing && s.status != Signature::KeyRevoked &&
+                      sig->validity >= GPGME_VALIDITY_MARGINAL;
+        if (sig->timestamp)
+            s.created = QDateTime::fromSecsSinceEpoch(qint64(sig->timestamp));
+        if (!s.fingerprint.isEmpty() && s.status != Signature::KeyMissing)
+            patterns.append(s.fingerprint);
+        found.append(s);
+    }
+    if (patterns.isEmpty())
+        return found;
+    // GnuPG names the signing subkey: the user id and key id shown are the primary key's.
+    const KeyListResult listing = listKeys(patterns);
+    for (Signature &s : found) {
+        for (const Key &key : listing.keys) {
+            const QList<Subkey> subkeys = key.subkeys();
+            const bool signedByIt = std::any_of(subkeys.begin(), subkeys.end(), [&s](const Subkey &sub) {
+                return sub.fingerprint.compare(s.fingerprint, Qt::CaseInsensitive) == 0 ||
+                       sub.keyId.compare(s.fingerprint, Qt::CaseInsensitive) == 0;
+            });
+            if (signedByIt) {
+                s.keyId = key.keyId();
+                s.name = key.name();
+                s.email = key.email();
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out, bool compress, const Key &signer)
 {
     EncryptResult result;
     result.compressed = compress;
@@ -676,6 +764,7 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
         return result;
     }
     out.setCancelFlag(&cancelRequested);
+    const PurposeScope scope(purpose, signer.isNull() ? purpose : PassphraseRequest::Sign);
     const int flags = GPGME_ENCRYPT_ALWAYS_TRUST | (compress ? 0 : GPGME_ENCRYPT_NO_COMPRESS);
     gpgme_error_t err = 0;
     bool ran = false;
@@ -685,7 +774,7 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
     bool stale = std::any_of(recipients.begin(), recipients.end(),
                              [](const Key &key) { return unusableReason(key) != GPG_ERR_NO_ERROR; });
     if (!stale) {
-        err = runEncrypt(recipients, in, out, flags, result);
+        err = runEncrypt(recipients, signer, in, out, flags, result);
         ran = true;
         stale = gpgme_err_code(err) == GPG_ERR_UNUSABLE_PUBKEY && !cancelRequested;
     }
@@ -720,7 +809,7 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
         } else if (ran && (!in.rewind() || !out.rewind())) {
             err = gpg_error(GPG_ERR_EIO);
         } else if (!cancelRequested) {
-            err = runEncrypt(keys, in, out, flags, result);
+            err = runEncrypt(keys, signer, in, out, flags, result);
         }
     }
     if (cancelRequested)
@@ -729,7 +818,8 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
     return result;
 }
 
-EncryptResult Context::encryptBytes(const QList<Key> &recipients, const QByteArray &in, bool compress)
+EncryptResult Context::encryptBytes(const QList<Key> &recipients, const QByteArray &in, bool compress,
+                                    const Key &signer)
 {
     EncryptResult result;
     QByteArray output;
@@ -738,7 +828,7 @@ EncryptResult Context::encryptBytes(const QList<Key> &recipients, const QByteArr
     {
         Data input = Data::fromBytes(in);
         Data sink = Data::intoBytes(&output);
-        result = encrypt(recipients, input, sink, compress);
+        result = encrypt(recipients, input, sink, compress, signer);
     }
     if (result.ok())
         result.output = std::move(output);
@@ -754,11 +844,15 @@ DecryptResult Context::decrypt(Data &in, Data &out)
     const PurposeScope scope(purpose, PassphraseRequest::Decrypt);
     gpgme_error_t err = in.error() ? in.error() : out.error();
     if (err == 0) {
-        err = withPassphraseRetries([this, &in, &out, &result](int attempt) -> gpgme_error_t {
+        bool verifying = true;
+        const auto run = [this, &in, &out, &result, &verifying](int attempt) -> gpgme_error_t {
             // GnuPG stops at the passphrase, before it writes anything: both ends only need to start again.
             if (attempt > 1 && (!in.rewind() || !out.rewind()))
                 return gpg_error(GPG_ERR_EIO);
-            const gpgme_error_t e = runAsync([&] { return gpgme_op_decrypt_start(ctx, in.get(), out.get()); });
+            const gpgme_error_t e = runAsync([&] {
+                return verifying ? gpgme_op_decrypt_verify_start(ctx, in.get(), out.get())
+                                 : gpgme_op_decrypt_start(ctx, in.get(), out.get());
+            });
             result.recipientKeyIds.clear();
             result.unsupportedAlgorithm.clear();
             result.fileName.clear();
@@ -771,8 +865,19 @@ DecryptResult Context::decrypt(Data &in, Data &out)
                     result.fileName = QString::fromUtf8(r->file_name);
             }
             return e;
-        });
+        };
+        err = withPassphraseRetries(run);
+        // For input it cannot read at all, GnuPG's verification puts its own error ("No data",
+        // a general error) in place of the decryption's, which says what is wrong: ask for that.
+        const gpgme_err_code_t code = gpgme_err_code(err);
+        if ((code == GPG_ERR_NO_DATA || code == GPG_ERR_GENERAL) && !cancelRequested && loopProblem.ok() &&
+            !out.limitReached() && in.rewind() && out.rewind()) {
+            verifying = false;
+            err = run(1);
+        }
     }
+    if (err == 0)
+        result.signatures = signatures();
     // Nothing to decrypt: GPGME tells a signed text or message from one that holds no
     // OpenPGP message at all by its first bytes.
     if (gpgme_err_code(err) == GPG_ERR_NO_DATA && result.recipientKeyIds.isEmpty() && in.rewind()) {
@@ -813,6 +918,103 @@ DecryptResult Context::decryptBytes(const QByteArray &in, qint64 limit)
         result.output = std::move(output);
     else
         wipe(output);
+    return result;
+}
+
+SignResult Context::sign(const Key &signer, Data &in, Data &out, SignMode mode)
+{
+    SignResult result;
+    if (!ready(result))
+        return result;
+    out.setCancelFlag(&cancelRequested);
+    const PurposeScope scope(purpose, PassphraseRequest::Sign);
+    const gpgme_sig_mode_t sigMode = mode == ClearSign      ? GPGME_SIG_MODE_CLEAR
+                                     : mode == DetachedSign ? GPGME_SIG_MODE_DETACH
+                                                            : GPGME_SIG_MODE_NORMAL;
+    gpgme_error_t err = in.error() ? in.error() : out.error();
+    if (err == 0 && !useSigner(signer))
+        err = gpg_error(GPG_ERR_NO_SECKEY);
+    if (err == 0) {
+        err = withPassphraseRetries([this, &in, &out, sigMode](int attempt) -> gpgme_error_t {
+            if (attempt > 1 && (!in.rewind() || !out.rewind()))
+                return gpg_error(GPG_ERR_EIO);
+            return runAsync([&] { return gpgme_op_sign_start(ctx, in.get(), out.get(), sigMode); });
+        });
+        if (gpgme_sign_result_t r = gpgme_op_sign_result(ctx); err == 0 && r && r->invalid_signers)
+            err = r->invalid_signers->reason ? r->invalid_signers->reason : gpg_error(GPG_ERR_UNUSABLE_SECKEY);
+    }
+    gpgme_signers_clear(ctx);
+    if (cancelRequested)
+        err = gpg_error(GPG_ERR_CANCELED);
+    static_cast<Result &>(result) = loopProblem.ok() || cancelRequested ? Result::fromError(err) : loopProblem;
+    return result;
+}
+
+SignResult Context::signBytes(const Key &signer, const QByteArray &in, SignMode mode)
+{
+    SignResult result;
+    QByteArray output;
+    {
+        Data input = Data::fromBytes(in);
+        Data sink = Data::intoBytes(&output);
+        result = sign(signer, input, sink, mode);
+    }
+    if (result.ok())
+        result.output = std::move(output);
+    return result;
+}
+
+VerifyResult Context::verify(Data &in, Data *signedData, Data *plain)
+{
+    VerifyResult result;
+    if (!ready(result))
+        return result;
+    if (plain)
+        plain->setCancelFlag(&cancelRequested);
+    gpgme_error_t err = in.error();
+    if (err == 0 && signedData)
+        err = signedData->error();
+    if (err == 0 && plain)
+        err = plain->error();
+    if (err == 0)
+        err = runAsync([&] {
+            return gpgme_op_verify_start(ctx, in.get(), signedData ? signedData->get() : nullptr,
+                                         plain ? plain->get() : nullptr);
+        });
+    if (err == 0) {
+        result.signatures = signatures();
+        if (result.signatures.isEmpty())
+            err = gpg_error(GPG_ERR_NO_DATA);
+    }
+    if (gpgme_err_code(err) == GPG_ERR_NO_DATA && in.rewind())
+        result.encryptedInput = gpgme_data_identify(in.get(), 0) == GPGME_DATA_TYPE_PGP_ENCRYPTED;
+    if (cancelRequested)
+        err = gpg_error(GPG_ERR_CANCELED);
+    static_cast<Result &>(result) = loopProblem.ok() || cancelRequested ? Result::fromError(err) : loopProblem;
+    return result;
+}
+
+VerifyResult Context::verifyBytes(const QByteArray &in)
+{
+    VerifyResult result;
+    QByteArray output;
+    {
+        Data input = Data::fromBytes(in);
+        Data sink = Data::intoBytes(&output);
+        result = verify(input, nullptr, &sink);
+    }
+    static const char begin[] = "-----BEGIN PGP SIGNED MESSAGE-----";
+    static const char end[] = "-----END PGP SIGNATURE-----";
+    const qsizetype first = in.indexOf(begin);
+    result.clearSigned = first >= 0;
+    if (result.clearSigned) {
+        const qsizetype last = in.lastIndexOf(end);
+        const QByteArray before = in.left(first).trimmed();
+        const QByteArray after = last < 0 ? QByteArray() : in.mid(last + qsizetype(sizeof end) - 1).trimmed();
+        result.unsignedParts = !before.isEmpty() || !after.isEmpty();
+    }
+    if (result.ok())
+        result.output = std::move(output);
     return result;
 }
 

@@ -59,9 +59,19 @@ public:
     // database is refused, and the result names every such key. When GnuPG refuses a key of
     // an older listing, the keys are looked up afresh: GnuPG runs again on the fresh records
     // only when all of them are still there and usable.
-    EncryptResult encrypt(const QList<Key> &recipients, Data &in, Data &out, bool compress = true);
-    // Asks for a passphrase up to PassphraseAttempts times while it is wrong.
+    // With a `signer`, the message is signed by it as well, in the same run of GnuPG.
+    EncryptResult encrypt(const QList<Key> &recipients, Data &in, Data &out, bool compress = true,
+                          const Key &signer = Key());
+    // Asks for a passphrase up to PassphraseAttempts times while it is wrong. Every signature
+    // of the message is checked on the way.
     DecryptResult decrypt(Data &in, Data &out);
+
+    // Clear-signed text, a detached signature or a signed message, armoured.
+    enum SignMode { ClearSign, DetachedSign, NormalSign };
+    SignResult sign(const Key &signer, Data &in, Data &out, SignMode mode);
+    // A clear-signed text or a signed message in `in`, its content written into `plain`; or,
+    // with `signedData`, a detached signature in `in` of the data in `signedData`.
+    VerifyResult verify(Data &in, Data *signedData, Data *plain);
 
     static constexpr int PassphraseAttempts = 3;
     // How long GnuPG may go without reading or writing anything before the operation is
@@ -70,9 +80,12 @@ public:
     void setWatchdogInterval(int msecs) { watchdogMsecs = msecs; }
 
     // Text in, text out: the result's output holds GnuPG's output.
-    EncryptResult encryptBytes(const QList<Key> &recipients, const QByteArray &in, bool compress = true);
+    EncryptResult encryptBytes(const QList<Key> &recipients, const QByteArray &in, bool compress = true,
+                               const Key &signer = Key());
     // `limit`: the most plain text kept in memory (0 for no limit).
     DecryptResult decryptBytes(const QByteArray &in, qint64 limit = 0);
+    SignResult signBytes(const Key &signer, const QByteArray &in, SignMode mode);
+    VerifyResult verifyBytes(const QByteArray &in);
 
     // Looks the ids or fingerprints up afresh, in the order given; the ones not found are left out.
     QList<Key> lookUp(const QStringList &ids);
@@ -83,7 +96,12 @@ private:
     static unsigned int exportStatusCb(void *opaque, const char *keyword, const char *args);
     // Runs `operation` again after a wrong passphrase, telling the provider so.
     template <typename Operation> unsigned int withPassphraseRetries(Operation operation);
-    unsigned int runEncrypt(const QList<Key> &recipients, Data &in, Data &out, int encryptFlags, EncryptResult &result);
+    unsigned int runEncrypt(const QList<Key> &recipients, const Key &signer, Data &in, Data &out, int flags,
+                            EncryptResult &result);
+    // Makes `signer` the context's one signing key; false for a null key.
+    bool useSigner(const Key &signer);
+    // GnuPG's verification of the last operation, with the user ids of the signing keys.
+    QList<Signature> signatures();
     template <typename R> bool ready(R &result);
     // The keygrips of every secret key the agent holds; false when the agent cannot be asked.
     bool secretKeygrips(QSet<QString> *keygrips);

@@ -3,6 +3,8 @@
 #include "data.h"
 #include "decryptjob.h"
 #include "encryptjob.h"
+#include "signjob.h"
+#include "verifyjob.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,13 @@
 namespace Core {
 
 namespace {
+
+VerifyResult failed(const Result &problem)
+{
+    VerifyResult result;
+    static_cast<Result &>(result) = problem;
+    return result;
+}
 
 // The two ends of a whole-file operation: the input read through its descriptor, the output
 // written into a save file that replaces the target only on commit.
@@ -98,12 +107,12 @@ void EncryptJob::start(const QList<Key> &recipients, const QByteArray &plain)
         [this](const EncryptResult &r) { emit result(r); });
 }
 
-void EncryptJob::startText(const QList<Key> &recipients, const QString &plain)
+void EncryptJob::startText(const QList<Key> &recipients, const QString &plain, const Key &signer)
 {
     launch<EncryptResult>(
-        [recipients, plain](Context &ctx) {
+        [recipients, plain, signer](Context &ctx) {
             const QByteArray bytes = plain.toUtf8();
-            EncryptResult result = ctx.encryptBytes(recipients, bytes, true);
+            EncryptResult result = ctx.encryptBytes(recipients, bytes, true, signer);
             if (result.ok())
                 result.text = QString::fromLatin1(upToNul(result.output));
             result.output.clear();
@@ -112,10 +121,11 @@ void EncryptJob::startText(const QList<Key> &recipients, const QString &plain)
         [this](const EncryptResult &r) { emit result(r); });
 }
 
-void EncryptJob::startFile(const QList<Key> &recipients, const QString &inputPath, const QString &outputPath)
+void EncryptJob::startFile(const QList<Key> &recipients, const QString &inputPath, const QString &outputPath,
+                           const Key &signer)
 {
     launch<EncryptResult>(
-        [recipients, inputPath, outputPath](Context &ctx) {
+        [recipients, inputPath, outputPath, signer](Context &ctx) {
             EncryptResult result;
             FilePair files(inputPath, outputPath, false);
             if (files.isOpen()) {
@@ -126,7 +136,7 @@ void EncryptJob::startFile(const QList<Key> &recipients, const QString &inputPat
                 Data in = Data::onFd(files.input.handle());
                 in.setSizeHint(files.input.size());
                 Data out = Data::intoFd(files.output.handle());
-                result = ctx.encrypt(recipients, in, out, !CompressionProbe::looksCompressed(sample));
+                result = ctx.encrypt(recipients, in, out, !CompressionProbe::looksCompressed(sample), signer);
                 files.writeErrno = out.writeErrno();
             }
             files.finish(result);
@@ -213,6 +223,87 @@ void DecryptJob::startFile(const QString &inputPath, const QString &outputPath)
             return result;
         },
         [this](const DecryptResult &r) { emit result(r); });
+}
+
+void SignJob::startText(const Key &signer, const QString &text)
+{
+    launch<SignResult>(
+        [signer, text](Context &ctx) {
+            SignResult result = ctx.signBytes(signer, text.toUtf8(), Context::ClearSign);
+            // A clear-signed text holds the text as it is, in UTF-8, within its armour.
+            if (result.ok())
+                result.text = QString::fromUtf8(upToNul(result.output));
+            result.output.clear();
+            return result;
+        },
+        [this](const SignResult &r) { emit result(r); });
+}
+
+void SignJob::startFile(const Key &signer, const QString &inputPath, const QString &signaturePath)
+{
+    launch<SignResult>(
+        [signer, inputPath, signaturePath](Context &ctx) {
+            SignResult result;
+            FilePair files(inputPath, signaturePath, false);
+            if (files.isOpen()) {
+                Data in = Data::onFd(files.input.handle());
+                in.setSizeHint(files.input.size());
+                Data out = Data::intoFd(files.output.handle());
+                result = ctx.sign(signer, in, out, Context::DetachedSign);
+                files.writeErrno = out.writeErrno();
+            }
+            files.finish(result);
+            return result;
+        },
+        [this](const SignResult &r) { emit result(r); });
+}
+
+void VerifyJob::startText(const QString &text)
+{
+    launch<VerifyResult>(
+        [text](Context &ctx) {
+            QByteArray bytes = text.toUtf8();
+            VerifyResult result = ctx.verifyBytes(bytes);
+            if (result.ok() && !result.clearSigned)
+                result.text = QString::fromUtf8(upToNul(result.output));
+            result.output.fill('\0');
+            result.output.clear();
+            return result;
+        },
+        [this](const VerifyResult &r) { emit result(r); });
+}
+
+void VerifyJob::startFile(const QString &signaturePath, const QString &signedPath)
+{
+    launch<VerifyResult>(
+        [signaturePath, signedPath](Context &ctx) {
+            VerifyResult result;
+            QFile signature(signaturePath);
+            QFile content(signedPath);
+            const QFileInfo signatureInfo(signaturePath);
+            if (signatureInfo.exists() && !signatureInfo.isFile())
+                return failed(Result::fileResult(Result::CannotRead, signaturePath, QFile::tr("Not a regular file")));
+            if (!signature.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                return failed(Result::fileResult(Result::CannotRead, signaturePath, signature.errorString()));
+            Data in = Data::onFd(signature.handle());
+            if (signedPath.isEmpty()) {
+                // The content of a signed message is not kept: only its signatures are asked for.
+                QByteArray discarded;
+                Data plain = Data::intoBytes(&discarded);
+                result = ctx.verify(in, nullptr, &plain);
+                discarded.fill('\0');
+                return result;
+            }
+            const QFileInfo contentInfo(signedPath);
+            if (contentInfo.exists() && !contentInfo.isFile())
+                return failed(Result::fileResult(Result::CannotRead, signedPath, QFile::tr("Not a regular file")));
+            if (!content.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                return failed(Result::fileResult(Result::CannotRead, signedPath, content.errorString()));
+            Data signedData = Data::onFd(content.handle());
+            signedData.setSizeHint(content.size());
+            return ctx.verify(in, &signedData, nullptr);
+        },
+        [this](const VerifyResult &r) { emit result(r); });
 }
 
 } // namespace Core

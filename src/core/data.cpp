@@ -87,7 +87,10 @@ bool Data::rewind()
         overLimit = false;
         return true;
     }
-    return data && gpgme_data_seek(data, 0, SEEK_SET) == 0;
+    if (!data || gpgme_data_seek(data, 0, SEEK_SET) != 0)
+        return false;
+    // A file written again from its start must not keep the tail of the first run's output.
+    return fd < 0 || ::ftruncate(fd, 0) == 0;
 }
 
 ssize_t Data::appendToByteArray(void *handle, const void *buffer, size_t size)

@@ -7,7 +7,7 @@ namespace Core {
 
 // Encrypts a text or a whole file for the given keys. Files stream from the input to an
 // output that replaces the target only when GnuPG has succeeded; input that is already
-// compressed is not compressed again.
+// compressed is not compressed again. With a signer, the message is signed as well.
 class EncryptJob : public Job
 {
     Q_OBJECT
@@ -16,8 +16,9 @@ public:
     using Job::Job;
     void start(const QList<Core::Key> &recipients, const QByteArray &plain);
     // An editor's text: encoded as UTF-8, and the armoured result turned into text, on the worker.
-    void startText(const QList<Core::Key> &recipients, const QString &plain);
-    void startFile(const QList<Core::Key> &recipients, const QString &inputPath, const QString &outputPath);
+    void startText(const QList<Core::Key> &recipients, const QString &plain, const Core::Key &signer = Core::Key());
+    void startFile(const QList<Core::Key> &recipients, const QString &inputPath, const QString &outputPath,
+                   const Core::Key &signer = Core::Key());
 
 signals:
     void result(const Core::EncryptResult &result);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,32 @@ struct RefusedRecipient
     Key key;               // as the caller gave it: its name and mail, also for a key gone since
 };
 
+// One signature of a signed message or file, as GnuPG checked it, with the signing key's user
+// id when the key database holds the key.
+struct Signature
+{
+    enum Status {
+        Good,             // the data is as it was signed
+        Bad,              // the data was changed after it was signed
+        KeyMissing,       // the key database lacks the signing key: nothing could be checked
+        KeyExpired,       // good, by a key that has expired since
+        KeyRevoked,       // good, by a key that has been revoked
+        SignatureExpired, // good, but the signature itself has expired
+        Unchecked,        // GnuPG could not check it (an unknown algorithm, a damaged packet)
+    };
+
+    Status status = Unchecked;
+    // The key's validity is marginal or better: a certification says whose key it is. Without
+    // one, a good signature says only that the holder of this key signed.
+    bool certified = false;
+    QString fingerprint; // of the signing key, or its key id when that is all GnuPG knows
+    QString keyId;       // of the primary key when the key is known, else of the signing key
+    QString name;        // of the key's first user id; empty for a key not in the database
+    QString email;
+    QDateTime created;
+    QString reason; // GnuPG's text for a signature it could not check
+};
+
 struct EncryptResult : Result
 {
     QList<RefusedRecipient> refused;
@@ -63,7 +90,8 @@ struct DecryptResult : Result
     QStringList recipientKeyIds;  // the keys the message is encrypted for
     Input input = EncryptedInput; // SignedInput: clear-signed or signed without encryption
     QString unsupportedAlgorithm;
-    QString fileName; // the name stored in the message, if any
+    QList<Signature> signatures; // of a message that was signed and encrypted
+    QString fileName;            // the name stored in the message, if any
     // The plain text grew beyond the limit the caller set (GPG_ERR_TOO_LARGE): GnuPG was
     // stopped there and nothing of it is kept.
     qint64 limit = 0;
@@ -72,6 +100,24 @@ struct DecryptResult : Result
     bool binary = false;
     QByteArray output; // for byte input, or text input whose bytes were asked for
     QString text;      // for text input: the plain text, up to a first zero byte
+};
+
+struct SignResult : Result
+{
+    QByteArray output; // for byte input
+    QString text;      // for text input: the clear-signed text
+};
+
+struct VerifyResult : Result
+{
+    QList<Signature> signatures;
+    bool clearSigned = false;    // the text was clear-signed: output is the text within
+    bool encryptedInput = false; // GnuPG found nothing to verify, and the input is encrypted
+    // A clear-signed text with more than blanks before or after its signed block: the signature
+    // says nothing about those parts.
+    bool unsignedParts = false;
+    QByteArray output; // the signed content of a clear-signed or signed message
+    QString text;      // for text input: the signed content as text
 };
 
 struct ImportResult : Result

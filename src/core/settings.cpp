@@ -29,6 +29,8 @@ const EntryInfo &info(Settings::Entry entry)
         {Settings::KeyMgmtPos, "keymgmt/pos", QMetaType::QPoint, QPoint(100, 100)},
         {Settings::KeyMgmtSize, "keymgmt/size", QMetaType::QSize, QSize(800, 450)},
         {Settings::PlaintextLimit, "decrypt/plaintextlimit", QMetaType::Int, 64},
+        {Settings::SigningKey, "crypt/signingKey", QMetaType::QString, QString()},
+        {Settings::EncryptToSelf, "crypt/encryptToSelf", QMetaType::Bool, true},
     };
     return table[entry];
 }
@@ -114,6 +116,21 @@ qint64 Settings::plaintextLimit() const
     // From 1 MiB to 1 GiB: beyond that the editor itself would not hold the text.
     const int mebibytes = qBound(1, value(PlaintextLimit).toInt(), 1024);
     return qint64(mebibytes) * 1024 * 1024;
+}
+
+QString Settings::signingKey() const
+{
+    return value(SigningKey).toString().trimmed();
+}
+
+bool Settings::signingKeyChosen() const
+{
+    return contains(key(SigningKey));
+}
+
+bool Settings::encryptToSelf() const
+{
+    return value(EncryptToSelf).toBool();
 }
 
 QStringList Settings::storedSpellings(const QString &key) const

@@ -30,6 +30,8 @@ public:
         KeyMgmtPos,
         KeyMgmtSize,
         PlaintextLimit,
+        SigningKey,
+        EncryptToSelf,
     };
 
     Settings();
@@ -56,6 +58,12 @@ public:
     QString language() const;
     // The most plain text a decryption into the editor keeps, in bytes (the file holds MiB).
     qint64 plaintextLimit() const;
+    // The fingerprint of the key that signs, or empty for none. Never chosen: with exactly one
+    // secret key, that key (the caller knows the keys).
+    QString signingKey() const;
+    bool signingKeyChosen() const;
+    // The signing key is added to the recipients of every message and file.
+    bool encryptToSelf() const;
 
     // By spelling, for entries outside the table.
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;

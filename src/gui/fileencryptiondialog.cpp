@@ -3,10 +3,20 @@
 #include "cryptoreport.h"
 #include "decryptjob.h"
 #include "encryptjob.h"
+#include "importjob.h"
+#include "importreport.h"
 #include "keylist.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
+#include "settings.h"
+#include "signaturebar.h"
+#include "signerbox.h"
+#include "signjob.h"
+#include "verifyjob.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QDebug>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -23,11 +33,23 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <gpgme.h>
+
 namespace {
 
 QString startFolder(const QLineEdit *edit)
 {
     return edit->text().isEmpty() ? QString() : QFileInfo(edit->text()).absolutePath();
+}
+
+// A signature file's name without its ending, or empty when it has none of the usual ones.
+QString signedFileOf(const QString &signaturePath)
+{
+    for (const QString &ending : {QStringLiteral(".asc"), QStringLiteral(".sig")}) {
+        if (signaturePath.endsWith(ending, Qt::CaseInsensitive))
+            return signaturePath.left(signaturePath.size() - 4);
+    }
+    return QString();
 }
 
 } // namespace
@@ -45,7 +67,7 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     QGroupBox *fileGroupBox = new QGroupBox(tr("File"));
     QGroupBox *actionGroupBox = new QGroupBox(tr("Action"));
 
-    QLabel *inputLabel = new QLabel(tr("Input"));
+    inputLabel = new QLabel(tr("Input"));
     inputFileEdit = new QLineEdit();
     inputFileEdit->setObjectName(QStringLiteral("inputFileEdit"));
     inputLabel->setBuddy(inputFileEdit);
@@ -53,7 +75,7 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     inputBrowse->setObjectName(QStringLiteral("inputBrowseButton"));
     connect(inputBrowse, &QPushButton::clicked, this, &FileEncryptionDialog::selectInputFile);
 
-    QLabel *outputLabel = new QLabel(tr("Output"));
+    outputLabel = new QLabel(tr("Output"));
     outputFileEdit = new QLineEdit();
     outputFileEdit->setObjectName(QStringLiteral("outputFileEdit"));
     outputLabel->setBuddy(outputFileEdit);
@@ -81,12 +103,44 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     encryptRadio = new QRadioButton(tr("&Encrypt"));
     encryptRadio->setObjectName(QStringLiteral("encryptRadio"));
     connect(encryptRadio, &QRadioButton::clicked, this, &FileEncryptionDialog::showKeyList);
+    signRadio = new QRadioButton(tr("&Sign"));
+    signRadio->setObjectName(QStringLiteral("signRadio"));
+    verifyRadio = new QRadioButton(tr("Verif&y"));
+    verifyRadio->setObjectName(QStringLiteral("verifyRadio"));
     decryptRadio->setChecked(true);
+    for (QRadioButton *radio : {decryptRadio, encryptRadio, signRadio, verifyRadio})
+        connect(radio, &QRadioButton::toggled, this, &FileEncryptionDialog::updateMode);
+
+    const Settings settings;
+    signCheck = new QCheckBox(tr("Sign with my key as well"));
+    signCheck->setObjectName(QStringLiteral("signCheck"));
+    signCheck->setChecked(!SignerBox::signer(settings, shared.keys).isEmpty());
+    signCheck->hide();
 
     QHBoxLayout *actionLayout = new QHBoxLayout();
     actionLayout->addWidget(decryptRadio);
     actionLayout->addWidget(encryptRadio);
+    actionLayout->addWidget(signRadio);
+    actionLayout->addWidget(verifyRadio);
     actionGroupBox->setLayout(actionLayout);
+
+    signatureBar = new SignatureBar(this);
+    connect(signatureBar, &SignatureBar::importFromClipboardRequested, this,
+            [this] { importKey(QApplication::clipboard()->text(QClipboard::Clipboard).toLatin1()); });
+    connect(signatureBar, &SignatureBar::importFromFileRequested, this, [this] {
+        const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Key"), startFolder(inputFileEdit),
+                                                              tr("Key Files") + QStringLiteral(" (*.asc *.txt);;") +
+                                                                  tr("All Files") + QStringLiteral(" (*)"));
+        if (fileName.isNull())
+            return;
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            QMessageBox::warning(this, tr("Application"),
+                                 tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
+            return;
+        }
+        importKey(file.readAll());
+    });
 
     QVBoxLayout *mainLayout = new QVBoxLayout();
     mainLayout->addWidget(actionGroupBox);
@@ -97,6 +151,8 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     progressBar->hide();
 
     mainLayout->addWidget(keyList);
+    mainLayout->addWidget(signCheck);
+    mainLayout->addWidget(signatureBar);
     mainLayout->addWidget(progressBar);
     mainLayout->addWidget(buttonBox);
     mainLayout->addStretch(0);
@@ -117,7 +173,21 @@ void FileEncryptionDialog::selectInputFile()
 
     if (path.isEmpty() || !outputFileEdit->text().isEmpty())
         return;
-    if (encryptRadio->isChecked())
+    if (verifyRadio->isChecked()) {
+        // The signature, or the file it signs with the signature beside it.
+        QString signedFile = signedFileOf(path);
+        if (signedFile.isEmpty()) {
+            for (const QString &ending : {QStringLiteral(".asc"), QStringLiteral(".sig")}) {
+                if (QFileInfo::exists(path + ending)) {
+                    inputFileEdit->setText(path + ending);
+                    signedFile = path;
+                    break;
+                }
+            }
+        }
+        if (QFileInfo::exists(signedFile))
+            outputFileEdit->setText(signedFile);
+    } else if (encryptRadio->isChecked() || signRadio->isChecked())
         outputFileEdit->setText(path + QStringLiteral(".asc"));
     else if (path.endsWith(QStringLiteral(".asc"), Qt::CaseInsensitive))
         outputFileEdit->setText(path.left(path.size() - 4));
@@ -133,18 +203,71 @@ void FileEncryptionDialog::selectOutputFile()
     outputFileEdit->setText(path);
 }
 
+bool FileEncryptionDialog::signerFor(Core::Key *signer)
+{
+    *signer = SignerBox::signingKey(Settings(), shared.keys);
+    if (!signer->isNull())
+        return true;
+    QMessageBox::critical(this, tr("No Signing Key"),
+                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
+                             "window or in the settings."));
+    return false;
+}
+
 void FileEncryptionDialog::executeAction()
 {
     if (job)
         return;
     const QString inputPath = inputFileEdit->text();
     const QString outputPath = outputFileEdit->text();
-    if (encryptRadio->isChecked()) {
-        const QList<Core::Key> keys = keyList->checkedKeys();
-        if (keys.isEmpty()) {
+    signatureBar->dismiss();
+    if (signRadio->isChecked()) {
+        Core::Key signer;
+        if (!signerFor(&signer) || !mayReplace(outputPath))
+            return;
+        auto *signJob = new Core::SignJob(shared.engine, this);
+        connect(signJob, &Core::SignJob::result, this, [this, outputPath](const Core::SignResult &result) {
+            if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
+                shared.prompt->forgetAll();
+                CryptoReport::showError(this, tr("Error signing"), result.message);
+                finishJob(Core::Result::cancelledResult(), outputPath);
+                return;
+            }
+            finishJob(result, outputPath);
+        });
+        startJob(signJob);
+        signJob->startFile(signer, inputPath, outputPath);
+    } else if (verifyRadio->isChecked()) {
+        auto *verifyJob = new Core::VerifyJob(shared.engine, this);
+        connect(verifyJob, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
+            if (result.ok()) {
+                // The dialog stays: the bar says what the signatures are worth.
+                finishJob(Core::Result::cancelledResult(), QString());
+                signatureBar->showSignatures(result.signatures, SignatureBar::File);
+                return;
+            }
+            if (!result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
+                const QString text = gpgme_err_code(result.code) == GPG_ERR_NO_DATA
+                                         ? tr("There is no signature in the file.")
+                                         : result.message;
+                CryptoReport::showError(this, tr("Error verifying"), text);
+                finishJob(Core::Result::cancelledResult(), QString());
+                return;
+            }
+            finishJob(result, QString());
+        });
+        startJob(verifyJob);
+        verifyJob->startFile(inputPath, outputPath);
+    } else if (encryptRadio->isChecked()) {
+        const QList<Core::Key> ticked = keyList->checkedKeys();
+        if (ticked.isEmpty()) {
             QMessageBox::critical(nullptr, tr("No Key Selected"), tr("No Key Selected"));
             return;
         }
+        Core::Key signer;
+        if (signCheck->isChecked() && !signerFor(&signer))
+            return;
+        const QList<Core::Key> keys = SignerBox::recipients(ticked, Settings(), shared.keys);
         if (!mayReplace(outputPath))
             return;
         auto *encryptJob = new Core::EncryptJob(shared.engine, this);
@@ -155,10 +278,16 @@ void FileEncryptionDialog::executeAction()
                 finishJob(Core::Result::cancelledResult(), outputPath);
                 return;
             }
+            if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
+                shared.prompt->forgetAll();
+                CryptoReport::showError(this, CryptoReport::encryptTitle(), result.message);
+                finishJob(Core::Result::cancelledResult(), outputPath);
+                return;
+            }
             finishJob(result, outputPath);
         });
         startJob(encryptJob);
-        encryptJob->startFile(keys, inputPath, outputPath);
+        encryptJob->startFile(keys, inputPath, outputPath, signer);
     } else {
         if (!mayReplace(outputPath))
             return;
@@ -178,7 +307,12 @@ void FileEncryptionDialog::executeAction()
                     return;
                 }
             }
-            finishJob(result, outputPath);
+            QStringList lines;
+            for (const Core::Signature &signature : result.signatures)
+                lines.append(SignatureBar::describe(signature, SignatureBar::File));
+            if (lines.isEmpty())
+                lines.append(SignatureBar::notSigned(SignatureBar::File));
+            finishJob(result, outputPath, lines.join(QLatin1Char('\n')));
         });
         startJob(decryptJob);
         decryptJob->startFile(inputPath, outputPath);
@@ -215,7 +349,7 @@ void FileEncryptionDialog::startJob(Core::Job *started)
     connect(started, &Core::Job::finished, started, &QObject::deleteLater);
 }
 
-void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &outputPath)
+void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &outputPath, const QString &details)
 {
     job = nullptr;
     progressBar->hide();
@@ -237,7 +371,13 @@ void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &
         return;
     }
     accept();
-    QMessageBox::information(nullptr, tr("Done"), tr("Output saved to %1").arg(outputPath));
+    // A file name and user ids are no markup.
+    QMessageBox done(QMessageBox::Information, tr("Done"), tr("Output saved to %1").arg(outputPath), QMessageBox::Ok);
+    done.setTextFormat(Qt::PlainText);
+    // What the decrypted file's signatures say; a box has no room for a bar.
+    if (!details.isEmpty())
+        done.setInformativeText(details);
+    done.exec();
 }
 
 void FileEncryptionDialog::reject()
@@ -258,4 +398,26 @@ void FileEncryptionDialog::hideKeyList()
 void FileEncryptionDialog::showKeyList()
 {
     keyList->show();
+}
+
+void FileEncryptionDialog::importKey(const QByteArray &keyData)
+{
+    if (job)
+        return;
+    auto *importJob = new Core::ImportJob(shared.engine, this);
+    startJob(importJob);
+    connect(importJob, &Core::ImportJob::result, this,
+            [this](const Core::ImportResult &) { finishJob(Core::Result::cancelledResult(), QString()); });
+    ImportReport::follow(this, importJob, shared.keys);
+    importJob->start(keyData);
+}
+
+void FileEncryptionDialog::updateMode()
+{
+    const bool verifying = verifyRadio->isChecked();
+    keyList->setVisible(encryptRadio->isChecked());
+    signCheck->setVisible(encryptRadio->isChecked());
+    inputLabel->setText(verifying ? tr("Signature") : tr("Input"));
+    outputLabel->setText(verifying ? tr("Signed file") : tr("Output"));
+    signatureBar->dismiss();
 }

@@ -5,20 +5,25 @@
 #include <QDialog>
 #include <QPointer>
 
+class QCheckBox;
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QRadioButton;
 class KeyList;
+class SignatureBar;
 
 namespace Core {
 class Job;
+class Key;
 struct Result;
 } // namespace Core
 
-// Encrypts a whole file for ticked recipients, or decrypts one, into a second file. The file
-// streams through GnuPG on a worker; a progress bar shows meanwhile, and Cancel stops GnuPG
-// and leaves no output behind.
+// Encrypts a whole file for ticked recipients (and signs it), or decrypts one, into a second
+// file; or makes a detached signature of a file, or checks one. The file streams through GnuPG
+// on a worker; a progress bar shows meanwhile, and Cancel stops GnuPG and leaves no output
+// behind. What the signatures say shows in a signature bar of the dialog.
 class FileEncryptionDialog : public QDialog
 {
     Q_OBJECT
@@ -35,6 +40,8 @@ public slots:
     void executeAction();
     void hideKeyList();
     void showKeyList();
+    // Shows what the chosen action needs: the key list, the signing choice, the field names.
+    void updateMode();
     void reject() override;
 
 private:
@@ -42,10 +49,19 @@ private:
     QLineEdit *inputFileEdit;
     QRadioButton *encryptRadio;
     QRadioButton *decryptRadio;
+    QRadioButton *signRadio;
+    QRadioButton *verifyRadio;
+    QCheckBox *signCheck;
+    QLabel *inputLabel;
+    QLabel *outputLabel;
+    SignatureBar *signatureBar;
     // Asks before an existing output file is replaced; false keeps it.
     bool mayReplace(const QString &outputPath);
     void startJob(Core::Job *started);
-    void finishJob(const Core::Result &result, const QString &outputPath);
+    void finishJob(const Core::Result &result, const QString &outputPath, const QString &details = QString());
+    // False after a box that says why not.
+    bool signerFor(Core::Key *signer);
+    void importKey(const QByteArray &keyData);
 
     Session shared;
     KeyList *keyList;

@@ -17,7 +17,11 @@
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "settingsdialog.h"
+#include "signaturebar.h"
+#include "signerbox.h"
+#include "signjob.h"
 #include "textswap.h"
+#include "verifyjob.h"
 #include "windowplacement.h"
 
 #include <QApplication>
@@ -33,7 +37,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -47,6 +53,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <gpgme.h>
+
 #include <memory>
 
 GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
@@ -58,14 +66,29 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     shared.prompt = new PassphrasePrompt(this);
     shared.keys = new KeyModel(shared.engine, iconPath, this);
 
-    edit = new QPlainTextEdit(this);
-    setCentralWidget(edit);
+    QWidget *central = new QWidget(this);
+    signatureBar = new SignatureBar(central);
+    edit = new QPlainTextEdit(central);
+    QVBoxLayout *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(signatureBar);
+    centralLayout->addWidget(edit);
+    setCentralWidget(central);
+    connect(signatureBar, &SignatureBar::importFromClipboardRequested, this, &GpgWin::importKeyFromClipboard);
+    connect(signatureBar, &SignatureBar::importFromFileRequested, this, &GpgWin::importKeyFromFile);
     textSwap = new TextSwap(edit);
     // The title's marker follows the document's modified flag. A replaced text comes in a new
     // document, whose flag the editor does not announce: the text change that comes with every
     // document change catches it.
     connect(edit, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
     connect(edit, &QPlainTextEdit::textChanged, this, [this] { setWindowModified(edit->document()->isModified()); });
+    // What the bar says holds for the text as it was checked: an edit, another text or an undo
+    // makes it stale. A text swapped in by the program shows its bar when it is in.
+    connect(edit, &QPlainTextEdit::textChanged, this, [this] {
+        if (!textSwap->isBusy())
+            signatureBar->dismiss();
+    });
     // Ctrl+Z in the editor goes to the editor, not to the Undo action.
     edit->installEventFilter(this);
 
@@ -150,6 +173,12 @@ void GpgWin::createActions()
          tr("Encrypt Message")},
         {&decryptAction, "decryptAction", tr("&Decrypt"), "decrypted.png", QKeySequence(QStringLiteral("Ctrl+D")),
          tr("Decrypt Message")},
+        {&signAction, "signAction", tr("&Sign"), "sign.png", QKeySequence(QStringLiteral("Ctrl+Shift+G")),
+         tr("Sign the text with your key; it stays readable")},
+        {&encryptSignAction, "encryptSignAction", tr("Encrypt and Si&gn"), "encrypt_sign.png",
+         QKeySequence(QStringLiteral("Ctrl+Shift+E")), tr("Encrypt the text for the ticked keys and sign it")},
+        {&verifyAction, "verifyAction", tr("Verif&y"), "verify.png", QKeySequence(QStringLiteral("Ctrl+Shift+D")),
+         tr("Check the signatures of a signed text")},
         {&fileEncryptionAction, "fileEncryptionAction", tr("&File Encryption"), "fileencrytion.png", QKeySequence(),
          tr("Encrypt/Decrypt File")},
         {&importKeyFromFileAction, "importKeyFromFileAction", tr("&File"), "misc_doc.png", QKeySequence(),
@@ -192,6 +221,9 @@ void GpgWin::createActions()
     connect(openSettingsAction, &QAction::triggered, this, &GpgWin::openSettingsDialog);
     connect(encryptAction, &QAction::triggered, this, &GpgWin::encrypt);
     connect(decryptAction, &QAction::triggered, this, &GpgWin::decrypt);
+    connect(signAction, &QAction::triggered, this, &GpgWin::sign);
+    connect(encryptSignAction, &QAction::triggered, this, &GpgWin::encryptAndSign);
+    connect(verifyAction, &QAction::triggered, this, &GpgWin::verify);
     connect(fileEncryptionAction, &QAction::triggered, this, &GpgWin::fileEncryption);
     connect(importKeyFromFileAction, &QAction::triggered, this, &GpgWin::importKeyFromFile);
     connect(importKeyFromEditAction, &QAction::triggered, this, &GpgWin::importKeyFromEdit);
@@ -227,6 +259,10 @@ void GpgWin::createMenus()
     cryptMenu->addAction(encryptAction);
     cryptMenu->addAction(decryptAction);
     cryptMenu->addSeparator();
+    cryptMenu->addAction(signAction);
+    cryptMenu->addAction(encryptSignAction);
+    cryptMenu->addAction(verifyAction);
+    cryptMenu->addSeparator();
     cryptMenu->addAction(fileEncryptionAction);
 
     keyMenu = menuBar()->addMenu(tr("&Keys"));
@@ -251,6 +287,9 @@ void GpgWin::createToolBars()
     cryptToolBar->setObjectName(QStringLiteral("cryptToolBar"));
     cryptToolBar->addAction(encryptAction);
     cryptToolBar->addAction(decryptAction);
+    cryptToolBar->addAction(signAction);
+    cryptToolBar->addAction(encryptSignAction);
+    cryptToolBar->addAction(verifyAction);
     cryptToolBar->addAction(fileEncryptionAction);
     viewMenu->addAction(cryptToolBar->toggleViewAction());
 
@@ -281,7 +320,28 @@ void GpgWin::createDockWindows()
     keyListDock->setObjectName(QStringLiteral("keyListDock"));
     keyListDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     addDockWidget(Qt::RightDockWidgetArea, keyListDock);
-    keyListDock->setWidget(keyList);
+    QWidget *dockContents = new QWidget;
+    signerBox = new SignerBox(shared.keys);
+    signerBox->setFingerprint(SignerBox::signer(settings, shared.keys));
+    // Until the first listing, the stored choice waits in the box.
+    if (settings.signingKeyChosen())
+        signerBox->setFingerprint(settings.signingKey().toUpper());
+    connect(shared.keys, &KeyModel::listed, signerBox,
+            [this] { signerBox->setFingerprint(SignerBox::signer(settings, shared.keys)); });
+    connect(signerBox, &SignerBox::chosen, this, [this](const QString &fingerprint) {
+        settings.setValue(Settings::SigningKey, fingerprint);
+        settings.sync();
+    });
+    QLabel *signerLabel = new QLabel(tr("Sign with:"));
+    signerLabel->setBuddy(signerBox);
+    QHBoxLayout *signerRow = new QHBoxLayout;
+    signerRow->addWidget(signerLabel);
+    signerRow->addWidget(signerBox, 1);
+    QVBoxLayout *dockLayout = new QVBoxLayout(dockContents);
+    dockLayout->setContentsMargins(0, 0, 0, 0);
+    dockLayout->addWidget(keyList, 1);
+    dockLayout->addLayout(signerRow);
+    keyListDock->setWidget(dockContents);
     viewMenu->addAction(keyListDock->toggleViewAction());
 
     attachmentDock = new QDockWidget(tr("Attached files:"), this);
@@ -381,6 +441,7 @@ void GpgWin::loadFile(const QString &fileName)
         text.remove(QLatin1Char('\r'));
         edit->setPlainText(text);
     }
+    signatureBar->dismiss();
     setCurrentFile(fileName);
     // UTF-8, the common case, keeps the short message.
     if (fileEncoding == TextEncoding())
@@ -494,43 +555,137 @@ bool GpgWin::startJob(Core::Job *job, const QString &text)
     busyJob = job;
     job->setPassphraseProvider(shared.prompt);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    encryptAction->setEnabled(false);
-    decryptAction->setEnabled(false);
+    setCryptEnabled(false);
     connect(job, &Core::Job::finished, this, [this, job] {
         QApplication::restoreOverrideCursor();
-        encryptAction->setEnabled(true);
-        decryptAction->setEnabled(true);
+        setCryptEnabled(true);
         job->deleteLater();
     });
     jobProgress->track(job, text);
     return true;
 }
 
+void GpgWin::setCryptEnabled(bool enabled)
+{
+    for (QAction *action : {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction})
+        action->setEnabled(enabled);
+}
+
+bool GpgWin::chooseSigner(Core::Key *signer)
+{
+    *signer = SignerBox::signingKey(settings, shared.keys);
+    if (!signer->isNull())
+        return true;
+    QMessageBox::critical(this, tr("No Signing Key"),
+                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" below the "
+                             "key list or in the settings."));
+    return false;
+}
+
 void GpgWin::encrypt()
 {
-    const QList<Core::Key> keys = keyList->checkedKeys();
-    if (keys.isEmpty()) {
+    startEncrypt(false);
+}
+
+void GpgWin::encryptAndSign()
+{
+    startEncrypt(true);
+}
+
+void GpgWin::startEncrypt(bool signing)
+{
+    const QList<Core::Key> ticked = keyList->checkedKeys();
+    if (ticked.isEmpty()) {
         QMessageBox::critical(nullptr, tr("No Key Selected"), tr("No Key Selected"));
         return;
     }
+    Core::Key signer;
+    if (signing && !chooseSigner(&signer))
+        return;
+    const QList<Core::Key> keys = SignerBox::recipients(ticked, settings, shared.keys);
     auto *job = new Core::EncryptJob(shared.engine, this);
     connect(job, &Core::EncryptJob::result, this, [this](const Core::EncryptResult &result) {
         if (result.ok()) {
+            signatureBar->dismiss();
             replaceText(result.text);
         } else if (!result.refused.isEmpty()) {
             // The text stays as it is.
             CryptoReport::showRefusal(this, result, shared.keys);
         } else if (!result.cancelled) {
-            qDebug() << "[Error] encrypt:" << result.message;
+            shared.prompt->forgetAll();
+            CryptoReport::showError(this, CryptoReport::encryptTitle(), result.message);
         }
     });
-    if (!startJob(job, tr("Encrypting...")))
+    if (!startJob(job, signing ? tr("Encrypting and signing...") : tr("Encrypting...")))
         return;
     // A text of many megabytes is read in slices: the window keeps working meanwhile.
     QPointer<Core::EncryptJob> started(job);
-    textSwap->read([started, keys](const QString &text) {
+    textSwap->read([started, keys, signer](const QString &text) {
         if (started)
-            started->startText(keys, text);
+            started->startText(keys, text, signer);
+    });
+}
+
+void GpgWin::sign()
+{
+    Core::Key signer;
+    if (!chooseSigner(&signer))
+        return;
+    auto *job = new Core::SignJob(shared.engine, this);
+    connect(job, &Core::SignJob::result, this, [this](const Core::SignResult &result) {
+        if (result.ok()) {
+            signatureBar->dismiss();
+            replaceText(result.text);
+        } else if (!result.cancelled) {
+            shared.prompt->forgetAll();
+            CryptoReport::showError(this, tr("Error signing"), result.message);
+        }
+    });
+    if (!startJob(job, tr("Signing...")))
+        return;
+    QPointer<Core::SignJob> started(job);
+    textSwap->read([started, signer](const QString &text) {
+        if (started)
+            started->startText(signer, text);
+    });
+}
+
+void GpgWin::verify()
+{
+    auto *job = new Core::VerifyJob(shared.engine, this);
+    connect(job, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
+        if (result.cancelled)
+            return;
+        if (!result.ok()) {
+            signatureBar->dismiss();
+            QString text = result.message;
+            if (gpgme_err_code(result.code) == GPG_ERR_NO_DATA)
+                text = result.encryptedInput ? tr("The text is encrypted: decrypt it to check its signatures.")
+                                             : tr("There is no signed message in the text.");
+            CryptoReport::showError(this, tr("Error verifying"), text);
+            return;
+        }
+        const QList<Core::Signature> signatures = result.signatures;
+        const bool unsignedParts = result.unsignedParts;
+        const auto showBar = [this, signatures, unsignedParts] {
+            signatureBar->showSignatures(signatures);
+            if (unsignedParts)
+                signatureBar->addNote(tr("The text holds more than the signed part: what stands before or after it "
+                                         "is not covered by the signature."),
+                                      SignatureBar::Warning);
+        };
+        // A clear-signed text stays as it is; a signed message gives way to what it says.
+        if (result.clearSigned)
+            showBar();
+        else
+            replaceText(result.text, showBar);
+    });
+    if (!startJob(job, tr("Verifying...")))
+        return;
+    QPointer<Core::VerifyJob> started(job);
+    textSwap->read([started](const QString &text) {
+        if (started)
+            started->startText(text);
     });
 }
 
@@ -550,6 +705,7 @@ void GpgWin::decrypt()
             return;
         }
         if (!result.ok()) {
+            signatureBar->dismiss();
             shared.prompt->forgetAll();
             showDecryptError(result);
             return;
@@ -558,18 +714,23 @@ void GpgWin::decrypt()
             QMessageBox::critical(nullptr, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
             return;
         }
+        const QList<Core::Signature> signatures = result.signatures;
+        const auto showBar = [this, signatures] { signatureBar->showSignatures(signatures); };
         if (result.binary && !(splitMime && isMultipartMixed(result.output))) {
+            showBar();
             offerBinarySave(result.output);
             return;
         }
-        if (result.output.isEmpty() && result.text.isEmpty())
+        if (result.output.isEmpty() && result.text.isEmpty()) {
+            showBar();
             return;
+        }
         if (result.text.isEmpty()) {
             QByteArray out = result.output;
             parseMime(&out);
-            replaceText(QString::fromUtf8(Core::upToNul(out)));
+            replaceText(QString::fromUtf8(Core::upToNul(out)), showBar);
         } else {
-            replaceText(result.text);
+            replaceText(result.text, showBar);
         }
     });
     if (!startJob(job, tr("Decrypting...")))
@@ -596,10 +757,12 @@ void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
         return;
     auto *job = new Core::DecryptJob(shared.engine, this);
     connect(job, &Core::DecryptJob::result, this, [this, fileName](const Core::DecryptResult &result) {
-        if (result.ok())
+        if (result.ok()) {
+            signatureBar->showSignatures(result.signatures);
             statusBar()->showMessage(tr("Decrypted into %1").arg(QDir::toNativeSeparators(fileName)), 5000);
-        else
+        } else {
             showDecryptError(result);
+        }
     });
     if (startJob(job, tr("Decrypting...")))
         job->startTextToFile(message, fileName);
@@ -632,11 +795,15 @@ void GpgWin::showDecryptError(const Core::DecryptResult &result)
                                 CryptoReport::decryptFailure(result, CryptoReport::Text));
 }
 
-void GpgWin::replaceText(const QString &text)
+void GpgWin::replaceText(const QString &text, const std::function<void()> &after)
 {
     // A new text clears the modified flag: the new text is saved nowhere yet, so closing
     // must still ask about it.
-    textSwap->replace(text, [this] { edit->document()->setModified(true); });
+    textSwap->replace(text, [this, after] {
+        edit->document()->setModified(true);
+        if (after)
+            after();
+    });
 }
 
 void GpgWin::importKeyData(const QByteArray &keyData)
@@ -790,8 +957,9 @@ void GpgWin::fileEncryption()
 
 void GpgWin::openSettingsDialog()
 {
-    SettingsDialog dialog(this);
+    SettingsDialog dialog(this, shared.keys);
     dialog.exec();
+    signerBox->setFingerprint(SignerBox::signer(settings, shared.keys));
     applyToolBarLook();
     if (keyMgmt)
         keyMgmt->applyToolBarLook();

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QCloseEvent;
 class QDockWidget;
@@ -17,9 +19,12 @@ class Attachments;
 class JobProgress;
 class KeyList;
 class KeyMgmt;
+class SignatureBar;
+class SignerBox;
 class TextSwap;
 
 namespace Core {
+class Key;
 class Job;
 struct DecryptResult;
 } // namespace Core
@@ -57,6 +62,11 @@ public slots:
     void openTutorial();
     // Undoes the latest edit, or the latest Encrypt, Decrypt or split of the text.
     void undo();
+    // Clear-signs the text with the signing key.
+    void sign();
+    void encryptAndSign();
+    // Checks a clear-signed text (which stays) or a signed message (replaced by its content).
+    void verify();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -74,7 +84,8 @@ private:
     bool writeToFile(const QString &fileName);
     QString encodingName(const TextEncoding &encoding) const;
     bool maybeSave();
-    void replaceText(const QString &text);
+    // `after` runs once the text is in the editor.
+    void replaceText(const QString &text, const std::function<void()> &after = {});
     void parseMime(QByteArray *message);
     // Runs `job` as the window's one text or key job: the wait cursor and the crypt commands
     // follow it, and a progress bar with Cancel shows when it takes a while.
@@ -85,6 +96,10 @@ private:
     // file by a second decryption, binary data to a file the user names.
     void offerDecryptionToFile(const QString &message, qint64 limit);
     void offerBinarySave(QByteArray data);
+    void startEncrypt(bool signing);
+    // The signing key, or a box that says how to choose one.
+    bool chooseSigner(Core::Key *signer);
+    void setCryptEnabled(bool enabled);
     void restoreSettings();
     void saveSettings();
     void applyToolBarLook();
@@ -109,6 +124,9 @@ private:
     QAction *quitAction;
     QAction *encryptAction;
     QAction *decryptAction;
+    QAction *signAction;
+    QAction *encryptSignAction;
+    QAction *verifyAction;
     QAction *importKeyDialogAction;
     QAction *importKeyFromFileAction;
     QAction *importKeyFromEditAction;
@@ -133,6 +151,8 @@ private:
     Attachments *attachments;
     JobProgress *jobProgress;
     TextSwap *textSwap;
+    SignatureBar *signatureBar;
+    SignerBox *signerBox;
     QPointer<Core::Job> busyJob;
     QString iconPath;
     QPointer<KeyMgmt> keyMgmt; // null until first opened

@@ -92,6 +92,9 @@ QString PassphrasePrompt::labelText(const Core::PassphraseRequest &request)
     case Core::PassphraseRequest::Decrypt:
         lines << tr("Enter the password of this key to decrypt the message:");
         break;
+    case Core::PassphraseRequest::Sign:
+        lines << tr("Enter the password of this key to sign the message:");
+        break;
     case Core::PassphraseRequest::ExportSecretKey:
         lines << tr("Enter the password of this key to export its secret key:");
         break;

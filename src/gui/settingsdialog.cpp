@@ -1,6 +1,8 @@
 #include "settingsdialog.h"
 
+#include "keymodel.h"
 #include "settings.h"
+#include "signerbox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +22,7 @@
 
 #include <algorithm>
 
-SettingsDialog::SettingsDialog(QWidget *parent) : QDialog(parent)
+SettingsDialog::SettingsDialog(QWidget *parent, KeyModel *keys) : QDialog(parent), keyModel(keys)
 {
     setWindowTitle(tr("Settings"));
     resize(500, 200);
@@ -94,6 +97,17 @@ SettingsDialog::SettingsDialog(QWidget *parent) : QDialog(parent)
     mimeParsingLayout->addWidget(parseMimeCheck);
     mimeParsingBox->setLayout(mimeParsingLayout);
 
+    QGroupBox *signingBox = new QGroupBox(tr("Signing"));
+    QFormLayout *signingLayout = new QFormLayout();
+    if (keyModel) {
+        signerBox = new SignerBox(keyModel);
+        signingLayout->addRow(tr("Sign with:"), signerBox);
+    }
+    encryptToSelfCheck = new QCheckBox(tr("Also encrypt to my own key, so that I can read my messages again."));
+    encryptToSelfCheck->setObjectName(QStringLiteral("encryptToSelfCheck"));
+    signingLayout->addRow(encryptToSelfCheck);
+    signingBox->setLayout(signingLayout);
+
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &SettingsDialog::applySettings);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &SettingsDialog::reject);
@@ -104,6 +118,7 @@ SettingsDialog::SettingsDialog(QWidget *parent) : QDialog(parent)
     vbox->addWidget(windowSizeBox);
     vbox->addWidget(saveCheckedKeysBox);
     vbox->addWidget(mimeParsingBox);
+    vbox->addWidget(signingBox);
     vbox->addWidget(languageBox);
     vbox->addWidget(buttonBox);
     setLayout(vbox);
@@ -147,6 +162,10 @@ void SettingsDialog::applySettings()
     settings.setValue(Settings::WindowSave, windowSaveCheck->isChecked());
     settings.setValue(Settings::KeySave, keySaveCheck->isChecked());
     settings.setValue(Settings::ParseMime, parseMimeCheck->isChecked());
+    // Before the first listing the box knows no key: a choice never made stays unmade.
+    if (signerBox && (keyModel->isLoaded() || settings.signingKeyChosen()))
+        settings.setValue(Settings::SigningKey, signerBox->fingerprint());
+    settings.setValue(Settings::EncryptToSelf, encryptToSelfCheck->isChecked());
     // No current item (a stored code without catalogue) stores the empty code: the system language.
     settings.setValue(Settings::Language, languageCombo->currentData().toString());
 
@@ -213,6 +232,9 @@ void SettingsDialog::loadSettings()
     windowSaveCheck->setChecked(settings.windowSave());
     keySaveCheck->setChecked(settings.keySave());
     parseMimeCheck->setChecked(settings.parseMime());
+    if (signerBox)
+        signerBox->setFingerprint(SignerBox::signer(settings, keyModel));
+    encryptToSelfCheck->setChecked(settings.encryptToSelf());
 
     const QString code = settings.language();
     languageCombo->setCurrentIndex(languages.contains(code) ? languageCombo->findData(code) : -1);

@@ -11,15 +11,19 @@ class QComboBox;
 class QDialogButtonBox;
 class QGroupBox;
 class QRadioButton;
+class KeyModel;
+class SignerBox;
 
 // Edits the settings the other windows read (tool bar look, what is remembered on exit,
-// MIME splitting, language). OK writes every setting, Cancel none.
+// MIME splitting, language, the signing key and encryption to it). OK writes every setting,
+// Cancel none.
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit SettingsDialog(QWidget *parent = nullptr);
+    // Without a key model, the signing key is not offered (and stays as it is).
+    explicit SettingsDialog(QWidget *parent = nullptr, KeyModel *keys = nullptr);
 
 private slots:
     void applySettings();
@@ -46,6 +50,9 @@ private:
     QCheckBox *keySaveCheck;
     QCheckBox *parseMimeCheck;
     QComboBox *languageCombo;
+    KeyModel *keyModel;
+    SignerBox *signerBox = nullptr;
+    QCheckBox *encryptToSelfCheck;
     QHash<QString, QString> languages;
     QBoxLayout *iconSizeLayout;
     QBoxLayout *iconStyleLayout;

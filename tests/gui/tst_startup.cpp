@@ -105,7 +105,7 @@ void TestStartup::windowWithoutSettings()
     QCOMPARE(window.corner(Qt::BottomRightCorner), Qt::RightDockWidgetArea);
 
     // The key list in the dock lists the keydb and offers appending keys.
-    KeyList *keyList = qobject_cast<KeyList *>(keyDock->widget());
+    KeyList *keyList = keyDock->widget()->findChild<KeyList *>();
     QVERIFY(keyList);
     QCOMPARE(listedIds(keyList), QStringList{AliceId});
     QCOMPARE(texts(keyList->findChild<QMenu *>()->actions()),
@@ -125,8 +125,9 @@ void TestStartup::menusAndToolBars()
              (QStringList{"&Open...", "&Save", "Save &As", "&Print", "", "&Quit"}));
     QCOMPARE(texts(menuNamed(window, "&Edit")->actions()),
              (QStringList{"&Undo", "", "&Copy", "Cu&t", "&Paste", "Select &All", "", "Se&ttings"}));
-    QCOMPARE(texts(menuNamed(window, "&Crypt")->actions()),
-             (QStringList{"&Encrypt", "&Decrypt", "", "&File Encryption"}));
+    QCOMPARE(
+        texts(menuNamed(window, "&Crypt")->actions()),
+        (QStringList{"&Encrypt", "&Decrypt", "", "&Sign", "Encrypt and Si&gn", "Verif&y", "", "&File Encryption"}));
     QMenu *keys = menuNamed(window, "&Keys");
     QCOMPARE(texts(keys->actions()), (QStringList{"&Import Key From...", "Key Management"}));
     QCOMPARE(texts(keys->actions().first()->menu()->actions()), (QStringList{"&File", "&Editor", "&Clipboard"}));
@@ -139,7 +140,8 @@ void TestStartup::menusAndToolBars()
     for (QToolBar *bar : bars)
         barTitles.append(bar->windowTitle());
     QCOMPARE(barTitles, (QStringList{"Crypt", "Key", "Edit"}));
-    QCOMPARE(texts(bars.at(0)->actions()), (QStringList{"&Encrypt", "&Decrypt", "&File Encryption"}));
+    QCOMPARE(texts(bars.at(0)->actions()),
+             (QStringList{"&Encrypt", "&Decrypt", "&Sign", "Encrypt and Si&gn", "Verif&y", "&File Encryption"}));
     QCOMPARE(texts(bars.at(1)->actions()), (QStringList{"Import Key", "Key Management"}));
     QCOMPARE(texts(bars.at(2)->actions()), (QStringList{"&Copy", "&Paste", "Select &All"}));
 }

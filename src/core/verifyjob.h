@@ -1,0 +1,25 @@
+#pragma once
+
+#include "job.h"
+#include "result.h"
+
+namespace Core {
+
+// Checks the signatures of a clear-signed text or a signed message, or a detached signature
+// against the file it signs.
+class VerifyJob : public Job
+{
+    Q_OBJECT
+
+public:
+    using Job::Job;
+    // An editor's text: its bytes taken as UTF-8, and the signed content decoded on the worker.
+    void startText(const QString &text);
+    // `signedPath` empty: the signature file is a signed message or clear-signed text itself.
+    void startFile(const QString &signaturePath, const QString &signedPath);
+
+signals:
+    void result(const Core::VerifyResult &result);
+};
+
+} // namespace Core

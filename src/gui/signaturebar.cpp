@@ -1,0 +1,223 @@
+#include "signaturebar.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString signerName(const Core::Signature &signature)
+{
+    if (signature.name.isEmpty() && signature.email.isEmpty())
+        return SignatureBar::tr("a key without a user id");
+    if (signature.email.isEmpty())
+        return signature.name;
+    if (signature.name.isEmpty())
+        return QStringLiteral("<%1>").arg(signature.email);
+    return SignatureBar::tr("%1 <%2>").arg(signature.name, signature.email);
+}
+
+QString signedAt(const Core::Signature &signature)
+{
+    return signature.created.isValid() ? QLocale().toString(signature.created.toLocalTime(), QLocale::ShortFormat)
+                                       : SignatureBar::tr("at an unknown time");
+}
+
+// The palette's window colour with a little of the hue that carries the meaning: the tint
+// follows a dark or a light theme, and the text keeps the palette's colour.
+QColor tint(const QPalette &palette, SignatureBar::Level level)
+{
+    const QColor window = palette.color(QPalette::Window);
+    QColor hue;
+    switch (level) {
+    case SignatureBar::Positive:
+        hue = QColor::fromHsv(120, 200, 200);
+        break;
+    case SignatureBar::Warning:
+        hue = QColor::fromHsv(45, 220, 230);
+        break;
+    case SignatureBar::Negative:
+        hue = QColor::fromHsv(0, 220, 220);
+        break;
+    case SignatureBar::Neutral:
+        return window;
+    }
+    const double share = 0.35;
+    return QColor::fromRgbF(float(window.redF() * (1 - share) + hue.redF() * share),
+                            float(window.greenF() * (1 - share) + hue.greenF() * share),
+                            float(window.blueF() * (1 - share) + hue.blueF() * share));
+}
+
+} // namespace
+
+SignatureBar::SignatureBar(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("signatureBar"));
+    setFrameShape(QFrame::StyledPanel);
+    lineLayout = new QVBoxLayout;
+    lineLayout->setContentsMargins(0, 0, 0, 0);
+    lineLayout->setSpacing(2);
+
+    importRow = new QWidget;
+    QHBoxLayout *importLayout = new QHBoxLayout(importRow);
+    importLayout->setContentsMargins(0, 0, 0, 0);
+    fromClipboard = new QPushButton(tr("Import Key From Clipboard"));
+    fromClipboard->setObjectName(QStringLiteral("importFromClipboardButton"));
+    fromFile = new QPushButton(tr("Import Key From File..."));
+    fromFile->setObjectName(QStringLiteral("importFromFileButton"));
+    importLayout->addWidget(fromClipboard);
+    importLayout->addWidget(fromFile);
+    importLayout->addStretch(1);
+    connect(fromClipboard, &QPushButton::clicked, this, &SignatureBar::importFromClipboardRequested);
+    connect(fromFile, &QPushButton::clicked, this, &SignatureBar::importFromFileRequested);
+
+    QToolButton *close = new QToolButton;
+    close->setObjectName(QStringLiteral("closeSignatureBarButton"));
+    close->setText(tr("Close"));
+    close->setToolTip(tr("Hide the signature check"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, &SignatureBar::dismiss);
+
+    QVBoxLayout *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(lineLayout);
+    column->addWidget(importRow);
+    QHBoxLayout *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(column, 1);
+    layout->addWidget(close, 0, Qt::AlignTop);
+    hide();
+}
+
+SignatureBar::Level SignatureBar::level(const Core::Signature &signature)
+{
+    switch (signature.status) {
+    case Core::Signature::Good:
+        return signature.certified ? Positive : Warning;
+    case Core::Signature::KeyMissing:
+    case Core::Signature::SignatureExpired:
+    case Core::Signature::Unchecked:
+        return Warning;
+    case Core::Signature::Bad:
+    case Core::Signature::KeyExpired:
+    case Core::Signature::KeyRevoked:
+        return Negative;
+    }
+    return Warning;
+}
+
+QString SignatureBar::describe(const Core::Signature &signature, Source source)
+{
+    const QString who = signerName(signature);
+    const QString when = signedAt(signature);
+    switch (signature.status) {
+    case Core::Signature::Good:
+        if (signature.certified)
+            return tr("Good signature from %1, key ID %2, signed %3").arg(who, signature.keyId, when);
+        return tr("Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms "
+                  "that it belongs to this person")
+            .arg(who, signature.keyId, when);
+    case Core::Signature::Bad:
+        return source == Text ? tr("Bad signature from %1, key ID %2: the text was changed after it was signed")
+                                    .arg(who, signature.keyId)
+                              : tr("Bad signature from %1, key ID %2: the file was changed after it was signed")
+                                    .arg(who, signature.keyId);
+    case Core::Signature::KeyMissing:
+        return tr("Signed by a key that is not in the key database, key ID %1, signed %2: import the key to "
+                  "check the signature")
+            .arg(signature.keyId, when);
+    case Core::Signature::KeyExpired:
+        return tr("Signature from %1, key ID %2, signed %3, by a key that has expired").arg(who, signature.keyId, when);
+    case Core::Signature::KeyRevoked:
+        return tr("Signature from %1, key ID %2, signed %3, by a key that has been revoked")
+            .arg(who, signature.keyId, when);
+    case Core::Signature::SignatureExpired:
+        return tr("Expired signature from %1, key ID %2, signed %3").arg(who, signature.keyId, when);
+    case Core::Signature::Unchecked:
+        break;
+    }
+    return tr("The signature of key ID %1 could not be checked: %2").arg(signature.keyId, signature.reason);
+}
+
+QString SignatureBar::notSigned(Source source)
+{
+    return source == Text ? tr("The message is not signed.") : tr("The file is not signed.");
+}
+
+void SignatureBar::showSignatures(const QList<Core::Signature> &signatures, Source source)
+{
+    for (QLabel *label : std::as_const(labels))
+        delete label;
+    labels.clear();
+    shown.clear();
+    bool missing = false;
+    for (const Core::Signature &signature : signatures) {
+        addLine(describe(signature, source), level(signature));
+        missing = missing || signature.status == Core::Signature::KeyMissing;
+    }
+    if (signatures.isEmpty())
+        addLine(notSigned(source), Neutral);
+    importRow->setVisible(missing);
+    applyColours();
+    show();
+}
+
+void SignatureBar::dismiss()
+{
+    hide();
+}
+
+void SignatureBar::addNote(const QString &text, Level noteLevel)
+{
+    addLine(text, noteLevel);
+    applyColours();
+}
+
+void SignatureBar::addLine(const QString &text, Level lineLevel)
+{
+    // User ids come from keys anybody can make: never markup.
+    QLabel *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("signatureLine"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAutoFillBackground(true);
+    label->setMargin(3);
+    lineLayout->addWidget(label);
+    labels.append(label);
+    shown.append(lineLevel);
+}
+
+void SignatureBar::applyColours()
+{
+    for (int i = 0; i < labels.size(); ++i) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, tint(palette(), shown.at(i)));
+        p.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        labels.at(i)->setPalette(p);
+    }
+}
+
+void SignatureBar::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyColours();
+}
+
+QStringList SignatureBar::lines() const
+{
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts.append(label->text());
+    return texts;
+}
+
+bool SignatureBar::offersImport() const
+{
+    return !importRow->isHidden();
+}

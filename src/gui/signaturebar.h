@@ -1,0 +1,59 @@
+#pragma once
+
+#include "result.h"
+
+#include <QFrame>
+#include <QList>
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// The bar above the editor (and in the file dialog) that says who signed a message and
+// whether the signature holds: one line for each signature, tinted by what it means, with
+// an offer to import a signing key the database lacks. It is no modal box: the text stays
+// at hand while the bar shows.
+class SignatureBar : public QFrame
+{
+    Q_OBJECT
+
+public:
+    enum Source { Text, File };
+    enum Level { Positive, Neutral, Warning, Negative };
+
+    explicit SignatureBar(QWidget *parent = nullptr);
+
+    // No signatures: says that the message is not signed.
+    void showSignatures(const QList<Core::Signature> &signatures, Source source = Text);
+    void dismiss();
+    // One more line below the signatures.
+    void addNote(const QString &text, Level level);
+
+    // The lines shown, in order.
+    QStringList lines() const;
+    QList<Level> levels() const { return shown; }
+    bool offersImport() const;
+
+    static QString describe(const Core::Signature &signature, Source source);
+    static QString notSigned(Source source);
+    static Level level(const Core::Signature &signature);
+
+signals:
+    void importFromClipboardRequested();
+    void importFromFileRequested();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void addLine(const QString &text, Level level);
+    void applyColours();
+
+    QVBoxLayout *lineLayout;
+    QList<QLabel *> labels;
+    QList<Level> shown;
+    QWidget *importRow;
+    QPushButton *fromClipboard;
+    QPushButton *fromFile;
+};
