@@ -469,6 +469,31 @@ KeyGenResult Context::generateKey(const QString &parameterBlock)
     return result;
 }
 
+Result Context::setExpiry(const Key &key, const QDateTime &expires)
+{
+    Result result;
+    if (!ready(result))
+        return result;
+    if (key.isNull())
+        return Result::fromError(gpg_error(GPG_ERR_NO_SECKEY));
+    unsigned long seconds = 0;
+    if (expires.isValid()) {
+        const qint64 fromNow = QDateTime::currentDateTimeUtc().secsTo(expires);
+        if (fromNow <= 0)
+            return Result::fromError(gpg_error(GPG_ERR_INV_VALUE));
+        seconds = static_cast<unsigned long>(fromNow);
+    }
+    const PurposeScope scope(purpose, PassphraseRequest::ChangeExpiry);
+    // GnuPG changes the primary key without a list of subkeys, and with "*" every subkey
+    // but the primary key: a key whose encryption subkey ran out would stay unusable.
+    gpgme_error_t err = withPassphraseRetries(
+        [this, &key, seconds](int) { return gpgme_op_setexpire(ctx, key.handle(), seconds, nullptr, 0); });
+    if (err == 0 && !cancelRequested && key.subkeys().size() > 1)
+        err = withPassphraseRetries(
+            [this, &key, seconds](int) { return gpgme_op_setexpire(ctx, key.handle(), seconds, "*", 0); });
+    return Result::fromError(cancelRequested ? gpg_error(GPG_ERR_CANCELED) : err);
+}
+
 unsigned int Context::runEncrypt(const QList<Key> &recipients, Data &in, Data &out, int flags, EncryptResult &result)
 {
     std::vector<gpgme_key_t> keys;

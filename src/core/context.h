@@ -52,6 +52,9 @@ public:
     ExportResult exportSecretKey(const QString &fingerprint);
     DeleteResult deleteKeys(const QList<Key> &keys);
     KeyGenResult generateKey(const QString &parameterBlock);
+    // Sets the expiry of an own key and of all its subkeys (an invalid date: never); GnuPG
+    // asks for the key's passphrase through the provider.
+    Result setExpiry(const Key &key, const QDateTime &expires);
 
     // Encrypts for all of `recipients` or for none: an empty list, a key that cannot encrypt
     // (expired, revoked, disabled, without an encryption subkey) or one no longer in the

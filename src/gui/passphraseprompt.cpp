@@ -1,6 +1,7 @@
 #include "passphraseprompt.h"
 
 #include "job.h"
+#include "visibletext.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -95,13 +96,16 @@ QString PassphrasePrompt::labelText(const Core::PassphraseRequest &request)
     case Core::PassphraseRequest::ExportSecretKey:
         lines << tr("Enter the password of this key to export its secret key:");
         break;
+    case Core::PassphraseRequest::ChangeExpiry:
+        lines << tr("Enter the password of this key to change its expiry date:");
+        break;
     case Core::PassphraseRequest::Unspecified:
         lines << tr("Enter the password of this key:");
         break;
     }
     lines << QString();
     if (!request.userId.isEmpty())
-        lines << request.userId;
+        lines << Core::visibleText(request.userId);
     const QString primary = request.primaryKeyId.isEmpty() ? request.keyId : request.primaryKeyId;
     if (primary.isEmpty() || primary == request.keyId)
         lines << tr("Key ID: %1").arg(primary);
