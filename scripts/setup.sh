@@ -11,6 +11,7 @@ packages=(
     oxygen-icon-theme pinentry-qt
     xvfb xauth xdotool appstream desktop-file-utils
     clang libclang-rt-14-dev python3
+    sq
 )
 missing=()
 for p in "${packages[@]}"; do
