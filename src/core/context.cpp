@@ -216,6 +216,14 @@ unsigned int Context::passphraseCb(void *hook, const char *uidHint, const char *
     Context *self = static_cast<Context *>(hook);
     PassphraseRequest request = requestFor(uidHint, info, prevWasBad != 0 || self->lastWasBad);
     request.purpose = self->purpose;
+    // GnuPG's key edits ask without a hint: the request names the key being edited.
+    if (request.symmetric && !self->editedKey.isNull()) {
+        request.symmetric = false;
+        request.keyId = request.primaryKeyId = self->editedKey.keyId();
+        const QList<UserId> uids = self->editedKey.userIds();
+        request.userId = uids.isEmpty() ? QString() : uids.first().text;
+        request.userIdHint = request.keyId + QLatin1Char(' ') + request.userId;
+    }
     self->lastWasBad = false;
     self->asked = true;
     if (request.previousWasBad && self->passphrases)
@@ -484,6 +492,7 @@ Result Context::setExpiry(const Key &key, const QDateTime &expires)
         seconds = static_cast<unsigned long>(fromNow);
     }
     const PurposeScope scope(purpose, PassphraseRequest::ChangeExpiry);
+    editedKey = key;
     // GnuPG changes the primary key without a list of subkeys, and with "*" every subkey
     // but the primary key: a key whose encryption subkey ran out would stay unusable.
     gpgme_error_t err = withPassphraseRetries(
@@ -491,6 +500,7 @@ Result Context::setExpiry(const Key &key, const QDateTime &expires)
     if (err == 0 && !cancelRequested && key.subkeys().size() > 1)
         err = withPassphraseRetries(
             [this, &key, seconds](int) { return gpgme_op_setexpire(ctx, key.handle(), seconds, "*", 0); });
+    editedKey = Key();
     return Result::fromError(cancelRequested ? gpg_error(GPG_ERR_CANCELED) : err);
 }
 

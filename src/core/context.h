@@ -90,6 +90,7 @@ private:
     Result setup;
     PassphraseProvider *passphrases = nullptr;
     PassphraseRequest::Purpose purpose = PassphraseRequest::Unspecified;
+    Key editedKey;           // the key an edit asks a passphrase for
     bool asked = false;      // the provider was asked during the current run of GnuPG
     bool lastWasBad = false; // the next question follows a wrong passphrase
     std::function<void(qint64, qint64)> progress;
