@@ -209,7 +209,7 @@ void KeyMgmt::createActions()
          tr("Delete the Checked keys")},
         {&generateKeyAction, "generateKeyAction", tr("Generate Key"), "key_generate.png", tr("Generate New Key")},
         {&showDetailsAction, "showDetailsAction", tr("Show Keydetails"), nullptr, tr("Show Details for this Key")},
-        {&changeExpiryAction, "changeExpiryAction", tr("Change &Expiry Date..."), nullptr,
+        {&changeExpiryAction, "changeExpiryAction", tr("Change Expir&y Date..."), nullptr,
          tr("Change the expiry date of the selected key pair")},
     };
     for (const ActionInfo &info : infos) {
