@@ -72,6 +72,7 @@ void KeyModel::applyListing(const Core::KeyListResult &result)
         if (result.patterns.isEmpty()) {
             beginResetModel();
             keys.clear();
+            searchTexts.clear();
             rowByFingerprint.clear();
             loadedOnce = true;
             endResetModel();
@@ -83,6 +84,7 @@ void KeyModel::applyListing(const Core::KeyListResult &result)
     if (result.patterns.isEmpty()) {
         beginResetModel();
         keys = result.keys;
+        searchTexts.clear();
         rebuildIndex();
         loadedOnce = true;
         endResetModel();
@@ -93,6 +95,7 @@ void KeyModel::applyListing(const Core::KeyListResult &result)
     for (const Core::Key &key : result.keys) {
         const QString fpr = key.fingerprint();
         seen.insert(fpr);
+        searchTexts.remove(fpr);
         const int row = rowOf(fpr);
         if (row >= 0) {
             keys[row] = key;
@@ -121,6 +124,7 @@ void KeyModel::removeKeys(const QStringList &fingerprints)
         if (row < 0)
             continue;
         beginRemoveRows(QModelIndex(), row, row);
+        searchTexts.remove(fpr);
         keys.removeAt(row);
         rebuildIndex();
         endRemoveRows();
@@ -228,6 +232,19 @@ QString KeyModel::validityText(const Core::Key &key)
     return QCoreApplication::translate("KeyList", "valid");
 }
 
+QString KeyModel::searchText(const Core::Key &key) const
+{
+    const auto found = searchTexts.constFind(key.fingerprint());
+    if (found != searchTexts.constEnd())
+        return *found;
+    QStringList parts{key.keyId(), key.fingerprint()};
+    for (const Core::UserId &uid : key.userIds())
+        parts << uid.name << uid.email << uid.comment;
+    const QString text = folded(parts.join(QLatin1Char('\n')));
+    searchTexts.insert(key.fingerprint(), text);
+    return text;
+}
+
 QVariant KeyModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= keys.size())
@@ -246,12 +263,8 @@ QVariant KeyModel::data(const QModelIndex &index, int role) const
         return unusableReason(key);
     case ExpiringRole:
         return expiresSoon(key);
-    case SearchRole: {
-        QStringList parts{key.keyId(), key.fingerprint()};
-        for (const Core::UserId &uid : key.userIds())
-            parts << uid.name << uid.email << uid.comment;
-        return folded(parts.join(QLatin1Char('\n')));
-    }
+    case SearchRole:
+        return searchText(key);
     case SortRole:
         switch (index.column()) {
         case NameColumn:

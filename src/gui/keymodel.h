@@ -78,11 +78,14 @@ private:
     void startNext();
     void applyListing(const Core::KeyListResult &result);
     void rebuildIndex();
+    QString searchText(const Core::Key &key) const;
 
     Core::Engine engineInfo;
     QIcon secretIcon;
     QList<Core::Key> keys;
     QHash<QString, int> rowByFingerprint;
+    // Folded search texts by fingerprint, made when a search first needs them.
+    mutable QHash<QString, QString> searchTexts;
     QPointer<Core::KeyListJob> job;
     bool fullPending = false;
     QStringList partialPending;
