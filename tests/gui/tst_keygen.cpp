@@ -447,14 +447,19 @@ void TestKeyGen::generation_data()
     // GnuPG's colon listing: size and algorithm of the primary key, then of the subkey.
     QTest::addColumn<QByteArray>("primary");
     QTest::addColumn<QByteArray>("subkey");
+    QTest::addColumn<QStringList>("listed"); // the algorithms the program's listing names
     QTest::newRow("curve 25519, no password")
-        << int(KeyMgmt::Curve25519) << 0 << QString() << QByteArray(":255:22:") << QByteArray(":255:18:");
-    QTest::newRow("curve 25519, password") << int(KeyMgmt::Curve25519) << 0 << QStringLiteral("Gina-pw-1")
-                                           << QByteArray(":255:22:") << QByteArray(":255:18:");
+        << int(KeyMgmt::Curve25519) << 0 << QString() << QByteArray(":255:22:") << QByteArray(":255:18:")
+        << QStringList{QStringLiteral("ed25519"), QStringLiteral("cv25519")};
+    QTest::newRow("curve 25519, password")
+        << int(KeyMgmt::Curve25519) << 0 << QStringLiteral("Gina-pw-1") << QByteArray(":255:22:")
+        << QByteArray(":255:18:") << QStringList{QStringLiteral("ed25519"), QStringLiteral("cv25519")};
     QTest::newRow("RSA 2048, password") << int(KeyMgmt::Rsa) << 2048 << QStringLiteral("Gina-pw-1")
-                                        << QByteArray(":2048:1:") << QByteArray(":2048:1:");
-    QTest::newRow("DSA and ElGamal 2048, password") << int(KeyMgmt::DsaElGamal) << 2048 << QStringLiteral("Gina-pw-1")
-                                                    << QByteArray(":2048:17:") << QByteArray(":2048:16:");
+                                        << QByteArray(":2048:1:") << QByteArray(":2048:1:")
+                                        << QStringList{QStringLiteral("rsa2048"), QStringLiteral("rsa2048")};
+    QTest::newRow("DSA and ElGamal 2048, password")
+        << int(KeyMgmt::DsaElGamal) << 2048 << QStringLiteral("Gina-pw-1") << QByteArray(":2048:17:")
+        << QByteArray(":2048:16:") << QStringList{QStringLiteral("dsa2048"), QStringLiteral("elg2048")};
 }
 
 void TestKeyGen::generation()
@@ -464,6 +469,7 @@ void TestKeyGen::generation()
     QFETCH(QString, password);
     QFETCH(QByteArray, primary);
     QFETCH(QByteArray, subkey);
+    QFETCH(QStringList, listed);
 
     // The running program: main window, key management opened from it.
     delete mgmt;
@@ -548,6 +554,10 @@ void TestKeyGen::generation()
     QCOMPARE(resets.size(), 0);
     QCOMPARE(inserted.size(), 1);
     QCOMPARE(keys->rowCount(), 2);
+    QStringList algorithms;
+    for (const Core::Subkey &sub : keys->keyByFingerprint(newFingerprint).subkeys())
+        algorithms << sub.algorithmName;
+    QCOMPARE(algorithms, listed);
     const QList<KeyList *> lists = window->findChildren<KeyList *>() + keyMgmt->findChildren<KeyList *>();
     QCOMPARE(lists.size(), 2);
     for (KeyList *list : lists) {
