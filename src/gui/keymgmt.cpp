@@ -750,10 +750,10 @@ void KeyMgmt::keyGenAccept()
     roundKeySize();
     const QString errorString = validateKeyGenEntries();
     if (!errorString.isEmpty()) {
+        // The palette's highlight marks the problems, so that a dark theme shows them too.
         errorLabel->setAutoFillBackground(true);
-        QPalette error = errorLabel->palette();
-        error.setColor(QPalette::Window, QColor(QStringLiteral("#ff8080")));
-        errorLabel->setPalette(error);
+        errorLabel->setBackgroundRole(QPalette::Highlight);
+        errorLabel->setForegroundRole(QPalette::HighlightedText);
         errorLabel->setText(errorString);
         return;
     }

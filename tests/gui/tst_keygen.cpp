@@ -249,6 +249,7 @@ void TestKeyGen::validation()
     const QStringList before = keyIdsInDb();
     QString shown;
     QColor colour;
+    QColor textColour;
     bool filled = false;
     bool stillOpen = false;
     withDialog([&](QWidget *w) {
@@ -256,12 +257,14 @@ void TestKeyGen::validation()
         pressOk(w);
         QLabel *error = child<QLabel>(w, "errorLabel");
         shown = error->text();
-        colour = error->palette().color(QPalette::Inactive, QPalette::Window);
+        colour = error->palette().color(QPalette::Inactive, error->backgroundRole());
+        textColour = error->palette().color(QPalette::Inactive, error->foregroundRole());
         filled = error->autoFillBackground();
         stillOpen = w->isVisible();
     });
     QCOMPARE(shown, message);
-    QCOMPARE(colour, QColor(QStringLiteral("#ff8080")));
+    QCOMPARE(colour, QApplication::palette().color(QPalette::Inactive, QPalette::Highlight));
+    QCOMPARE(textColour, QApplication::palette().color(QPalette::Inactive, QPalette::HighlightedText));
     QVERIFY(filled);
     QVERIFY(stillOpen);
     QCOMPARE(keyIdsInDb(), before);
