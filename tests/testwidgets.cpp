@@ -52,7 +52,8 @@ void ModalAnswerer::queueText(const QString &text)
 {
     queue([text](QWidget *w) {
         if (auto *input = qobject_cast<QInputDialog *>(w)) {
-            input->setTextValue(text);
+            // A buffer of its own, as typing makes: the prompt overwrites the one it was given.
+            input->setTextValue(QString(text.constData(), text.size()));
             input->accept();
         }
     });

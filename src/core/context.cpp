@@ -2,6 +2,7 @@
 
 #include "data.h"
 #include "passphraseprovider.h"
+#include "secrets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,8 +30,7 @@ namespace {
 
 void wipe(QByteArray &bytes)
 {
-    bytes.fill('\0');
-    bytes.clear();
+    Secrets::wipe(bytes);
 }
 
 // GnuPG sends the hint "KEYID USERID" and the info "KEYID PRIMARYKEYID ALGO 0" for a key; for
@@ -383,6 +383,14 @@ unsigned int Context::passphraseCb(void *hook, const char *uidHint, const char *
     Context *self = static_cast<Context *>(hook);
     PassphraseRequest request = requestFor(uidHint, info, prevWasBad != 0 || self->lastWasBad);
     request.purpose = self->purpose;
+    // GnuPG's key edits ask without a hint: the request names the key being edited.
+    if (request.symmetric && !self->editedKey.isNull()) {
+        request.symmetric = false;
+        request.keyId = request.primaryKeyId = self->editedKey.keyId();
+        const QList<UserId> uids = self->editedKey.userIds();
+        request.userId = uids.isEmpty() ? QString() : uids.first().text;
+        request.userIdHint = request.keyId + QLatin1Char(' ') + request.userId;
+    }
     self->lastWasBad = false;
     self->asked = true;
     if (request.previousWasBad && self->passphrases)
@@ -636,6 +644,33 @@ KeyGenResult Context::generateKey(const QString &parameterBlock)
             result.fingerprint = QString::fromLatin1(r->fpr);
     }
     return result;
+}
+
+Result Context::setExpiry(const Key &key, const QDateTime &expires)
+{
+    Result result;
+    if (!ready(result))
+        return result;
+    if (key.isNull())
+        return Result::fromError(gpg_error(GPG_ERR_NO_SECKEY));
+    unsigned long seconds = 0;
+    if (expires.isValid()) {
+        const qint64 fromNow = QDateTime::currentDateTimeUtc().secsTo(expires);
+        if (fromNow <= 0)
+            return Result::fromError(gpg_error(GPG_ERR_INV_VALUE));
+        seconds = static_cast<unsigned long>(fromNow);
+    }
+    const PurposeScope scope(purpose, PassphraseRequest::ChangeExpiry);
+    editedKey = key;
+    // GnuPG changes the primary key without a list of subkeys, and with "*" every subkey
+    // but the primary key: a key whose encryption subkey ran out would stay unusable.
+    gpgme_error_t err = withPassphraseRetries(
+        [this, &key, seconds](int) { return gpgme_op_setexpire(ctx, key.handle(), seconds, nullptr, 0); });
+    if (err == 0 && !cancelRequested && key.subkeys().size() > 1)
+        err = withPassphraseRetries(
+            [this, &key, seconds](int) { return gpgme_op_setexpire(ctx, key.handle(), seconds, "*", 0); });
+    editedKey = Key();
+    return Result::fromError(cancelRequested ? gpg_error(GPG_ERR_CANCELED) : err);
 }
 
 unsigned int Context::runEncrypt(const QList<Key> &recipients, const Key &signer, Data &in, Data &out, int flags,

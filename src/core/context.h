@@ -53,6 +53,9 @@ public:
     ExportResult exportSecretKey(const QString &fingerprint);
     DeleteResult deleteKeys(const QList<Key> &keys);
     KeyGenResult generateKey(const QString &parameterBlock);
+    // Sets the expiry of an own key and of all its subkeys (an invalid date: never); GnuPG
+    // asks for the key's passphrase through the provider.
+    Result setExpiry(const Key &key, const QDateTime &expires);
 
     // Encrypts for all of `recipients` or for none: an empty list, a key that cannot encrypt
     // (expired, revoked, disabled, without an encryption subkey) or one no longer in the
@@ -124,6 +127,7 @@ private:
     Result setup;
     PassphraseProvider *passphrases = nullptr;
     PassphraseRequest::Purpose purpose = PassphraseRequest::Unspecified;
+    Key editedKey;           // the key an edit asks a passphrase for
     bool asked = false;      // the provider was asked during the current run of GnuPG
     bool lastWasBad = false; // the next question follows a wrong passphrase
     std::function<void(qint64, qint64)> progress;

@@ -13,6 +13,24 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
+Validity validityOf(gpgme_validity_t v)
+{
+    switch (v) {
+    case GPGME_VALIDITY_UNDEFINED:
+        return Validity::Undefined;
+    case GPGME_VALIDITY_NEVER:
+        return Validity::Never;
+    case GPGME_VALIDITY_MARGINAL:
+        return Validity::Marginal;
+    case GPGME_VALIDITY_FULL:
+        return Validity::Full;
+    case GPGME_VALIDITY_ULTIMATE:
+        return Validity::Ultimate;
+    default:
+        return Validity::Unknown;
+    }
+}
+
 } // namespace
 
 class KeyData : public QSharedData
@@ -124,14 +142,31 @@ bool Key::isInvalid() const
     return d && d->key->invalid;
 }
 
+QDateTime Key::created() const
+{
+    return d && d->key->subkeys ? QDateTime::fromSecsSinceEpoch(d->key->subkeys->timestamp) : QDateTime();
+}
+
+QDateTime Key::expires() const
+{
+    if (!d || !d->key->subkeys || d->key->subkeys->expires <= 0)
+        return QDateTime();
+    return QDateTime::fromSecsSinceEpoch(d->key->subkeys->expires);
+}
+
+Validity Key::ownerTrust() const
+{
+    return d ? validityOf(d->key->owner_trust) : Validity::Unknown;
+}
+
 QList<UserId> Key::userIds() const
 {
     QList<UserId> ids;
     if (!d)
         return ids;
     for (gpgme_user_id_t uid = d->key->uids; uid; uid = uid->next)
-        ids.append(
-            UserId{text(uid->name), text(uid->email), text(uid->comment), bool(uid->revoked), bool(uid->invalid)});
+        ids.append(UserId{text(uid->name), text(uid->email), text(uid->comment), text(uid->uid),
+                          validityOf(uid->validity), bool(uid->revoked), bool(uid->invalid)});
     return ids;
 }
 
@@ -145,12 +180,19 @@ QList<Subkey> Key::subkeys() const
         s.keyId = QString::fromLatin1(sub->keyid);
         s.fingerprint = QString::fromLatin1(sub->fpr);
         s.algorithm = QString::fromLatin1(gpgme_pubkey_algo_name(sub->pubkey_algo));
+        if (char *name = gpgme_pubkey_algo_string(sub)) {
+            s.algorithmName = QString::fromLatin1(name);
+            gpgme_free(name);
+        }
+        s.curve = QString::fromLatin1(sub->curve);
         s.length = sub->length;
         s.created = QDateTime::fromSecsSinceEpoch(sub->timestamp);
         if (sub->expires > 0)
             s.expires = QDateTime::fromSecsSinceEpoch(sub->expires);
         s.canEncrypt = sub->can_encrypt;
         s.canSign = sub->can_sign;
+        s.canCertify = sub->can_certify;
+        s.canAuthenticate = sub->can_authenticate;
         s.expired = sub->expired;
         s.revoked = sub->revoked;
         s.disabled = sub->disabled;

@@ -11,12 +11,18 @@ namespace Core {
 
 class KeyData;
 
+// How far GnuPG's trust model holds a user id to belong to its key, or how much the user
+// trusts the key's owner to certify other keys.
+enum class Validity { Unknown, Undefined, Never, Marginal, Full, Ultimate };
+
 // One user id of a key, as GnuPG parsed it (UTF-8).
 struct UserId
 {
     QString name;
     QString email;
     QString comment;
+    QString text; // the whole user id, "Name (comment) <mail>"
+    Validity validity = Validity::Unknown;
     bool revoked = false;
     bool invalid = false;
 };
@@ -26,12 +32,16 @@ struct Subkey
 {
     QString keyId; // 16 upper-case hex digits
     QString fingerprint;
-    QString algorithm;
+    QString algorithm;     // GPGME's name ("RSA", "EdDSA", "ELG")
+    QString algorithmName; // GnuPG's short form with size or curve ("rsa3072", "ed25519")
+    QString curve;         // for ECC keys
     unsigned int length = 0;
     QDateTime created;
     QDateTime expires; // invalid: never
     bool canEncrypt = false;
     bool canSign = false;
+    bool canCertify = false;
+    bool canAuthenticate = false;
     bool expired = false;
     bool revoked = false;
     bool disabled = false;
@@ -61,6 +71,9 @@ public:
     bool isRevoked() const;
     bool isDisabled() const;
     bool isInvalid() const;
+    QDateTime created() const;
+    QDateTime expires() const; // of the primary key; invalid: never
+    Validity ownerTrust() const;
     QList<UserId> userIds() const;
     QList<Subkey> subkeys() const; // the primary key first
 

@@ -5,6 +5,7 @@
 #include "keygenjob.h"
 #include "keylistjob.h"
 #include "secretexportjob.h"
+#include "setexpiryjob.h"
 
 namespace Core {
 
@@ -42,6 +43,12 @@ void KeyGenJob::start(const QString &parameterBlock)
 {
     launch<KeyGenResult>([parameterBlock](Context &ctx) { return ctx.generateKey(parameterBlock); },
                          [this](const KeyGenResult &r) { emit result(r); });
+}
+
+void SetExpiryJob::start(const Key &key, const QDateTime &expires)
+{
+    launch<Result>([key, expires](Context &ctx) { return ctx.setExpiry(key, expires); },
+                   [this](const Result &r) { emit result(r); });
 }
 
 } // namespace Core

@@ -9,7 +9,7 @@ namespace Core {
 struct PassphraseRequest
 {
     // What the operation that asks is doing with the key.
-    enum Purpose { Unspecified, Decrypt, ExportSecretKey, Sign };
+    enum Purpose { Unspecified, Decrypt, ExportSecretKey, Sign, ChangeExpiry };
 
     QString userIdHint;   // "KEYID Name (comment) <mail>", or empty for a symmetric message
     QString keyId;        // the key id from the hint: the subkey GnuPG unlocks
@@ -26,7 +26,8 @@ class PassphraseProvider
 {
 public:
     virtual ~PassphraseProvider() = default;
-    // False when the user cancelled. The passphrase is wiped by the caller after use.
+    // False when the user cancelled. The caller overwrites the passphrase where it is stored
+    // after use: an implementation that keeps it hands over a copy of its own, not a shared one.
     virtual bool passphrase(const PassphraseRequest &request, QByteArray *passphrase) = 0;
     // GnuPG rejected what was given for this key, or the operation failed: forget it.
     virtual void forget(const QString &keyId) { Q_UNUSED(keyId); }

@@ -2,6 +2,7 @@
 
 #include "keymodel.h"
 #include "result.h"
+#include "visibletext.h"
 
 #include <QMessageBox>
 
@@ -53,9 +54,10 @@ QString CryptoReport::refusal(const Core::EncryptResult &result)
         if (key.isNull() && keyId.isEmpty())
             lines.append(tr("A key that is not in the key database: %1").arg(reason));
         else if (key.email().isEmpty())
-            lines.append(tr("%1, key ID %2: %3").arg(key.name(), keyId, reason));
+            lines.append(tr("%1, key ID %2: %3").arg(Core::visibleText(key.name()), keyId, reason));
         else
-            lines.append(tr("%1 <%2>, key ID %3: %4").arg(key.name(), key.email(), keyId, reason));
+            lines.append(tr("%1 <%2>, key ID %3: %4")
+                             .arg(Core::visibleText(key.name()), Core::visibleText(key.email()), keyId, reason));
     }
     return tr("Nothing has been encrypted: these keys cannot be used.") + QStringLiteral("\n\n") +
            lines.join(QLatin1Char('\n'));

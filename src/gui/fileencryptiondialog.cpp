@@ -94,8 +94,8 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
 
     keyList = new KeyList(shared.keys);
     keyList->hide();
-    keyList->setColumnWidth(2, 150);
-    keyList->setColumnWidth(3, 150);
+    keyList->setColumnWidth(KeyModel::NameColumn, 150);
+    keyList->setColumnWidth(KeyModel::EmailColumn, 150);
 
     decryptRadio = new QRadioButton(tr("&Decrypt"));
     decryptRadio->setObjectName(QStringLiteral("decryptRadio"));

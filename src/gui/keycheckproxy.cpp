@@ -4,12 +4,60 @@
 
 KeyCheckProxy::KeyCheckProxy(QObject *parent) : QSortFilterProxyModel(parent)
 {
-    setSortRole(Qt::DisplayRole);
+    setSortRole(KeyModel::SortRole);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+}
+
+void KeyCheckProxy::setUnusableTickable(bool tickable)
+{
+    tickUnusable = tickable;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+}
+
+void KeyCheckProxy::setSearchText(const QString &text)
+{
+    const QString wanted = KeyModel::folded(text.trimmed());
+    if (wanted == search)
+        return;
+    search = wanted;
+    invalidateFilter();
+}
+
+bool KeyCheckProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    if (search.isEmpty())
+        return true;
+    const QModelIndex source = sourceModel()->index(sourceRow, 0, sourceParent);
+    return source.data(KeyModel::SearchRole).toString().contains(search);
+}
+
+bool KeyCheckProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const QVariant l = left.data(KeyModel::SortRole);
+    const QVariant r = right.data(KeyModel::SortRole);
+    if (l.typeId() == QMetaType::QString && r.typeId() == QMetaType::QString) {
+        const int order = collator.compare(l.toString(), r.toString());
+        if (order != 0)
+            return order < 0;
+        // Two keys with one name keep one order: by key id.
+        return left.sibling(left.row(), 0).data(KeyModel::KeyIdRole).toString() <
+               right.sibling(right.row(), 0).data(KeyModel::KeyIdRole).toString();
+    }
+    return QSortFilterProxyModel::lessThan(left, right);
+}
+
+bool KeyCheckProxy::tickable(const QModelIndex &sourceIndex) const
+{
+    return tickUnusable || sourceModel()->index(sourceIndex.row(), 0).data(KeyModel::UsableRole).toBool();
 }
 
 bool KeyCheckProxy::rowChecked(const QModelIndex &sourceIndex) const
 {
     const QAbstractItemModel *source = sourceModel();
+    if (!tickable(sourceIndex))
+        return false;
     const QString fpr = source->index(sourceIndex.row(), 0).data(KeyModel::FingerprintRole).toString();
     if (checked.contains(fpr))
         return true;
@@ -27,6 +75,13 @@ QStringList KeyCheckProxy::checkedFingerprints() const
         if (rowChecked(source))
             result.append(source.data(KeyModel::FingerprintRole).toString());
     }
+    // Ticked keys that the search hides stay ticked, after the ones shown.
+    const QAbstractItemModel *model = sourceModel();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QModelIndex source = model->index(row, 0);
+        if (!mapFromSource(source).isValid() && rowChecked(source))
+            result.append(source.data(KeyModel::FingerprintRole).toString());
+    }
     return result;
 }
 
@@ -42,8 +97,13 @@ void KeyCheckProxy::setChecked(const QStringList &keyIdsOrFingerprints)
 
 QVariant KeyCheckProxy::data(const QModelIndex &index, int role) const
 {
-    if (role == Qt::CheckStateRole && index.column() == KeyModel::CheckColumn)
-        return rowChecked(mapToSource(index)) ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::CheckStateRole && index.column() == KeyModel::CheckColumn) {
+        // A key that cannot be ticked shows no box at all.
+        const QModelIndex source = mapToSource(index);
+        if (!tickable(source))
+            return QVariant();
+        return rowChecked(source) ? Qt::Checked : Qt::Unchecked;
+    }
     return QSortFilterProxyModel::data(index, role);
 }
 
@@ -52,6 +112,8 @@ bool KeyCheckProxy::setData(const QModelIndex &index, const QVariant &value, int
     if (role != Qt::CheckStateRole || index.column() != KeyModel::CheckColumn)
         return QSortFilterProxyModel::setData(index, value, role);
     const QModelIndex source = mapToSource(index);
+    if (!tickable(source))
+        return false;
     const QString fpr = source.data(KeyModel::FingerprintRole).toString();
     const QString id = source.data(KeyModel::KeyIdRole).toString();
     wantedIds.remove(fpr);
@@ -69,7 +131,7 @@ Qt::ItemFlags KeyCheckProxy::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (index.column() == KeyModel::CheckColumn)
+    if (index.column() == KeyModel::CheckColumn && tickable(mapToSource(index)))
         f |= Qt::ItemIsUserCheckable;
     return f;
 }

@@ -3,6 +3,7 @@
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "secretexportjob.h"
+#include "visibletext.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -11,10 +12,12 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +32,83 @@ QString dateText(const QDateTime &time)
 QString expiryText(const Core::Subkey &subkey)
 {
     return subkey.expires.isValid() ? dateText(subkey.expires) : KeyDetailsDialog::tr("Never");
+}
+
+QString validityText(Core::Validity validity)
+{
+    switch (validity) {
+    case Core::Validity::Undefined:
+        return KeyDetailsDialog::tr("undefined");
+    case Core::Validity::Never:
+        return KeyDetailsDialog::tr("never");
+    case Core::Validity::Marginal:
+        return KeyDetailsDialog::tr("marginal");
+    case Core::Validity::Full:
+        return KeyDetailsDialog::tr("full");
+    case Core::Validity::Ultimate:
+        return KeyDetailsDialog::tr("ultimate");
+    case Core::Validity::Unknown:
+        break;
+    }
+    return KeyDetailsDialog::tr("unknown");
+}
+
+QString userIdState(const Core::UserId &uid)
+{
+    if (uid.revoked)
+        return KeyDetailsDialog::tr("revoked");
+    if (uid.invalid)
+        return KeyDetailsDialog::tr("invalid");
+    return validityText(uid.validity);
+}
+
+QString usageText(const Core::Subkey &subkey)
+{
+    QStringList usage;
+    if (subkey.canSign)
+        usage << KeyDetailsDialog::tr("sign");
+    if (subkey.canCertify)
+        usage << KeyDetailsDialog::tr("certify");
+    if (subkey.canEncrypt)
+        usage << KeyDetailsDialog::tr("encrypt");
+    if (subkey.canAuthenticate)
+        usage << KeyDetailsDialog::tr("authenticate");
+    return usage.join(QStringLiteral(", "));
+}
+
+QString subkeyState(const Core::Subkey &subkey)
+{
+    if (subkey.revoked)
+        return KeyDetailsDialog::tr("revoked");
+    if (subkey.expired)
+        return KeyDetailsDialog::tr("expired");
+    if (subkey.disabled)
+        return KeyDetailsDialog::tr("disabled");
+    if (subkey.invalid)
+        return KeyDetailsDialog::tr("invalid");
+    return KeyDetailsDialog::tr("valid");
+}
+
+// A read-only table of texts; QTableWidgetItem shows its text as it is, never as markup.
+QTableWidget *textTable(const QString &objectName, const QStringList &headers, const QList<QStringList> &rows)
+{
+    auto *table = new QTableWidget(int(rows.size()), int(headers.size()));
+    table->setObjectName(objectName);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false);
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < headers.size(); ++column) {
+            auto *item = new QTableWidgetItem(rows.at(row).value(column));
+            item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpacePre));
+            table->setItem(row, column, item);
+        }
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
 }
 
 } // namespace
@@ -75,11 +155,11 @@ KeyDetailsDialog::KeyDetailsDialog(const Session &session, const Core::Key &show
         algorithmValue += QStringLiteral(" / ") + second->algorithm;
     }
 
-    nameValueLabel = new QLabel(uid ? uid->name : QString());
+    nameValueLabel = new QLabel(uid ? Core::visibleText(uid->name) : QString());
     nameValueLabel->setObjectName(QStringLiteral("nameValueLabel"));
-    emailValueLabel = new QLabel(uid ? uid->email : QString());
+    emailValueLabel = new QLabel(uid ? Core::visibleText(uid->email) : QString());
     emailValueLabel->setObjectName(QStringLiteral("emailValueLabel"));
-    commentValueLabel = new QLabel(uid ? uid->comment : QString());
+    commentValueLabel = new QLabel(uid ? Core::visibleText(uid->comment) : QString());
     commentValueLabel->setObjectName(QStringLiteral("commentValueLabel"));
     keySizeValueLabel = new QLabel(keySizeValue);
     keySizeValueLabel->setObjectName(QStringLiteral("keySizeValueLabel"));
@@ -99,7 +179,34 @@ KeyDetailsDialog::KeyDetailsDialog(const Session &session, const Core::Key &show
     ownerGrid->addWidget(emailValueLabel, 1, 1);
     ownerGrid->addWidget(commentLabel, 2, 0);
     ownerGrid->addWidget(commentValueLabel, 2, 1);
+    ownerGrid->addWidget(new QLabel(tr("Owner trust:")), 3, 0);
+    QLabel *trustValueLabel = new QLabel(validityText(key.ownerTrust()));
+    trustValueLabel->setObjectName(QStringLiteral("ownerTrustValueLabel"));
+    ownerGrid->addWidget(trustValueLabel, 3, 1);
     ownerBox->setLayout(ownerGrid);
+
+    QList<QStringList> uidRows;
+    for (const Core::UserId &u : uids)
+        uidRows.append(
+            {Core::visibleText(u.name), Core::visibleText(u.email), Core::visibleText(u.comment), userIdState(u)});
+    QGroupBox *uidBox = new QGroupBox(tr("User IDs"));
+    QVBoxLayout *uidLayout = new QVBoxLayout;
+    uidLayout->addWidget(
+        textTable(QStringLiteral("userIdTable"), {tr("Name"), tr("E-Mail"), tr("Comment"), tr("Validity")}, uidRows));
+    uidBox->setLayout(uidLayout);
+
+    QList<QStringList> subkeyRows;
+    for (const Core::Subkey &sub : subkeys)
+        subkeyRows.append({sub.keyId, sub.algorithmName.isEmpty() ? sub.algorithm : sub.algorithmName,
+                           QString::number(sub.length), usageText(sub), dateText(sub.created), expiryText(sub),
+                           subkeyState(sub)});
+    QGroupBox *subkeyBox = new QGroupBox(tr("Subkeys"));
+    QVBoxLayout *subkeyLayout = new QVBoxLayout;
+    subkeyLayout->addWidget(
+        textTable(QStringLiteral("subkeyTable"),
+                  {tr("Key ID"), tr("Algorithm"), tr("Size"), tr("Usage"), tr("Created"), tr("Expires"), tr("Status")},
+                  subkeyRows));
+    subkeyBox->setLayout(subkeyLayout);
 
     keyGrid = new QGridLayout;
     keyGrid->addWidget(keySizeLabel, 0, 0);
@@ -112,14 +219,17 @@ KeyDetailsDialog::KeyDetailsDialog(const Session &session, const Core::Key &show
     keyGrid->addWidget(createdValueLabel, 4, 1);
     keyBox->setLayout(keyGrid);
 
-    fingerprintValueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fingerprintValueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    fingerprintValueLabel->setTextFormat(Qt::PlainText);
     fingerprintLayout = new QVBoxLayout;
     fingerprintLayout->addWidget(fingerprintValueLabel);
     fingerprintBox->setLayout(fingerprintLayout);
 
     mainLayout = new QVBoxLayout;
     mainLayout->addWidget(ownerBox);
+    mainLayout->addWidget(uidBox);
     mainLayout->addWidget(keyBox);
+    mainLayout->addWidget(subkeyBox);
     mainLayout->addWidget(fingerprintBox);
     if (key.hasSecret()) {
         QGroupBox *privKeyBox = new QGroupBox(tr("Private Key"));

@@ -12,8 +12,9 @@ class QGroupBox;
 class QLabel;
 class QVBoxLayout;
 
-// Shows one key: owner, sizes, dates and algorithms of the primary key and its first
-// subkey, the fingerprint, and for a key pair the export of the secret key.
+// Shows one key: its owner and owner trust, every user id with its validity, sizes, dates
+// and algorithms of the primary key and its first subkey, every subkey with its usage, the
+// fingerprint, and for a key pair the export of the secret key.
 class KeyDetailsDialog : public QDialog
 {
     Q_OBJECT

@@ -3,27 +3,79 @@
 #include "keycheckproxy.h"
 #include "keymodel.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+// Typing in the table finds keys by name, whatever column the current cell is in.
+class KeyTable : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+    void keyboardSearch(const QString &search) override
+    {
+        if (!model() || model()->rowCount() == 0 || search.isEmpty())
+            return;
+        if (!typed.isValid() || typed.elapsed() > QApplication::keyboardInputInterval())
+            typedText.clear();
+        typed.start();
+        // A repeated first letter steps through the keys that start with it.
+        const bool stepping = typedText.isEmpty() || (typedText.size() == 1 && search == typedText);
+        typedText = stepping ? search : typedText + search;
+        const QString wanted = KeyModel::folded(typedText);
+        const int rows = model()->rowCount();
+        const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+        const int first = stepping ? current + 1 : qMax(current, 0);
+        for (int i = 0; i < rows; ++i) {
+            const int row = (first + i) % rows;
+            const QModelIndex name = model()->index(row, KeyModel::NameColumn);
+            if (KeyModel::folded(name.data().toString()).startsWith(wanted)) {
+                setCurrentIndex(model()->index(row, KeyModel::NameColumn));
+                scrollTo(name);
+                return;
+            }
+        }
+    }
+
+private:
+    QElapsedTimer typed;
+    QString typedText;
+};
+
+} // namespace
 
 KeyList::KeyList(KeyModel *keyModel, QWidget *parent) : QWidget(parent), model(keyModel)
 {
     proxy = new KeyCheckProxy(this);
     proxy->setSourceModel(model);
-    proxy->setSortCaseSensitivity(Qt::CaseSensitive);
 
-    table = new QTableView(this);
+    searchEdit = new QLineEdit(this);
+    searchEdit->setObjectName(QStringLiteral("keySearchEdit"));
+    searchEdit->setPlaceholderText(tr("Search by name, e-mail or key ID"));
+    searchEdit->setClearButtonEnabled(true);
+    connect(searchEdit, &QLineEdit::textChanged, proxy, &KeyCheckProxy::setSearchText);
+
+    table = new KeyTable(this);
+    table->setObjectName(QStringLiteral("keyTable"));
     table->setModel(proxy);
     table->verticalHeader()->hide();
     table->setShowGrid(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setColumnHidden(KeyModel::IdColumn, true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setFocusPolicy(Qt::NoFocus);
+    table->setFocusPolicy(Qt::StrongFocus);
+    // Tab leaves the list instead of walking its cells.
+    table->setTabKeyNavigation(false);
+    table->installEventFilter(this);
     table->setAlternatingRowColors(true);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setColumnWidth(KeyModel::CheckColumn, 24);
@@ -34,6 +86,7 @@ KeyList::KeyList(KeyModel *keyModel, QWidget *parent) : QWidget(parent), model(k
     QVBoxLayout *layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
+    layout->addWidget(searchEdit);
     layout->addWidget(table);
     setLayout(layout);
 
@@ -108,6 +161,29 @@ void KeyList::addMenuAction(QAction *act)
 void KeyList::setColumnWidth(int column, int size)
 {
     table->setColumnWidth(column, size);
+}
+
+void KeyList::setUnusableTickable(bool tickable)
+{
+    proxy->setUnusableTickable(tickable);
+}
+
+bool KeyList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space &&
+        static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        const QModelIndex current = table->currentIndex();
+        if (current.isValid()) {
+            const QModelIndex check = proxy->index(current.row(), KeyModel::CheckColumn);
+            if (proxy->flags(check) & Qt::ItemIsUserCheckable) {
+                const bool ticked = check.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+                proxy->setData(check, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            }
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void KeyList::contextMenuEvent(QContextMenuEvent *event)

@@ -11,7 +11,10 @@
 #include "keymodel.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
+#include "secrets.h"
+#include "setexpiryjob.h"
 #include "settings.h"
+#include "visibletext.h"
 #include "windowplacement.h"
 
 #include <QAction>
@@ -19,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDebug>
 #include <QDialog>
@@ -50,16 +54,51 @@ namespace {
 constexpr int MaxNamedKeys = 12;
 
 // GnuPG reads the parameter block line by line: a line break or NUL inside an entry would
-// start a parameter line of its own.
+// start a parameter line of its own, and GnuPG answers a passphrase question with one line.
 bool breaksLines(const QString &text)
 {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QChar(0));
 }
 
-// GnuPG 2.2 replaces an ElGamal size outside 1024..4096 bits by one of its own and rounds
-// any other size up to a multiple of 32; the box offers only sizes it keeps as asked.
-constexpr int MinKeySize = 1024;
+// Other control characters and the bidirectional controls have no place in a new user id:
+// every view would show them escaped.
+bool hasControls(const QString &text)
+{
+    return Core::hasHiddenCharacters(text);
+}
+
+// GnuPG trims the values of the parameter block: an entry that begins or ends with white
+// space would make a user id other than the one typed.
+bool padded(const QString &text)
+{
+    return !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+}
+
+// Brackets would make GnuPG read the user id "Name (comment) <mail>" differently, and a tag
+// could close the block GPGME hands to GnuPG.
+bool hasUserIdBrackets(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('(') || c == QLatin1Char(')'))
+            return true;
+    }
+    return false;
+}
+
+bool looksLikeAddress(const QString &text)
+{
+    static const QRegularExpression address(
+        QStringLiteral("^[^\\s@<>()\\[\\],;:\"]+@[^\\s@<>()\\[\\],;:\".]+(\\.[^\\s@<>()\\[\\],;:\".]+)+$"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return address.match(text).hasMatch();
+}
+
+// GnuPG 2.2 rounds a size up to a multiple of 32; the box offers only sizes it keeps as
+// asked. Below 2048 bits RSA and ElGamal are no longer safe; DSA stops at 3072 bits.
+constexpr int MinKeySize = 2048;
 constexpr int MaxKeySize = 4096;
+constexpr int DefaultKeySize = 3072;
+constexpr int MaxDsaSize = 3072;
 constexpr int KeySizeGranule = 32;
 
 // GnuPG asks once more for the passphrase of the key it is making when the agent has
@@ -69,13 +108,14 @@ class NewKeyPassphrase : public Core::PassphraseProvider
 {
 public:
     explicit NewKeyPassphrase(const QString &passphrase) : value(passphrase.toUtf8()) {}
-    ~NewKeyPassphrase() override { value.fill('\0'); }
+    ~NewKeyPassphrase() override { Secrets::wipe(value); }
 
     bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
     {
         if (request.previousWasBad || value.isEmpty())
             return false;
-        *passphrase = value;
+        // A copy of its own: the caller overwrites what it is given.
+        *passphrase = QByteArray(value.constData(), value.size());
         return true;
     }
 
@@ -88,8 +128,9 @@ private:
 KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session), iconPath(session.iconPath)
 {
     keyList = new KeyList(shared.keys);
-    keyList->setColumnWidth(2, 250);
-    keyList->setColumnWidth(3, 250);
+    keyList->setColumnWidth(KeyModel::NameColumn, 250);
+    keyList->setColumnWidth(KeyModel::EmailColumn, 250);
+    keyList->setUnusableTickable(true);
     setCentralWidget(keyList);
 
     createActions();
@@ -113,6 +154,7 @@ KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session)
 
     keyList->addMenuAction(deleteSelectedAction);
     keyList->addMenuAction(showDetailsAction);
+    keyList->addMenuAction(changeExpiryAction);
 }
 
 KeyMgmt::~KeyMgmt() = default;
@@ -167,6 +209,8 @@ void KeyMgmt::createActions()
          tr("Delete the Checked keys")},
         {&generateKeyAction, "generateKeyAction", tr("Generate Key"), "key_generate.png", tr("Generate New Key")},
         {&showDetailsAction, "showDetailsAction", tr("Show Keydetails"), nullptr, tr("Show Details for this Key")},
+        {&changeExpiryAction, "changeExpiryAction", tr("Change Expir&y Date..."), nullptr,
+         tr("Change the expiry date of the selected key pair")},
     };
     for (const ActionInfo &info : infos) {
         QAction *action = new QAction(info.text, this);
@@ -187,6 +231,7 @@ void KeyMgmt::createActions()
     connect(deleteCheckedAction, &QAction::triggered, this, &KeyMgmt::deleteCheckedKeys);
     connect(generateKeyAction, &QAction::triggered, this, &KeyMgmt::generateKeyDialog);
     connect(showDetailsAction, &QAction::triggered, this, &KeyMgmt::showKeyDetails);
+    connect(changeExpiryAction, &QAction::triggered, this, &KeyMgmt::changeExpiry);
 }
 
 void KeyMgmt::createMenus()
@@ -203,6 +248,7 @@ void KeyMgmt::createMenus()
     keyMenu->addSeparator();
     keyMenu->addAction(deleteCheckedAction);
     keyMenu->addAction(generateKeyAction);
+    keyMenu->addAction(changeExpiryAction);
 }
 
 void KeyMgmt::createToolBars()
@@ -341,9 +387,9 @@ void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &
         // A line break inside a name would start a line that looks like another key.
         QStringList parts;
         if (!key.name().simplified().isEmpty())
-            parts.append(key.name().simplified());
+            parts.append(Core::visibleText(key.name().simplified()));
         if (!key.email().simplified().isEmpty())
-            parts.append(QLatin1Char('<') + key.email().simplified() + QLatin1Char('>'));
+            parts.append(QLatin1Char('<') + Core::visibleText(key.email().simplified()) + QLatin1Char('>'));
         parts.append(QLatin1Char('(') + key.keyId() + QLatin1Char(')'));
         QString line = parts.join(QLatin1Char(' '));
         if (key.hasSecret())
@@ -384,6 +430,74 @@ void KeyMgmt::showKeyDetails()
     dialog.exec();
 }
 
+void KeyMgmt::changeExpiry()
+{
+    const QList<Core::Key> selected = keyList->selectedKeys();
+    if (selected.isEmpty()) {
+        QMessageBox::information(this, tr("Change Expiry Date"), tr("No key selected"));
+        return;
+    }
+    const Core::Key key = selected.first();
+    if (!key.hasSecret()) {
+        QMessageBox::information(this, tr("Change Expiry Date"),
+                                 tr("Only the expiry date of an own key pair can be changed."));
+        return;
+    }
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Change Expiry Date"));
+    QLabel *keyLabel =
+        new QLabel(tr("Key: %1\nKey ID: %2").arg(Core::visibleText(key.userIds().value(0).text), key.keyId()), &dialog);
+    keyLabel->setTextFormat(Qt::PlainText);
+    QDateEdit *dateEdit = new QDateEdit(&dialog);
+    dateEdit->setObjectName(QStringLiteral("newExpiryDateEdit"));
+    dateEdit->setMinimumDate(QDate::currentDate().addDays(1));
+    dateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dateEdit->setCalendarPopup(true);
+    dateEdit->setDate(key.expires().isValid() && key.expires().date() > QDate::currentDate()
+                          ? key.expires().date()
+                          : QDate::currentDate().addYears(2));
+    QCheckBox *neverBox = new QCheckBox(tr("Never Expire"), &dialog);
+    neverBox->setObjectName(QStringLiteral("newNeverExpireCheckBox"));
+    neverBox->setChecked(!key.expires().isValid() && !key.isExpired());
+    dateEdit->setEnabled(!neverBox->isChecked());
+    connect(neverBox, &QCheckBox::toggled, dateEdit, [dateEdit](bool never) { dateEdit->setEnabled(!never); });
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(keyLabel);
+    layout->addWidget(dateEdit);
+    layout->addWidget(neverBox);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The end of the chosen day, in local time.
+    const QDateTime expires = neverBox->isChecked() ? QDateTime() : QDateTime(dateEdit->date(), QTime(23, 59, 59));
+
+    auto *job = new Core::SetExpiryJob(shared.engine, this);
+    const QString fingerprint = key.fingerprint();
+    auto outcome = std::make_shared<Core::Result>();
+    connect(job, &Core::SetExpiryJob::result, this, [outcome](const Core::Result &result) { *outcome = result; });
+    if (!startJob(job))
+        return;
+    connect(job, &Core::Job::finished, this, [this, outcome, fingerprint] {
+        shared.keys->refresh({fingerprint});
+        if (outcome->cancelled)
+            return;
+        if (!outcome->ok()) {
+            QMessageBox box(QMessageBox::Warning, tr("Change Expiry Date"),
+                            tr("The expiry date could not be changed:\n%1").arg(outcome->message), QMessageBox::Ok,
+                            this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+            return;
+        }
+        statusBar()->showMessage(tr("The expiry date has been changed."), 5000);
+    });
+    job->start(key, expires);
+}
+
 // ---- Key generation -------------------------------------------------------------------------
 
 void KeyMgmt::generateKeyDialog()
@@ -417,20 +531,29 @@ void KeyMgmt::generateKeyDialog()
     keySizeSpinBox = new QSpinBox(generateDialog);
     keySizeSpinBox->setObjectName(QStringLiteral("keySizeSpinBox"));
     keySizeSpinBox->setRange(MinKeySize, MaxKeySize);
-    keySizeSpinBox->setValue(2048);
+    keySizeSpinBox->setValue(DefaultKeySize);
     keySizeSpinBox->setSingleStep(256);
 
+    algorithmLabel = new QLabel(tr("Algorithm:"));
+    algorithmComboBox = new QComboBox(generateDialog);
+    algorithmComboBox->setObjectName(QStringLiteral("algorithmComboBox"));
+    algorithmComboBox->addItem(tr("Curve 25519 (recommended)"), int(Curve25519));
+    algorithmComboBox->addItem(tr("RSA"), int(Rsa));
+    algorithmComboBox->addItem(tr("DSA and ElGamal (old)"), int(DsaElGamal));
+    connect(algorithmComboBox, &QComboBox::currentIndexChanged, this, &KeyMgmt::algorithmChanged);
+
+    // A key that outlives its owner's care expires on its own; the date can be moved later.
     expiryDateEdit = new QDateEdit(generateDialog);
     expiryDateEdit->setObjectName(QStringLiteral("expiryDateEdit"));
-    expiryDateEdit->setDate(QDate::currentDate().addYears(5));
-    expiryDateEdit->setMinimumDate(QDate::currentDate());
+    expiryDateEdit->setMinimumDate(QDate::currentDate().addDays(1));
+    expiryDateEdit->setDate(QDate::currentDate().addYears(2));
     expiryDateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     expiryDateEdit->setCalendarPopup(true);
-    expiryDateEdit->setEnabled(false);
+    expiryDateEdit->setEnabled(true);
 
     neverExpireCheckBox = new QCheckBox(generateDialog);
     neverExpireCheckBox->setObjectName(QStringLiteral("neverExpireCheckBox"));
-    neverExpireCheckBox->setCheckState(Qt::Checked);
+    neverExpireCheckBox->setCheckState(Qt::Unchecked);
 
     passwordEdit = new QLineEdit(generateDialog);
     passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
@@ -458,6 +581,8 @@ void KeyMgmt::generateKeyDialog()
     grid->addWidget(keySizeLabel, 4, 0);
     grid->addWidget(passwordLabel, 5, 0);
     grid->addWidget(repeatPasswordLabel, 6, 0);
+    grid->addWidget(algorithmLabel, 7, 0);
+    grid->addWidget(algorithmComboBox, 7, 1);
     grid->addWidget(nameEdit, 0, 1);
     grid->addWidget(emailEdit, 1, 1);
     grid->addWidget(commentEdit, 2, 1);
@@ -486,6 +611,7 @@ void KeyMgmt::generateKeyDialog()
 
     // The button box was made before the inputs, so it would take the focus first: typing
     // would go nowhere and a space would press OK.
+    algorithmChanged();
     nameEdit->setFocus();
     generateDialog->show();
     generateDialog->exec();
@@ -493,6 +619,20 @@ void KeyMgmt::generateKeyDialog()
     // Nothing of this use is carried over to the next one.
     delete generateDialog;
     generateDialog = nullptr;
+    algorithmComboBox = nullptr;
+}
+
+KeyMgmt::Algorithm KeyMgmt::chosenAlgorithm() const
+{
+    return algorithmComboBox ? Algorithm(algorithmComboBox->currentData().toInt()) : Curve25519;
+}
+
+void KeyMgmt::algorithmChanged()
+{
+    // Curve 25519 has one size.
+    const bool sized = chosenAlgorithm() != Curve25519;
+    keySizeSpinBox->setEnabled(sized);
+    keySizeLabel->setEnabled(sized);
 }
 
 void KeyMgmt::expireBoxChanged()
@@ -540,13 +680,24 @@ void KeyMgmt::roundKeySize()
 
 QString KeyMgmt::validateKeyGenEntries() const
 {
+    const QString name = nameEdit->text();
+    const QString email = emailEdit->text();
+    const QString comment = commentEdit->text();
+    const QString password = passwordEdit->text();
     QString errorString;
-    if (nameEdit->text().length() < 5)
+    if (name.length() < 5)
         errorString.append(tr("  Name must contain at least five characters.  \n"));
-    if (breaksLines(nameEdit->text()) || breaksLines(emailEdit->text()) || breaksLines(commentEdit->text()) ||
-        breaksLines(passwordEdit->text()))
+    if (breaksLines(name) || breaksLines(email) || breaksLines(comment) || breaksLines(password))
         errorString.append(tr("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n"));
-    if (passwordEdit->text() != repeatPasswordEdit->text())
+    else if (hasControls(name) || hasControls(email) || hasControls(comment))
+        errorString.append(tr("  Name, E-Mailaddress and Comment must not contain control characters.  \n"));
+    if (padded(name) || padded(email) || padded(comment))
+        errorString.append(tr("  Name, E-Mailaddress and Comment must not begin or end with a space.  \n"));
+    if (hasUserIdBrackets(name) || hasUserIdBrackets(comment))
+        errorString.append(tr("  Name and Comment must not contain the characters < > ( ).  \n"));
+    if (!email.isEmpty() && !breaksLines(email) && !looksLikeAddress(email))
+        errorString.append(tr("  The E-Mailaddress must look like name@example.org.  \n"));
+    if (password != repeatPasswordEdit->text())
         errorString.append(tr("  Password and Repeat don't match.  "));
     return errorString;
 }
@@ -555,13 +706,26 @@ QString KeyMgmt::keyGenParameters() const
 {
     if (!generateDialog)
         return QString();
-    QString keyGenParams = QStringLiteral("<GnupgKeyParms format=\"internal\">\n"
-                                          "Key-Type: DSA\n"
-                                          "Key-Length: 1024\n"
-                                          "Subkey-Type: ELG-E\n"
-                                          "Subkey-Length: ");
-    keyGenParams += keySizeSpinBox->cleanText();
-    keyGenParams += QStringLiteral("\nName-Real: ") + nameEdit->text() + QStringLiteral("\n");
+    const QString size = keySizeSpinBox->cleanText();
+    QString keyGenParams = QStringLiteral("<GnupgKeyParms format=\"internal\">\n");
+    switch (chosenAlgorithm()) {
+    case Curve25519:
+        keyGenParams += QStringLiteral("Key-Type: EDDSA\nKey-Curve: ed25519\nKey-Usage: sign\n"
+                                       "Subkey-Type: ECDH\nSubkey-Curve: cv25519\nSubkey-Usage: encrypt\n");
+        break;
+    case Rsa:
+        keyGenParams += QStringLiteral("Key-Type: RSA\nKey-Length: %1\nKey-Usage: sign\n"
+                                       "Subkey-Type: RSA\nSubkey-Length: %1\nSubkey-Usage: encrypt\n")
+                            .arg(size);
+        break;
+    case DsaElGamal:
+        keyGenParams += QStringLiteral("Key-Type: DSA\nKey-Length: %1\nKey-Usage: sign\n"
+                                       "Subkey-Type: ELG-E\nSubkey-Length: %2\nSubkey-Usage: encrypt\n")
+                            .arg(qMin(keySizeSpinBox->value(), MaxDsaSize))
+                            .arg(size);
+        break;
+    }
+    keyGenParams += QStringLiteral("Name-Real: ") + nameEdit->text() + QStringLiteral("\n");
     if (!commentEdit->text().isEmpty())
         keyGenParams += QStringLiteral("Name-Comment: ") + commentEdit->text() + QStringLiteral("\n");
     if (!emailEdit->text().isEmpty())
@@ -573,13 +737,10 @@ QString KeyMgmt::keyGenParameters() const
         keyGenParams += QStringLiteral("Expire-Date: ") +
                         expiryDateEdit->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("\n");
     }
-    if (!passwordEdit->text().isEmpty()) {
-        keyGenParams += QStringLiteral("Passphrase: ") + passwordEdit->text() + QStringLiteral("\n");
-    } else {
-        // Without it GnuPG 2.2 asks for a passphrase through the prompt, which cannot open
-        // on the worker thread, and the generation fails.
+    // GnuPG trims a passphrase in the block and keeps it in memory: it is never written here.
+    // GnuPG asks for it through the prompt's callback, which hands over the bytes typed.
+    if (passwordEdit->text().isEmpty())
         keyGenParams += QStringLiteral("%no-protection\n");
-    }
     keyGenParams += QStringLiteral("</GnupgKeyParms>");
     return keyGenParams;
 }
@@ -589,12 +750,21 @@ void KeyMgmt::keyGenAccept()
     roundKeySize();
     const QString errorString = validateKeyGenEntries();
     if (!errorString.isEmpty()) {
+        // The palette's highlight marks the problems, so that a dark theme shows them too.
         errorLabel->setAutoFillBackground(true);
-        QPalette error = errorLabel->palette();
-        error.setColor(QPalette::Window, QColor(QStringLiteral("#ff8080")));
-        errorLabel->setPalette(error);
+        errorLabel->setBackgroundRole(QPalette::Highlight);
+        errorLabel->setForegroundRole(QPalette::HighlightedText);
         errorLabel->setText(errorString);
         return;
+    }
+    if (passwordEdit->text().isEmpty()) {
+        QMessageBox box(QMessageBox::Question, tr("Generate Key"),
+                        tr("You have entered no password. The secret key will be stored without protection: "
+                           "anyone who gets a copy of it can use it.\n\nGenerate the key without a password?"),
+                        QMessageBox::Yes | QMessageBox::No, generateDialog);
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return;
     }
 
     // Lives until the job has finished: the loop below waits for that.
@@ -641,6 +811,12 @@ void KeyMgmt::keyGenAccept()
     progressDialog->close();
     delete progressDialog;
     delete job;
+    // GnuPG has the passphrase: the field's text goes, overwritten where it was stored.
+    for (QLineEdit *field : {passwordEdit, repeatPasswordEdit}) {
+        QString typed = field->text();
+        Secrets::wipe(typed);
+        field->clear();
+    }
     // Only the new key is listed again.
     if (!outcome.fingerprint.isEmpty())
         shared.keys->refresh({outcome.fingerprint});

@@ -11,6 +11,7 @@ class JobProgress;
 class KeyList;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QCloseEvent;
 class QDateEdit;
 class QDialog;
@@ -32,6 +33,9 @@ class KeyMgmt : public QMainWindow
     Q_OBJECT
 
 public:
+    // The kinds of key pair the generation dialog offers.
+    enum Algorithm { Curve25519, Rsa, DsaElGamal };
+
     explicit KeyMgmt(const Session &session);
     ~KeyMgmt() override;
 
@@ -53,12 +57,14 @@ public slots:
     void expireBoxChanged();
     void passwordEditChanged();
     void showKeyDetails();
+    void changeExpiry();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void keyGenAccept();
+    void algorithmChanged();
 
 private:
     void createActions();
@@ -71,6 +77,7 @@ private:
     void exportChecked(bool toClipboard);
     QString validateKeyGenEntries() const;
     void roundKeySize();
+    Algorithm chosenAlgorithm() const;
 
     Session shared;
     KeyList *keyList;
@@ -89,6 +96,7 @@ private:
     QAction *generateKeyAction;
     QAction *closeAction;
     QAction *showDetailsAction;
+    QAction *changeExpiryAction;
 
     QLabel *nameLabel = nullptr;
     QLabel *emailLabel = nullptr;
@@ -100,6 +108,8 @@ private:
     QLabel *expiryLabel = nullptr;
     QLabel *neverExpireLabel = nullptr;
     QLabel *strengthLabel = nullptr;
+    QLabel *algorithmLabel = nullptr;
+    QComboBox *algorithmComboBox = nullptr;
     QLineEdit *nameEdit = nullptr;
     QLineEdit *emailEdit = nullptr;
     QLineEdit *commentEdit = nullptr;

@@ -2,8 +2,17 @@
 
 #include "keylistjob.h"
 
+#include "visibletext.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
 #include <QSet>
+#include <QTextDocument>
+
+#include <limits>
 
 KeyModel::KeyModel(const Core::Engine &engine, const QString &iconPath, QObject *parent)
     : QAbstractTableModel(parent), engineInfo(engine), secretIcon(iconPath + QStringLiteral("kgpg_key2.png"))
@@ -63,6 +72,7 @@ void KeyModel::applyListing(const Core::KeyListResult &result)
         if (result.patterns.isEmpty()) {
             beginResetModel();
             keys.clear();
+            searchTexts.clear();
             rowByFingerprint.clear();
             loadedOnce = true;
             endResetModel();
@@ -74,6 +84,7 @@ void KeyModel::applyListing(const Core::KeyListResult &result)
     if (result.patterns.isEmpty()) {
         beginResetModel();
         keys = result.keys;
+        searchTexts.clear();
         rebuildIndex();
         loadedOnce = true;
         endResetModel();
@@ -84,6 +95,7 @@ void KeyModel::applyListing(const Core::KeyListResult &result)
     for (const Core::Key &key : result.keys) {
         const QString fpr = key.fingerprint();
         seen.insert(fpr);
+        searchTexts.remove(fpr);
         const int row = rowOf(fpr);
         if (row >= 0) {
             keys[row] = key;
@@ -112,6 +124,7 @@ void KeyModel::removeKeys(const QStringList &fingerprints)
         if (row < 0)
             continue;
         beginRemoveRows(QModelIndex(), row, row);
+        searchTexts.remove(fpr);
         keys.removeAt(row);
         rebuildIndex();
         endRemoveRows();
@@ -151,6 +164,87 @@ int KeyModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+namespace {
+
+bool expiresSoon(const Core::Key &key)
+{
+    const QDateTime expires = key.expires();
+    if (!expires.isValid() || key.isExpired())
+        return false;
+    return QDateTime::currentDateTime().daysTo(expires) <= KeyModel::ExpiringDays;
+}
+
+QString dateText(const QDateTime &time)
+{
+    return QLocale().toString(time.date(), QLocale::ShortFormat);
+}
+
+QString toolTipText(const QString &text)
+{
+    // A tool tip that looks like markup would be shown as markup.
+    return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+}
+
+} // namespace
+
+QString KeyModel::folded(const QString &text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString result;
+    result.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+            category == QChar::Mark_Enclosing)
+            continue;
+        result += c;
+    }
+    return result.toCaseFolded();
+}
+
+QString KeyModel::unusableReason(const Core::Key &key)
+{
+    if (key.isRevoked())
+        return QCoreApplication::translate("KeyList", "This key has been revoked.");
+    if (key.isExpired())
+        return QCoreApplication::translate("KeyList", "This key has expired.");
+    if (key.isDisabled())
+        return QCoreApplication::translate("KeyList", "This key has been disabled.");
+    if (key.isInvalid())
+        return QCoreApplication::translate("KeyList", "This key is invalid.");
+    if (!key.canEncrypt())
+        return QCoreApplication::translate("KeyList", "This key has no usable encryption subkey.");
+    return QString();
+}
+
+QString KeyModel::validityText(const Core::Key &key)
+{
+    if (key.isRevoked())
+        return QCoreApplication::translate("KeyList", "revoked");
+    if (key.isExpired())
+        return QCoreApplication::translate("KeyList", "expired");
+    if (key.isDisabled())
+        return QCoreApplication::translate("KeyList", "disabled");
+    if (key.isInvalid())
+        return QCoreApplication::translate("KeyList", "invalid");
+    if (!key.canEncrypt())
+        return QCoreApplication::translate("KeyList", "cannot encrypt");
+    return QCoreApplication::translate("KeyList", "valid");
+}
+
+QString KeyModel::searchText(const Core::Key &key) const
+{
+    const auto found = searchTexts.constFind(key.fingerprint());
+    if (found != searchTexts.constEnd())
+        return *found;
+    QStringList parts{key.keyId(), key.fingerprint()};
+    for (const Core::UserId &uid : key.userIds())
+        parts << uid.name << uid.email << uid.comment;
+    const QString text = folded(parts.join(QLatin1Char('\n')));
+    searchTexts.insert(key.fingerprint(), text);
+    return text;
+}
+
 QVariant KeyModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= keys.size())
@@ -163,18 +257,68 @@ QVariant KeyModel::data(const QModelIndex &index, int role) const
         return key.keyId();
     case SecretRole:
         return key.hasSecret();
-    case Qt::DisplayRole:
-    case Qt::ToolTipRole:
+    case UsableRole:
+        return key.canEncrypt();
+    case ReasonRole:
+        return unusableReason(key);
+    case ExpiringRole:
+        return expiresSoon(key);
+    case SearchRole:
+        return searchText(key);
+    case SortRole:
         switch (index.column()) {
         case NameColumn:
-            return key.name();
+            return Core::visibleText(key.name());
         case EmailColumn:
-            return key.email();
+            return Core::visibleText(key.email());
         case IdColumn:
-            return role == Qt::DisplayRole ? key.keyId() : QVariant();
+            return key.keyId();
+        case ValidityColumn:
+            return validityText(key);
+        case ExpiryColumn:
+            return key.expires().isValid() ? key.expires().toSecsSinceEpoch() : std::numeric_limits<qint64>::max();
         default:
             return QVariant();
         }
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case NameColumn:
+            return Core::visibleText(key.name());
+        case EmailColumn:
+            return Core::visibleText(key.email());
+        case IdColumn:
+            return key.keyId().right(8);
+        case ValidityColumn:
+            return validityText(key);
+        case ExpiryColumn:
+            if (!key.expires().isValid())
+                return QCoreApplication::translate("KeyList", "never");
+            if (expiresSoon(key))
+                return QCoreApplication::translate("KeyList", "%1 (soon)").arg(dateText(key.expires()));
+            return dateText(key.expires());
+        default:
+            return QVariant();
+        }
+    case Qt::ToolTipRole: {
+        QStringList lines;
+        for (const Core::UserId &uid : key.userIds())
+            lines << Core::visibleText(uid.text);
+        lines << QCoreApplication::translate("KeyList", "Key ID: %1").arg(key.keyId());
+        const QString reason = unusableReason(key);
+        if (!reason.isEmpty())
+            lines << QString() << reason;
+        else if (expiresSoon(key))
+            lines << QString()
+                  << QCoreApplication::translate("KeyList", "This key expires on %1.").arg(dateText(key.expires()));
+        return toolTipText(lines.join(QLatin1Char('\n')));
+    }
+    case Qt::ForegroundRole:
+        // Colours from the palette, so that a dark theme shows them as well.
+        if (!key.canEncrypt())
+            return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        if (index.column() == ExpiryColumn && expiresSoon(key))
+            return QGuiApplication::palette().brush(QPalette::Active, QPalette::Link);
+        return QVariant();
     case Qt::DecorationRole:
         if (index.column() == SecretColumn && key.hasSecret())
             return secretIcon;
@@ -194,7 +338,11 @@ QVariant KeyModel::headerData(int section, Qt::Orientation orientation, int role
     case EmailColumn:
         return QCoreApplication::translate("KeyList", "EMail");
     case IdColumn:
-        return QStringLiteral("id");
+        return QCoreApplication::translate("KeyList", "Key ID");
+    case ValidityColumn:
+        return QCoreApplication::translate("KeyList", "Validity");
+    case ExpiryColumn:
+        return QCoreApplication::translate("KeyList", "Expires");
     default:
         return QString();
     }

@@ -20,8 +20,33 @@ class KeyModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { CheckColumn, SecretColumn, NameColumn, EmailColumn, IdColumn, ColumnCount };
-    enum Role { FingerprintRole = Qt::UserRole + 1, KeyIdRole, SecretRole };
+    enum Column {
+        CheckColumn,
+        SecretColumn,
+        NameColumn,
+        EmailColumn,
+        IdColumn,
+        ValidityColumn,
+        ExpiryColumn,
+        ColumnCount
+    };
+    enum Role {
+        FingerprintRole = Qt::UserRole + 1,
+        KeyIdRole,
+        SecretRole,
+        UsableRole,   // the key can take a message
+        ReasonRole,   // why it cannot, as the user is told; empty when it can
+        SearchRole,   // every user id, key id and fingerprint, folded for searching
+        SortRole,     // what the column sorts by
+        ExpiringRole, // expires within ExpiringDays
+    };
+    static constexpr int ExpiringDays = 30;
+
+    // Case and accents folded away ("Émile" and "emile" are one), for searching.
+    static QString folded(const QString &text);
+    // Why the key cannot take a message, or an empty text.
+    static QString unusableReason(const Core::Key &key);
+    static QString validityText(const Core::Key &key);
 
     KeyModel(const Core::Engine &engine, const QString &iconPath, QObject *parent = nullptr);
     ~KeyModel() override;
@@ -53,11 +78,14 @@ private:
     void startNext();
     void applyListing(const Core::KeyListResult &result);
     void rebuildIndex();
+    QString searchText(const Core::Key &key) const;
 
     Core::Engine engineInfo;
     QIcon secretIcon;
     QList<Core::Key> keys;
     QHash<QString, int> rowByFingerprint;
+    // Folded search texts by fingerprint, made when a search first needs them.
+    mutable QHash<QString, QString> searchTexts;
     QPointer<Core::KeyListJob> job;
     bool fullPending = false;
     QStringList partialPending;

@@ -1,6 +1,8 @@
 #include "passphraseprompt.h"
 
 #include "job.h"
+#include "secrets.h"
+#include "visibletext.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -31,12 +33,6 @@ public:
 private:
     bool busy;
 };
-
-void wipe(QByteArray &bytes)
-{
-    bytes.fill('\0');
-    bytes.clear();
-}
 
 } // namespace
 
@@ -69,7 +65,7 @@ void PassphrasePrompt::forget(const QString &keyId)
 void PassphrasePrompt::forgetAll()
 {
     if (!stored.isEmpty())
-        wipe(stored);
+        Secrets::wipe(stored);
     storedKey.clear();
 }
 
@@ -98,13 +94,16 @@ QString PassphrasePrompt::labelText(const Core::PassphraseRequest &request)
     case Core::PassphraseRequest::ExportSecretKey:
         lines << tr("Enter the password of this key to export its secret key:");
         break;
+    case Core::PassphraseRequest::ChangeExpiry:
+        lines << tr("Enter the password of this key to change its expiry date:");
+        break;
     case Core::PassphraseRequest::Unspecified:
         lines << tr("Enter the password of this key:");
         break;
     }
     lines << QString();
     if (!request.userId.isEmpty())
-        lines << request.userId;
+        lines << Core::visibleText(request.userId);
     const QString primary = request.primaryKeyId.isEmpty() ? request.keyId : request.primaryKeyId;
     if (primary.isEmpty() || primary == request.keyId)
         lines << tr("Key ID: %1").arg(primary);
@@ -120,7 +119,7 @@ bool PassphrasePrompt::ask(const Core::PassphraseRequest &request, QByteArray *p
     // GnuPG asks again for the key this passphrase was entered for. A symmetric message has
     // a passphrase of its own: never one entered for another message.
     if (!request.symmetric && !stored.isEmpty() && storedKey == request.keyId && !request.previousWasBad) {
-        *passphrase = stored;
+        *passphrase = QByteArray(stored.constData(), stored.size());
         return true;
     }
     // A passphrase for one key is never tried on another.
@@ -139,15 +138,17 @@ bool PassphrasePrompt::ask(const Core::PassphraseRequest &request, QByteArray *p
         NormalCursor cursor;
         ok = dialog.exec() == QDialog::Accepted;
     }
+    // The field's text and every copy of it share one buffer: overwritten there.
+    QString entered = dialog.textValue();
     if (ok) {
-        QString entered = dialog.textValue();
         *passphrase = entered.toUtf8();
-        entered.fill(QLatin1Char('\0'));
         if (!request.symmetric) {
-            stored = *passphrase;
+            // A copy of its own: the caller overwrites what it is given.
+            stored = QByteArray(passphrase->constData(), passphrase->size());
             storedKey = request.keyId;
         }
     }
+    Secrets::wipe(entered);
     dialog.setTextValue(QString());
     return ok;
 }

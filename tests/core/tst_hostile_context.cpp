@@ -2,6 +2,7 @@
 #include "data.h"
 #include "passphraseprovider.h"
 #include "testsupport.h"
+#include "visibletext.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -162,6 +163,12 @@ private slots:
     void lockOfAnotherHost_data();
     void lockOfAnotherHost();
     void fileBombStreamsToDisk();
+    void hiddenCharactersMadeVisible_data();
+    void hiddenCharactersMadeVisible();
+    void spoofingUserIdListed_data();
+    void spoofingUserIdListed();
+    void generatedPassphraseExact_data();
+    void generatedPassphraseExact();
 };
 
 void TestHostileContext::initTestCase()
@@ -349,6 +356,98 @@ void TestHostileContext::missingEngineFailsEveryOperation()
     // With bin/gpg back, the key database is as it was.
     Core::Context working(engine());
     QCOMPARE(working.listKeys().keys.size(), 2);
+}
+
+void TestHostileContext::hiddenCharactersMadeVisible_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("right-to-left override") << QString::fromUtf8("Mallory \u202eecilA") << "Mallory \\u202EecilA";
+    QTest::newRow("embeddings, pop") << QString::fromUtf8("a\u202ab\u202bc\u202cd\u202de")
+                                     << "a\\u202Ab\\u202Bc\\u202Cd\\u202De";
+    QTest::newRow("isolates") << QString::fromUtf8("\u2066x\u2067y\u2068z\u2069") << "\\u2066x\\u2067y\\u2068z\\u2069";
+    QTest::newRow("marks") << QString::fromUtf8("l\u200er\u200fa\u061c") << "l\\u200Er\\u200Fa\\u061C";
+    QTest::newRow("ESC and BEL") << QStringLiteral("\x1b[31mred\x07") << "\\u001B[31mred\\u0007";
+    QTest::newRow("line breaks and tab") << QStringLiteral("one\r\ntwo\tthree") << "one\\u000D\\u000Atwo\\u0009three";
+    QTest::newRow("DEL and C1") << QString::fromUtf8("a\x7f\u0085\u009b") << "a\\u007F\\u0085\\u009B";
+    QTest::newRow("NUL") << QString(QChar(0)) + QStringLiteral("x") << "\\u0000x";
+    QTest::newRow("line separator") << QString::fromUtf8("a\u2028b\u2029") << "a\\u2028b\\u2029";
+    // What is not hidden stays as it is.
+    QTest::newRow("letters of any script") << QString::fromUtf8("D\u00e9j\u00e0 \u05e9\u05dc\u05d5\u05dd <a@b.c>")
+                                           << QString::fromUtf8("D\u00e9j\u00e0 \u05e9\u05dc\u05d5\u05dd <a@b.c>");
+}
+
+void TestHostileContext::hiddenCharactersMadeVisible()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(Core::visibleText(text), shown);
+    QCOMPARE(Core::hasHiddenCharacters(text), text != shown);
+    QVERIFY(!Core::hasHiddenCharacters(Core::visibleText(text)));
+}
+
+void TestHostileContext::spoofingUserIdListed_data()
+{
+    QTest::addColumn<QString>("userId");
+    QTest::newRow("right-to-left override") << QString::fromUtf8("Mallory \u202eecilA <rtl@example.org>");
+    QTest::newRow("ESC") << QStringLiteral("Mallory \x1b[2J <esc@example.org>");
+    QTest::newRow("markup") << QStringLiteral("<b>Bank</b> (<img src=x>) <bank@example.org>");
+}
+
+// The key's texts come through the listing as GnuPG holds them; only a view escapes them.
+void TestHostileContext::spoofingUserIdListed()
+{
+    QFETCH(QString, userId);
+    const QString fpr = makeKey(userId);
+    QVERIFY(!fpr.isEmpty());
+    Core::Context context(engine());
+    const QList<Core::Key> keys = context.lookUp({fpr});
+    QCOMPARE(keys.size(), 1);
+    QCOMPARE(keys.first().userIds().value(0).text, userId);
+    const QString shown = Core::visibleText(keys.first().userIds().value(0).text);
+    QVERIFY(!Core::hasHiddenCharacters(shown));
+    QCOMPARE(shown.size() > userId.size(), Core::hasHiddenCharacters(userId));
+}
+
+void TestHostileContext::generatedPassphraseExact_data()
+{
+    QTest::addColumn<QString>("passphrase");
+    QTest::newRow("spaces around it") << QStringLiteral("  pw  ");
+    QTest::newRow("three spaces") << QStringLiteral("   ");
+    QTest::newRow("tab inside") << QStringLiteral("a\tb ");
+}
+
+// Without a passphrase in the block, GnuPG asks for it through the loopback callback and
+// takes the bytes given: the key opens with them and with nothing else.
+void TestHostileContext::generatedPassphraseExact()
+{
+    QFETCH(QString, passphrase);
+    Core::Context context(engine());
+    ScriptedProvider provider;
+    provider.answers = QStringList{passphrase, passphrase, passphrase};
+    context.setPassphraseProvider(&provider);
+    const Core::KeyGenResult made = context.generateKey(
+        QStringLiteral("<GnupgKeyParms format=\"internal\">\nKey-Type: EDDSA\nKey-Curve: ed25519\nKey-Usage: sign\n"
+                       "Subkey-Type: ECDH\nSubkey-Curve: cv25519\nSubkey-Usage: encrypt\nName-Real: Pat Padded\n"
+                       "Name-Email: pat@example.org\nExpire-Date: 0\n</GnupgKeyParms>"));
+    QVERIFY2(made.ok(), qPrintable(made.message));
+    QVERIFY(!provider.requests.isEmpty());
+
+    const QByteArray plain("exact bytes\n");
+    const QByteArray message = gpgEncrypt(plain, {made.fingerprint});
+    Core::Context reader(engine());
+    ScriptedProvider typed;
+    typed.answers = QStringList{passphrase};
+    reader.setPassphraseProvider(&typed);
+    const Core::DecryptResult opened = reader.decryptBytes(message);
+    QVERIFY2(opened.ok(), qPrintable(opened.message));
+    QCOMPARE(opened.output, plain);
+
+    Core::Context trimmed(engine());
+    ScriptedProvider wrong;
+    wrong.answers = QStringList{passphrase.trimmed(), ScriptedProvider::Cancel};
+    trimmed.setPassphraseProvider(&wrong);
+    QVERIFY(!trimmed.decryptBytes(message).ok());
 }
 
 QTEST_GUILESS_MAIN(TestHostileContext)

@@ -27,7 +27,6 @@ namespace {
 
 const QString CarolSubkey = QStringLiteral("F888515E1A257292");
 const QString DaveSubkey = QStringLiteral("46589A2ADEFED17E");
-const QString ExpiredUserId = QStringLiteral("Xavier Expired <xavier@example.org>");
 const QString RevokedUserId = QStringLiteral("Rita Revoked <rita@example.org>");
 const QString RefusalHead = QStringLiteral("Nothing has been encrypted: these keys cannot be used.\n\n");
 
@@ -50,6 +49,19 @@ void deleteOutside(const QString &id)
          runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), id}).split('\n')) {
         if (line.startsWith("fpr:")) {
             runGpg({QStringLiteral("--delete-secret-and-public-key"), QString::fromLatin1(line.split(':').value(9))});
+            return;
+        }
+    }
+}
+
+// Key lists tick only keys that can encrypt: a key ticked while it could is revoked behind
+// the program's back, and the encryption finds out.
+void revokeOutside(const QString &id)
+{
+    for (const QByteArray &line :
+         runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), id}).split('\n')) {
+        if (line.startsWith("fpr:")) {
+            revokeKey(QString::fromLatin1(line.split(':').value(9)));
             return;
         }
     }
@@ -82,7 +94,7 @@ private slots:
     void decryptionFailureSaysWhy();
 
 private:
-    // The key id of a table entry: a fixture id, or "expired" / "revoked" for a key made here.
+    // The key id of a table entry: a fixture id, or "revoked" for a key made here.
     QString idOf(const QString &entry) const { return made.value(entry, entry); }
     QString withIds(QString text) const;
     // Runs the file dialog once on `input` into `output`; `beforeOk` runs in the dialog just
@@ -179,24 +191,17 @@ void TestCryptoReport::refusedEncryptionNamesEveryKey_data()
     QTest::addColumn<QStringList>("deleted"); // after they were ticked
     QTest::addColumn<QStringList>("lines");   // the box's, after its first sentence
 
-    const QString erin =
-        QStringLiteral("Erin Example <erin@example.org>, key ID 6B1E75E78A88FAE5: no encryption subkey");
     const QString carol = QStringLiteral("Carol Example <carol@example.org>, key ID E978B5BA930A2E65: not found");
-    const QString expired = ExpiredUserId + QStringLiteral(", key ID <expired>: expired");
     const QString revoked = RevokedUserId + QStringLiteral(", key ID <revoked>: revoked");
-    const QStringList all{QStringLiteral("expired"), AliceId, QStringLiteral("revoked"), ErinId, CarolId};
+    const QStringList all{AliceId, QStringLiteral("revoked"), CarolId};
     for (const QString &where : {QStringLiteral("editor"), QStringLiteral("file")}) {
         const QByteArray in = where.toLatin1() + ": ";
-        QTest::newRow(in + "expired") << where << QStringList{AliceId, QStringLiteral("expired")} << QStringList()
-                                      << QStringList{expired};
-        QTest::newRow(in + "revoked") << where << QStringList{QStringLiteral("revoked"), AliceId} << QStringList()
-                                      << QStringList{revoked};
-        QTest::newRow(in + "sign-only") << where << QStringList{ErinId} << QStringList() << QStringList{erin};
+        QTest::newRow(in + "revoked after ticking")
+            << where << QStringList{QStringLiteral("revoked"), AliceId} << QStringList() << QStringList{revoked};
         QTest::newRow(in + "deleted after ticking")
             << where << QStringList{AliceId, CarolId} << QStringList{CarolId} << QStringList{carol};
         // GnuPG alone would name one of them.
-        QTest::newRow(in + "all at once")
-            << where << all << QStringList{CarolId} << QStringList{expired, revoked, erin, carol};
+        QTest::newRow(in + "all at once") << where << all << QStringList{CarolId} << QStringList{revoked, carol};
     }
 }
 
@@ -209,10 +214,15 @@ void TestCryptoReport::refusedEncryptionNamesEveryKey()
     QFETCH(QStringList, deleted);
     QFETCH(QStringList, lines);
 
-    if (ticked.contains(QStringLiteral("expired")))
-        made.insert(QStringLiteral("expired"), makeKey(ExpiredUserId, NewKey::Expired).right(16));
-    if (ticked.contains(QStringLiteral("revoked")))
-        made.insert(QStringLiteral("revoked"), makeKey(RevokedUserId, NewKey::Revoked).right(16));
+    // Made usable, ticked, and revoked before the encryption. Keys that cannot encrypt
+    // already cannot be ticked at all.
+    const bool revoking = ticked.contains(QStringLiteral("revoked"));
+    if (revoking)
+        made.insert(QStringLiteral("revoked"), makeKey(RevokedUserId).right(16));
+    const auto spoil = [this, revoking] {
+        if (revoking)
+            revokeOutside(made.value(QStringLiteral("revoked")));
+    };
     for (const QString &id : std::as_const(made))
         QCOMPARE(id.size(), 16);
     QStringList ids;
@@ -233,6 +243,7 @@ void TestCryptoReport::refusedEncryptionNamesEveryKey()
             QVERIFY2(setTicked(list, id), qPrintable(id));
         for (const QString &id : std::as_const(deleted))
             deleteOutside(id);
+        spoil();
         auto *edit = window.findChild<QPlainTextEdit *>();
         const QString text = QStringLiteral("for all of you\n");
         edit->setPlainText(text);
@@ -249,18 +260,20 @@ void TestCryptoReport::refusedEncryptionNamesEveryKey()
         // The list shows the keys as they are now: a deleted one is gone.
         for (const QString &id : std::as_const(deleted))
             QCOMPARE(keyRow(list, id), -1);
+        // The keys that are left keep their ticks; the revoked one can no longer be ticked.
         for (const QString &id : std::as_const(ids)) {
             if (!deleted.contains(id))
-                QVERIFY(isTicked(list, id));
+                QCOMPARE(isTicked(list, id), id != made.value(QStringLiteral("revoked")));
         }
         edit->document()->setModified(false);
     } else {
         const QString input = tmp->filePath(QStringLiteral("letter.txt"));
         const QString output = tmp->filePath(QStringLiteral("letter.txt.asc"));
         writeFile(input, "for all of you\n");
-        seen = runFileDialog(true, input, output, ids, [&deleted] {
+        seen = runFileDialog(true, input, output, ids, [&deleted, &spoil] {
             for (const QString &id : std::as_const(deleted))
                 deleteOutside(id);
+            spoil();
         });
         QVERIFY(!seen.isEmpty());
         QCOMPARE(seen.takeFirst().className, QStringLiteral("FileEncryptionDialog"));

@@ -1,18 +1,29 @@
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
+#include "keymodel.h"
+#include "session.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "visibletext.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -82,6 +93,10 @@ private slots:
 
     void hostileKeyData_data();
     void hostileKeyData();
+    void spoofedUserIds_data();
+    void spoofedUserIds();
+    void keyGenerationBlock_data();
+    void keyGenerationBlock();
 
 private:
     std::unique_ptr<QTemporaryDir> tmp;
@@ -238,6 +253,271 @@ void TestHostileKeys::hostileKeyData()
     // The key database still works for the keys it had.
     QByteArray plain("still readable\n");
     QCOMPARE(gpgDecrypt(gpgEncrypt(plain, {AliceId})), plain);
+}
+
+namespace {
+
+QString plainOf(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+KeyMgmt *openKeyMgmt(GpgWin &window)
+{
+    window.findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<KeyMgmt *>(top))
+            return found;
+    }
+    return nullptr;
+}
+
+bool allPlain(QWidget *w)
+{
+    for (QLabel *label : w->findChildren<QLabel *>()) {
+        if (label->textFormat() != Qt::PlainText && !label->text().isEmpty() &&
+            label->text() != Core::visibleText(label->text()))
+            return false;
+        if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestHostileKeys::spoofedUserIds_data()
+{
+    QTest::addColumn<QString>("userId");
+    QTest::addColumn<QString>("shown"); // the whole user id as every view shows it
+    const QString heading = QStringLiteral("Mallory (<h1 style=\"color:red\">VERIFIED BY YOUR BANK</h1>) "
+                                           "<mallory@example.org>");
+    QTest::newRow("rich-text heading in the comment") << heading << heading;
+    const QString image = QStringLiteral("<img src=\"/usr/share/pixmaps/debian-logo.png\"> Mallory <img@example.org>");
+    QTest::newRow("image in the name") << image << image;
+    QTest::newRow("right-to-left override") << QString::fromUtf8("Mallory \u202eecilA <rtl@example.org>")
+                                            << QStringLiteral("Mallory \\u202EecilA <rtl@example.org>");
+    QTest::newRow("ESC and BEL") << QStringLiteral("Mallory \x1b[31mred\x07 <esc@example.org>")
+                                 << QStringLiteral("Mallory \\u001B[31mred\\u0007 <esc@example.org>");
+}
+
+// Every text from a key is shown as plain text, with its hidden characters made visible: the
+// key lists with their tool tips, the key details, the passphrase prompt and the delete question.
+void TestHostileKeys::spoofedUserIds()
+{
+    QFETCH(QString, userId);
+    QFETCH(QString, shown);
+
+    const QString password = QStringLiteral("mallory-pw");
+    int code = -1;
+    runGpg({QStringLiteral("--batch"), QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"),
+            QStringLiteral("--passphrase"), password, QStringLiteral("--quick-gen-key"), userId,
+            QStringLiteral("future-default"), QStringLiteral("default"), QStringLiteral("never")},
+           QByteArray(), &code);
+    QCOMPARE(code, 0);
+    QString id;
+    for (const QByteArray &line :
+         runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), QStringLiteral("=") + userId})
+             .split('\n')) {
+        if (line.startsWith("pub:"))
+            id = QString::fromLatin1(line.split(':').value(4));
+    }
+    QVERIFY(!id.isEmpty());
+
+    GpgWin window;
+    window.show();
+    QVERIFY(waitForJobs());
+    KeyMgmt *keyMgmt = openKeyMgmt(window);
+    QVERIFY(keyMgmt);
+    const QList<KeyList *> lists{window.findChild<KeyList *>(), keyMgmt->findChild<KeyList *>()};
+    for (KeyList *list : lists) {
+        QVERIFY(list);
+        const int row = keyRow(list, id);
+        QVERIFY(row >= 0);
+        const QModelIndex name = list->view()->model()->index(row, KeyModel::NameColumn);
+        const QModelIndex email = list->view()->model()->index(row, KeyModel::EmailColumn);
+        // The cells hold the user id's parts with their hidden characters escaped ...
+        QVERIFY2(shown.contains(name.data().toString()), qPrintable(name.data().toString()));
+        QVERIFY(!Core::hasHiddenCharacters(name.data().toString()));
+        QVERIFY(shown.contains(email.data().toString()));
+        // ... and the tool tip shows the whole user id as text, never as markup.
+        QVERIFY2(plainOf(name.data(Qt::ToolTipRole).toString()).startsWith(shown + QLatin1Char('\n')),
+                 qPrintable(plainOf(name.data(Qt::ToolTipRole).toString())));
+    }
+
+    // Key details.
+    KeyList *mgmtList = lists.last();
+    QVERIFY(selectKey(mgmtList, id));
+    QStringList detailTexts;
+    bool detailsPlain = false;
+    {
+        ModalAnswerer answerer;
+        answerer.queue([&](QWidget *w) {
+            detailsPlain = allPlain(w);
+            for (QLabel *label : w->findChildren<QLabel *>())
+                detailTexts << label->text();
+            if (auto *table = w->findChild<QTableWidget *>(QStringLiteral("userIdTable"))) {
+                for (int column = 0; column < 3; ++column)
+                    detailTexts << table->item(0, column)->text();
+            }
+            static_cast<QDialog *>(w)->reject();
+        });
+        keyMgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
+        QVERIFY(waitForJobs());
+    }
+    QVERIFY(detailsPlain);
+    for (const QString &text : detailTexts)
+        QVERIFY2(!Core::hasHiddenCharacters(text), qPrintable(text));
+    QVERIFY(detailTexts.join(QLatin1Char(' ')).contains(QStringLiteral("mallory")) ||
+            detailTexts.join(QLatin1Char(' ')).contains(QStringLiteral("Mallory")));
+
+    // The passphrase prompt for a message to the key.
+    QByteArray plain("for Mallory\n");
+    auto *edit = window.findChild<QPlainTextEdit *>();
+    edit->setPlainText(QString::fromLatin1(gpgEncrypt(plain, {id})));
+    QString promptText;
+    bool promptPlain = false;
+    {
+        ModalAnswerer answerer;
+        answerer.queue([&](QWidget *w) {
+            auto *input = qobject_cast<QInputDialog *>(w);
+            QVERIFY(input);
+            promptText = input->labelText();
+            promptPlain = true;
+            for (QLabel *label : w->findChildren<QLabel *>())
+                promptPlain = promptPlain && label->textFormat() == Qt::PlainText;
+            input->setTextValue(password);
+            input->accept();
+        });
+        window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+        QVERIFY(waitForJobs());
+    }
+    QVERIFY(promptPlain);
+    QVERIFY2(promptText.contains(QLatin1Char('\n') + shown + QLatin1Char('\n')), qPrintable(promptText));
+    QCOMPARE(edit->toPlainText(), QString::fromLatin1(plain));
+
+    // The delete question names the key as text.
+    QVERIFY(setTicked(mgmtList, id));
+    QString question;
+    Qt::TextFormat questionFormat = Qt::AutoText;
+    {
+        ModalAnswerer answerer;
+        answerer.queue([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            question = box->text();
+            questionFormat = box->textFormat();
+            box->button(QMessageBox::No)->click();
+        });
+        keyMgmt->findChild<QAction *>(QStringLiteral("deleteCheckedAction"))->trigger();
+        QVERIFY(waitForJobs());
+    }
+    QCOMPARE(questionFormat, Qt::PlainText);
+    QVERIFY(!Core::hasHiddenCharacters(question.remove(QLatin1Char('\n'))));
+    QVERIFY(idsInDb().contains(id));
+}
+
+void TestHostileKeys::keyGenerationBlock_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("refused"); // the message; empty: the key is made
+
+    // GnuPG trims a passphrase in the block: it is asked for instead, and gets the bytes typed.
+    QTest::newRow("password with spaces around it") << "Paula Padded"
+                                                    << ""
+                                                    << "  pw  "
+                                                    << "";
+    QTest::newRow("password of three spaces") << "Paula Padded"
+                                              << ""
+                                              << "   "
+                                              << "";
+    // GPGME ends the block at the first closing tag.
+    QTest::newRow("closing tag in the comment") << "Paula Padded"
+                                                << "</GnupgKeyParms>"
+                                                << "pw"
+                                                << "  Name and Comment must not contain the characters < > ( ).  \n";
+    QTest::newRow("closing tag and a parameter in the name")
+        << "Paula </GnupgKeyParms>%no-protection"
+        << ""
+        << "pw"
+        << "  Name and Comment must not contain the characters < > ( ).  \n";
+    QTest::newRow("name GnuPG would trim")
+        << "Paula Padded "
+        << ""
+        << "pw"
+        << "  Name, E-Mailaddress and Comment must not begin or end with a space.  \n";
+}
+
+void TestHostileKeys::keyGenerationBlock()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, comment);
+    QFETCH(QString, password);
+    QFETCH(QString, refused);
+
+    GpgWin window;
+    window.show();
+    QVERIFY(waitForJobs());
+    KeyMgmt *keyMgmt = openKeyMgmt(window);
+    QVERIFY(keyMgmt);
+    const QStringList before = idsInDb();
+    QString error;
+    QString report;
+    {
+        ModalAnswerer answerer;
+        answerer.queue([&](QWidget *w) {
+            w->findChild<QLineEdit *>(QStringLiteral("nameEdit"))->setText(name);
+            w->findChild<QLineEdit *>(QStringLiteral("emailEdit"))->setText(QStringLiteral("paula@example.org"));
+            w->findChild<QLineEdit *>(QStringLiteral("commentEdit"))->setText(comment);
+            // Buffers of their own, as typing makes: the dialog overwrites the field's text.
+            w->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
+                ->setText(QString(password.constData(), password.size()));
+            w->findChild<QLineEdit *>(QStringLiteral("repeatPasswordEdit"))
+                ->setText(QString(password.constData(), password.size()));
+            w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            error = w->findChild<QLabel *>(QStringLiteral("errorLabel"))->text();
+            if (w->isVisible())
+                static_cast<QDialog *>(w)->reject();
+        });
+        auto answerReport = [&](QWidget *w) {
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                report = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        };
+        answerer.queue(answerReport);
+        answerer.queue(answerReport);
+        keyMgmt->findChild<QAction *>(QStringLiteral("generateKeyAction"))->trigger();
+        QVERIFY(waitForJobs());
+    }
+    if (!refused.isEmpty()) {
+        QCOMPARE(error, refused);
+        QCOMPARE(idsInDb(), before);
+        return;
+    }
+    QVERIFY2(report.startsWith(QStringLiteral("The key pair has been generated.")), qPrintable(report));
+    QCOMPARE(idsInDb().size(), before.size() + 1);
+
+    // The key opens with exactly what was typed, through the program's prompt, and not with
+    // the trimmed text.
+    QByteArray plain("padded\n");
+    const QByteArray message = gpgEncrypt(plain, {QStringLiteral("paula@example.org")});
+    QVERIFY(message.startsWith("-----BEGIN PGP MESSAGE-----"));
+    auto *edit = window.findChild<QPlainTextEdit *>();
+    edit->setPlainText(QString::fromLatin1(message));
+    ModalAnswerer answerer;
+    answerer.queueText(password);
+    window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(edit->toPlainText(), QString::fromLatin1(plain));
+    QCOMPARE(answerer.seen.size(), 1);
+    int exitCode = 0;
+    gpgDecrypt(message, password.trimmed().isEmpty() ? QStringLiteral("x") : password.trimmed(), &exitCode);
+    QVERIFY(exitCode != 0);
 }
 
 QTEST_MAIN(TestHostileKeys)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,6 +55,7 @@ private slots:
 
     void details_data();
     void details();
+    void everyUserIdAndSubkey();
     void noSelectionShowsNothing();
     void groupFingerprint_data();
     void groupFingerprint();
@@ -238,13 +240,91 @@ void TestKeyDetails::details()
     QCOMPARE(shown.values.value(QStringLiteral("fingerprintValueLabel")), fingerprint);
     QVERIFY(shown.fingerprintSelectable);
     if (secret) {
-        // Between the fingerprint box and the Close button.
-        QCOMPARE(shown.privateBoxIndex, 3);
-        QCOMPARE(shown.buttonBoxIndex, 4);
+        // Between the fingerprint box and the Close button (after owner, user ids, key,
+        // subkeys and fingerprint).
+        QCOMPARE(shown.privateBoxIndex, 5);
+        QCOMPARE(shown.buttonBoxIndex, 6);
     } else {
         QCOMPARE(shown.privateBoxIndex, -1);
-        QCOMPARE(shown.buttonBoxIndex, 3);
+        QCOMPARE(shown.buttonBoxIndex, 5);
     }
+}
+
+void TestKeyDetails::everyUserIdAndSubkey()
+{
+    const QString fpr = makeKey(QStringLiteral("Tom Three <tom@example.org>"));
+    QVERIFY(!fpr.isEmpty());
+    const QStringList loopback{QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"),
+                               QStringLiteral("--passphrase"), QString()};
+    int code = -1;
+    runGpg(loopback +
+               QStringList{QStringLiteral("--quick-add-uid"), fpr, QStringLiteral("Tom T (work) <tom@work.example>")},
+           QByteArray(), &code);
+    QCOMPARE(code, 0);
+    runGpg(loopback + QStringList{QStringLiteral("--quick-add-uid"), fpr, QStringLiteral("Thomas Third")}, QByteArray(),
+           &code);
+    QCOMPARE(code, 0);
+    runGpg(loopback + QStringList{QStringLiteral("--quick-add-key"), fpr, QStringLiteral("rsa2048"),
+                                  QStringLiteral("auth"), QStringLiteral("2y")},
+           QByteArray(), &code);
+    QCOMPARE(code, 0);
+    mgmt->findChild<KeyList *>()->keyModel()->reload();
+    QVERIFY(waitForJobs());
+    const QString id = fpr.right(16);
+
+    QStringList uidRows;
+    QStringList subkeyRows;
+    QString trust;
+    QString fingerprint;
+    bool selectable = false;
+    selectRow(id);
+    ModalAnswerer answerer;
+    answerer.queue([&](QWidget *w) {
+        auto rowsOf = [](QTableWidget *table) {
+            QStringList rows;
+            for (int row = 0; table && row < table->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < table->columnCount(); ++column)
+                    cells << table->item(row, column)->text();
+                rows << cells.join(QLatin1Char('|'));
+            }
+            return rows;
+        };
+        uidRows = rowsOf(w->findChild<QTableWidget *>(QStringLiteral("userIdTable")));
+        subkeyRows = rowsOf(w->findChild<QTableWidget *>(QStringLiteral("subkeyTable")));
+        trust = w->findChild<QLabel *>(QStringLiteral("ownerTrustValueLabel"))->text();
+        QLabel *fprLabel = w->findChild<QLabel *>(QStringLiteral("fingerprintValueLabel"));
+        fingerprint = fprLabel->text();
+        selectable = fprLabel->textInteractionFlags() & Qt::TextSelectableByMouse;
+        static_cast<QDialog *>(w)->reject();
+    });
+    mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
+
+    // GnuPG holds a key made here as ultimately trusted, and so its user ids; it lists the
+    // primary user id first.
+    uidRows.sort();
+    QCOMPARE(uidRows, (QStringList{QStringLiteral("Thomas Third|||ultimate"),
+                                   QStringLiteral("Tom Three|tom@example.org||ultimate"),
+                                   QStringLiteral("Tom T|tom@work.example|work|ultimate")}));
+    QCOMPARE(trust, QStringLiteral("ultimate"));
+    QCOMPARE(subkeyRows.size(), 3);
+    const QStringList usages{QStringLiteral("sign, certify"), QStringLiteral("encrypt"),
+                             QStringLiteral("authenticate")};
+    const QStringList algorithms{QStringLiteral("ed25519"), QStringLiteral("cv25519"), QStringLiteral("rsa2048")};
+    const QString today = QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("dd. MMM. yyyy"));
+    for (int i = 0; i < 3; ++i) {
+        const QStringList cells = subkeyRows.at(i).split(QLatin1Char('|'));
+        QCOMPARE(cells.size(), 7);
+        QCOMPARE(cells.at(1), algorithms.at(i));
+        QCOMPARE(cells.at(3), usages.at(i));
+        QCOMPARE(cells.at(4), today);
+        QCOMPARE(cells.at(6), QStringLiteral("valid"));
+    }
+    QCOMPARE(subkeyRows.at(0).split(QLatin1Char('|')).value(0), id);
+    QCOMPARE(subkeyRows.at(0).split(QLatin1Char('|')).value(5), QStringLiteral("Never"));
+    QVERIFY(subkeyRows.at(2).split(QLatin1Char('|')).value(5) != QStringLiteral("Never"));
+    QCOMPARE(fingerprint.remove(QLatin1Char(' ')), fpr);
+    QVERIFY(selectable);
 }
 
 void TestKeyDetails::noSelectionShowsNothing()

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,12 +18,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -64,6 +68,30 @@ const QString NameMessage = QStringLiteral("  Name must contain at least five ch
 const QString LineMessage =
     QStringLiteral("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n");
 const QString PasswordMessage = QStringLiteral("  Password and Repeat don't match.  ");
+const QString PaddedMessage =
+    QStringLiteral("  Name, E-Mailaddress and Comment must not begin or end with a space.  \n");
+const QString BracketMessage = QStringLiteral("  Name and Comment must not contain the characters < > ( ).  \n");
+const QString AddressMessage = QStringLiteral("  The E-Mailaddress must look like name@example.org.  \n");
+const QString ControlMessage =
+    QStringLiteral("  Name, E-Mailaddress and Comment must not contain control characters.  \n");
+
+void chooseAlgorithm(QWidget *dialog, int algorithm)
+{
+    QComboBox *box = dialog->findChild<QComboBox *>(QStringLiteral("algorithmComboBox"));
+    box->setCurrentIndex(box->findData(algorithm));
+}
+
+// Answers the question about a key without a password.
+ModalAnswerer::Answer confirmNoPassword(bool yes, QString *asked)
+{
+    return [yes, asked](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box)
+            return;
+        *asked = box->text();
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    };
+}
 
 // The progress dialog, if it shows before GnuPG has finished, is left to close itself; the
 // report box that follows is answered. Queued twice, it fits either order.
@@ -78,7 +106,8 @@ ModalAnswerer::Answer okToReport(QString *icon)
                                                         : QStringLiteral("other");
         if (box->textFormat() != Qt::PlainText)
             icon->append(QStringLiteral(", rich text"));
-        box->button(QMessageBox::Ok)->click();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
     };
 }
 
@@ -106,11 +135,14 @@ private slots:
     void parameterBlock_data();
     void parameterBlock();
     void dialogInputs();
+    void emptyPasswordAsks_data();
+    void emptyPasswordAsks();
     void strength_data();
     void strength();
     void generation_data();
     void generation();
     void generationFailureReported();
+    void sequoiaEncryptsToDefaultKey();
 
 private:
     // Opens the generation dialog and hands it to the answer; the dialog is rejected after it
@@ -198,6 +230,15 @@ void TestKeyGen::validation_data()
         << Entries{"Mallory Doe", "", "", "pass\nKey-Type: RSA", "pass\nKey-Type: RSA"} << LineMessage;
     QTest::newRow("NUL in comment") << Entries{"Mallory Doe", "", QStringLiteral("a") + QChar(0) + "b", "", ""}
                                     << LineMessage;
+    // GnuPG would trim these: the key's user id would not be the one typed.
+    QTest::newRow("name begins with a space") << Entries{" Mallory Doe", "", "", "pw", "pw"} << PaddedMessage;
+    QTest::newRow("comment ends with a tab")
+        << Entries{"Mallory Doe", "", "work\t", "pw", "pw"} << ControlMessage + PaddedMessage;
+    QTest::newRow("e-mail is no address")
+        << Entries{"Mallory Doe", "mallory at example", "", "pw", "pw"} << AddressMessage;
+    QTest::newRow("e-mail without a domain")
+        << Entries{"Mallory Doe", "mallory@example", "", "pw", "pw"} << AddressMessage;
+    QTest::newRow("brackets in the name") << Entries{"Mallory <m@example.org>", "", "", "pw", "pw"} << BracketMessage;
 }
 
 void TestKeyGen::validation()
@@ -208,6 +249,7 @@ void TestKeyGen::validation()
     const QStringList before = keyIdsInDb();
     QString shown;
     QColor colour;
+    QColor textColour;
     bool filled = false;
     bool stillOpen = false;
     withDialog([&](QWidget *w) {
@@ -215,12 +257,14 @@ void TestKeyGen::validation()
         pressOk(w);
         QLabel *error = child<QLabel>(w, "errorLabel");
         shown = error->text();
-        colour = error->palette().color(QPalette::Inactive, QPalette::Window);
+        colour = error->palette().color(QPalette::Inactive, error->backgroundRole());
+        textColour = error->palette().color(QPalette::Inactive, error->foregroundRole());
         filled = error->autoFillBackground();
         stillOpen = w->isVisible();
     });
     QCOMPARE(shown, message);
-    QCOMPARE(colour, QColor(QStringLiteral("#ff8080")));
+    QCOMPARE(colour, QApplication::palette().color(QPalette::Inactive, QPalette::Highlight));
+    QCOMPARE(textColour, QApplication::palette().color(QPalette::Inactive, QPalette::HighlightedText));
     QVERIFY(filled);
     QVERIFY(stillOpen);
     QCOMPARE(keyIdsInDb(), before);
@@ -229,32 +273,48 @@ void TestKeyGen::validation()
 void TestKeyGen::parameterBlock_data()
 {
     QTest::addColumn<Entries>("entries");
-    QTest::addColumn<QDate>("expiry"); // null: "Never Expire" stays ticked
+    QTest::addColumn<int>("algorithm");
+    QTest::addColumn<QDate>("expiry"); // null: "Never Expire" ticked
     QTest::addColumn<QString>("keySize");
     QTest::addColumn<QString>("block");
 
-    const QString head = QStringLiteral("<GnupgKeyParms format=\"internal\">\nKey-Type: DSA\nKey-Length: 1024\n"
-                                        "Subkey-Type: ELG-E\nSubkey-Length: ");
-    QTest::newRow("no comment, no e-mail, never, no password")
-        << Entries{"Grace Tester", "", "", "", ""} << QDate() << QString()
-        << head + "2048\nName-Real: Grace Tester\nExpire-Date: 0\n%no-protection\n</GnupgKeyParms>";
-    QTest::newRow("everything, a date")
+    const QString curve = QStringLiteral("<GnupgKeyParms format=\"internal\">\nKey-Type: EDDSA\nKey-Curve: ed25519\n"
+                                         "Key-Usage: sign\nSubkey-Type: ECDH\nSubkey-Curve: cv25519\n"
+                                         "Subkey-Usage: encrypt\n");
+    const QString inTwoYears = QDate::currentDate().addYears(2).toString(QStringLiteral("yyyy-MM-dd"));
+    QTest::newRow("curve 25519, no comment, no e-mail, never, no password")
+        << Entries{"Grace Tester", "", "", "", ""} << int(KeyMgmt::Curve25519) << QDate() << QString()
+        << curve + "Name-Real: Grace Tester\nExpire-Date: 0\n%no-protection\n</GnupgKeyParms>";
+    // The password never goes into the block: GnuPG asks for it.
+    QTest::newRow("curve 25519, everything, two years")
         << Entries{QString::fromUtf8("Gr\u00e2ce Tester"), "grace@example.org", "work", "pw", "pw"}
-        << QDate::currentDate().addYears(1) << QStringLiteral("3072")
-        << head + QString::fromUtf8("3072\nName-Real: Gr\u00e2ce Tester\nName-Comment: work\n") +
-               "Name-Email: grace@example.org\nExpire-Date: " +
-               QDate::currentDate().addYears(1).toString(QStringLiteral("yyyy-MM-dd")) +
-               "\nPassphrase: pw\n</GnupgKeyParms>";
-    // GnuPG would round 2000 up to 2016 bits: the box shows and writes what GnuPG makes.
-    QTest::newRow("typed size off the 32-bit grid")
-        << Entries{"Grace Tester", "grace@example.org", "", "", ""} << QDate() << QStringLiteral("2000")
-        << head + "2016\nName-Real: Grace Tester\nName-Email: grace@example.org\nExpire-Date: 0\n%no-protection\n"
-                  "</GnupgKeyParms>";
+        << int(KeyMgmt::Curve25519) << QDate::currentDate().addYears(2) << QString()
+        << curve + QString::fromUtf8("Name-Real: Gr\u00e2ce Tester\nName-Comment: work\n") +
+               "Name-Email: grace@example.org\nExpire-Date: " + inTwoYears + "\n</GnupgKeyParms>";
+    QTest::newRow("RSA 4096")
+        << Entries{"Grace Tester", "grace@example.org", "", "pw", "pw"} << int(KeyMgmt::Rsa) << QDate()
+        << QStringLiteral("4096")
+        << "<GnupgKeyParms format=\"internal\">\nKey-Type: RSA\nKey-Length: 4096\nKey-Usage: sign\n"
+           "Subkey-Type: RSA\nSubkey-Length: 4096\nSubkey-Usage: encrypt\nName-Real: Grace Tester\n"
+           "Name-Email: grace@example.org\nExpire-Date: 0\n</GnupgKeyParms>";
+    // GnuPG would round 2000 up to 2016 bits: the box shows and writes what GnuPG makes. DSA
+    // stops at 3072 bits, ElGamal takes the size asked.
+    QTest::newRow("DSA and ElGamal, size off the 32-bit grid")
+        << Entries{"Grace Tester", "", "", "pw", "pw"} << int(KeyMgmt::DsaElGamal) << QDate() << QStringLiteral("2050")
+        << "<GnupgKeyParms format=\"internal\">\nKey-Type: DSA\nKey-Length: 2080\nKey-Usage: sign\n"
+           "Subkey-Type: ELG-E\nSubkey-Length: 2080\nSubkey-Usage: encrypt\nName-Real: Grace Tester\n"
+           "Expire-Date: 0\n</GnupgKeyParms>";
+    QTest::newRow("DSA and ElGamal 4096")
+        << Entries{"Grace Tester", "", "", "pw", "pw"} << int(KeyMgmt::DsaElGamal) << QDate() << QStringLiteral("4096")
+        << "<GnupgKeyParms format=\"internal\">\nKey-Type: DSA\nKey-Length: 3072\nKey-Usage: sign\n"
+           "Subkey-Type: ELG-E\nSubkey-Length: 4096\nSubkey-Usage: encrypt\nName-Real: Grace Tester\n"
+           "Expire-Date: 0\n</GnupgKeyParms>";
 }
 
 void TestKeyGen::parameterBlock()
 {
     QFETCH(Entries, entries);
+    QFETCH(int, algorithm);
     QFETCH(QDate, expiry);
     QFETCH(QString, keySize);
     QFETCH(QString, block);
@@ -262,15 +322,16 @@ void TestKeyGen::parameterBlock()
     QString written;
     withDialog([&](QWidget *w) {
         fill(w, entries);
+        chooseAlgorithm(w, algorithm);
         if (!keySize.isEmpty()) {
             QLineEdit *sizeText = child<QSpinBox>(w, "keySizeSpinBox")->findChild<QLineEdit *>();
             sizeText->selectAll();
             QTest::keyClicks(sizeText, keySize);
         }
-        if (expiry.isValid()) {
-            child<QCheckBox>(w, "neverExpireCheckBox")->click();
+        if (expiry.isValid())
             child<QDateEdit>(w, "expiryDateEdit")->setDate(expiry);
-        }
+        else
+            child<QCheckBox>(w, "neverExpireCheckBox")->click();
         // A password in the repetition only: validation stops OK, the size box has its say.
         child<QLineEdit>(w, "repeatPasswordEdit")->setText(entries.repeat + QStringLiteral("x"));
         pressOk(w);
@@ -283,26 +344,74 @@ void TestKeyGen::parameterBlock()
 void TestKeyGen::dialogInputs()
 {
     withDialog([&](QWidget *w) {
+        QComboBox *algorithm = child<QComboBox>(w, "algorithmComboBox");
+        QCOMPARE(algorithm->count(), 3);
+        QCOMPARE(algorithm->currentText(), QStringLiteral("Curve 25519 (recommended)"));
+        QCOMPARE(algorithm->itemText(1), QStringLiteral("RSA"));
+        QCOMPARE(algorithm->itemText(2), QStringLiteral("DSA and ElGamal (old)"));
+
+        // The size applies to RSA and DSA/ElGamal only.
         QSpinBox *size = child<QSpinBox>(w, "keySizeSpinBox");
-        QCOMPARE(size->value(), 2048);
+        QVERIFY(!size->isEnabled());
+        chooseAlgorithm(w, KeyMgmt::Rsa);
+        QVERIFY(size->isEnabled());
+        chooseAlgorithm(w, KeyMgmt::DsaElGamal);
+        QVERIFY(size->isEnabled());
+        chooseAlgorithm(w, KeyMgmt::Curve25519);
+        QVERIFY(!size->isEnabled());
+        QCOMPARE(size->value(), 3072);
         QCOMPARE(size->singleStep(), 256);
-        // GnuPG 2.2 gives 3072 bits for less than 1024 and 4096 for more than 4096.
-        QCOMPARE(size->minimum(), 1024);
+        QCOMPARE(size->minimum(), 2048);
         QCOMPARE(size->maximum(), 4096);
 
+        // Two years from today, changeable.
         QDateEdit *date = child<QDateEdit>(w, "expiryDateEdit");
-        QCOMPARE(date->date(), QDate::currentDate().addYears(5));
-        QCOMPARE(date->minimumDate(), QDate::currentDate());
-        QVERIFY(!date->isEnabled());
-        child<QCheckBox>(w, "neverExpireCheckBox")->click();
+        QCOMPARE(date->date(), QDate::currentDate().addYears(2));
+        QCOMPARE(date->minimumDate(), QDate::currentDate().addDays(1));
         QVERIFY(date->isEnabled());
         child<QCheckBox>(w, "neverExpireCheckBox")->click();
         QVERIFY(!date->isEnabled());
+        child<QCheckBox>(w, "neverExpireCheckBox")->click();
+        QVERIFY(date->isEnabled());
 
         QSlider *slider = child<QSlider>(w, "strengthSlider");
         QVERIFY(!slider->isEnabled());
         QCOMPARE(slider->maximum(), 6);
     });
+}
+
+void TestKeyGen::emptyPasswordAsks_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("declined") << false;
+    QTest::newRow("confirmed") << true;
+}
+
+void TestKeyGen::emptyPasswordAsks()
+{
+    QFETCH(bool, yes);
+    QString asked;
+    QString reportIcon;
+    bool stillOpen = false;
+    ModalAnswerer answerer;
+    answerer.queue([&](QWidget *w) {
+        fill(w, Entries{"Nora Nopass", "nora@example.org", "", "", ""});
+        pressOk(w);
+        stillOpen = w->isVisible();
+        if (stillOpen)
+            static_cast<QDialog *>(w)->reject();
+    });
+    answerer.queue(confirmNoPassword(yes, &asked));
+    answerer.queue(okToReport(&reportIcon));
+    answerer.queue(okToReport(&reportIcon));
+    mgmt->findChild<QAction *>(QStringLiteral("generateKeyAction"))->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(asked, QStringLiteral("You have entered no password. The secret key will be stored without protection: "
+                                   "anyone who gets a copy of it can use it.\n\nGenerate the key without a password?"));
+    QCOMPARE(stillOpen, !yes);
+    QCOMPARE(keyIdsInDb().size(), yes ? 2 : 1);
+    if (yes)
+        QCOMPARE(reportIcon, QStringLiteral("information"));
 }
 
 void TestKeyGen::strength_data()
@@ -335,14 +444,35 @@ void TestKeyGen::strength()
 
 void TestKeyGen::generation_data()
 {
+    QTest::addColumn<int>("algorithm");
+    QTest::addColumn<int>("size");
     QTest::addColumn<QString>("password");
-    QTest::newRow("no password") << QString();
-    QTest::newRow("password") << QStringLiteral("Gina-pw-1");
+    // GnuPG's colon listing: size and algorithm of the primary key, then of the subkey.
+    QTest::addColumn<QByteArray>("primary");
+    QTest::addColumn<QByteArray>("subkey");
+    QTest::addColumn<QStringList>("listed"); // the algorithms the program's listing names
+    QTest::newRow("curve 25519, no password")
+        << int(KeyMgmt::Curve25519) << 0 << QString() << QByteArray(":255:22:") << QByteArray(":255:18:")
+        << QStringList{QStringLiteral("ed25519"), QStringLiteral("cv25519")};
+    QTest::newRow("curve 25519, password")
+        << int(KeyMgmt::Curve25519) << 0 << QStringLiteral("Gina-pw-1") << QByteArray(":255:22:")
+        << QByteArray(":255:18:") << QStringList{QStringLiteral("ed25519"), QStringLiteral("cv25519")};
+    QTest::newRow("RSA 2048, password") << int(KeyMgmt::Rsa) << 2048 << QStringLiteral("Gina-pw-1")
+                                        << QByteArray(":2048:1:") << QByteArray(":2048:1:")
+                                        << QStringList{QStringLiteral("rsa2048"), QStringLiteral("rsa2048")};
+    QTest::newRow("DSA and ElGamal 2048, password")
+        << int(KeyMgmt::DsaElGamal) << 2048 << QStringLiteral("Gina-pw-1") << QByteArray(":2048:17:")
+        << QByteArray(":2048:16:") << QStringList{QStringLiteral("dsa2048"), QStringLiteral("elg2048")};
 }
 
 void TestKeyGen::generation()
 {
+    QFETCH(int, algorithm);
+    QFETCH(int, size);
     QFETCH(QString, password);
+    QFETCH(QByteArray, primary);
+    QFETCH(QByteArray, subkey);
+    QFETCH(QStringList, listed);
 
     // The running program: main window, key management opened from it.
     delete mgmt;
@@ -369,25 +499,36 @@ void TestKeyGen::generation()
         ModalAnswerer answerer;
         answerer.queue([&](QWidget *w) {
             fill(w, Entries{name, "gina@example.org", "", password, password});
-            child<QSpinBox>(w, "keySizeSpinBox")->setValue(1024);
+            chooseAlgorithm(w, algorithm);
+            if (size)
+                child<QSpinBox>(w, "keySizeSpinBox")->setValue(size);
             pressOk(w);
         });
+        QString asked;
+        if (password.isEmpty())
+            answerer.queue(confirmNoPassword(true, &asked));
         answerer.queue(okToReport(&reportIcon));
         answerer.queue(okToReport(&reportIcon));
         keyMgmt->findChild<QAction *>(QStringLiteral("generateKeyAction"))->trigger();
         QVERIFY(waitForJobs());
         seen = answerer.seen;
     }
-    // The dialog, perhaps the progress dialog, and the report. GnuPG's second question for the
-    // new key's passphrase (an agent that caches nothing forgets it before the subkey) is
-    // answered with the one typed: no prompt.
-    QVERIFY(seen.size() == 2 || seen.size() == 3);
+    // The dialog, the question about no password, perhaps the progress dialog, and the report.
+    // GnuPG's questions for the new key's passphrase are answered with the one typed: no prompt.
+    const int questions = password.isEmpty() ? 1 : 0;
+    QVERIFY(seen.size() == 2 + questions || seen.size() == 3 + questions);
     for (const Seen &s : seen)
         QVERIFY2(s.title != QLatin1String("Enter Password"), qPrintable(s.text));
 
-    // GnuPG made what was asked: DSA 1024 with an ElGamal subkey of 1024 bits.
+    // GnuPG made what was asked, expiring in two years.
     const QByteArray listing = runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys"), name});
-    QVERIFY2(listing.contains(":1024:17:") && listing.contains(":1024:16:"), listing.constData());
+    const QList<QByteArray> lines = listing.split('\n');
+    const auto sec = std::find_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.startsWith("sec:"); });
+    const auto ssb = std::find_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.startsWith("ssb:"); });
+    QVERIFY2(sec != lines.end() && ssb != lines.end(), listing.constData());
+    QVERIFY2(sec->contains(primary) && ssb->contains(subkey), listing.constData());
+    const QDate expires = QDateTime::fromSecsSinceEpoch(sec->split(':').value(6).toLongLong()).date();
+    QVERIFY2(qAbs(expires.daysTo(QDate::currentDate().addYears(2))) <= 1, qPrintable(expires.toString()));
     QString newId;
     QString newFingerprint;
     for (const QByteArray &line : listing.split('\n')) {
@@ -416,6 +557,10 @@ void TestKeyGen::generation()
     QCOMPARE(resets.size(), 0);
     QCOMPARE(inserted.size(), 1);
     QCOMPARE(keys->rowCount(), 2);
+    QStringList algorithms;
+    for (const Core::Subkey &sub : keys->keyByFingerprint(newFingerprint).subkeys())
+        algorithms << sub.algorithmName;
+    QCOMPARE(algorithms, listed);
     const QList<KeyList *> lists = window->findChildren<KeyList *>() + keyMgmt->findChildren<KeyList *>();
     QCOMPARE(lists.size(), 2);
     for (KeyList *list : lists) {
@@ -452,9 +597,7 @@ void TestKeyGen::generationFailureReported()
     QString reportIcon;
     ModalAnswerer answerer;
     answerer.queue([](QWidget *w) {
-        fill(w, Entries{"Hank Refused", "hank@example.org", "", "", ""});
-        child<QSpinBox>(w, "keySizeSpinBox")->setValue(1024);
-        child<QCheckBox>(w, "neverExpireCheckBox")->click();
+        fill(w, Entries{"Hank Refused", "hank@example.org", "", "pw", "pw"});
         QDateEdit *expiry = child<QDateEdit>(w, "expiryDateEdit");
         expiry->setMinimumDate(QDate(2000, 1, 1));
         expiry->setDate(QDate(2001, 2, 3));
@@ -473,6 +616,67 @@ void TestKeyGen::generationFailureReported()
     QCOMPARE(report->text, QStringLiteral("The key could not be generated:\nGeneral error"));
     QCOMPARE(keyIdsInDb(), QStringList{AliceId});
     QCOMPARE(model->rowCount(), 1);
+}
+
+void TestKeyGen::sequoiaEncryptsToDefaultKey()
+{
+    // Sequoia refuses keys it deems too weak as recipients: the default key must not be one.
+    const QString sq = QStandardPaths::findExecutable(QStringLiteral("sq"));
+    if (sq.isEmpty())
+        QSKIP("Sequoia's sq is not installed");
+    delete mgmt;
+    mgmt = nullptr;
+    std::unique_ptr<GpgWin> window(new GpgWin());
+    window->show();
+    QVERIFY(waitForJobs());
+    window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
+    KeyMgmt *keyMgmt = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *k = qobject_cast<KeyMgmt *>(w))
+            keyMgmt = k;
+    }
+    QVERIFY(keyMgmt);
+    const QString password = QStringLiteral("Sq-interop-1");
+    {
+        QString reportIcon;
+        ModalAnswerer answerer;
+        answerer.queue([&](QWidget *w) {
+            fill(w, Entries{"Ivy Interop", "ivy@example.org", "", password, password});
+            pressOk(w);
+        });
+        answerer.queue(okToReport(&reportIcon));
+        answerer.queue(okToReport(&reportIcon));
+        keyMgmt->findChild<QAction *>(QStringLiteral("generateKeyAction"))->trigger();
+        QVERIFY(waitForJobs());
+        QCOMPARE(reportIcon, QStringLiteral("information"));
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString certFile = dir.filePath(QStringLiteral("ivy.pub.asc"));
+    QFile cert(certFile);
+    QVERIFY(cert.open(QIODevice::WriteOnly));
+    cert.write(runGpg({QStringLiteral("--armor"), QStringLiteral("--export"), QStringLiteral("ivy@example.org")}));
+    cert.close();
+
+    const QByteArray plain = "Sequoia to sealpad";
+    QProcess encrypt;
+    encrypt.start(sq, {QStringLiteral("encrypt"), QStringLiteral("--recipient-cert"), certFile});
+    QVERIFY(encrypt.waitForStarted());
+    encrypt.write(plain);
+    encrypt.closeWriteChannel();
+    QVERIFY(encrypt.waitForFinished(60000));
+    QVERIFY2(encrypt.exitCode() == 0, encrypt.readAllStandardError().constData());
+    const QByteArray message = encrypt.readAllStandardOutput();
+    QVERIFY(message.startsWith("-----BEGIN PGP MESSAGE-----"));
+
+    QPlainTextEdit *edit = window->findChild<QPlainTextEdit *>();
+    edit->setPlainText(QString::fromLatin1(message));
+    ModalAnswerer answerer;
+    answerer.queueText(password);
+    window->findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(edit->toPlainText(), QString::fromLatin1(plain));
+    QCOMPARE(answerer.seen.size(), 1);
 }
 
 QTEST_MAIN(TestKeyGen)

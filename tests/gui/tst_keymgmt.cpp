@@ -10,11 +10,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -117,6 +121,10 @@ private slots:
     void geometry_data();
     void geometry();
     void layoutWrittenAtCloseAndRestored();
+    void changeExpiry_data();
+    void changeExpiry();
+    void changeExpiryNeedsOwnKey();
+    void unusableKeysTickable();
 
 private:
     void createWindow();
@@ -291,7 +299,7 @@ void TestKeyMgmt::deleteKeys()
     if (fromContextMenu) {
         QMenu *popup = mgmt->findChild<KeyList *>()->findChild<QMenu *>();
         QVERIFY(popup);
-        QCOMPARE(popup->actions().size(), 2);
+        QCOMPARE(popup->actions().size(), 3);
         command = popup->actions().first();
         QCOMPARE(command, action("deleteSelectedAction"));
     }
@@ -650,6 +658,132 @@ void TestKeyMgmt::layoutWrittenAtCloseAndRestored()
     mgmt->show();
     QVERIFY(mgmt->findChild<QToolBar *>()->isHidden());
     QCOMPARE(mgmt->size(), QSize(800, 400));
+}
+
+namespace {
+
+QString BobFingerprint()
+{
+    const QList<QByteArray> lines =
+        runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), BobId}).split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("fpr:"))
+            return QString::fromLatin1(line.split(':').value(9));
+    }
+    return QString();
+}
+
+// GnuPG's expiry of the primary key and of the subkey; 0 for never.
+QPair<qint64, qint64> expiriesInDb(const QString &keyId)
+{
+    qint64 primary = -1;
+    qint64 sub = -1;
+    const QList<QByteArray> lines =
+        runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), keyId}).split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("pub:"))
+            primary = line.split(':').value(6).toLongLong();
+        if (line.startsWith("sub:"))
+            sub = line.split(':').value(6).toLongLong();
+    }
+    return {primary, sub};
+}
+
+} // namespace
+
+void TestKeyMgmt::changeExpiry_data()
+{
+    QTest::addColumn<QDate>("date"); // null: never
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("in three years") << QDate::currentDate().addYears(3) << BobPassphrase << true;
+    QTest::newRow("never") << QDate() << BobPassphrase << true;
+    QTest::newRow("prompt cancelled") << QDate::currentDate().addYears(3) << QString() << false;
+}
+
+void TestKeyMgmt::changeExpiry()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, password);
+    QFETCH(bool, changed);
+
+    int code = -1;
+    runGpg({QStringLiteral("--batch"), QStringLiteral("--import")}, readData(QStringLiteral("bob.sec.asc")), &code);
+    QCOMPARE(code, 0);
+    // Start from a date, so that "never" is a change too.
+    runGpg({QStringLiteral("--batch"), QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"),
+            QStringLiteral("--passphrase"), BobPassphrase, QStringLiteral("--quick-set-expire"), BobFingerprint(),
+            QStringLiteral("1y")},
+           QByteArray(), &code);
+    model->reload();
+    QVERIFY(waitForJobs());
+    const QPair<qint64, qint64> before = expiriesInDb(BobId);
+    createWindow();
+    mgmt->show();
+    select({BobId});
+
+    ModalAnswerer answerer;
+    answerer.queue([date](QWidget *w) {
+        auto *never = w->findChild<QCheckBox *>(QStringLiteral("newNeverExpireCheckBox"));
+        never->setChecked(!date.isValid());
+        if (date.isValid())
+            w->findChild<QDateEdit *>(QStringLiteral("newExpiryDateEdit"))->setDate(date);
+        w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    if (password.isEmpty())
+        answerer.queueReject();
+    else
+        answerer.queueText(password);
+    action("changeExpiryAction")->trigger();
+    QVERIFY(waitForJobs());
+
+    QVERIFY(answerer.seen.size() >= 2);
+    QCOMPARE(answerer.seen.at(0).title, QStringLiteral("Change Expiry Date"));
+    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Enter Password"));
+    QVERIFY2(answerer.seen.at(1).text.startsWith(
+                 QStringLiteral("Enter the password of this key to change its expiry date:")),
+             qPrintable(answerer.seen.at(1).text));
+    // One question for both the primary key and its subkey, and no error box.
+    QCOMPARE(answerer.seen.size(), 2);
+    const QPair<qint64, qint64> after = expiriesInDb(BobId);
+    if (!changed) {
+        QCOMPARE(after, before);
+        return;
+    }
+    if (!date.isValid()) {
+        QCOMPARE(after, (QPair<qint64, qint64>(0, 0)));
+    } else {
+        for (qint64 t : {after.first, after.second})
+            QCOMPARE(QDateTime::fromSecsSinceEpoch(t).date(), date);
+    }
+    // The lists show the new date.
+    QCOMPARE(cellText(list(), BobId, KeyModel::ExpiryColumn),
+             date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QStringLiteral("never"));
+}
+
+void TestKeyMgmt::changeExpiryNeedsOwnKey()
+{
+    createWindow();
+    mgmt->show();
+    select({CarolId});
+    ModalAnswerer answerer;
+    answerer.queueButton(QMessageBox::Ok);
+    action("changeExpiryAction")->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.at(0).text, QStringLiteral("Only the expiry date of an own key pair can be changed."));
+}
+
+void TestKeyMgmt::unusableKeysTickable()
+{
+    // Key management lists and ticks keys that cannot encrypt, for export and deletion.
+    const QString expired = makeKey(QStringLiteral("Old Key <old@example.org>"), NewKey::Expired);
+    QVERIFY(!expired.isEmpty());
+    model->reload();
+    QVERIFY(waitForJobs());
+    createWindow();
+    QVERIFY(setTicked(list(), expired.right(16)));
+    QCOMPARE(list()->getChecked(), QStringList{expired.right(16)});
 }
 
 QTEST_MAIN(TestKeyMgmt)

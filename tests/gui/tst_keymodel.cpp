@@ -1,5 +1,6 @@
 #include "decryptjob.h"
 #include "importjob.h"
+#include "keycheckproxy.h"
 #include "keylist.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
@@ -41,6 +42,9 @@ private slots:
     void storedPassphraseOnlyForItsKey();
     void refreshTouchesOnlyTheNamedKeys_data();
     void refreshTouchesOnlyTheNamedKeys();
+    void searchFollowsRefresh();
+    void foldedIgnoresCaseAndAccents_data();
+    void foldedIgnoresCaseAndAccents();
 
 private:
     Core::DecryptResult decrypt(const QByteArray &message);
@@ -202,6 +206,45 @@ void TestKeyModel::refreshTouchesOnlyTheNamedKeys()
     QCOMPARE(listedSorted, ids);
     QVERIFY(isTicked(&list, AliceId));
     QCOMPARE(list.getChecked(), QStringList{AliceId});
+}
+
+// A user id added behind the program's back is found once the key is listed again.
+void TestKeyModel::searchFollowsRefresh()
+{
+    model->reload();
+    QVERIFY(waitForJobs());
+    KeyCheckProxy proxy;
+    proxy.setSourceModel(model.get());
+    proxy.setSearchText(QStringLiteral("Zweitname"));
+    QCOMPARE(proxy.rowCount(), 0);
+    int code = -1;
+    runGpg({QStringLiteral("--batch"), QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"),
+            QStringLiteral("--passphrase"), QString(), QStringLiteral("--quick-add-uid"), AliceId,
+            QStringLiteral("Alice Zweitname <alice@second.example>")},
+           QByteArray(), &code);
+    QCOMPARE(code, 0);
+    model->refresh({fingerprintOf(AliceId)});
+    QVERIFY(waitForJobs());
+    QCOMPARE(proxy.rowCount(), 1);
+    QCOMPARE(proxy.index(0, 0).data(KeyModel::KeyIdRole).toString(), AliceId);
+}
+
+void TestKeyModel::foldedIgnoresCaseAndAccents_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("accents") << QString::fromUtf8("\u00c9mile M\u00fcller") << "emile muller";
+    QTest::newRow("composed by hand") << QString::fromUtf8("E\u0301mile") << "emile";
+    QTest::newRow("ligature") << QString::fromUtf8("\ufb01ne") << "fine";
+    QTest::newRow("Greek capital") << QString::fromUtf8("\u0391\u03b8\u03ae\u03bd\u03b1")
+                                   << QString::fromUtf8("\u03b1\u03b8\u03b7\u03bd\u03b1");
+}
+
+void TestKeyModel::foldedIgnoresCaseAndAccents()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(KeyModel::folded(text), folded);
 }
 
 QTEST_MAIN(TestKeyModel)
