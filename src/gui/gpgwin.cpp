@@ -13,7 +13,7 @@
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
-#include "mimeparser.h"
+#include "mimemessage.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "settingsdialog.h"
@@ -536,9 +536,8 @@ void GpgWin::decrypt()
         if (result.output.isEmpty() && result.text.isEmpty())
             return;
         if (result.text.isEmpty()) {
-            QByteArray out = result.output;
-            parseMime(&out);
-            replaceText(QString::fromUtf8(Core::upToNul(out)));
+            if (!showMime(result.output))
+                replaceText(QString::fromUtf8(Core::upToNul(result.output)));
         } else {
             replaceText(result.text);
         }
@@ -665,38 +664,26 @@ void GpgWin::appendSelectedKeys()
     job->start(keyIds);
 }
 
-void GpgWin::parseMime(QByteArray *message)
+bool GpgWin::showMime(const QByteArray &message)
 {
-    if (!isMultipartMixed(*message)) {
+    if (!MimeMessage::isMime(message)) {
         qDebug() << "no multipart";
-        return;
+        return false;
     }
     qDebug() << "multipart";
-    const MimeParser parser(*message);
-    // Without a single part the message would become empty text and the decrypted text
-    // would be lost: show it as it is.
-    if (parser.parts().isEmpty())
-        return;
-    QByteArray text;
-    bool attachmentSeen = false;
-    for (const MessagePart &part : parser.parts()) {
-        const QString type = fieldValue(part.header, QStringLiteral("Content-Type"));
-        const QString encoding = fieldValue(part.header, QStringLiteral("Content-Transfer-Encoding"));
-        if (type == QLatin1String("text/plain") && encoding != QLatin1String("base64")) {
-            QByteArray body;
-            if (encoding == QLatin1String("quoted-printable"))
-                decodeQuotedPrintable(part.body, body);
-            else
-                body = part.body;
-            text.append(Core::upToNul(body));
-        } else {
-            attachments->addFile(part);
-            attachmentSeen = true;
-        }
-    }
-    *message = text;
-    if (attachmentSeen)
+    const MimeMessage mime(message);
+    if (!mime.isSplit())
+        return false;
+    for (const MimeAttachment &file : mime.attachments())
+        attachments->addFile(file);
+    replaceText(mime.text());
+    if (!mime.attachments().isEmpty())
         attachmentDock->show();
+    if (!mime.unknownCharsets().isEmpty())
+        statusBar()->showMessage(tr("The message names a character set that is not known here (%1); its text is "
+                                    "shown as UTF-8.")
+                                     .arg(mime.unknownCharsets().join(QStringLiteral(", "))));
+    return true;
 }
 
 // ---- Other windows --------------------------------------------------------------------------

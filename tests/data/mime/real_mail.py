@@ -8,7 +8,8 @@ see of it, as JSON on standard output:
  "files": [{"name": proposed file name, "type": content type, "data": base64 of the original bytes}]}
 
 The file bytes are the ones handed to the email package, so a reader that decodes the mail
-must give back exactly these.
+must give back exactly these. Texts end with a line break: the package adds one to a text
+without it.
 """
 import base64
 import email.policy
@@ -30,8 +31,8 @@ PATCH = ("diff --git a/main.c b/main.c\n--- a/main.c\n+++ b/main.c\n@@ -1,3 +1,3
 KEY = ("-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEZXXXXXYJKwYBBAHaRw8BAQdA\n=abcd\n"
        "-----END PGP PUBLIC KEY BLOCK-----\n")
 HTML = ("<html><head><title>Report</title><style>p { color: red; }</style></head><body>"
-        "<p>Hello Bob,</p>\n<p>the <b>numbers</b> &amp; notes&nbsp;are attached.<br>Alice</p></body></html>")
-HTML_AS_TEXT = "Hello Bob,\nthe numbers & notes\u00a0are attached.\nAlice\n"
+        "<p>Hello Bob,</p>\n<p>the <b>numbers</b> &amp; notes&#8211;all&#x20ac; attached.<br>Alice</p></body></html>\n")
+HTML_AS_TEXT = "Hello Bob,\nthe numbers & notes\u2013all\u20ac attached.\nAlice\n"
 
 
 def file_entry(name, ctype, data):
