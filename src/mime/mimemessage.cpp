@@ -65,7 +65,8 @@ bool MimeMessage::isMime(QByteArrayView text)
 MimeMessage::MimeMessage(const QByteArray &message)
 {
     const MimeEntity root = MimeEntity::parse(message);
-    if (root.isMultipart() && root.children().isEmpty())
+    // A multipart without parts, or with a boundary too long to be one.
+    if (root.header().mimeType().startsWith(QLatin1String("multipart/")) && root.children().isEmpty())
         return;
     split = true;
     walk(root);
@@ -141,7 +142,31 @@ QString MimeMessage::safeFileName(const QString &name)
     qsizetype dots = 0;
     while (dots < result.size() && result.at(dots) == QLatin1Char('.'))
         ++dots;
-    return result.mid(dots);
+    return fitName(result.mid(dots));
+}
+
+QString MimeMessage::fitName(const QString &name)
+{
+    // File systems take 255 bytes of a name; a longer one could never be saved. The end of
+    // the name is cut, the suffix kept when it is short.
+    constexpr qsizetype MaxBytes = 255;
+    if (name.size() * 3 <= MaxBytes || name.toUtf8().size() <= MaxBytes)
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot > 0 && name.size() - dot <= 16 ? name.mid(dot) : QString();
+    const qsizetype room = MaxBytes - suffix.toUtf8().size();
+    const QList<uint> characters = name.left(name.size() - suffix.size()).toUcs4();
+    QString base;
+    qsizetype used = 0;
+    for (const uint c : characters) {
+        const qsizetype bytes = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (used + bytes > room)
+            break;
+        used += bytes;
+        const char32_t ch = c;
+        base += QString::fromUcs4(&ch, 1);
+    }
+    return base + suffix;
 }
 
 QString MimeMessage::nameForType(const QString &type, int number)

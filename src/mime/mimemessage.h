@@ -32,7 +32,7 @@ public:
     const QStringList &unknownCharsets() const { return unknown; }
 
     // The sender chooses the name: only a plain file name is ever proposed, never a path, no
-    // control or direction characters, no leading dots.
+    // control or direction characters, no leading dots, at most 255 bytes.
     static QString safeFileName(const QString &name);
     // A name for a part that has none, from its place and its type: "attachment-2.pdf".
     static QString nameForType(const QString &type, int number);
@@ -40,6 +40,7 @@ public:
     static MimeAttachment attachmentOf(const MimeEntity &part, int number);
 
 private:
+    static QString fitName(const QString &name);
     void walk(const MimeEntity &entity);
     void leaf(const MimeEntity &entity);
     void appendText(const MimeEntity &entity, bool html);

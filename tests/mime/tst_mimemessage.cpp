@@ -364,6 +364,10 @@ void TestMimeMessage::makesNamesSafe_data()
     QTest::newRow("control and direction characters") << QStringLiteral("a\u0001b\u202Etxt.exe\u2066") << "abtxt.exe";
     QTest::newRow("leading dots") << "...bashrc" << "bashrc";
     QTest::newRow("only dots") << ".." << "";
+    QTest::newRow("cut to 255 bytes, suffix kept") << QString(300, QChar(0xfc)) + QStringLiteral(".pdf")
+                                                    << QString(125, QChar(0xfc)) + QStringLiteral(".pdf");
+    QTest::newRow("cut without a short suffix") << QStringLiteral("a.") + QString(300, QLatin1Char('b'))
+                                                << QStringLiteral("a.") + QString(253, QLatin1Char('b'));
 }
 
 void TestMimeMessage::makesNamesSafe()
