@@ -95,9 +95,9 @@ void Attachments::saveAll()
         taken.insert(name);
         const QString path = dir.filePath(name);
         if (QFileInfo::exists(path)) {
-            const QMessageBox::StandardButton answer =
-                QMessageBox::question(this, tr("Save All Files"), tr("The file %1 exists already. Replace it?").arg(path),
-                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+            const QMessageBox::StandardButton answer = QMessageBox::question(
+                this, tr("Save All Files"), tr("The file %1 exists already. Replace it?").arg(path),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
             if (answer == QMessageBox::Cancel)
                 return;
             if (answer != QMessageBox::Yes)

@@ -12,8 +12,8 @@ bool isHtmlSpace(QChar c)
 
 bool isBlockTag(QStringView name)
 {
-    static const char *const blocks[] = {"p",  "div", "tr", "li", "h1", "h2", "h3", "h4", "h5", "h6", "blockquote",
-                                         "ul", "ol",  "table", "pre", "hr", "dd", "dt", "address"};
+    static const char *const blocks[] = {"p",          "div", "tr", "li",    "h1",  "h2", "h3", "h4", "h5",     "h6",
+                                         "blockquote", "ul",  "ol", "table", "pre", "hr", "dd", "dt", "address"};
     for (const char *block : blocks) {
         if (name == QLatin1String(block))
             return true;
@@ -44,8 +44,8 @@ qsizetype readReference(QStringView html, qsizetype at, QString &out)
         if (!ok)
             return 0;
         // A reference to a control character, a surrogate or beyond Unicode stands for U+FFFD.
-        const bool valid = code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF) &&
-                           (code >= 0x20 || code == '\n' || code == '\t');
+        const bool valid =
+            code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF) && (code >= 0x20 || code == '\n' || code == '\t');
         const char32_t ch = valid ? char32_t(code) : char32_t(0xFFFD);
         out.append(QString::fromUcs4(&ch, 1));
         return semicolon + 1;
@@ -54,9 +54,9 @@ qsizetype readReference(QStringView html, qsizetype at, QString &out)
     {
         const char *name;
         char16_t ch;
-    } entities[] = {{"amp", u'&'},     {"lt", u'<'},      {"gt", u'>'},      {"quot", u'"'},   {"apos", u'\''},
-                    {"nbsp", u'\u00a0'}, {"copy", u'\u00a9'}, {"reg", u'\u00ae'}, {"euro", u'\u20ac'},
-                    {"hellip", u'\u2026'}, {"ndash", u'\u2013'}, {"mdash", u'\u2014'}};
+    } entities[] = {{"amp", u'&'},       {"lt", u'<'},          {"gt", u'>'},         {"quot", u'"'},
+                    {"apos", u'\''},     {"nbsp", u'\u00a0'},   {"copy", u'\u00a9'},  {"reg", u'\u00ae'},
+                    {"euro", u'\u20ac'}, {"hellip", u'\u2026'}, {"ndash", u'\u2013'}, {"mdash", u'\u2014'}};
     for (const auto &entity : entities) {
         if (name == QLatin1String(entity.name)) {
             out.append(QChar(entity.ch));

@@ -110,10 +110,11 @@ MimeHeader MimeHeader::parse(QByteArrayView block)
             continue;
         }
         const qsizetype colon = line.indexOf(':');
-        inField = colon > 0;
+        const QByteArrayView name = colon < 0 ? QByteArrayView() : trimmed(line.first(colon));
+        inField = !name.isEmpty();
         if (!inField)
             continue;
-        header.headerFields.append(Field{lower(trimmed(line.first(colon))), line.sliced(colon + 1).toByteArray()});
+        header.headerFields.append(Field{lower(name), line.sliced(colon + 1).toByteArray()});
     }
     for (Field &field : header.headerFields) {
         // A zero byte ends the value: what follows would be cut by any C string further on.
@@ -215,6 +216,8 @@ QList<MimeHeader::Parameter> MimeHeader::parameters(QByteArrayView value)
                 name.truncate(star);
             }
         }
+        if (name.isEmpty())
+            continue;
         if (encoded && section < 0)
             section = 0;
         auto found = index.constFind(name);

@@ -13,15 +13,15 @@ class MimeHeader
 public:
     struct Field
     {
-        QByteArray name; // lower case
+        QByteArray name;  // lower case
         QByteArray value; // unfolded, trimmed, cut at a zero byte
     };
 
     struct Parameter
     {
-        QByteArray name; // lower case, without the RFC 2231 section and asterisk
+        QByteArray name;  // lower case, without the RFC 2231 section and asterisk
         QByteArray bytes; // unquoted, percent escapes decoded
-        QString charset; // of an RFC 2231 extended value; empty for a plain one
+        QString charset;  // of an RFC 2231 extended value; empty for a plain one
         bool extended = false;
     };
 

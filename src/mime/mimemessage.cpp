@@ -175,9 +175,12 @@ QString MimeMessage::nameForType(const QString &type, int number)
     {
         const char *type;
         const char *suffix;
-    } known[] = {{"text/plain", "txt"},          {"text/html", "html"},
-                 {"message/rfc822", "eml"},      {"application/pgp-keys", "asc"},
-                 {"application/pgp-signature", "asc"}, {"application/octet-stream", "bin"}};
+    } known[] = {{"text/plain", "txt"},
+                 {"text/html", "html"},
+                 {"message/rfc822", "eml"},
+                 {"application/pgp-keys", "asc"},
+                 {"application/pgp-signature", "asc"},
+                 {"application/octet-stream", "bin"}};
     QString suffix;
     for (const auto &entry : known) {
         if (type == QLatin1String(entry.type))

@@ -21,8 +21,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSettings>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,7 +84,8 @@ QString pythonProgram()
     const QString onPath = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (!onPath.isEmpty())
         return onPath;
-    return QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable() ? QStringLiteral("/usr/bin/python3") : QString();
+    return QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable() ? QStringLiteral("/usr/bin/python3")
+                                                                        : QString();
 }
 
 // What the save dialog proposed, before it is answered with `target`.
@@ -185,15 +186,22 @@ void TestAttachments::cellsShowNameAndType_data()
     QTest::addColumn<QString>("size");
     QTest::newRow("quoted name without its quotes")
         << QByteArray("Content-Type: application/pdf; name=\"report.pdf\"") << "report.pdf"
-        << "application/pdf" << "4 bytes";
+        << "application/pdf"
+        << "4 bytes";
     // A name parameter is no file name in Content-Disposition: the name comes from the type.
     QTest::newRow("name only in another field")
         << QByteArray("Content-Type: application/pdf\nContent-Disposition: attachment; name=\"r.pdf\"")
-        << "attachment-2.pdf" << "application/pdf" << "4 bytes";
+        << "attachment-2.pdf"
+        << "application/pdf"
+        << "4 bytes";
     QTest::newRow("first Content-Type field counts")
-        << QByteArray("Content-Type: A/B\nContent-Type: c/d; name=x") << "attachment-2.bin" << "a/b" << "4 bytes";
+        << QByteArray("Content-Type: A/B\nContent-Type: c/d; name=x") << "attachment-2.bin"
+        << "a/b"
+        << "4 bytes";
     QTest::newRow("no Content-Type, decoded size")
-        << QByteArray("Content-Transfer-Encoding: base64") << "attachment-2.bin" << "" << "3 bytes";
+        << QByteArray("Content-Transfer-Encoding: base64") << "attachment-2.bin"
+        << ""
+        << "3 bytes";
 }
 
 void TestAttachments::cellsShowNameAndType()
@@ -284,13 +292,15 @@ void TestAttachments::savesDecodedBytesUnderPlainName_data()
         << foldedBase64(bytes) << "report.pdf" << bytes;
     QTest::newRow("base64 in one line")
         << QByteArray("Content-Type: application/pdf; name=\"report.pdf\"\nContent-Transfer-Encoding: base64")
-                                        << bytes.toBase64() << "report.pdf" << bytes;
+        << bytes.toBase64() << "report.pdf" << bytes;
     QTest::newRow("7bit decoded as 7bit")
         << QByteArray("Content-Type: text/plain; name=notes.txt\nContent-Transfer-Encoding: 7bit")
         << QByteArray("QU\r\nJD*") << "notes.txt" << QByteArray("QU\nJD*");
     QTest::newRow("quoted-printable") << QByteArray("Content-Type: text/csv; name=a.csv\n"
                                                     "Content-Transfer-Encoding: Quoted-Printable")
-                                      << QByteArray("a=3D=C3=BC=\nb\n") << "a.csv" << QByteArray("a=\xc3\xbc" "b\n");
+                                      << QByteArray("a=3D=C3=BC=\nb\n") << "a.csv"
+                                      << QByteArray("a=\xc3\xbc"
+                                                    "b\n");
     QTest::newRow("name only in Content-Disposition")
         << QByteArray("Content-Type: application/pdf\nContent-Disposition: attachment; filename=\"r.pdf\"\n"
                       "Content-Transfer-Encoding: base64")
@@ -306,8 +316,8 @@ void TestAttachments::savesDecodedBytesUnderPlainName_data()
                       "Content-Transfer-Encoding: base64")
         << QByteArray("QUJD") << "evil.exe" << QByteArray("ABC");
     QTest::newRow("only dots: named from the type")
-        << QByteArray("Content-Type: text/plain; name=\"..\"\nContent-Transfer-Encoding: base64")
-        << QByteArray("QUJD") << "attachment-2.txt" << QByteArray("ABC");
+        << QByteArray("Content-Type: text/plain; name=\"..\"\nContent-Transfer-Encoding: base64") << QByteArray("QUJD")
+        << "attachment-2.txt" << QByteArray("ABC");
 }
 
 void TestAttachments::savesDecodedBytesUnderPlainName()
@@ -407,7 +417,8 @@ void TestAttachments::contextMenuSavesTheSelectedPart()
     QCOMPARE(answerer.seen.size(), 0);
 
     widget.addFile(makePart("Content-Type: text/plain; name=first.txt\nContent-Transfer-Encoding: base64", "Zmlyc3Q="));
-    widget.addFile(makePart("Content-Type: text/plain; name=second.txt\nContent-Transfer-Encoding: base64", "c2Vjb25k"));
+    widget.addFile(
+        makePart("Content-Type: text/plain; name=second.txt\nContent-Transfer-Encoding: base64", "c2Vjb25k"));
     view->selectRow(1);
     Proposal proposal;
     answerer.queue(chooseFile(&proposal, path));
@@ -592,11 +603,11 @@ void TestAttachments::mailLibraryMessage()
 void TestAttachments::realMail_data()
 {
     QTest::addColumn<QString>("mail");
-    const QStringList cases{QStringLiteral("policy default"),        QStringLiteral("policy SMTP"),
-                            QStringLiteral("legacy"),                QStringLiteral("alternative with HTML"),
-                            QStringLiteral("HTML only"),             QStringLiteral("base64 text"),
-                            QStringLiteral("ISO-8859-1 text"),       QStringLiteral("RFC 2231 names"),
-                            QStringLiteral("RFC 2047 names"),        QStringLiteral("protected headers")};
+    const QStringList cases{QStringLiteral("policy default"),  QStringLiteral("policy SMTP"),
+                            QStringLiteral("legacy"),          QStringLiteral("alternative with HTML"),
+                            QStringLiteral("HTML only"),       QStringLiteral("base64 text"),
+                            QStringLiteral("ISO-8859-1 text"), QStringLiteral("RFC 2231 names"),
+                            QStringLiteral("RFC 2047 names"),  QStringLiteral("protected headers")};
     for (const QString &mail : cases)
         QTest::newRow(qPrintable(mail)) << mail;
 }
@@ -646,7 +657,8 @@ void TestAttachments::unknownCharsetIsNoted()
 {
     openWindow("[mime]\nparsemime=true\n");
     decryptInWindow("MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=b\n\n--b\n"
-                    "Content-Type: text/plain; charset=x-martian\n\nGr\xc3\xbc\xc3\x9f" "e\n--b--\n");
+                    "Content-Type: text/plain; charset=x-martian\n\nGr\xc3\xbc\xc3\x9f"
+                    "e\n--b--\n");
     QCOMPARE(window->findChild<QPlainTextEdit *>()->toPlainText(), QStringLiteral("Grüße"));
     const QString note = window->statusBar()->currentMessage();
     QVERIFY2(note.contains(QStringLiteral("(x-martian)")) && note.contains(QStringLiteral("UTF-8")), qPrintable(note));

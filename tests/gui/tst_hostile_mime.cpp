@@ -117,8 +117,8 @@ void TestHostileMime::hostileMessage_data()
         deep += "Content-Type: multipart/mixed; boundary=\"l" + QByteArray::number(i) + "\"\n\n--l" +
                 QByteArray::number(i) + "\n";
     deep += "Content-Type: text/plain\n\ndeep down\n--=-=sep--\n";
-    QTest::newRow("10000 levels of multipart") << deep << "Hello Bob,\nsee the files." << 1
-                                               << QStringList{QStringLiteral("attachment-2.bin")};
+    QTest::newRow("10000 levels of multipart")
+        << deep << "Hello Bob,\nsee the files." << 1 << QStringList{QStringLiteral("attachment-2.bin")};
 
     // Names no file system takes are cut to 255 bytes, the suffix kept.
     QByteArray sections = "Content-Type: application/octet-stream\nContent-Disposition: attachment";
@@ -126,12 +126,12 @@ void TestHostileMime::hostileMessage_data()
         sections += ";\n filename*" + QByteArray::number(i) + "=a";
     sections += ";\n filename*9999*=%62.txt";
     QTest::newRow("name in 10000 RFC 2231 sections")
-        << Head + Greeting + part(sections, "x") + "--=-=sep--\n" << "Hello Bob,\nsee the files." << 1
-        << QStringList{QString(251, QLatin1Char('a')) + QStringLiteral(".txt")};
+        << Head + Greeting + part(sections, "x") + "--=-=sep--\n"
+        << "Hello Bob,\nsee the files." << 1 << QStringList{QString(251, QLatin1Char('a')) + QStringLiteral(".txt")};
     const QByteArray starts = QByteArray(200000, '=').replace("==", "=?");
     QTest::newRow("name of 100000 encoded-word starts")
-        << Head + Greeting + attachment(starts) + "--=-=sep--\n" << "Hello Bob,\nsee the files." << 1
-        << QStringList{QString::fromLatin1(starts.left(255))};
+        << Head + Greeting + attachment(starts) + "--=-=sep--\n"
+        << "Hello Bob,\nsee the files." << 1 << QStringList{QString::fromLatin1(starts.left(255))};
     QTest::newRow("boundary of 4 KiB") << "Content-Type: multipart/mixed; boundary=\"" + QByteArray(4096, 'b') +
                                               "\"\n\n--" + QByteArray(4096, 'b') + "\nContent-Type: text/plain\n\nx\n"
                                        << "<whole>" << 0 << QStringList();

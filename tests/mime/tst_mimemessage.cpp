@@ -71,8 +71,8 @@ void TestMimeMessage::readsHeaderFields_data()
         << QByteArray("MIME-Version : 1.0\ngarbage line\n cont of garbage\nSubject:  hi  ")
         << QStringList{QStringLiteral("mime-version|1.0"), QStringLiteral("subject|hi")};
     QTest::newRow("value keeps its colons, ends at a zero byte")
-        << bytes("Date: 12:30:00\nX: a\0b\n")
-        << QStringList{QStringLiteral("date|12:30:00"), QStringLiteral("x|a")};
+        << bytes("Date: 12:30:00\nX: a\0b\n") << QStringList{QStringLiteral("date|12:30:00"), QStringLiteral("x|a")};
+    QTest::newRow("a field needs a name") << QByteArray("\r: x\n : y\nZ: z") << QStringList{QStringLiteral("z|z")};
     QTest::newRow("empty") << QByteArray() << QStringList();
 }
 
@@ -93,8 +93,7 @@ void TestMimeMessage::readsParameters_data()
     QTest::addColumn<QString>("main");
     QTest::addColumn<QStringList>("parameters");
     QTest::newRow("quoted and not, ; and = inside quotes, escapes")
-        << QByteArray("Text/Plain ; charset=UTF-8; name=\"a;b=\\\"c\\\\d\\e\"; format = flowed")
-        << "text/plain"
+        << QByteArray("Text/Plain ; charset=UTF-8; name=\"a;b=\\\"c\\\\d\\e\"; format = flowed") << "text/plain"
         << QStringList{QStringLiteral("charset=UTF-8"), QStringLiteral("name=a;b=\"c\\d\\e"),
                        QStringLiteral("format=flowed")};
     QTest::newRow("unterminated quote runs to the end")
@@ -111,14 +110,14 @@ void TestMimeMessage::readsParameters_data()
     QTest::newRow("extended value wins over the plain one")
         << QByteArray("attachment; filename=\"plain.txt\"; filename*=utf-8''ext%C3%A9.txt") << "attachment"
         << QStringList{QStringLiteral("filename=exté.txt")};
-    QTest::newRow("RFC 2047 in quotes")
-        << QByteArray("a/b; name=\"=?UTF-8?B?R3LDvMOfZS5wZGY=?=\"") << "a/b"
-        << QStringList{QStringLiteral("name=Grüße.pdf")};
+    QTest::newRow("RFC 2047 in quotes") << QByteArray("a/b; name=\"=?UTF-8?B?R3LDvMOfZS5wZGY=?=\"") << "a/b"
+                                        << QStringList{QStringLiteral("name=Grüße.pdf")};
     QTest::newRow("comment after the value, empty parameters")
         << QByteArray("7BIT (plain);;; =x; flag") << "7bit" << QStringList{QStringLiteral("flag=")};
-    QTest::newRow("8-bit bytes: UTF-8, else Latin-1")
-        << QByteArray("a/b; n1=\"\xc3\xa9\"; n2=\"\xe9\"") << "a/b"
-        << QStringList{QStringLiteral("n1=é"), QStringLiteral("n2=é")};
+    QTest::newRow("a parameter needs a name")
+        << QByteArray("a/b; *=x; n=1") << "a/b" << QStringList{QStringLiteral("n=1")};
+    QTest::newRow("8-bit bytes: UTF-8, else Latin-1") << QByteArray("a/b; n1=\"\xc3\xa9\"; n2=\"\xe9\"") << "a/b"
+                                                      << QStringList{QStringLiteral("n1=é"), QStringLiteral("n2=é")};
 }
 
 void TestMimeMessage::readsParameters()
@@ -157,13 +156,13 @@ void TestMimeMessage::decodesBodies_data()
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("decoded");
-    QTest::newRow("base64 in CRLF lines, any case") << "BASE64" << QByteArray("QUJD\r\nREVG\r\n")
-                                                    << QByteArray("ABCDEF");
+    QTest::newRow("base64 in CRLF lines, any case")
+        << "BASE64" << QByteArray("QUJD\r\nREVG\r\n") << QByteArray("ABCDEF");
     QTest::newRow("base64 keeps CRLF it holds") << "base64" << QByteArray("YQ0KYg==") << QByteArray("a\r\nb");
     QTest::newRow("quoted-printable, CRLF soft and hard breaks")
         << "quoted-printable" << QByteArray("a=3D1=\r\nb\r\nc=0D=0A") << QByteArray("a=1b\nc\r\n");
-    QTest::newRow("7bit CRLF to LF, a lone CR stays") << "7bit" << QByteArray("a\r\nb\rc\r\n")
-                                                      << QByteArray("a\nb\rc\n");
+    QTest::newRow("7bit CRLF to LF, a lone CR stays")
+        << "7bit" << QByteArray("a\r\nb\rc\r\n") << QByteArray("a\nb\rc\n");
     QTest::newRow("8bit") << "8bit" << QByteArray("\xc3\xa9\r\n") << QByteArray("\xc3\xa9\n");
     QTest::newRow("binary keeps every byte") << "binary" << QByteArray("a\r\n\0b", 5) << QByteArray("a\r\n\0b", 5);
     QTest::newRow("no encoding is 7bit") << "" << QByteArray("x\r\n") << QByteArray("x\n");
@@ -213,9 +212,11 @@ void TestMimeMessage::decodesEncodedWords_data()
         << QByteArray("=?utf-8?B?R3LDvA==?= =?ISO-8859-1?Q?=DFe_x?=.pdf") << "Grüße x.pdf";
     QTest::newRow("space to plain text stays") << QByteArray("a =?utf-8?q?b?= c") << "a b c";
     QTest::newRow("language after an asterisk") << QByteArray("=?UTF-8*de?Q?=C3=A4?=") << "ä";
-    QTest::newRow("not encoded words") << QByteArray("=?x =?utf-8?z?a?= =?utf-8?q?open") << "=?x =?utf-8?z?a?= =?utf-8?q?open";
+    QTest::newRow("not encoded words") << QByteArray("=?x =?utf-8?z?a?= =?utf-8?q?open")
+                                       << "=?x =?utf-8?z?a?= =?utf-8?q?open";
     QTest::newRow("unknown charset read as UTF-8") << QByteArray("=?x-none?q?=C3=A4?=") << "ä";
-    QTest::newRow("many starts without an end") << QByteArray(200000, '=').replace("==", "=?") << QString(QByteArray(200000, '=').replace("==", "=?"));
+    QTest::newRow("many starts without an end")
+        << QByteArray(200000, '=').replace("==", "=?") << QString(QByteArray(200000, '=').replace("==", "=?"));
 }
 
 void TestMimeMessage::decodesEncodedWords()
@@ -272,8 +273,8 @@ void TestMimeMessage::splitsMessages_data()
                       "text/plain\n\nhi\n--b2--")
         << true << "hi" << QStringList() << QStringList();
     QTest::newRow("boundary not at a line start, or followed by text, splits nothing")
-        << Mixed + "--b\nContent-Type: text/plain\n\nx --b\n--bc\n--b\nContent-Type: text/plain\n\ny\n--b--\n" << true << "x --b\n--bcy" << QStringList()
-        << QStringList();
+        << Mixed + "--b\nContent-Type: text/plain\n\nx --b\n--bc\n--b\nContent-Type: text/plain\n\ny\n--b--\n"
+        << true << "x --b\n--bcy" << QStringList() << QStringList();
     QTest::newRow("no delimiter: not split") << Mixed + "just text\n" << false << "" << QStringList() << QStringList();
     QTest::newRow("alternative: the plain part, nested")
         << Mixed + "--b\nContent-Type: multipart/alternative; boundary=\"alt\"\n\n--alt\nContent-Type: text/html\n\n"
@@ -284,7 +285,8 @@ void TestMimeMessage::splitsMessages_data()
     QTest::newRow("alternative without plain: HTML as text")
         << QByteArray("Content-Type: multipart/alternative; boundary=\"alt\"\n\n--alt\nContent-Type: "
                       "text/html\n\n<p>a &lt; b</p><p>c</p>\n--alt--\n")
-        << true << "a < b\nc\n" << QStringList() << QStringList();
+        << true << "a < b\nc\n"
+        << QStringList() << QStringList();
     QTest::newRow("text attachments are files, inline text parts are joined")
         << Mixed + "--b\nContent-Type: text/plain\n\none\n--b\nContent-Type: text/plain\nContent-Disposition: "
                    "attachment\n\nfile\n--b\nContent-Type: text/plain; name=n.txt\n\nnamed\n--b\nContent-Type: "
@@ -295,7 +297,8 @@ void TestMimeMessage::splitsMessages_data()
     QTest::newRow("single part base64 text")
         << QByteArray("MIME-Version: 1.0\nContent-Type: text/plain; charset=\"utf-8\"\nContent-Transfer-Encoding: "
                       "base64\n\nR3LDvMOfZQo=\n")
-        << true << "Grüße\n" << QStringList() << QStringList();
+        << true << "Grüße\n"
+        << QStringList() << QStringList();
     QTest::newRow("unknown charset noted once, read as UTF-8")
         << Mixed + "--b\nContent-Type: text/plain; charset=x-mine\n\n\xc3\xa4\n--b\nContent-Type: text/plain; "
                    "charset=X-Mine\n\nb\n--b--\n"
@@ -311,8 +314,8 @@ void TestMimeMessage::splitsMessages_data()
         << Mixed + bytes("--b\nContent-Type: text/plain\n\nab\0cd\n--b\nContent-Type: text/plain\n\nef\n--b--\n")
         << true << "abef" << QStringList() << QStringList();
     QTest::newRow("part without a blank line is all header")
-        << Mixed + "--b\nContent-Type: application/pdf; name=a.pdf\n--b--\n" << true << ""
-        << QStringList{QStringLiteral("a.pdf|application/pdf|")} << QStringList();
+        << Mixed + "--b\nContent-Type: application/pdf; name=a.pdf\n--b--\n"
+        << true << "" << QStringList{QStringLiteral("a.pdf|application/pdf|")} << QStringList();
 }
 
 void TestMimeMessage::splitsMessages()
@@ -359,13 +362,17 @@ void TestMimeMessage::makesNamesSafe_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("safe");
-    QTest::newRow("plain") << "Bericht Grüße.pdf" << "Bericht Grüße.pdf";
-    QTest::newRow("paths of both kinds") << "../..\\Windows/evil.exe" << "evil.exe";
+    QTest::newRow("plain") << "Bericht Grüße.pdf"
+                           << "Bericht Grüße.pdf";
+    QTest::newRow("paths of both kinds") << "../..\\Windows/evil.exe"
+                                         << "evil.exe";
     QTest::newRow("control and direction characters") << QStringLiteral("a\u0001b\u202Etxt.exe\u2066") << "abtxt.exe";
-    QTest::newRow("leading dots") << "...bashrc" << "bashrc";
-    QTest::newRow("only dots") << ".." << "";
-    QTest::newRow("cut to 255 bytes, suffix kept") << QString(300, QChar(0xfc)) + QStringLiteral(".pdf")
-                                                    << QString(125, QChar(0xfc)) + QStringLiteral(".pdf");
+    QTest::newRow("leading dots") << "...bashrc"
+                                  << "bashrc";
+    QTest::newRow("only dots") << ".."
+                               << "";
+    QTest::newRow("cut to 255 bytes, suffix kept")
+        << QString(300, QChar(0xfc)) + QStringLiteral(".pdf") << QString(125, QChar(0xfc)) + QStringLiteral(".pdf");
     QTest::newRow("cut without a short suffix") << QStringLiteral("a.") + QString(300, QLatin1Char('b'))
                                                 << QStringLiteral("a.") + QString(253, QLatin1Char('b'));
 }
@@ -385,9 +392,12 @@ void TestMimeMessage::convertsHtml_data()
         << "<html><head><title>T</title><style>p{}</style></head><body><p>One\n  two</p><div>three<br>four</div>"
            "</body></html>"
         << "One two\nthree\nfour\n";
-    QTest::newRow("references") << "&amp;&lt;&gt;&quot;&#65;&#x42;&#0;&bogus; &" << "&<>\"AB\uFFFD&bogus; &\n";
-    QTest::newRow("scripts and comments go") << "a<script>alert(1)</script>b<!-- c -->d" << "abd\n";
-    QTest::newRow("tag without an end") << "text <b" << "text\n";
+    QTest::newRow("references") << "&amp;&lt;&gt;&quot;&#65;&#x42;&#0;&bogus; &"
+                                << "&<>\"AB\uFFFD&bogus; &\n";
+    QTest::newRow("scripts and comments go") << "a<script>alert(1)</script>b<!-- c -->d"
+                                             << "abd\n";
+    QTest::newRow("tag without an end") << "text <b"
+                                        << "text\n";
 }
 
 void TestMimeMessage::convertsHtml()
