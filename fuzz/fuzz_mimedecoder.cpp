@@ -21,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (out.size() > in.size() || (encoding == QLatin1String("binary") && out != in))
             std::abort();
     }
+    // Without padding, the fast base64 decoder reads exactly what the toolkit's lenient one does.
+    if (!in.contains('=') &&
+        MimeDecoder::decodeBase64(in) != QByteArray::fromBase64(QByteArray::fromRawData(in.data(), in.size())))
+        std::abort();
     if (MimeDecoder::percentDecode(in).size() > in.size() || MimeDecoder::crlfToLf(in).size() > in.size())
         std::abort();
     static const QStringList charsets{QStringLiteral("utf-8"), QStringLiteral("iso-8859-1"),

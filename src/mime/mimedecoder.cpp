@@ -64,7 +64,7 @@ Word readEncodedWord(QByteArrayView text, qsizetype at, qsizetype *end, QString 
     const QByteArrayView data = text.sliced(dataStart, close - dataStart);
     QByteArray bytes;
     if (encoding == 'b') {
-        bytes = QByteArray::fromBase64(QByteArray(data.data(), data.size()));
+        bytes = MimeDecoder::decodeBase64(data);
     } else {
         bytes.reserve(data.size());
         for (qsizetype i = 0; i < data.size(); ++i) {
@@ -84,7 +84,86 @@ Word readEncodedWord(QByteArrayView text, qsizetype at, qsizetype *end, QString 
     return Word::Decoded;
 }
 
+// The value of each byte as a base64 digit; 64 for anything else.
+struct Base64Table
+{
+    unsigned char value[256];
+    constexpr Base64Table() : value()
+    {
+        for (int i = 0; i < 256; ++i)
+            value[i] = 64;
+        const char *digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            value[static_cast<unsigned char>(digits[i])] = static_cast<unsigned char>(i);
+    }
+};
+
+constexpr Base64Table Base64;
+
 } // namespace
+
+QByteArray MimeDecoder::decodeBase64(QByteArrayView text)
+{
+    QByteArray out(text.size() / 4 * 3 + 3, Qt::Uninitialized);
+    const auto *src = reinterpret_cast<const unsigned char *>(text.data());
+    const qsizetype n = text.size();
+    auto *dst = reinterpret_cast<unsigned char *>(out.data());
+    quint32 bits = 0;
+    int digits = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        // Whole groups of four digits between the line breaks, the common case.
+        if (digits == 0) {
+            while (i + 4 <= n) {
+                const quint32 a = Base64.value[src[i]], b = Base64.value[src[i + 1]], c = Base64.value[src[i + 2]],
+                              d = Base64.value[src[i + 3]];
+                if ((a | b | c | d) & 64)
+                    break;
+                const quint32 group = a << 18 | b << 12 | c << 6 | d;
+                dst[0] = static_cast<unsigned char>(group >> 16);
+                dst[1] = static_cast<unsigned char>(group >> 8);
+                dst[2] = static_cast<unsigned char>(group);
+                dst += 3;
+                i += 4;
+            }
+            if (i >= n)
+                break;
+        }
+        const unsigned char c = src[i++];
+        const quint32 value = Base64.value[c];
+        if (value < 64) {
+            bits = bits << 6 | value;
+            if (++digits == 4) {
+                dst[0] = static_cast<unsigned char>(bits >> 16);
+                dst[1] = static_cast<unsigned char>(bits >> 8);
+                dst[2] = static_cast<unsigned char>(bits);
+                dst += 3;
+                bits = 0;
+                digits = 0;
+            }
+        } else if (c == '=') {
+            // Padding ends a group early: what it holds is written, and a following group
+            // (base64 pieces joined together) starts afresh.
+            if (digits == 2) {
+                *dst++ = static_cast<unsigned char>(bits >> 4);
+            } else if (digits == 3) {
+                *dst++ = static_cast<unsigned char>(bits >> 10);
+                *dst++ = static_cast<unsigned char>(bits >> 2);
+            }
+            bits = 0;
+            digits = 0;
+        }
+        // Line breaks and any other byte outside the alphabet are skipped.
+    }
+    if (digits == 2) {
+        *dst++ = static_cast<unsigned char>(bits >> 4);
+    } else if (digits == 3) {
+        *dst++ = static_cast<unsigned char>(bits >> 10);
+        *dst++ = static_cast<unsigned char>(bits >> 2);
+    }
+    out.truncate(reinterpret_cast<char *>(dst) - out.data());
+    return out;
+}
 
 QByteArray MimeDecoder::crlfToLf(QByteArrayView text)
 {
@@ -114,15 +193,12 @@ QByteArray MimeDecoder::decodeBody(QByteArrayView body, const QString &transferE
 {
     const QString encoding = transferEncoding.trimmed().toLower();
     if (encoding == QLatin1String("base64"))
-        return QByteArray::fromBase64(QByteArray::fromRawData(body.data(), body.size()));
+        return decodeBase64(body);
     if (encoding == QLatin1String("binary"))
         return QByteArray(body.data(), body.size());
-    const QByteArray local = crlfToLf(body);
-    if (encoding == QLatin1String("quoted-printable")) {
-        QByteArray decoded;
-        decodeQuotedPrintable(local, decoded);
-        return decoded;
-    }
+    QByteArray local = crlfToLf(body);
+    if (encoding == QLatin1String("quoted-printable"))
+        decodeQuotedPrintable(local, local);
     return local;
 }
 

@@ -30,5 +30,8 @@ public:
     // Bytes of a header without a character set: UTF-8 when they are valid UTF-8, else Latin-1.
     static QString headerBytes(QByteArrayView bytes);
 
+    // base64 that skips line breaks and any other byte outside the alphabet; "=" ends a group,
+    // so pieces joined together decode as they were.
+    static QByteArray decodeBase64(QByteArrayView text);
     static QByteArray crlfToLf(QByteArrayView text);
 };

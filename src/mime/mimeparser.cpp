@@ -127,17 +127,18 @@ QString fieldValue(const QList<HeaderField> &header, const QString &name)
 void decodeQuotedPrintable(const QByteArray &in, QByteArray &out)
 {
     // The output is never longer than the input: decode into place, copying the runs between
-    // equals signs whole.
+    // equals signs whole. `out` may be `in` itself: writing never overtakes reading.
     out.resize(in.size());
-    const char *src = in.constData();
     char *const begin = out.data();
+    const char *src = in.constData();
     char *dst = begin;
     const qsizetype n = in.size();
     qsizetype i = 0;
     while (i < n) {
         const void *sign = std::memchr(src + i, '=', size_t(n - i));
         const qsizetype run = sign ? static_cast<const char *>(sign) - (src + i) : n - i;
-        std::memcpy(dst, src + i, size_t(run));
+        if (dst != src + i)
+            std::memmove(dst, src + i, size_t(run));
         dst += run;
         i += run;
         if (i >= n)

@@ -158,6 +158,9 @@ void TestMimeMessage::decodesBodies_data()
     QTest::addColumn<QByteArray>("decoded");
     QTest::newRow("base64 in CRLF lines, any case")
         << "BASE64" << QByteArray("QUJD\r\nREVG\r\n") << QByteArray("ABCDEF");
+    QTest::newRow("base64 pieces joined, stray bytes skipped")
+        << "base64" << QByteArray("QQ==QUI=\n*QUJD\tRA") << QByteArray("AABABCD");
+    QTest::newRow("base64 one digit left over goes") << "base64" << QByteArray("QUJDR") << QByteArray("ABC");
     QTest::newRow("base64 keeps CRLF it holds") << "base64" << QByteArray("YQ0KYg==") << QByteArray("a\r\nb");
     QTest::newRow("quoted-printable, CRLF soft and hard breaks")
         << "quoted-printable" << QByteArray("a=3D1=\r\nb\r\nc=0D=0A") << QByteArray("a=1b\nc\r\n");
