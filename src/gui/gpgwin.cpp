@@ -536,7 +536,7 @@ void GpgWin::decrypt()
         if (result.output.isEmpty() && result.text.isEmpty())
             return;
         if (result.text.isEmpty()) {
-            if (!showMime(result.output))
+            if (!parseMime(result.output))
                 replaceText(QString::fromUtf8(Core::upToNul(result.output)));
         } else {
             replaceText(result.text);
@@ -664,7 +664,7 @@ void GpgWin::appendSelectedKeys()
     job->start(keyIds);
 }
 
-bool GpgWin::showMime(const QByteArray &message)
+bool GpgWin::parseMime(const QByteArray &message)
 {
     if (!MimeMessage::isMime(message)) {
         qDebug() << "no multipart";

@@ -77,7 +77,7 @@ private:
     void replaceText(const QString &text);
     // Splits a decrypted PGP/MIME message into the editor and the attachment list; false
     // when it is none, or nothing could be split off.
-    bool showMime(const QByteArray &message);
+    bool parseMime(const QByteArray &message);
     // Runs `job` as the window's one text or key job: the wait cursor and the crypt commands
     // follow it, and a progress bar with Cancel shows when it takes a while.
     bool startJob(Core::Job *job, const QString &text);
