@@ -113,6 +113,9 @@ void MimeMessage::appendText(const MimeEntity &entity, bool html)
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
+    // A base64 text in the mail form still has CRLF line ends; the editor's are LF.
+    if (text.contains(QLatin1Char('\r')))
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     messageText += html ? HtmlText::toPlainText(text) : text;
 }
 

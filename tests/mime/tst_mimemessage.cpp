@@ -302,6 +302,12 @@ void TestMimeMessage::splitsMessages_data()
                       "base64\n\nR3LDvMOfZQo=\n")
         << true << "Grüße\n"
         << QStringList() << QStringList();
+    // Text files keep every byte; only the text for the editor gets its line ends.
+    QTest::newRow("base64 text in the mail form")
+        << Mixed + "--b\nContent-Type: text/plain\nContent-Transfer-Encoding: base64\n\nYQ0KYg0K\n--b\n"
+                   "Content-Type: text/plain; name=a.txt\nContent-Transfer-Encoding: base64\n\nYQ0KYg0K\n--b--\n"
+        << true << "a\nb\n"
+        << QStringList{QStringLiteral("a.txt|text/plain|a\r\nb\r\n")} << QStringList();
     QTest::newRow("unknown charset noted once, read as UTF-8")
         << Mixed + "--b\nContent-Type: text/plain; charset=x-mine\n\n\xc3\xa4\n--b\nContent-Type: text/plain; "
                    "charset=X-Mine\n\nb\n--b--\n"
