@@ -196,8 +196,15 @@ QByteArray MimeDecoder::decodeBody(QByteArrayView body, const QString &transferE
         return decodeBase64(body);
     if (encoding == QLatin1String("binary"))
         return QByteArray(body.data(), body.size());
+    const bool quotedPrintable = encoding == QLatin1String("quoted-printable");
+    if (quotedPrintable && !body.contains('\r')) {
+        // Mail with LF line ends, the common case here: decoded straight from the message.
+        QByteArray decoded;
+        decodeQuotedPrintable(QByteArray::fromRawData(body.data(), body.size()), decoded);
+        return decoded;
+    }
     QByteArray local = crlfToLf(body);
-    if (encoding == QLatin1String("quoted-printable"))
+    if (quotedPrintable)
         decodeQuotedPrintable(local, local);
     return local;
 }
