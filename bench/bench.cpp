@@ -17,7 +17,7 @@
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
-#include "mimeparser.h"
+#include "mimemessage.h"
 #include "passphraseprompt.h"
 #include "session.h"
 #include "startup.h"
@@ -611,8 +611,15 @@ double pythonParse(const QString &file)
                                           "data = open(sys.argv[1], 'rb').read()\n"
                                           "t = time.perf_counter()\n"
                                           "m = email.message_from_bytes(data, policy=email.policy.compat32)\n"
-                                          "n = sum(len(p.get_payload(decode=True)) for p in m.walk()\n"
-                                          "        if p.get_content_type() == 'text/plain' and not p.is_multipart())\n"
+                                          "text, files = '', 0\n"
+                                          "for p in m.walk():\n"
+                                          "    if p.is_multipart():\n"
+                                          "        continue\n"
+                                          "    body = p.get_payload(decode=True)\n"
+                                          "    if p.get_content_type() == 'text/plain' and p.get_filename() is None:\n"
+                                          "        text += body.decode(p.get_content_charset() or 'utf-8', 'replace')\n"
+                                          "    else:\n"
+                                          "        files += len(body)\n"
                                           "print(time.perf_counter() - t)\n");
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, file});
@@ -629,19 +636,16 @@ int mimeChild(const QString &file)
     if (!in.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray message = in.readAll();
-    qsizetype textBytes = 0;
+    qsizetype textLength = 0;
+    qsizetype fileBytes = 0;
+    // What the decrypt command does: the split, the text decoded to a string, the file decoded.
     const double seconds = secondsOf([&] {
-        const MimeParser parser(message);
-        for (const MessagePart &part : parser.parts()) {
-            if (fieldValue(part.header, QStringLiteral("Content-Transfer-Encoding")) ==
-                QLatin1String("quoted-printable")) {
-                QByteArray decoded;
-                decodeQuotedPrintable(part.body, decoded);
-                textBytes = decoded.size();
-            }
-        }
+        const MimeMessage mime(message);
+        textLength = mime.text().size();
+        for (const MimeAttachment &file : mime.attachments())
+            fileBytes += file.data.size();
     });
-    std::printf("%.6f\n", textBytes > 0 ? seconds : -1.0);
+    std::printf("%.6f\n", textLength > 0 && fileBytes > 0 ? seconds : -1.0);
     return 0;
 }
 
@@ -668,7 +672,7 @@ void benchMime(const QList<int> &sizes, const QString &work)
         const double ours = medians.at(0);
         const double python = medians.at(1);
         times.insert(mib, ours);
-        addRow(QStringLiteral("MIME split + QP decode %1 MiB (%2 MB/s)")
+        addRow(QStringLiteral("MIME split + decode (QP text, base64 file) %1 MiB (%2 MB/s)")
                    .arg(mib)
                    .arg(double(message.size()) / 1e6 / ours, 0, 'f', 0),
                ms(ours), python < 0 ? QStringLiteral("no python3") : ms(python),

@@ -5,37 +5,26 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
-// The sender chooses the name: only a plain file name is ever proposed, never a path.
-QString proposedFileName(const QString &name)
+// "name (2).ext" for the second file of one name in a folder, "name (3).ext" for the third.
+QString numberedName(const QString &name, int number)
 {
-    QString plain = name;
-    if (plain.startsWith(QLatin1Char('"')))
-        plain.remove(0, 1);
-    if (plain.endsWith(QLatin1Char('"')))
-        plain.chop(1);
-    const qsizetype separator = qMax(plain.lastIndexOf(QLatin1Char('/')), plain.lastIndexOf(QLatin1Char('\\')));
-    plain = plain.mid(separator + 1);
-    QString result;
-    result.reserve(plain.size());
-    for (const QChar c : plain) {
-        if (c.category() != QChar::Other_Control)
-            result.append(c);
-    }
-    // Leading dots would hide the file, and they also take "." and ".." away.
-    qsizetype dots = 0;
-    while (dots < result.size() && result.at(dots) == QLatin1Char('.'))
-        ++dots;
-    return result.mid(dots);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return QStringLiteral("%1 (%2)").arg(name).arg(number);
+    return QStringLiteral("%1 (%2)%3").arg(name.left(dot)).arg(number).arg(name.mid(dot));
 }
 
 } // namespace
@@ -53,7 +42,8 @@ Attachments::Attachments(const QString &icons, QWidget *parent) : QWidget(parent
     tableView->setAlternatingRowColors(true);
     tableView->verticalHeader()->hide();
     tableView->setShowGrid(false);
-    tableView->setColumnWidth(0, 300);
+    tableView->setColumnWidth(AttachmentTableModel::NameColumn, 300);
+    tableView->setColumnWidth(AttachmentTableModel::TypeColumn, 200);
     tableView->horizontalHeader()->setStretchLastSection(true);
 
     QVBoxLayout *layout = new QVBoxLayout;
@@ -65,11 +55,16 @@ Attachments::Attachments(const QString &icons, QWidget *parent) : QWidget(parent
     saveFileAction->setToolTip(tr("Save this file"));
     saveFileAction->setIcon(QIcon(iconPath + QStringLiteral("filesave.png")));
     connect(saveFileAction, &QAction::triggered, this, &Attachments::saveFile);
+
+    saveAllAction = new QAction(tr("Save All..."), this);
+    saveAllAction->setObjectName(QStringLiteral("saveAllAction"));
+    saveAllAction->setToolTip(tr("Save every file into a folder"));
+    connect(saveAllAction, &QAction::triggered, this, &Attachments::saveAll);
 }
 
-void Attachments::addFile(const MessagePart &part)
+void Attachments::addFile(const MimeAttachment &file)
 {
-    tableModel->addPart(part);
+    tableModel->addAttachment(file);
 }
 
 void Attachments::saveFile()
@@ -77,17 +72,39 @@ void Attachments::saveFile()
     const QModelIndexList selected = tableView->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    const MessagePart part = tableModel->partAt(selected.first().row());
+    const MimeAttachment file = tableModel->attachmentAt(selected.first().row());
+    saveBytesToFile(file.data, file.name);
+}
 
-    QString defaultName;
-    for (const HeaderField &field : part.header) {
-        if (field.name == QLatin1String("Content-Type")) {
-            defaultName = proposedFileName(field.params.value(QStringLiteral("name")));
-            break;
+void Attachments::saveAll()
+{
+    if (tableModel->rowCount() == 0)
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Save All Files"));
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    // Two files of one name in the message get two names; a file already in the folder is
+    // replaced only when the user says so.
+    QSet<QString> taken;
+    for (int row = 0; row < tableModel->rowCount(); ++row) {
+        const MimeAttachment file = tableModel->attachmentAt(row);
+        QString name = file.name;
+        for (int number = 2; taken.contains(name); ++number)
+            name = numberedName(file.name, number);
+        taken.insert(name);
+        const QString path = dir.filePath(name);
+        if (QFileInfo::exists(path)) {
+            const QMessageBox::StandardButton answer = QMessageBox::question(
+                this, tr("Save All Files"), tr("The file %1 exists already. Replace it?").arg(path),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+            if (answer == QMessageBox::Cancel)
+                return;
+            if (answer != QMessageBox::Yes)
+                continue;
         }
+        writeFile(path, file.data);
     }
-    // Whatever the transfer encoding says; the decoder skips line feeds and other non-alphabet bytes.
-    saveBytesToFile(QByteArray::fromBase64(part.body), defaultName);
 }
 
 void Attachments::saveBytesToFile(const QByteArray &bytes, const QString &defaultName)
@@ -95,15 +112,23 @@ void Attachments::saveBytesToFile(const QByteArray &bytes, const QString &defaul
     const QString fileName = QFileDialog::getSaveFileName(this, tr("Save File"), defaultName);
     if (fileName.isEmpty())
         return;
+    writeFile(fileName, bytes);
+}
+
+bool Attachments::writeFile(const QString &fileName, const QByteArray &bytes)
+{
     QString reason;
     // Decrypted data: readable by its owner only.
-    if (!SafeFile::write(fileName, bytes, &reason, true))
-        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+    if (SafeFile::write(fileName, bytes, &reason, true))
+        return true;
+    QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+    return false;
 }
 
 void Attachments::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     menu.addAction(saveFileAction);
+    menu.addAction(saveAllAction);
     menu.exec(event->globalPos());
 }

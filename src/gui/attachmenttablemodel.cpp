@@ -2,50 +2,57 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 
 AttachmentTableModel::AttachmentTableModel(const QString &iconPath, QObject *parent)
     : QAbstractTableModel(parent), iconPath(iconPath)
 {
 }
 
-void AttachmentTableModel::addPart(const MessagePart &part)
+void AttachmentTableModel::addAttachment(const MimeAttachment &attachment)
 {
-    beginResetModel();
-    parts.append(part);
-    endResetModel();
+    const int row = int(files.size());
+    beginInsertRows(QModelIndex(), row, row);
+    files.append(attachment);
+    endInsertRows();
 }
 
-MessagePart AttachmentTableModel::partAt(int row) const
+MimeAttachment AttachmentTableModel::attachmentAt(int row) const
 {
-    return parts.at(row);
+    return files.at(row);
 }
 
-int AttachmentTableModel::rowCount(const QModelIndex &) const
+int AttachmentTableModel::rowCount(const QModelIndex &parent) const
 {
-    return int(parts.size());
+    return parent.isValid() ? 0 : int(files.size());
 }
 
-int AttachmentTableModel::columnCount(const QModelIndex &) const
+int AttachmentTableModel::columnCount(const QModelIndex &parent) const
 {
-    return 2;
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant AttachmentTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.model() != this || index.row() >= parts.size())
+    if (!index.isValid() || index.model() != this || index.row() >= files.size())
         return QVariant();
-    const QList<HeaderField> &header = parts.at(index.row()).header;
-    if (role == Qt::DisplayRole && index.column() == 0) {
-        for (const HeaderField &field : header) {
-            if (field.name == QLatin1String("Content-Type"))
-                return field.params.value(QStringLiteral("name"));
+    const MimeAttachment &file = files.at(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case NameColumn:
+            return file.name;
+        case TypeColumn:
+            return file.type;
+        case SizeColumn:
+            return QLocale().formattedDataSize(file.data.size());
+        default:
+            return QVariant();
         }
-        return QString();
     }
-    if (role == Qt::DisplayRole && index.column() == 1)
-        return fieldValue(header, QStringLiteral("Content-Type"));
-    if (role == Qt::DecorationRole && index.column() == 0)
-        return QIcon(iconFile(fieldValue(header, QStringLiteral("Content-Type"))));
+    if (role == Qt::TextAlignmentRole && index.column() == SizeColumn)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::DecorationRole && index.column() == NameColumn)
+        return QIcon(iconFile(file.type));
     return QVariant();
 }
 
@@ -53,11 +60,16 @@ QVariant AttachmentTableModel::headerData(int section, Qt::Orientation orientati
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return QVariant();
-    if (section == 0)
+    switch (section) {
+    case NameColumn:
         return tr("Filename");
-    if (section == 1)
+    case TypeColumn:
         return tr("Contenttype");
-    return QVariant();
+    case SizeColumn:
+        return tr("Size");
+    default:
+        return QVariant();
+    }
 }
 
 QString AttachmentTableModel::iconFile(const QString &type) const

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "mimeparser.h"
+#include "mimeattachment.h"
 
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 
-// The parts split off decrypted messages, one row each: file name and content type, with
-// an icon for the type. Rows are only ever added.
+// The files split off decrypted messages, one row each: file name, content type and size,
+// with an icon for the type. Rows are only ever added.
 class AttachmentTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
+    enum Column { NameColumn, TypeColumn, SizeColumn, ColumnCount };
+
     explicit AttachmentTableModel(const QString &iconPath, QObject *parent = nullptr);
 
-    void addPart(const MessagePart &part);
-    MessagePart partAt(int row) const;
+    void addAttachment(const MimeAttachment &attachment);
+    MimeAttachment attachmentAt(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -26,6 +28,6 @@ public:
 private:
     QString iconFile(const QString &type) const;
 
-    QList<MessagePart> parts;
+    QList<MimeAttachment> files;
     QString iconPath;
 };

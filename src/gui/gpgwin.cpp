@@ -13,7 +13,7 @@
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
-#include "mimeparser.h"
+#include "mimemessage.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "settingsdialog.h"
@@ -716,7 +716,7 @@ void GpgWin::decrypt()
         }
         const QList<Core::Signature> signatures = result.signatures;
         const auto showBar = [this, signatures] { signatureBar->showSignatures(signatures); };
-        if (result.binary && !(splitMime && isMultipartMixed(result.output))) {
+        if (result.binary && !(splitMime && MimeMessage::isMime(result.output))) {
             showBar();
             offerBinarySave(result.output);
             return;
@@ -726,9 +726,8 @@ void GpgWin::decrypt()
             return;
         }
         if (result.text.isEmpty()) {
-            QByteArray out = result.output;
-            parseMime(&out);
-            replaceText(QString::fromUtf8(Core::upToNul(out)), showBar);
+            if (!parseMime(result.output, showBar))
+                replaceText(QString::fromUtf8(Core::upToNul(result.output)), showBar);
         } else {
             replaceText(result.text, showBar);
         }
@@ -904,38 +903,26 @@ void GpgWin::appendSelectedKeys()
     job->start(keyIds);
 }
 
-void GpgWin::parseMime(QByteArray *message)
+bool GpgWin::parseMime(const QByteArray &message, const std::function<void()> &after)
 {
-    if (!isMultipartMixed(*message)) {
+    if (!MimeMessage::isMime(message)) {
         qDebug() << "no multipart";
-        return;
+        return false;
     }
     qDebug() << "multipart";
-    const MimeParser parser(*message);
-    // Without a single part the message would become empty text and the decrypted text
-    // would be lost: show it as it is.
-    if (parser.parts().isEmpty())
-        return;
-    QByteArray text;
-    bool attachmentSeen = false;
-    for (const MessagePart &part : parser.parts()) {
-        const QString type = fieldValue(part.header, QStringLiteral("Content-Type"));
-        const QString encoding = fieldValue(part.header, QStringLiteral("Content-Transfer-Encoding"));
-        if (type == QLatin1String("text/plain") && encoding != QLatin1String("base64")) {
-            QByteArray body;
-            if (encoding == QLatin1String("quoted-printable"))
-                decodeQuotedPrintable(part.body, body);
-            else
-                body = part.body;
-            text.append(Core::upToNul(body));
-        } else {
-            attachments->addFile(part);
-            attachmentSeen = true;
-        }
-    }
-    *message = text;
-    if (attachmentSeen)
+    const MimeMessage mime(message);
+    if (!mime.isSplit())
+        return false;
+    for (const MimeAttachment &file : mime.attachments())
+        attachments->addFile(file);
+    replaceText(mime.text(), after);
+    if (!mime.attachments().isEmpty())
         attachmentDock->show();
+    if (!mime.unknownCharsets().isEmpty())
+        statusBar()->showMessage(tr("The message names a character set that is not known here (%1); its text is "
+                                    "shown as UTF-8.")
+                                     .arg(mime.unknownCharsets().join(QStringLiteral(", "))));
+    return true;
 }
 
 // ---- Other windows --------------------------------------------------------------------------

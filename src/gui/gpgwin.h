@@ -86,7 +86,9 @@ private:
     bool maybeSave();
     // `after` runs once the text is in the editor.
     void replaceText(const QString &text, const std::function<void()> &after = {});
-    void parseMime(QByteArray *message);
+    // Splits a decrypted PGP/MIME message into the editor and the attachment list; false
+    // when it is none, or nothing could be split off.
+    bool parseMime(const QByteArray &message, const std::function<void()> &after = {});
     // Runs `job` as the window's one text or key job: the wait cursor and the crypt commands
     // follow it, and a progress bar with Cancel shows when it takes a while.
     bool startJob(Core::Job *job, const QString &text);

@@ -1,59 +1,13 @@
 #include "mimeparser.h"
 
+#include "boundaryfinder.h"
+
 #include <QByteArrayView>
 
 #include <cstring>
 #include <vector>
 
 namespace {
-
-// Finds the boundary in linear time whatever the boundary and the text look like (the
-// sender chooses both; the toolkit's search degrades on repetitive needles). Knuth-Morris-Pratt,
-// with memchr to skip ahead while nothing is matched.
-class BoundaryFinder
-{
-public:
-    explicit BoundaryFinder(QByteArrayView pattern) : needle(pattern), fallback(size_t(pattern.size()), 0)
-    {
-        qsizetype k = 0;
-        for (qsizetype i = 1; i < needle.size(); ++i) {
-            while (k > 0 && needle[i] != needle[k])
-                k = fallback[size_t(k - 1)];
-            if (needle[i] == needle[k])
-                ++k;
-            fallback[size_t(i)] = k;
-        }
-    }
-
-    qsizetype indexIn(QByteArrayView text, qsizetype from) const
-    {
-        const qsizetype n = text.size();
-        const qsizetype m = needle.size();
-        if (m == 0 || from < 0 || from >= n)
-            return -1;
-        const char *data = text.data();
-        qsizetype matched = 0;
-        for (qsizetype i = from; i < n; ++i) {
-            if (matched == 0) {
-                const void *hit = std::memchr(data + i, needle[0], size_t(n - i));
-                if (!hit)
-                    return -1;
-                i = static_cast<const char *>(hit) - data;
-            }
-            while (matched > 0 && data[i] != needle[matched])
-                matched = fallback[size_t(matched - 1)];
-            if (data[i] == needle[matched])
-                ++matched;
-            if (matched == m)
-                return i - m + 1;
-        }
-        return -1;
-    }
-
-private:
-    QByteArrayView needle;
-    std::vector<qsizetype> fallback;
-};
 
 bool isTrimmable(char c)
 {
@@ -173,17 +127,18 @@ QString fieldValue(const QList<HeaderField> &header, const QString &name)
 void decodeQuotedPrintable(const QByteArray &in, QByteArray &out)
 {
     // The output is never longer than the input: decode into place, copying the runs between
-    // equals signs whole.
+    // equals signs whole. `out` may be `in` itself: writing never overtakes reading.
     out.resize(in.size());
-    const char *src = in.constData();
     char *const begin = out.data();
+    const char *src = in.constData();
     char *dst = begin;
     const qsizetype n = in.size();
     qsizetype i = 0;
     while (i < n) {
         const void *sign = std::memchr(src + i, '=', size_t(n - i));
         const qsizetype run = sign ? static_cast<const char *>(sign) - (src + i) : n - i;
-        std::memcpy(dst, src + i, size_t(run));
+        if (dst != src + i)
+            std::memmove(dst, src + i, size_t(run));
         dst += run;
         i += run;
         if (i >= n)

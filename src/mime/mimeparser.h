@@ -23,6 +23,7 @@ struct MessagePart
 bool isMultipartMixed(const QByteArray &message);
 QList<HeaderField> parseHeaderBlock(const QByteArray &block);
 QString fieldValue(const QList<HeaderField> &header, const QString &name);
+// `out` may be the same array as `in`.
 void decodeQuotedPrintable(const QByteArray &in, QByteArray &out);
 
 // Splits one multipart/mixed message with LF line ends into its parts. Only one level and

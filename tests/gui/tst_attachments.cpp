@@ -1,7 +1,8 @@
 #include "attachments.h"
 #include "attachmenttablemodel.h"
 #include "gpgwin.h"
-#include "mimeparser.h"
+#include "mimeentity.h"
+#include "mimemessage.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -11,6 +12,9 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,6 +22,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,9 +40,10 @@ template <size_t N> QByteArray bytes(const char (&literal)[N])
     return QByteArray(literal, N - 1);
 }
 
-MessagePart makePart(const QByteArray &header, const QByteArray &body)
+// The file a part of a message stands for, as the second part of it.
+MimeAttachment makePart(const QByteArray &header, const QByteArray &body)
 {
-    return MessagePart{parseHeaderBlock(header), body};
+    return MimeMessage::attachmentOf(MimeEntity::parse(header + "\n\n" + body), 2);
 }
 
 QStringList fileNames(const QAbstractItemModel *model)
@@ -70,6 +76,16 @@ QByteArray fileContents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The python3 that CI has, found on the path first.
+QString pythonProgram()
+{
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (!onPath.isEmpty())
+        return onPath;
+    return QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable() ? QStringLiteral("/usr/bin/python3")
+                                                                        : QString();
 }
 
 // What the save dialog proposed, before it is answered with `target`.
@@ -126,6 +142,11 @@ private slots:
     void decryptKeepsMimeTextWhenSwitchedOff();
     void mailLibraryMessage_data();
     void mailLibraryMessage();
+    void realMail_data();
+    void realMail();
+    void unknownCharsetIsNoted();
+    void saveAllIntoAFolder_data();
+    void saveAllIntoAFolder();
 
 private:
     void openWindow(const QByteArray &conf);
@@ -162,16 +183,25 @@ void TestAttachments::cellsShowNameAndType_data()
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("type");
-    QTest::newRow("quoted name keeps its quotes")
-        << QByteArray("Content-Type: application/pdf; name=\"report.pdf\"") << "\"report.pdf\""
-        << "application/pdf";
+    QTest::addColumn<QString>("size");
+    QTest::newRow("quoted name without its quotes")
+        << QByteArray("Content-Type: application/pdf; name=\"report.pdf\"") << "report.pdf"
+        << "application/pdf"
+        << "4 bytes";
+    // A name parameter is no file name in Content-Disposition: the name comes from the type.
     QTest::newRow("name only in another field")
-        << QByteArray("Content-Type: application/pdf\nContent-Disposition: attachment; name=\"r.pdf\"") << ""
-        << "application/pdf";
-    QTest::newRow("first Content-Type field counts") << QByteArray("Content-Type: a/b\nContent-Type: c/d; name=x") << ""
-                                                     << "a/b";
-    QTest::newRow("no Content-Type") << QByteArray("Content-Transfer-Encoding: base64") << ""
-                                     << "";
+        << QByteArray("Content-Type: application/pdf\nContent-Disposition: attachment; name=\"r.pdf\"")
+        << "attachment-2.pdf"
+        << "application/pdf"
+        << "4 bytes";
+    QTest::newRow("first Content-Type field counts")
+        << QByteArray("Content-Type: A/B\nContent-Type: c/d; name=x") << "attachment-2.bin"
+        << "a/b"
+        << "4 bytes";
+    QTest::newRow("no Content-Type, decoded size")
+        << QByteArray("Content-Transfer-Encoding: base64") << "attachment-2.bin"
+        << ""
+        << "3 bytes";
 }
 
 void TestAttachments::cellsShowNameAndType()
@@ -179,24 +209,28 @@ void TestAttachments::cellsShowNameAndType()
     QFETCH(QByteArray, header);
     QFETCH(QString, fileName);
     QFETCH(QString, type);
+    QFETCH(QString, size);
     AttachmentTableModel model(iconPath);
-    model.addPart(makePart("Content-Type: text/x-first; name=first", "x"));
-    model.addPart(makePart(header, "QUJD"));
+    model.addAttachment(makePart("Content-Type: text/x-first; name=first", "x"));
+    model.addAttachment(makePart(header, "QUJD"));
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.index(1, 0).data().toString(), fileName);
     QCOMPARE(model.index(1, 1).data().toString(), type);
+    QCOMPARE(model.index(1, 2).data().toString(), size);
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("text/x-first"));
-    QCOMPARE(model.partAt(1).body, QByteArray("QUJD"));
+    QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("1 bytes"));
+    QCOMPARE(model.attachmentAt(0).data, QByteArray("x"));
 }
 
 void TestAttachments::headersAndInvalidIndexes()
 {
     AttachmentTableModel model(iconPath);
-    model.addPart(makePart("Content-Type: image/png; name=a.png", ""));
-    QCOMPARE(model.columnCount(), 2);
+    model.addAttachment(makePart("Content-Type: image/png; name=a.png", ""));
+    QCOMPARE(model.columnCount(), 3);
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Filename"));
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Contenttype"));
-    QVERIFY(!model.headerData(2, Qt::Horizontal).isValid());
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Size"));
+    QVERIFY(!model.headerData(3, Qt::Horizontal).isValid());
     QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
     QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
     QVERIFY(!model.data(QModelIndex()).isValid());
@@ -214,7 +248,8 @@ void TestAttachments::iconsFollowTheType_data()
     QTest::newRow("jpeg") << QByteArray("Content-Type: image/jpeg") << QColor(Qt::red);
     QTest::newRow("pdf") << QByteArray("Content-Type: application/pdf") << QColor(Qt::green);
     QTest::newRow("no icon for the type") << QByteArray("Content-Type: application/x-sealpad") << QColor(Qt::blue);
-    QTest::newRow("upper-case Image is no image") << QByteArray("Content-Type: Image/png") << QColor(Qt::blue);
+    // Types are read without regard to case.
+    QTest::newRow("upper-case Image is an image") << QByteArray("Content-Type: Image/PNG") << QColor(Qt::red);
     QTest::newRow("no Content-Type looks for .png") << QByteArray("X: y") << QColor(Qt::yellow);
 }
 
@@ -236,7 +271,7 @@ void TestAttachments::iconsFollowTheType()
         QVERIFY(image.save(icons.path() + QStringLiteral("/mimetypes/") + picture.first, "PNG"));
     }
     AttachmentTableModel model(icons.path() + QLatin1Char('/'));
-    model.addPart(makePart(header, ""));
+    model.addAttachment(makePart(header, ""));
     const QIcon icon = model.index(0, 0).data(Qt::DecorationRole).value<QIcon>();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.pixmap(8, 8).toImage().pixelColor(4, 4), colour);
@@ -255,23 +290,34 @@ void TestAttachments::savesDecodedBytesUnderPlainName_data()
     QTest::newRow("base64 in many lines, quoted name")
         << QByteArray("Content-Type: application/pdf; name=\"report.pdf\"\nContent-Transfer-Encoding: base64")
         << foldedBase64(bytes) << "report.pdf" << bytes;
-    QTest::newRow("base64 in one line") << QByteArray("Content-Type: application/pdf; name=\"report.pdf\"")
-                                        << bytes.toBase64() << "report.pdf" << bytes;
-    QTest::newRow("decoded as base64 whatever the encoding says")
+    QTest::newRow("base64 in one line")
+        << QByteArray("Content-Type: application/pdf; name=\"report.pdf\"\nContent-Transfer-Encoding: base64")
+        << bytes.toBase64() << "report.pdf" << bytes;
+    QTest::newRow("7bit decoded as 7bit")
         << QByteArray("Content-Type: text/plain; name=notes.txt\nContent-Transfer-Encoding: 7bit")
-        << QByteArray("QU\nJD*") << "notes.txt" << QByteArray("ABC");
-    QTest::newRow("name only in another field")
-        << QByteArray("Content-Type: application/pdf\nContent-Disposition: attachment; filename=\"r.pdf\"")
-        << QByteArray("QUJD") << "" << QByteArray("ABC");
-    QTest::newRow("path up and hidden") << QByteArray("Content-Type: text/plain; name=\"../../.bashrc\"")
-                                        << QByteArray("QUJD") << "bashrc" << QByteArray("ABC");
-    QTest::newRow("absolute path") << QByteArray("Content-Type: text/plain; name=\"/etc/cron.d/job\"")
-                                   << QByteArray("QUJD") << "job" << QByteArray("ABC");
+        << QByteArray("QU\r\nJD*") << "notes.txt" << QByteArray("QU\nJD*");
+    QTest::newRow("quoted-printable") << QByteArray("Content-Type: text/csv; name=a.csv\n"
+                                                    "Content-Transfer-Encoding: Quoted-Printable")
+                                      << QByteArray("a=3D=C3=BC=\nb\n") << "a.csv"
+                                      << QByteArray("a=\xc3\xbc"
+                                                    "b\n");
+    QTest::newRow("name only in Content-Disposition")
+        << QByteArray("Content-Type: application/pdf\nContent-Disposition: attachment; filename=\"r.pdf\"\n"
+                      "Content-Transfer-Encoding: base64")
+        << QByteArray("QUJD") << "r.pdf" << QByteArray("ABC");
+    QTest::newRow("path up and hidden")
+        << QByteArray("Content-Type: text/plain; name=\"../../.bashrc\"\nContent-Transfer-Encoding: base64")
+        << QByteArray("QUJD") << "bashrc" << QByteArray("ABC");
+    QTest::newRow("absolute path")
+        << QByteArray("Content-Type: text/plain; name=\"/etc/cron.d/job\"\nContent-Transfer-Encoding: base64")
+        << QByteArray("QUJD") << "job" << QByteArray("ABC");
     QTest::newRow("backslashes and control characters")
-        << QByteArray("Content-Type: application/x-exe; name=\"\\dir\\..\\ev\x01il\x7f.exe\"") << QByteArray("QUJD")
-        << "evil.exe" << QByteArray("ABC");
-    QTest::newRow("only dots") << QByteArray("Content-Type: text/plain; name=\"..\"") << QByteArray("QUJD") << ""
-                               << QByteArray("ABC");
+        << QByteArray("Content-Type: application/x-exe; name=\"\\dir\\..\\ev\x01il\x7f.exe\"\n"
+                      "Content-Transfer-Encoding: base64")
+        << QByteArray("QUJD") << "evil.exe" << QByteArray("ABC");
+    QTest::newRow("only dots: named from the type")
+        << QByteArray("Content-Type: text/plain; name=\"..\"\nContent-Transfer-Encoding: base64") << QByteArray("QUJD")
+        << "attachment-2.txt" << QByteArray("ABC");
 }
 
 void TestAttachments::savesDecodedBytesUnderPlainName()
@@ -285,7 +331,7 @@ void TestAttachments::savesDecodedBytesUnderPlainName()
     QVERIFY(target.isValid());
     const QString path = target.filePath(QStringLiteral("saved.bin"));
     Attachments widget(iconPath);
-    widget.addFile(makePart("Content-Type: text/x-other; name=other", "b3RoZXI="));
+    widget.addFile(makePart("Content-Type: text/x-other; name=other\nContent-Transfer-Encoding: base64", "b3RoZXI="));
     widget.addFile(makePart(header, body));
     widget.show();
     QTableView *view = widget.findChild<QTableView *>();
@@ -370,8 +416,9 @@ void TestAttachments::contextMenuSavesTheSelectedPart()
     widget.findChild<QAction *>(QStringLiteral("saveFileAction"))->trigger();
     QCOMPARE(answerer.seen.size(), 0);
 
-    widget.addFile(makePart("Content-Type: text/plain; name=first.txt", "Zmlyc3Q="));
-    widget.addFile(makePart("Content-Type: text/plain; name=second.txt", "c2Vjb25k"));
+    widget.addFile(makePart("Content-Type: text/plain; name=first.txt\nContent-Transfer-Encoding: base64", "Zmlyc3Q="));
+    widget.addFile(
+        makePart("Content-Type: text/plain; name=second.txt\nContent-Transfer-Encoding: base64", "c2Vjb25k"));
     view->selectRow(1);
     Proposal proposal;
     answerer.queue(chooseFile(&proposal, path));
@@ -394,7 +441,7 @@ void TestAttachments::contextMenuSavesTheSelectedPart()
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &event);
 
-    QCOMPARE(menuTexts, QStringList{QStringLiteral("Save File")});
+    QCOMPARE(menuTexts, (QStringList{QStringLiteral("Save File"), QStringLiteral("Save All...")}));
     QCOMPARE(proposal.name, QStringLiteral("second.txt"));
     QCOMPARE(fileContents(path), QByteArray("second"));
 }
@@ -441,27 +488,26 @@ void TestAttachments::decryptSplitsWhenSwitchedOn_data()
     QTest::newRow("blank first line") << QByteArray("\n" + head + split) << QString::fromLatin1("\n" + head + split)
                                       << QStringList() << "no multipart";
     const QByteArray lower = "Content-Type: Multipart/Mixed;" + (head + split).mid(30);
-    QTest::newRow("other letter case") << lower << QString::fromLatin1(lower) << QStringList() << "no multipart";
+    QTest::newRow("other letter case") << lower << "hello" << QStringList() << "multipart";
     QTest::newRow("quoted-printable text and a base64 attachment")
         << head + "--=-=sep\nContent-Type: text/plain; charset=UTF-8\nContent-Transfer-Encoding: quoted-printable\n\n"
                   "Gr=C3=BC=C3=9Fe, =\nBob=3D\n\n--=-=sep\nContent-Type: application/pdf; name=\"r.pdf\"\n"
                   "Content-Transfer-Encoding: base64\n\nJVBERi0=\n--=-=sep--\n"
-        << QStringLiteral("Grüße, Bob=\n") << QStringList{QStringLiteral("\"r.pdf\"")} << "multipart";
-    QTest::newRow("text/plain in base64 is an attachment")
+        << QStringLiteral("Grüße, Bob=\n") << QStringList{QStringLiteral("r.pdf")} << "multipart";
+    QTest::newRow("named text/plain in base64 is an attachment")
         << head + "--=-=sep\nContent-Type: text/plain\n\nshown\n--=-=sep\nContent-Type: text/plain; name=\"t.txt\"\n"
                   "Content-Transfer-Encoding: base64\n\naGk=\n--=-=sep--\n"
-        << "shown" << QStringList{QStringLiteral("\"t.txt\"")} << "multipart";
+        << "shown" << QStringList{QStringLiteral("t.txt")} << "multipart";
     QTest::newRow("two text parts joined")
         << head + "--=-=sep\nContent-Type: text/plain\n\none\n--=-=sep\nContent-Type: text/plain; charset=us-ascii\n"
                   "Content-Transfer-Encoding: 7bit\n\ntwo\n--=-=sep--\n"
         << "onetwo" << QStringList() << "multipart";
     QTest::newRow("folded header, name on the continuation line")
         << head + "--=-=sep\nContent-Type: application/octet-stream;\n name=\"f.bin\"\n\nAAAA\n--=-=sep--\n"
-        << "" << QStringList{QStringLiteral("\"f.bin\"")} << "multipart";
+        << "" << QStringList{QStringLiteral("f.bin")} << "multipart";
     QByteArray crlf = head + split;
     crlf.replace("\n", "\r\n");
-    // No part is found in it; rather than become empty text, the message stays as it is.
-    QTest::newRow("CRLF line ends") << crlf << QString::fromLatin1(head + split) << QStringList() << "multipart";
+    QTest::newRow("CRLF line ends") << crlf << "hello" << QStringList() << "multipart";
     QTest::newRow("text part cut at a zero byte")
         << head + bytes("--=-=sep\nContent-Type: text/plain\n\nab\0cd\n--=-=sep\nContent-Type: text/plain\n\nef\n"
                         "--=-=sep--\n")
@@ -512,20 +558,16 @@ void TestAttachments::decryptKeepsMimeTextWhenSwitchedOff()
 void TestAttachments::mailLibraryMessage_data()
 {
     QTest::addColumn<QString>("style");
-    QTest::addColumn<bool>("splits");
-    QTest::newRow("email.mime classes") << "legacy" << true;
-    // EmailMessage writes MIME-Version before Content-Type, so the first line is not the one
-    // that marks a multipart message here, and the message stays whole.
-    QTest::newRow("EmailMessage") << "modern" << false;
+    QTest::newRow("email.mime classes") << "legacy";
+    // EmailMessage writes MIME-Version before Content-Type, and the name only in Content-Disposition.
+    QTest::newRow("EmailMessage") << "modern";
 }
 
 void TestAttachments::mailLibraryMessage()
 {
     QFETCH(QString, style);
-    QFETCH(bool, splits);
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        QSKIP("python3 is not installed");
+    const QString python = pythonProgram();
+    QVERIFY2(!python.isEmpty(), "python3 is not installed");
     QProcess make;
     make.start(python,
                {dataPath(QStringLiteral("mime/make_message.py")), style, dataPath(QStringLiteral("mime/report.pdf"))});
@@ -537,14 +579,9 @@ void TestAttachments::mailLibraryMessage()
     openWindow("[mime]\nparsemime=true\n");
     decryptInWindow(message);
     const QString text = window->findChild<QPlainTextEdit *>()->toPlainText();
-    if (!splits) {
-        QCOMPARE(text, QString::fromLatin1(message));
-        QCOMPARE(windowTable()->model()->rowCount(), 0);
-        return;
-    }
     QCOMPARE(text, QStringLiteral("Hello Bob,\nthe report is attached.\n"));
     QTableView *view = windowTable();
-    QCOMPARE(fileNames(view->model()), QStringList{QStringLiteral("\"report.pdf\"")});
+    QCOMPARE(fileNames(view->model()), QStringList{QStringLiteral("report.pdf")});
     QCOMPARE(view->model()->index(0, 1).data().toString(), QStringLiteral("application/pdf"));
     QVERIFY(window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->isVisible());
 
@@ -558,6 +595,133 @@ void TestAttachments::mailLibraryMessage()
     window->findChild<QAction *>(QStringLiteral("saveFileAction"))->trigger();
     QCOMPARE(proposal.name, QStringLiteral("report.pdf"));
     QCOMPARE(fileContents(path), readData(QStringLiteral("mime/report.pdf")));
+}
+
+// Mail as Python's email package writes it, encrypted with the gpg command line and
+// decrypted in the window: the text a reader sees, and every file with its name and its
+// bytes exactly as they went into the mail.
+void TestAttachments::realMail_data()
+{
+    QTest::addColumn<QString>("mail");
+    const QStringList cases{QStringLiteral("policy default"),  QStringLiteral("policy SMTP"),
+                            QStringLiteral("legacy"),          QStringLiteral("alternative with HTML"),
+                            QStringLiteral("HTML only"),       QStringLiteral("base64 text"),
+                            QStringLiteral("ISO-8859-1 text"), QStringLiteral("RFC 2231 names"),
+                            QStringLiteral("RFC 2047 names"),  QStringLiteral("protected headers")};
+    for (const QString &mail : cases)
+        QTest::newRow(qPrintable(mail)) << mail;
+}
+
+void TestAttachments::realMail()
+{
+    QFETCH(QString, mail);
+    const QString python = pythonProgram();
+    QVERIFY2(!python.isEmpty(), "python3 is not installed");
+    QProcess make;
+    make.start(python, {dataPath(QStringLiteral("mime/real_mail.py")), mail});
+    QVERIFY(make.waitForFinished(60000));
+    QVERIFY2(make.exitCode() == 0, make.readAllStandardError().constData());
+    const QJsonObject expected = QJsonDocument::fromJson(make.readAllStandardOutput()).object();
+    const QByteArray message = QByteArray::fromBase64(expected.value(QStringLiteral("message")).toString().toLatin1());
+    QVERIFY(message.size() > 100);
+
+    openWindow("[mime]\nparsemime=true\n");
+    decryptInWindow(message);
+    QCOMPARE(window->findChild<QPlainTextEdit *>()->toPlainText(), expected.value(QStringLiteral("text")).toString());
+
+    const QJsonArray files = expected.value(QStringLiteral("files")).toArray();
+    QTableView *view = windowTable();
+    QCOMPARE(view->model()->rowCount(), int(files.size()));
+    QCOMPARE(window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->isVisible(), !files.isEmpty());
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    QAction *save = window->findChild<QAction *>(QStringLiteral("saveFileAction"));
+    for (int row = 0; row < files.size(); ++row) {
+        const QJsonObject file = files.at(row).toObject();
+        const QByteArray bytes = QByteArray::fromBase64(file.value(QStringLiteral("data")).toString().toLatin1());
+        QCOMPARE(view->model()->index(row, 1).data().toString(), file.value(QStringLiteral("type")).toString());
+        QCOMPARE(view->model()->index(row, 2).data().toString(), QLocale().formattedDataSize(bytes.size()));
+        view->selectRow(row);
+        const QString path = target.filePath(QStringLiteral("saved-%1").arg(row));
+        ModalAnswerer answerer;
+        Proposal proposal;
+        answerer.queue(chooseFile(&proposal, path));
+        save->trigger();
+        QVERIFY(proposal.seen);
+        QCOMPARE(proposal.name, file.value(QStringLiteral("name")).toString());
+        QCOMPARE(fileContents(path), bytes);
+    }
+}
+
+void TestAttachments::unknownCharsetIsNoted()
+{
+    openWindow("[mime]\nparsemime=true\n");
+    decryptInWindow("MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=b\n\n--b\n"
+                    "Content-Type: text/plain; charset=x-martian\n\nGr\xc3\xbc\xc3\x9f"
+                    "e\n--b--\n");
+    QCOMPARE(window->findChild<QPlainTextEdit *>()->toPlainText(), QStringLiteral("Grüße"));
+    const QString note = window->statusBar()->currentMessage();
+    QVERIFY2(note.contains(QStringLiteral("(x-martian)")) && note.contains(QStringLiteral("UTF-8")), qPrintable(note));
+}
+
+void TestAttachments::saveAllIntoAFolder_data()
+{
+    QTest::addColumn<int>("answer"); // to the question about the file that is there already
+    QTest::addColumn<QByteArray>("kept");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("keep it") << int(QMessageBox::No) << QByteArray("old")
+                             << QStringList{QStringLiteral("a (2).txt"), QStringLiteral("a.txt")};
+    QTest::newRow("replace it") << int(QMessageBox::Yes) << QByteArray("new b")
+                                << QStringList{QStringLiteral("a (2).txt"), QStringLiteral("a.txt")};
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << QByteArray("old") << QStringList();
+}
+
+void TestAttachments::saveAllIntoAFolder()
+{
+    QFETCH(int, answer);
+    QFETCH(QByteArray, kept);
+    QFETCH(QStringList, written);
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    const QString existing = target.filePath(QStringLiteral("b.bin"));
+    {
+        QFile old(existing);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    Attachments widget(iconPath);
+    widget.show();
+    QAction *saveAll = widget.findChild<QAction *>(QStringLiteral("saveAllAction"));
+    QVERIFY(saveAll);
+    QCOMPARE(saveAll->text(), QStringLiteral("Save All..."));
+    // Nothing listed: nothing asked.
+    ModalAnswerer answerer;
+    saveAll->trigger();
+    QCOMPARE(answerer.seen.size(), 0);
+
+    widget.addFile(MimeAttachment{QStringLiteral("b.bin"), QStringLiteral("a/b"), "new b"});
+    widget.addFile(MimeAttachment{QStringLiteral("a.txt"), QStringLiteral("text/plain"), "first a"});
+    widget.addFile(MimeAttachment{QStringLiteral("a.txt"), QStringLiteral("text/plain"), "second a"});
+    answerer.queueFile(target.path());
+    answerer.queueButton(answer);
+    saveAll->trigger();
+
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(0).title, QStringLiteral("Save All Files"));
+    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Save All Files"));
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("The file %1 exists already. Replace it?").arg(existing));
+    QCOMPARE(fileContents(existing), kept);
+    QStringList others = QDir(target.path()).entryList(QDir::Files | QDir::Hidden);
+    others.removeOne(QStringLiteral("b.bin"));
+    QCOMPARE(others, written);
+    if (!written.isEmpty()) {
+        QCOMPARE(fileContents(target.filePath(QStringLiteral("a.txt"))), QByteArray("first a"));
+        QCOMPARE(fileContents(target.filePath(QStringLiteral("a (2).txt"))), QByteArray("second a"));
+        QCOMPARE(QFile::permissions(target.filePath(QStringLiteral("a.txt"))) &
+                     (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+    }
 }
 
 QTEST_MAIN(TestAttachments)

@@ -91,7 +91,8 @@ void TestHostileMime::hostileMessage_data()
                                               part("X-Padding: " + QByteArray(1024 * 1024, 'x'),
                                                    "a part without a type") +
                                               attachment(longName) + "--=-=sep--\n"
-                                       << "Hello Bob,\nsee the files." << 2 << QStringList{QString()};
+                                       << "Hello Bob,\nsee the files." << 2
+                                       << QStringList{QStringLiteral("attachment-2.bin")};
 
     QTest::newRow("NUL bytes") << Head + part("Content-Type: text/plain", QByteArray("before\0after", 12)) +
                                       part(QByteArray("Content-Type: application/pdf; name=\"re\0port.pdf\"", 49),
@@ -105,13 +106,35 @@ void TestHostileMime::hostileMessage_data()
                attachment("dir/\n") + "--=-=sep--\n"
         << "Hello Bob,\nsee the files."
         << 6
-        // A colon ends a header value, so the drive letter is all that is left of the last but two.
-        << QStringList{QStringLiteral("passwd"),
-                       QStringLiteral("bashrc"),
-                       QStringLiteral("evil.exe"),
-                       QStringLiteral("C"),
-                       QString(),
-                       QString()};
+        // Nothing is left of the last two: they are named from their place and type.
+        << QStringList{QStringLiteral("passwd"),           QStringLiteral("bashrc"),
+                       QStringLiteral("evil.exe"),         QStringLiteral("evil.exe"),
+                       QStringLiteral("attachment-6.bin"), QStringLiteral("attachment-7.bin")};
+
+    // Past the depth limit a multipart is one file; the split never recurses further.
+    QByteArray deep = Head + Greeting + "--=-=sep\n";
+    for (int i = 0; i < 10000; ++i)
+        deep += "Content-Type: multipart/mixed; boundary=\"l" + QByteArray::number(i) + "\"\n\n--l" +
+                QByteArray::number(i) + "\n";
+    deep += "Content-Type: text/plain\n\ndeep down\n--=-=sep--\n";
+    QTest::newRow("10000 levels of multipart")
+        << deep << "Hello Bob,\nsee the files." << 1 << QStringList{QStringLiteral("attachment-2.bin")};
+
+    // Names no file system takes are cut to 255 bytes, the suffix kept.
+    QByteArray sections = "Content-Type: application/octet-stream\nContent-Disposition: attachment";
+    for (int i = 0; i < 9999; ++i)
+        sections += ";\n filename*" + QByteArray::number(i) + "=a";
+    sections += ";\n filename*9999*=%62.txt";
+    QTest::newRow("name in 10000 RFC 2231 sections")
+        << Head + Greeting + part(sections, "x") + "--=-=sep--\n"
+        << "Hello Bob,\nsee the files." << 1 << QStringList{QString(251, QLatin1Char('a')) + QStringLiteral(".txt")};
+    const QByteArray starts = QByteArray(200000, '=').replace("==", "=?");
+    QTest::newRow("name of 100000 encoded-word starts")
+        << Head + Greeting + attachment(starts) + "--=-=sep--\n"
+        << "Hello Bob,\nsee the files." << 1 << QStringList{QString::fromLatin1(starts.left(255))};
+    QTest::newRow("boundary of 4 KiB") << "Content-Type: multipart/mixed; boundary=\"" + QByteArray(4096, 'b') +
+                                              "\"\n\n--" + QByteArray(4096, 'b') + "\nContent-Type: text/plain\n\nx\n"
+                                       << "<whole>" << 0 << QStringList();
 }
 
 void TestHostileMime::hostileMessage()

@@ -1,0 +1,199 @@
+#include "mimemessage.h"
+
+#include "htmltext.h"
+#include "mimedecoder.h"
+#include "mimeentity.h"
+
+#include <QMimeDatabase>
+
+namespace {
+
+bool isDirectionControl(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool isInlineText(const MimeEntity &entity, const QString &type)
+{
+    if (type != QLatin1String("text/plain") && type != QLatin1String("text/html"))
+        return false;
+    const QString disposition = entity.header().disposition();
+    if (disposition == QLatin1String("attachment"))
+        return false;
+    // A named text part without a disposition is a file the sender attached.
+    return disposition == QLatin1String("inline") || entity.header().fileName().isEmpty();
+}
+
+// The alternative a reader of plain text wants: the plain one, else one that holds more
+// parts (multipart/related around HTML), else HTML.
+const MimeEntity *chosenAlternative(const MimeEntity &alternative)
+{
+    const QList<MimeEntity> &options = alternative.children();
+    for (const MimeEntity &option : options) {
+        if (!option.isMultipart() && option.header().mimeType() == QLatin1String("text/plain") &&
+            isInlineText(option, QStringLiteral("text/plain")))
+            return &option;
+    }
+    for (const MimeEntity &option : options) {
+        if (option.isMultipart())
+            return &option;
+    }
+    for (const MimeEntity &option : options) {
+        if (option.header().mimeType() == QLatin1String("text/html"))
+            return &option;
+    }
+    return options.isEmpty() ? nullptr : &options.first();
+}
+
+} // namespace
+
+bool MimeMessage::isMime(QByteArrayView text)
+{
+    const qsizetype lf = text.indexOf('\n');
+    QByteArrayView first = lf < 0 ? text : text.first(lf);
+    if (first.endsWith('\r'))
+        first.chop(1);
+    if (!MimeHeader::isFieldLine(first))
+        return false;
+    qsizetype bodyStart = 0;
+    const MimeHeader header = MimeHeader::parse(text.first(MimeHeader::blockEnd(text, &bodyStart)));
+    if (!header.contains("content-type"))
+        return false;
+    return header.mimeType().startsWith(QLatin1String("multipart/")) || header.contains("mime-version");
+}
+
+MimeMessage::MimeMessage(const QByteArray &message)
+{
+    const MimeEntity root = MimeEntity::parse(message);
+    // A multipart without parts, or with a boundary too long to be one.
+    if (root.header().mimeType().startsWith(QLatin1String("multipart/")) && root.children().isEmpty())
+        return;
+    split = true;
+    walk(root);
+}
+
+void MimeMessage::walk(const MimeEntity &entity)
+{
+    if (!entity.isMultipart()) {
+        leaf(entity);
+        return;
+    }
+    if (entity.header().mimeType() == QLatin1String("multipart/alternative")) {
+        if (const MimeEntity *chosen = chosenAlternative(entity))
+            walk(*chosen);
+        return;
+    }
+    for (const MimeEntity &child : entity.children())
+        walk(child);
+}
+
+void MimeMessage::leaf(const MimeEntity &entity)
+{
+    ++leaves;
+    const QString type = entity.header().mimeType();
+    // The copy of the protected headers for programs that do not read them.
+    if (type == QLatin1String("text/rfc822-headers") &&
+        !entity.header().parameter("content-type", "protected-headers").isEmpty())
+        return;
+    if (isInlineText(entity, type)) {
+        appendText(entity, type == QLatin1String("text/html"));
+        return;
+    }
+    files.append(attachmentOf(entity, leaves));
+}
+
+void MimeMessage::appendText(const MimeEntity &entity, bool html)
+{
+    const QString charset = entity.header().charset();
+    bool known = true;
+    QString text = MimeDecoder::decodeText(entity.decodedBody(), charset, &known);
+    if (!known && !unknown.contains(charset, Qt::CaseInsensitive))
+        unknown.append(charset);
+    // As the editor does with a whole message: a zero byte ends the text of the part.
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    // A base64 text in the mail form still has CRLF line ends; the editor's are LF.
+    if (text.contains(QLatin1Char('\r')))
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    messageText += html ? HtmlText::toPlainText(text) : text;
+}
+
+MimeAttachment MimeMessage::attachmentOf(const MimeEntity &part, int number)
+{
+    MimeAttachment file;
+    file.type = part.header().mimeType();
+    file.name = safeFileName(part.header().fileName());
+    if (file.name.isEmpty())
+        file.name = nameForType(file.type, number);
+    file.data = part.decodedBody();
+    return file;
+}
+
+QString MimeMessage::safeFileName(const QString &name)
+{
+    const qsizetype separator = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    const QString plain = name.mid(separator + 1);
+    QString result;
+    result.reserve(plain.size());
+    for (const char32_t c : plain.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Control || isDirectionControl(c))
+            continue;
+        result.append(QString::fromUcs4(&c, 1));
+    }
+    // Leading dots would hide the file, and they also take "." and ".." away.
+    qsizetype dots = 0;
+    while (dots < result.size() && result.at(dots) == QLatin1Char('.'))
+        ++dots;
+    return fitName(result.mid(dots));
+}
+
+QString MimeMessage::fitName(const QString &name)
+{
+    // File systems take 255 bytes of a name; a longer one could never be saved. The end of
+    // the name is cut, the suffix kept when it is short.
+    constexpr qsizetype MaxBytes = 255;
+    if (name.size() * 3 <= MaxBytes || name.toUtf8().size() <= MaxBytes)
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot > 0 && name.size() - dot <= 16 ? name.mid(dot) : QString();
+    const qsizetype room = MaxBytes - suffix.toUtf8().size();
+    const QList<uint> characters = name.left(name.size() - suffix.size()).toUcs4();
+    QString base;
+    qsizetype used = 0;
+    for (const uint c : characters) {
+        const qsizetype bytes = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (used + bytes > room)
+            break;
+        used += bytes;
+        const char32_t ch = c;
+        base += QString::fromUcs4(&ch, 1);
+    }
+    return base + suffix;
+}
+
+QString MimeMessage::nameForType(const QString &type, int number)
+{
+    static const struct
+    {
+        const char *type;
+        const char *suffix;
+    } known[] = {{"text/plain", "txt"},
+                 {"text/html", "html"},
+                 {"message/rfc822", "eml"},
+                 {"application/pgp-keys", "asc"},
+                 {"application/pgp-signature", "asc"},
+                 {"application/octet-stream", "bin"}};
+    QString suffix;
+    for (const auto &entry : known) {
+        if (type == QLatin1String(entry.type))
+            suffix = QLatin1String(entry.suffix);
+    }
+    if (suffix.isEmpty() && !type.isEmpty()) {
+        static const QMimeDatabase database;
+        suffix = database.mimeTypeForName(type).preferredSuffix();
+    }
+    if (suffix.isEmpty())
+        suffix = QStringLiteral("bin");
+    return QStringLiteral("attachment-%1.%2").arg(number).arg(suffix);
+}
