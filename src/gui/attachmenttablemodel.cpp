@@ -1,5 +1,7 @@
 #include "attachmenttablemodel.h"
 
+#include "icons.h"
+
 #include <QFileInfo>
 #include <QIcon>
 
@@ -45,7 +47,7 @@ QVariant AttachmentTableModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole && index.column() == 1)
         return fieldValue(header, QStringLiteral("Content-Type"));
     if (role == Qt::DecorationRole && index.column() == 0)
-        return QIcon(iconFile(fieldValue(header, QStringLiteral("Content-Type"))));
+        return Icons::load(iconPath, iconFile(fieldValue(header, QStringLiteral("Content-Type"))).mid(iconPath.size()));
     return QVariant();
 }
 

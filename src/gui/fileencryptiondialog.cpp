@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +38,7 @@ QString startFolder(const QLineEdit *edit)
 FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *parent) : QDialog(parent), shared(session)
 {
     setWindowTitle(tr("Encrypt / Decrypt File"));
-    resize(500, 200);
+    resize(600, 200);
     setModal(true);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal);
@@ -72,6 +75,11 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
 
     keyList = new KeyList(shared.keys);
     keyList->hide();
+    // Room for eight keys without scrolling.
+    QTableView *keyView = keyList->view();
+    keyView->setMinimumHeight(keyView->horizontalHeader()->sizeHint().height() +
+                              keyView->verticalHeader()->defaultSectionSize() * 8 + keyView->frameWidth() * 2 +
+                              keyView->horizontalScrollBar()->sizeHint().height());
     keyList->setColumnWidth(2, 150);
     keyList->setColumnWidth(3, 150);
 
@@ -114,7 +122,37 @@ void FileEncryptionDialog::selectInputFile()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), startFolder(inputFileEdit));
     inputFileEdit->setText(path);
+    proposeOutputFile(path);
+}
 
+void FileEncryptionDialog::setInputFile(const QString &path)
+{
+    bool openPgp = path.endsWith(QStringLiteral(".gpg"), Qt::CaseInsensitive) ||
+                   path.endsWith(QStringLiteral(".pgp"), Qt::CaseInsensitive);
+    QFile file(path);
+    if (!openPgp && file.open(QIODevice::ReadOnly)) {
+        // The first packet's tag, in the old or the new packet format: a public-key (1) or a
+        // symmetric-key (3) encrypted session key starts an encrypted message.
+        char first = 0;
+        if (file.getChar(&first) && (first & 0x80)) {
+            const int tag = (first & 0x40) ? (first & 0x3f) : ((first >> 2) & 0x0f);
+            openPgp = tag == 1 || tag == 3;
+        }
+    }
+    if (openPgp) {
+        decryptRadio->setChecked(true);
+        hideKeyList();
+    } else {
+        encryptRadio->setChecked(true);
+        showKeyList();
+    }
+    inputFileEdit->setText(path);
+    outputFileEdit->clear();
+    proposeOutputFile(path);
+}
+
+void FileEncryptionDialog::proposeOutputFile(const QString &path)
+{
     if (path.isEmpty() || !outputFileEdit->text().isEmpty())
         return;
     if (encryptRadio->isChecked())
@@ -142,7 +180,7 @@ void FileEncryptionDialog::executeAction()
     if (encryptRadio->isChecked()) {
         const QList<Core::Key> keys = keyList->checkedKeys();
         if (keys.isEmpty()) {
-            QMessageBox::critical(nullptr, tr("No Key Selected"), tr("No Key Selected"));
+            QMessageBox::critical(this, tr("No Key Selected"), tr("No Key Selected"));
             return;
         }
         if (!mayReplace(outputPath))
@@ -165,7 +203,7 @@ void FileEncryptionDialog::executeAction()
         auto *decryptJob = new Core::DecryptJob(shared.engine, this);
         connect(decryptJob, &Core::DecryptJob::result, this, [this, outputPath](const Core::DecryptResult &result) {
             if (!result.unsupportedAlgorithm.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
-                QMessageBox::critical(nullptr, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
+                QMessageBox::critical(this, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
                 finishJob(Core::Result::cancelledResult(), outputPath);
                 return;
             }
@@ -237,7 +275,7 @@ void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &
         return;
     }
     accept();
-    QMessageBox::information(nullptr, tr("Done"), tr("Output saved to %1").arg(outputPath));
+    QMessageBox::information(this, tr("Done"), tr("Output saved to %1").arg(outputPath));
 }
 
 void FileEncryptionDialog::reject()

@@ -6,14 +6,19 @@
 #include "decryptjob.h"
 #include "encryptjob.h"
 #include "exportjob.h"
+#include "filedrop.h"
 #include "fileencryptiondialog.h"
+#include "findbar.h"
+#include "icons.h"
 #include "importjob.h"
 #include "importreport.h"
 #include "jobprogress.h"
+#include "keyhint.h"
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "mimeparser.h"
+#include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "settingsdialog.h"
@@ -33,6 +38,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -41,7 +47,10 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QLocale>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -56,9 +65,20 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     shared.iconPath = iconPath;
     shared.prompt = new PassphrasePrompt(this);
     shared.keys = new KeyModel(shared.engine, iconPath, this);
+    // Every window and dialog of the run shows the program's icon.
+    QApplication::setWindowIcon(Icons::application(iconPath));
+    setWindowIcon(QApplication::windowIcon());
 
-    edit = new QPlainTextEdit(this);
-    setCentralWidget(edit);
+    // The editor with its find bar under it.
+    QWidget *central = new QWidget(this);
+    edit = new QPlainTextEdit(central);
+    findBar = new FindBar(edit, central);
+    QVBoxLayout *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(edit);
+    centralLayout->addWidget(findBar);
+    setCentralWidget(central);
     textSwap = new TextSwap(edit);
     // The title's marker follows the document's modified flag. A replaced text comes in a new
     // document, whose flag the editor does not announce: the text change that comes with every
@@ -72,6 +92,7 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 
     keyList = new KeyList(shared.keys);
+    keyHint = new KeyHint(shared.keys);
     attachments = new Attachments(iconPath);
 
     createActions();
@@ -83,6 +104,16 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     setCurrentFile(QString());
     keyList->addMenuAction(appendSelectedKeysAction);
     restoreSettings();
+
+    // Files dragged from a file manager: on the editor and the window they are opened, on the
+    // key list imported. A drag of text still goes into the editor as text.
+    auto open = [this](const QStringList &paths) { openDroppedFiles(paths); };
+    new FileDrop(this, open);
+    new FileDrop(edit->viewport(), open);
+    new FileDrop(keyList->view()->viewport(), [this](const QStringList &paths) { importKeyFiles(paths); });
+    connect(keyHint, &KeyHint::generateRequested, this, &GpgWin::generateKeyPair);
+    connect(keyHint, &KeyHint::importRequested, this, &GpgWin::importKeyDialog);
+    Mnemonics::makeLatinReachable(this);
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1 && !args.at(1).startsWith(QLatin1Char('-')) && QFile::exists(args.at(1)))
@@ -117,11 +148,20 @@ void GpgWin::createActions()
     const ActionInfo infos[] = {
         {&openAction, "openAction", tr("&Open..."), "fileopen.png", QKeySequence::Open, tr("Open an existing file")},
         {&saveAction, "saveAction", tr("&Save"), "filesave.png", QKeySequence::Save, tr("Save the current File")},
-        {&saveAsAction, "saveAsAction", tr("Save &As"), "filesaveas.png", QKeySequence::SaveAs,
+        // Not the platform's SaveAs: it has no key on some desktops.
+        {&saveAsAction, "saveAsAction", tr("Save &As"), "filesaveas.png", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
          tr("Save the current File as...")},
         {&printAction, "printAction", tr("&Print"), "fileprint.png", QKeySequence::Print, tr("Print Document")},
-        {&quitAction, "quitAction", tr("&Quit"), "exit.png", QKeySequence(), tr("Quit Program")},
+        {&quitAction, "quitAction", tr("&Quit"), "exit.png", QKeySequence(QStringLiteral("Ctrl+Q")),
+         tr("Quit Program")},
         {&undoAction, "undoAction", tr("&Undo"), nullptr, QKeySequence::Undo, tr("Undo Last Edit Action")},
+        {&redoAction, "redoAction", tr("&Redo"), nullptr, QKeySequence::Redo, tr("Redo the Last Undone Edit")},
+        {&findAction, "findAction", tr("&Find..."), nullptr, QKeySequence(QStringLiteral("Ctrl+F")),
+         tr("Find a Text in the Editor")},
+        {&findNextAction, "findNextAction", tr("Find &Next"), nullptr, QKeySequence(QStringLiteral("F3")),
+         tr("Find the Next Place of the Text")},
+        {&findPreviousAction, "findPreviousAction", tr("Find Pre&vious"), nullptr,
+         QKeySequence(QStringLiteral("Shift+F3")), tr("Find the Previous Place of the Text")},
         {&pasteAction, "pasteAction", tr("&Paste"), "button_paste.png", QKeySequence::Paste,
          tr("Paste Text From Clipboard")},
         {&cutAction, "cutAction", tr("Cu&t"), "button_cut.png", QKeySequence::Cut,
@@ -148,6 +188,8 @@ void GpgWin::createActions()
          tr("Open Keymanagement")},
         {&importKeyDialogAction, "importKeyDialogAction", tr("Import Key"), "key_import.png", QKeySequence(),
          tr("Open Import New Key Dialog")},
+        {&generateKeyPairAction, "generateKeyPairAction", tr("&Generate Key Pair..."), "key_generate.png",
+         QKeySequence(), tr("Generate a New Key Pair of Your Own")},
         {&aboutAction, "aboutAction", tr("&About"), "help.png", QKeySequence(), tr("Show the application's About box")},
         {&openTutorialAction, "openTutorialAction", tr("Online &Tutorial"), "help.png", QKeySequence(),
          tr("Open Online Tutorial")},
@@ -158,7 +200,7 @@ void GpgWin::createActions()
         QAction *action = new QAction(info.text, this);
         action->setObjectName(QLatin1String(info.name));
         if (info.icon)
-            action->setIcon(QIcon(iconPath + QLatin1String(info.icon)));
+            action->setIcon(Icons::load(iconPath, QLatin1String(info.icon)));
         if (!info.shortcut.isEmpty())
             action->setShortcut(info.shortcut);
         action->setToolTip(info.toolTip);
@@ -171,6 +213,21 @@ void GpgWin::createActions()
     connect(printAction, &QAction::triggered, this, &GpgWin::print);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
     connect(undoAction, &QAction::triggered, this, &GpgWin::undo);
+    connect(redoAction, &QAction::triggered, edit, &QPlainTextEdit::redo);
+    connect(findAction, &QAction::triggered, findBar, &FindBar::open);
+    connect(findNextAction, &QAction::triggered, this, [this] {
+        if (findBar->isHidden() || findBar->entry()->text().isEmpty())
+            findBar->open();
+        else
+            findBar->findNext();
+    });
+    connect(findPreviousAction, &QAction::triggered, this, [this] {
+        if (findBar->isHidden() || findBar->entry()->text().isEmpty())
+            findBar->open();
+        else
+            findBar->findPrevious();
+    });
+    connect(generateKeyPairAction, &QAction::triggered, this, &GpgWin::generateKeyPair);
     connect(pasteAction, &QAction::triggered, edit, &QPlainTextEdit::paste);
     connect(cutAction, &QAction::triggered, edit, &QPlainTextEdit::cut);
     connect(copyAction, &QAction::triggered, edit, &QPlainTextEdit::copy);
@@ -201,11 +258,16 @@ void GpgWin::createMenus()
 
     editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->addAction(undoAction);
+    editMenu->addAction(redoAction);
     editMenu->addSeparator();
     editMenu->addAction(copyAction);
     editMenu->addAction(cutAction);
     editMenu->addAction(pasteAction);
     editMenu->addAction(selectAllAction);
+    editMenu->addSeparator();
+    editMenu->addAction(findAction);
+    editMenu->addAction(findNextAction);
+    editMenu->addAction(findPreviousAction);
     editMenu->addSeparator();
     editMenu->addAction(openSettingsAction);
 
@@ -217,11 +279,15 @@ void GpgWin::createMenus()
 
     keyMenu = menuBar()->addMenu(tr("&Keys"));
     importKeyMenu = keyMenu->addMenu(tr("&Import Key From..."));
-    importKeyMenu->setIcon(QIcon(iconPath + QStringLiteral("key_import.png")));
+    importKeyMenu->setIcon(Icons::load(iconPath, QStringLiteral("key_import.png")));
     importKeyMenu->addAction(importKeyFromFileAction);
     importKeyMenu->addAction(importKeyFromEditAction);
     importKeyMenu->addAction(importKeyFromClipboardAction);
     keyMenu->addAction(openKeyManagementAction);
+    keyMenu->addAction(generateKeyPairAction);
+    keyMenu->addSeparator();
+    // Otherwise only in the key list's context menu.
+    keyMenu->addAction(appendSelectedKeysAction);
 
     viewMenu = menuBar()->addMenu(tr("&View"));
 
@@ -267,7 +333,12 @@ void GpgWin::createDockWindows()
     keyListDock->setObjectName(QStringLiteral("keyListDock"));
     keyListDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     addDockWidget(Qt::RightDockWidgetArea, keyListDock);
-    keyListDock->setWidget(keyList);
+    QWidget *keys = new QWidget;
+    QVBoxLayout *keysLayout = new QVBoxLayout(keys);
+    keysLayout->setContentsMargins(0, 0, 0, 0);
+    keysLayout->addWidget(keyHint);
+    keysLayout->addWidget(keyList, 1);
+    keyListDock->setWidget(keys);
     viewMenu->addAction(keyListDock->toggleViewAction());
 
     attachmentDock = new QDockWidget(tr("Attached files:"), this);
@@ -282,6 +353,9 @@ void GpgWin::createDockWindows()
 void GpgWin::about()
 {
     const QString name = QCoreApplication::applicationName();
+    QString gnupg = shared.engine.version();
+    if (gnupg.isEmpty())
+        gnupg = tr("not found");
     QMessageBox::about(this, tr("About ") + name,
                        QStringLiteral("<center><h2>") + name + QLatin1Char(' ') +
                            QCoreApplication::applicationVersion() + QStringLiteral("</h2></center>") +
@@ -291,12 +365,36 @@ void GpgWin::about()
                               "<b>Translation:</b><br>The sealpad translators (pt_br, fr, ru, es)<br><br>"
                               "If you have any questions or suggestions, write to "
                               "sealpad@example.org.<br>Or join the chat at xmpp:sealpad@conference.example.org"
-                              "</center>"));
+                              "</center>") +
+                           QStringLiteral("<center><br>") +
+                           tr("GnuPG %1, GPGME %2")
+                               .arg(gnupg.toHtmlEscaped(), Core::gpgmeVersion().toHtmlEscaped()) +
+                           QStringLiteral("</center>"));
+}
+
+QString GpgWin::userGuide() const
+{
+    // The guide in the interface's language, else the English one.
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/help/");
+    const QString language = QLocale().name().toLower();
+    for (const QString &code : {language, language.section(QLatin1Char('_'), 0, 0)}) {
+        const QString page = folder + QStringLiteral("guide_") + code + QStringLiteral(".html");
+        if (QFileInfo::exists(page))
+            return page;
+    }
+    return folder + QStringLiteral("guide.html");
 }
 
 void GpgWin::openTutorial()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("https://sealpad.example.org/docu.html")));
+    // The guide ships in the program's folder: it is there without a network.
+    const QString page = userGuide();
+    if (!QFileInfo::exists(page)) {
+        QMessageBox::warning(this, tr("Online Tutorial"), tr("The user guide %1 is missing.").arg(page));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        statusBar()->showMessage(tr("No program to show %1 was found").arg(page), 5000);
 }
 
 // ---- Document and file commands -------------------------------------------------------------
@@ -456,13 +554,81 @@ void GpgWin::undo()
 
 bool GpgWin::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == edit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo) && !edit->document()->isUndoAvailable() &&
-        textSwap->canRestore()) {
+    if (watched != edit || event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->matches(QKeySequence::Undo) && !edit->document()->isUndoAvailable() && textSwap->canRestore()) {
         textSwap->restore();
         return true;
     }
+    // Tab types a tab in the editor; Ctrl+Tab and Ctrl+Shift+Tab leave it.
+    if (key->modifiers().testFlag(Qt::ControlModifier) &&
+        (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+        const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+        focusNextPrevChild(!back);
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void GpgWin::openDroppedFiles(const QStringList &paths)
+{
+    QStringList keyFiles;
+    QString document;
+    QString otherFile;
+    for (const QString &path : paths) {
+        switch (FileDrop::kindOf(path)) {
+        case FileDrop::KeyFile:
+            keyFiles.append(path);
+            break;
+        case FileDrop::MessageFile:
+        case FileDrop::TextFile:
+            if (document.isEmpty() && otherFile.isEmpty())
+                document = path;
+            break;
+        case FileDrop::OtherFile:
+            if (document.isEmpty() && otherFile.isEmpty())
+                otherFile = path;
+            break;
+        case FileDrop::Unreadable:
+            QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1.").arg(path));
+            break;
+        }
+    }
+    if (!keyFiles.isEmpty())
+        importKeyFiles(keyFiles);
+    if (!document.isEmpty()) {
+        if (maybeSave())
+            loadFile(document);
+    } else if (!otherFile.isEmpty()) {
+        FileEncryptionDialog dialog(shared, this);
+        dialog.setInputFile(otherFile);
+        dialog.exec();
+    }
+}
+
+void GpgWin::importKeyFiles(const QStringList &paths)
+{
+    QByteArray keyData;
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            QMessageBox::warning(this, tr("Application"),
+                                 tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+            continue;
+        }
+        // One import for all: blocks follow each other on lines of their own.
+        keyData += file.readAll();
+        keyData += '\n';
+    }
+    if (!keyData.isEmpty())
+        importKeyData(keyData);
+}
+
+void GpgWin::generateKeyPair()
+{
+    openKeyManagement();
+    keyMgmt->generateKeyDialog();
 }
 
 bool GpgWin::isBusy() const
@@ -495,7 +661,7 @@ void GpgWin::encrypt()
 {
     const QList<Core::Key> keys = keyList->checkedKeys();
     if (keys.isEmpty()) {
-        QMessageBox::critical(nullptr, tr("No Key Selected"), tr("No Key Selected"));
+        QMessageBox::critical(this, tr("No Key Selected"), tr("No Key Selected"));
         return;
     }
     auto *job = new Core::EncryptJob(shared.engine, this);
@@ -530,7 +696,7 @@ void GpgWin::decrypt()
             return;
         }
         if (!result.unsupportedAlgorithm.isEmpty()) {
-            QMessageBox::critical(nullptr, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
+            QMessageBox::critical(this, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
             return;
         }
         if (result.output.isEmpty() && result.text.isEmpty())
@@ -642,7 +808,7 @@ void GpgWin::appendSelectedKeys()
 {
     const QStringList keyIds = keyList->getSelected();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(nullptr, tr("Export Keys Error"), tr("No Keys Selected"));
+        QMessageBox::critical(this, tr("Export Keys Error"), tr("No Keys Selected"));
         // The empty export is appended like any other: a new, empty line.
         edit->appendPlainText(QString());
         return;
@@ -733,6 +899,20 @@ void GpgWin::applyToolBarLook()
     setToolButtonStyle(static_cast<Qt::ToolButtonStyle>(settings.iconStyle()));
 }
 
+QSize GpgWin::defaultSize() const
+{
+    // The tool bars stand in one row: the window is as wide as their buttons need in this
+    // language and with this look, and never smaller than it always was.
+    int width = 0;
+    for (const QToolBar *bar : {cryptToolBar, keyToolBar, editToolBar})
+        width += bar->sizeHint().width();
+    const int margins = style()->pixelMetric(QStyle::PM_ToolBarHandleExtent) * 3 + 16;
+    QSize size(width + margins, 450);
+    if (screen())
+        size = size.boundedTo(screen()->availableGeometry().size());
+    return size.expandedTo(QSize(800, 450));
+}
+
 void GpgWin::restoreSettings()
 {
     restoreState(settings.value(Settings::WindowState).toByteArray(), 0);
@@ -744,7 +924,8 @@ void GpgWin::restoreSettings()
         resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
         move(pos);
     } else {
-        resize(QSize(800, 450));
+        applyToolBarLook();
+        resize(defaultSize());
         move(QPoint(100, 100));
     }
     applyToolBarLook();

@@ -14,7 +14,9 @@ class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 class Attachments;
+class FindBar;
 class JobProgress;
+class KeyHint;
 class KeyList;
 class KeyMgmt;
 class TextSwap;
@@ -57,6 +59,12 @@ public slots:
     void openTutorial();
     // Undoes the latest edit, or the latest Encrypt, Decrypt or split of the text.
     void undo();
+    // Files dropped on the window: a key file is imported, an armored message or a text is
+    // opened in the editor, any other file goes to the file encryption dialog as its input.
+    void openDroppedFiles(const QStringList &paths);
+    // Files dropped on the key list: all of them are imported.
+    void importKeyFiles(const QStringList &paths);
+    void generateKeyPair();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -84,6 +92,9 @@ private:
     void restoreSettings();
     void saveSettings();
     void applyToolBarLook();
+    // The size at which every tool bar shows all its buttons, in the interface's language.
+    QSize defaultSize() const;
+    QString userGuide() const;
 
     QPlainTextEdit *edit;
     QMenu *fileMenu;
@@ -116,6 +127,11 @@ private:
     QAction *pasteAction;
     QAction *selectAllAction;
     QAction *undoAction;
+    QAction *redoAction;
+    QAction *findAction;
+    QAction *findNextAction;
+    QAction *findPreviousAction;
+    QAction *generateKeyPairAction;
     QAction *aboutAction;
     QAction *fileEncryptionAction;
     QAction *openSettingsAction;
@@ -126,6 +142,8 @@ private:
     TextEncoding fileEncoding;
     Session shared;
     KeyList *keyList;
+    KeyHint *keyHint;
+    FindBar *findBar;
     Attachments *attachments;
     JobProgress *jobProgress;
     TextSwap *textSwap;

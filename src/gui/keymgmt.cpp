@@ -2,6 +2,8 @@
 
 #include "deletejob.h"
 #include "exportjob.h"
+#include "filedrop.h"
+#include "icons.h"
 #include "importjob.h"
 #include "importreport.h"
 #include "jobprogress.h"
@@ -9,9 +11,11 @@
 #include "keygenjob.h"
 #include "keylist.h"
 #include "keymodel.h"
+#include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "settings.h"
+#include "themecolors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +42,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -105,16 +111,36 @@ KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session)
         resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
         move(settings.value(Settings::KeyMgmtPos).toPoint());
     } else {
-        resize(QSize(800, 400));
+        // Wide enough for the tool bar's buttons in the interface's language.
+        resize(sizeHint().expandedTo(QSize(800, 400)));
     }
 
     setWindowTitle(tr("Keymanagement"));
+    setWindowIcon(Icons::application(iconPath));
 
     jobProgress = new JobProgress(this);
     statusBar()->addPermanentWidget(jobProgress);
 
     keyList->addMenuAction(deleteSelectedAction);
     keyList->addMenuAction(showDetailsAction);
+
+    // Key files dragged from a file manager onto the list are imported, whatever their name.
+    new FileDrop(keyList->view()->viewport(), [this](const QStringList &paths) {
+        QByteArray keyData;
+        for (const QString &path : paths) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                QMessageBox::warning(this, tr("Application"),
+                                     tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+                continue;
+            }
+            keyData += file.readAll();
+            keyData += '\n';
+        }
+        if (!keyData.isEmpty())
+            importKeyData(keyData);
+    });
+    Mnemonics::makeLatinReachable(this);
 }
 
 KeyMgmt::~KeyMgmt() = default;
@@ -174,7 +200,7 @@ void KeyMgmt::createActions()
         QAction *action = new QAction(info.text, this);
         action->setObjectName(QLatin1String(info.name));
         if (info.icon)
-            action->setIcon(QIcon(iconPath + QLatin1String(info.icon)));
+            action->setIcon(Icons::load(iconPath, QLatin1String(info.icon)));
         action->setToolTip(info.toolTip);
         *info.member = action;
     }
@@ -205,6 +231,10 @@ void KeyMgmt::createMenus()
     keyMenu->addSeparator();
     keyMenu->addAction(deleteCheckedAction);
     keyMenu->addAction(generateKeyAction);
+    // Otherwise only in the key list's context menu.
+    keyMenu->addSeparator();
+    keyMenu->addAction(deleteSelectedAction);
+    keyMenu->addAction(showDetailsAction);
 }
 
 void KeyMgmt::createToolBars()
@@ -266,7 +296,7 @@ void KeyMgmt::exportChecked(bool toClipboard)
 {
     const QStringList keyIds = keyList->getChecked();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(nullptr, tr("Export Keys Error"), tr("No Keys Selected"));
+        QMessageBox::critical(this, tr("Export Keys Error"), tr("No Keys Selected"));
         return;
     }
     auto *job = new Core::ExportJob(shared.engine, this);
@@ -390,7 +420,7 @@ void KeyMgmt::showKeyDetails()
 
 void KeyMgmt::generateKeyDialog()
 {
-    generateDialog = new QDialog(nullptr);
+    generateDialog = new QDialog(this);
     generateDialog->setWindowTitle(tr("Generate Key"));
     generateDialog->setModal(true);
 
@@ -591,10 +621,7 @@ void KeyMgmt::keyGenAccept()
     roundKeySize();
     const QString errorString = validateKeyGenEntries();
     if (!errorString.isEmpty()) {
-        errorLabel->setAutoFillBackground(true);
-        QPalette error = errorLabel->palette();
-        error.setColor(QPalette::Window, QColor(QStringLiteral("#ff8080")));
-        errorLabel->setPalette(error);
+        ThemeColors::markError(errorLabel, true);
         errorLabel->setText(errorString);
         return;
     }

@@ -1,12 +1,13 @@
 #include "keymodel.h"
 
+#include "icons.h"
 #include "keylistjob.h"
 
 #include <QCoreApplication>
 #include <QSet>
 
 KeyModel::KeyModel(const Core::Engine &engine, const QString &iconPath, QObject *parent)
-    : QAbstractTableModel(parent), engineInfo(engine), secretIcon(iconPath + QStringLiteral("kgpg_key2.png"))
+    : QAbstractTableModel(parent), engineInfo(engine), secretIcon(Icons::load(iconPath, QStringLiteral("kgpg_key2.png")))
 {
 }
 
