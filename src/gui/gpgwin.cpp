@@ -39,6 +39,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -47,7 +48,6 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
-#include <QLocale>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -215,14 +215,15 @@ void GpgWin::createActions()
     connect(undoAction, &QAction::triggered, this, &GpgWin::undo);
     connect(redoAction, &QAction::triggered, edit, &QPlainTextEdit::redo);
     connect(findAction, &QAction::triggered, findBar, &FindBar::open);
+    // With a text to find, F3 finds it again also when the bar is closed.
     connect(findNextAction, &QAction::triggered, this, [this] {
-        if (findBar->isHidden() || findBar->entry()->text().isEmpty())
+        if (findBar->entry()->text().isEmpty())
             findBar->open();
         else
             findBar->findNext();
     });
     connect(findPreviousAction, &QAction::triggered, this, [this] {
-        if (findBar->isHidden() || findBar->entry()->text().isEmpty())
+        if (findBar->entry()->text().isEmpty())
             findBar->open();
         else
             findBar->findPrevious();
@@ -367,8 +368,7 @@ void GpgWin::about()
                               "sealpad@example.org.<br>Or join the chat at xmpp:sealpad@conference.example.org"
                               "</center>") +
                            QStringLiteral("<center><br>") +
-                           tr("GnuPG %1, GPGME %2")
-                               .arg(gnupg.toHtmlEscaped(), Core::gpgmeVersion().toHtmlEscaped()) +
+                           tr("GnuPG %1, GPGME %2").arg(gnupg.toHtmlEscaped(), Core::gpgmeVersion().toHtmlEscaped()) +
                            QStringLiteral("</center>"));
 }
 
@@ -565,7 +565,14 @@ bool GpgWin::eventFilter(QObject *watched, QEvent *event)
     if (key->modifiers().testFlag(Qt::ControlModifier) &&
         (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
         const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
-        focusNextPrevChild(!back);
+        // The editor refuses to give up the focus chain while it takes Tab itself: walk it here.
+        QWidget *next = edit;
+        do
+            next = back ? next->previousInFocusChain() : next->nextInFocusChain();
+        while (next != edit && !(isAncestorOf(next) && next->isVisibleTo(this) && next->isEnabled() &&
+                                 (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy()));
+        if (next != edit)
+            next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -617,9 +624,13 @@ void GpgWin::importKeyFiles(const QStringList &paths)
                                  tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
             continue;
         }
-        // One import for all: blocks follow each other on lines of their own.
-        keyData += file.readAll();
-        keyData += '\n';
+        // One import for all.
+        const QByteArray data = file.readAll();
+        keyData += data;
+        // Armored blocks follow each other on lines of their own; binary packets take no
+        // line break between them.
+        if (!data.isEmpty() && !(data.at(0) & 0x80))
+            keyData += '\n';
     }
     if (!keyData.isEmpty())
         importKeyData(keyData);
@@ -904,18 +915,21 @@ QSize GpgWin::defaultSize() const
     // The tool bars stand in one row: the window is as wide as their buttons need in this
     // language and with this look, and never smaller than it always was.
     int width = 0;
-    for (const QToolBar *bar : {cryptToolBar, keyToolBar, editToolBar})
+    for (QToolBar *bar : {cryptToolBar, keyToolBar, editToolBar}) {
+        // Before the window is first shown the buttons have not taken the style yet.
+        for (QWidget *button : bar->findChildren<QWidget *>())
+            button->ensurePolished();
+        bar->ensurePolished();
+        bar->layout()->invalidate();
         width += bar->sizeHint().width();
-    const int margins = style()->pixelMetric(QStyle::PM_ToolBarHandleExtent) * 3 + 16;
-    QSize size(width + margins, 450);
-    if (screen())
-        size = size.boundedTo(screen()->availableGeometry().size());
-    return size.expandedTo(QSize(800, 450));
+    }
+    return QSize(width + 16, 450).expandedTo(QSize(800, 450));
 }
 
 void GpgWin::restoreSettings()
 {
-    restoreState(settings.value(Settings::WindowState).toByteArray(), 0);
+    const QByteArray state = settings.value(Settings::WindowState).toByteArray();
+    restoreState(state, 0);
     if (settings.windowSave()) {
         const QPoint pos = settings.value(Settings::WindowPos).toPoint();
         const QSize size = settings.value(Settings::WindowSize).toSize();
@@ -925,7 +939,15 @@ void GpgWin::restoreSettings()
         move(pos);
     } else {
         applyToolBarLook();
-        resize(defaultSize());
+        QSize size = defaultSize();
+        // On a screen too narrow for one row of tool bars the Edit tool bar starts a second
+        // row, unless the user has arranged them.
+        if (screen() && size.width() > screen()->availableGeometry().width()) {
+            if (state.isEmpty())
+                insertToolBarBreak(editToolBar);
+            size = size.boundedTo(screen()->availableGeometry().size()).expandedTo(QSize(800, 450));
+        }
+        resize(size);
         move(QPoint(100, 100));
     }
     applyToolBarLook();

@@ -23,7 +23,8 @@ KeyList::KeyList(KeyModel *keyModel, QWidget *parent) : QWidget(parent), model(k
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setColumnHidden(KeyModel::IdColumn, true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and Ctrl+Tab, so that the keyboard can tick keys.
+    table->setFocusPolicy(Qt::StrongFocus);
     table->setAlternatingRowColors(true);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setColumnWidth(KeyModel::CheckColumn, 24);

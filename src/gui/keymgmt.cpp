@@ -134,8 +134,12 @@ KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session)
                                      tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
                 continue;
             }
-            keyData += file.readAll();
-            keyData += '\n';
+            const QByteArray data = file.readAll();
+            keyData += data;
+            // Armored blocks follow each other on lines of their own; binary packets take no
+            // line break between them.
+            if (!data.isEmpty() && !(data.at(0) & 0x80))
+                keyData += '\n';
         }
         if (!keyData.isEmpty())
             importKeyData(keyData);

@@ -7,7 +7,8 @@
 #include <QSet>
 
 KeyModel::KeyModel(const Core::Engine &engine, const QString &iconPath, QObject *parent)
-    : QAbstractTableModel(parent), engineInfo(engine), secretIcon(Icons::load(iconPath, QStringLiteral("kgpg_key2.png")))
+    : QAbstractTableModel(parent), engineInfo(engine),
+      secretIcon(Icons::load(iconPath, QStringLiteral("kgpg_key2.png")))
 {
 }
 
