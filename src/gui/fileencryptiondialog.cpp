@@ -5,6 +5,7 @@
 #include "encryptjob.h"
 #include "keylist.h"
 #include "keymodel.h"
+#include "mnemonics.h"
 #include "passphraseprompt.h"
 
 #include <QDebug>
@@ -109,6 +110,7 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     mainLayout->addWidget(buttonBox);
     mainLayout->addStretch(0);
     setLayout(mainLayout);
+    Mnemonics::makeLatinReachable(this);
 }
 
 // A job still running when the dialog goes is cancelled: its worker removes the partial output.

@@ -156,7 +156,7 @@ void GpgWin::createActions()
          tr("Quit Program")},
         {&undoAction, "undoAction", tr("&Undo"), nullptr, QKeySequence::Undo, tr("Undo Last Edit Action")},
         {&redoAction, "redoAction", tr("&Redo"), nullptr, QKeySequence::Redo, tr("Redo the Last Undone Edit")},
-        {&findAction, "findAction", tr("&Find..."), nullptr, QKeySequence(QStringLiteral("Ctrl+F")),
+        {&findAction, "findAction", tr("F&ind..."), nullptr, QKeySequence(QStringLiteral("Ctrl+F")),
          tr("Find a Text in the Editor")},
         {&findNextAction, "findNextAction", tr("Find &Next"), nullptr, QKeySequence(QStringLiteral("F3")),
          tr("Find the Next Place of the Text")},
@@ -781,7 +781,7 @@ void GpgWin::importKeyFromFile()
 
 void GpgWin::importKeyDialog()
 {
-    QDialog dialog;
+    QDialog dialog(this);
     dialog.setWindowTitle(tr("Import Key"));
     dialog.setModal(true);
 
@@ -804,6 +804,7 @@ void GpgWin::importKeyDialog()
     layout->addWidget(box);
     layout->addWidget(buttons);
     dialog.setLayout(layout);
+    Mnemonics::makeLatinReachable(&dialog);
 
     if (dialog.exec() != QDialog::Accepted)
         return;

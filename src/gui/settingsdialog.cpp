@@ -1,5 +1,6 @@
 #include "settingsdialog.h"
 
+#include "mnemonics.h"
 #include "settings.h"
 
 #include <QButtonGroup>
@@ -107,6 +108,7 @@ SettingsDialog::SettingsDialog(QWidget *parent) : QDialog(parent)
     vbox->addWidget(languageBox);
     vbox->addWidget(buttonBox);
     setLayout(vbox);
+    Mnemonics::makeLatinReachable(this);
 
     loadSettings();
 }

@@ -103,6 +103,8 @@ private slots:
     void toolBarsFitInEveryLanguage();
     void iconsHaveEverySizeAndEveryWindowOne();
     void fileDialogShowsEightKeys();
+    void dialogsOverTheirWindow_data();
+    void dialogsOverTheirWindow();
     void errorColourFollowsPalette_data();
     void errorColourFollowsPalette();
     void userGuideInInterfaceLanguage_data();
@@ -646,6 +648,40 @@ void TestDesktop::fileDialogShowsEightKeys()
              qPrintable(QStringLiteral("%1 for rows of %2").arg(view->viewport()->height()).arg(view->rowHeight(0))));
     // The dialog opens over its window.
     QCOMPARE(dialog.parentWidget(), window.get());
+}
+
+void TestDesktop::dialogsOverTheirWindow_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("import dialog") << "importKeyDialogAction"
+                                   << "Import Key";
+    QTest::newRow("nothing ticked") << "encryptAction"
+                                    << "No Key Selected";
+    QTest::newRow("file encryption") << "fileEncryptionAction"
+                                     << "Encrypt / Decrypt File";
+    QTest::newRow("settings") << "openSettingsAction"
+                              << "Settings";
+    QTest::newRow("about") << "aboutAction"
+                           << "About sealpad";
+}
+
+void TestDesktop::dialogsOverTheirWindow()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    QVERIFY(openWindow());
+    ModalAnswerer answerer;
+    QWidget *parent = nullptr;
+    answerer.queue([&parent](QWidget *w) {
+        parent = w->parentWidget();
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->reject();
+    });
+    window->findChild<QAction *>(action)->trigger();
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, title);
+    QCOMPARE(parent, window.get());
 }
 
 void TestDesktop::errorColourFollowsPalette_data()

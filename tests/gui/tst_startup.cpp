@@ -126,7 +126,7 @@ void TestStartup::menusAndToolBars()
     QCOMPARE(texts(menuNamed(window, "&File")->actions()),
              (QStringList{"&Open...", "&Save", "Save &As", "&Print", "", "&Quit"}));
     QCOMPARE(texts(menuNamed(window, "&Edit")->actions()),
-             (QStringList{"&Undo", "&Redo", "", "&Copy", "Cu&t", "&Paste", "Select &All", "", "&Find...", "Find &Next",
+             (QStringList{"&Undo", "&Redo", "", "&Copy", "Cu&t", "&Paste", "Select &All", "", "F&ind...", "Find &Next",
                           "Find Pre&vious", "", "Se&ttings"}));
     QCOMPARE(texts(menuNamed(window, "&Crypt")->actions()),
              (QStringList{"&Encrypt", "&Decrypt", "", "&File Encryption"}));
