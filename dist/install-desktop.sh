@@ -24,7 +24,6 @@ for size in "${sizes[@]}"; do
     mkdir -p "$data/icons/hicolor/$size/apps"
     cp "$here/icons/$size/sealpad.png" "$data/icons/hicolor/$size/apps/$id.png"
 done
-command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t "$data/icons/hicolor" || true
 cp "$here/desktop/$id.metainfo.xml" "$data/metainfo/$id.metainfo.xml"
 command -v update-desktop-database >/dev/null && update-desktop-database "$data/applications" || true
 echo "Registered $here/sealpad as $id"

@@ -1,14 +1,31 @@
 #include "icons.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 
 namespace Icons {
 
+namespace {
+
+// Each window asks for the same few icons: the folder is read once per picture. The icons
+// go with the application object, not after it, since their pixmaps belong to it.
+QHash<QString, QIcon> &cache()
+{
+    static QHash<QString, QIcon> icons;
+    static const bool cleared = [] {
+        qAddPostRoutine([] { icons.clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    return icons;
+}
+
+} // namespace
+
 QIcon load(const QString &iconPath, const QString &name)
 {
-    // Each window asks for the same few icons: the folder is read once per picture.
-    static QHash<QString, QIcon> cache;
+    QHash<QString, QIcon> &cache = Icons::cache();
     const QString key = iconPath + name;
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
