@@ -194,7 +194,8 @@ void TestDesktop::droppedFileOnWindow()
         content = QStringLiteral("Grüße\nzweite Zeile\n").toUtf8();
         name = QStringLiteral("notes.txt");
     } else {
-        content = QByteArray("\x00\x01\x02PNG\x00\xff\xfe data", 16);
+        static const char binary[] = "\x00\x01\x02PNG\x00\xff\xfe data";
+        content = QByteArray(binary, sizeof binary - 1);
         name = QStringLiteral("picture.png");
     }
     QVERIFY(content.size() > 10);
