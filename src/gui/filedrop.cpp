@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -47,8 +48,8 @@ bool looksLikeText(const QByteArray &head)
 
 } // namespace
 
-FileDrop::FileDrop(QWidget *target, std::function<void(const QStringList &)> handler)
-    : QObject(target), handler(std::move(handler))
+FileDrop::FileDrop(QWidget *target, std::function<void(const QStringList &)> onDrop)
+    : QObject(target), handler(std::move(onDrop))
 {
     target->setAcceptDrops(true);
     target->installEventFilter(this);
@@ -71,6 +72,26 @@ FileDrop::Kind FileDrop::kindOf(const QString &path)
         return file.size() > MaxEditorFile ? OtherFile : MessageFile;
     }
     return file.size() > MaxEditorFile ? OtherFile : TextFile;
+}
+
+QByteArray FileDrop::readKeyFiles(const QStringList &paths, QWidget *parent)
+{
+    QByteArray keyData;
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            QMessageBox::warning(parent, tr("Application"),
+                                 tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+            continue;
+        }
+        const QByteArray data = file.readAll();
+        keyData += data;
+        // Armored blocks follow each other on lines of their own; binary packets take no
+        // line break between them.
+        if (!data.isEmpty() && !(data.at(0) & 0x80))
+            keyData += '\n';
+    }
+    return keyData;
 }
 
 bool FileDrop::eventFilter(QObject *watched, QEvent *event)

@@ -28,6 +28,9 @@ public:
 
     // What a dropped file is, from its first bytes.
     static Kind kindOf(const QString &path);
+    // The bytes of dropped key files, armored or binary, joined for one import; a file that
+    // cannot be read is named in a box over `parent`.
+    static QByteArray readKeyFiles(const QStringList &paths, QWidget *parent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

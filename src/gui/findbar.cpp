@@ -11,7 +11,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent) : QWidget(parent), editor(editor)
+FindBar::FindBar(QPlainTextEdit *textEdit, QWidget *parent) : QWidget(parent), editor(textEdit)
 {
     setObjectName(QStringLiteral("findBar"));
     QLabel *label = new QLabel(tr("Find:"));

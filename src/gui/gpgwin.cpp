@@ -616,22 +616,8 @@ void GpgWin::openDroppedFiles(const QStringList &paths)
 
 void GpgWin::importKeyFiles(const QStringList &paths)
 {
-    QByteArray keyData;
-    for (const QString &path : paths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            QMessageBox::warning(this, tr("Application"),
-                                 tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
-            continue;
-        }
-        // One import for all.
-        const QByteArray data = file.readAll();
-        keyData += data;
-        // Armored blocks follow each other on lines of their own; binary packets take no
-        // line break between them.
-        if (!data.isEmpty() && !(data.at(0) & 0x80))
-            keyData += '\n';
-    }
+    // One import for all.
+    const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
     if (!keyData.isEmpty())
         importKeyData(keyData);
 }
