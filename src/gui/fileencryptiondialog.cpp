@@ -3,6 +3,9 @@
 #include "cryptoreport.h"
 #include "decryptjob.h"
 #include "encryptjob.h"
+#include "filedrop.h"
+#include "importjob.h"
+#include "importreport.h"
 #include "keylist.h"
 #include "keymodel.h"
 #include "mnemonics.h"
@@ -111,6 +114,18 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     mainLayout->addStretch(0);
     setLayout(mainLayout);
     Mnemonics::makeLatinReachable(this);
+
+    // Key files dropped on the list are imported, as on every key list of the program.
+    new FileDrop(keyList->view()->viewport(), [this](const QStringList &paths) {
+        const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
+        if (keyData.isEmpty())
+            return;
+        auto *import = new Core::ImportJob(shared.engine, this);
+        import->setPassphraseProvider(shared.prompt);
+        ImportReport::follow(this, import, shared.keys);
+        connect(import, &Core::Job::finished, import, &QObject::deleteLater);
+        import->start(keyData);
+    });
 }
 
 // A job still running when the dialog goes is cancelled: its worker removes the partial output.

@@ -271,17 +271,17 @@ void TestDesktop::droppedFileAsksAboutUnsavedText()
 
 void TestDesktop::keyFileDroppedOnKeyList_data()
 {
-    QTest::addColumn<bool>("management");
+    QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("binary");
-    QTest::newRow("main window, armored") << false << false;
-    QTest::newRow("main window, binary export") << false << true;
-    QTest::newRow("key management, armored") << true << false;
-    QTest::newRow("key management, binary export") << true << true;
+    for (const char *where : {"main window", "key management", "file encryption"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, armored").arg(QLatin1String(where)))) << where << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, binary export").arg(QLatin1String(where)))) << where << true;
+    }
 }
 
 void TestDesktop::keyFileDroppedOnKeyList()
 {
-    QFETCH(bool, management);
+    QFETCH(QString, where);
     QFETCH(bool, binary);
     QVERIFY(openWindow());
     // A key GnuPG wrote without armor is a key file for a key list too.
@@ -293,7 +293,13 @@ void TestDesktop::keyFileDroppedOnKeyList()
     QVERIFY(writeFile(path, key));
 
     KeyList *list = keyList();
-    if (management) {
+    std::unique_ptr<FileEncryptionDialog> files;
+    if (where == QLatin1String("file encryption")) {
+        files = std::make_unique<FileEncryptionDialog>(window->session(), window.get());
+        files->show();
+        files->findChild<QRadioButton *>(QStringLiteral("encryptRadio"))->click();
+        list = files->findChild<KeyList *>();
+    } else if (where == QLatin1String("key management")) {
         window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
         KeyMgmt *keys = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
