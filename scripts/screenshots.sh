@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program on a virtual X display: every window
 # (the main window on the first start, with a letter, encrypted, with the find bar; key
-# management, key generation, file encryption, settings, About), each at a scale factor of
+# management, key details, key generation, file encryption, settings, About), each at a scale factor of
 # 1 and 2 and in a light and a dark theme (Fusion with qt6ct's "darker" colours), plus the
 # main window in German. Builds the program and installs what it needs (scripts/setup.sh
 # screenshots). Pictures go to docs/screenshots/NAME-<scale>x-<theme>.png.
@@ -151,6 +151,13 @@ for scale in 1 2; do
         xdotool key --delay 150 alt+k Down Return
         mgmt=$(window '^Keymanagement$')
         shot "$mgmt" "key-management-$tag.png"
+        # The details of Alice's key (the first row): a click on it, then Key > Show Keydetails.
+        xdotool mousemove --window "$mgmt" $((200 * scale)) $((123 * scale)) click 1
+        xdotool windowfocus --sync "$mgmt" key --delay 150 alt+k Up Return
+        details=$(window '^Keydetails$')
+        shot "$details" "key-details-$tag.png"
+        xdotool key Escape
+        sleep 0.3
         close_window "$mgmt"
 
         # Key generation (Keys > Generate Key Pair...), over key management.
