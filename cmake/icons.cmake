@@ -1,7 +1,13 @@
 # Icons of the portable folder, taken at build time from the Oxygen icon theme
 # (Debian package oxygen-icon-theme). Nothing here is committed as a picture: the table
-# maps each file name the program loads to a picture of the theme.
-set(SEALPAD_ICON_THEME_DIR "/usr/share/icons/oxygen/base/32x32" CACHE PATH "Icon theme folder (one size)")
+# maps each file name the program loads to a picture of the theme. icons/<name> is the
+# 32-pixel picture; icons/<N>x<N>/<name> holds every other size the theme has, from which
+# the program builds one multi-size icon, so that it stays sharp at any scale factor.
+set(SEALPAD_ICON_THEME_ROOT "/usr/share/icons/oxygen/base" CACHE PATH "Icon theme folder holding the size folders")
+set(SEALPAD_ICON_SIZES 16 22 32 48 64 128 256)
+# Content-type icons are shown small, in the attachments table: sizes up to twice 32 pixels.
+set(SEALPAD_MIMETYPE_ICON_SIZES 16 22 32 48 64)
+set(SEALPAD_ICON_THEME_DIR "${SEALPAD_ICON_THEME_ROOT}/32x32")
 
 # file name the program loads       | picture in the theme
 set(SEALPAD_ICON_TABLE
@@ -25,7 +31,7 @@ set(SEALPAD_ICON_TABLE
     "keymgmt.png|apps/preferences-desktop-cryptography.png"
     "key_import.png|actions/view-certificate-import.png"
     "help.png|actions/help-contents.png"
-    "kgpg_key2.png|status/dialog-password.png"
+    "kgpg_key2.png|apps/preferences-desktop-user-password.png"
     "import_key_from_file.png|actions/document-import.png"
     "import_key_from_clipboard.png|actions/edit-paste.png"
     "export_key_to_clipbaord.png|actions/edit-copy.png"
@@ -43,6 +49,14 @@ set(SEALPAD_REQUIRED_MIMETYPE_ICONS
     application-vnd.oasis.opendocument.text.png audio-x-generic.png audio-mp4.png
     video-x-generic.png video-mp4.png)
 
+# Copies a picture of the theme, links resolved: the portable folder holds plain files.
+function(sealpad_copy_icon from to)
+    file(REAL_PATH "${from}" real)
+    if(EXISTS "${real}")
+        configure_file("${real}" "${to}" COPYONLY)
+    endif()
+endfunction()
+
 function(sealpad_make_icons out_dir)
     if(NOT EXISTS "${SEALPAD_ICON_THEME_DIR}/mimetypes/unknown.png")
         message(FATAL_ERROR "Icon theme not found at ${SEALPAD_ICON_THEME_DIR}: install oxygen-icon-theme")
@@ -55,17 +69,23 @@ function(sealpad_make_icons out_dir)
         if(NOT EXISTS "${SEALPAD_ICON_THEME_DIR}/${picture}")
             message(FATAL_ERROR "Icon theme lacks ${picture} (for ${name})")
         endif()
-        file(REAL_PATH "${SEALPAD_ICON_THEME_DIR}/${picture}" real)
-        configure_file("${real}" "${out_dir}/${name}" COPYONLY)
+        sealpad_copy_icon("${SEALPAD_ICON_THEME_DIR}/${picture}" "${out_dir}/${name}")
+        foreach(size IN LISTS SEALPAD_ICON_SIZES)
+            set(picture_file "${SEALPAD_ICON_THEME_ROOT}/${size}x${size}/${picture}")
+            if(EXISTS "${picture_file}")
+                sealpad_copy_icon("${picture_file}" "${out_dir}/${size}x${size}/${name}")
+            endif()
+        endforeach()
     endforeach()
-    # Links of the theme are resolved: the portable folder holds plain files.
-    file(GLOB mime_pictures "${SEALPAD_ICON_THEME_DIR}/mimetypes/*.png")
-    foreach(picture IN LISTS mime_pictures)
-        get_filename_component(name "${picture}" NAME)
-        file(REAL_PATH "${picture}" real)
-        if(EXISTS "${real}")
-            configure_file("${real}" "${out_dir}/mimetypes/${name}" COPYONLY)
-        endif()
+    file(GLOB mime_pictures RELATIVE "${SEALPAD_ICON_THEME_DIR}/mimetypes" "${SEALPAD_ICON_THEME_DIR}/mimetypes/*.png")
+    foreach(name IN LISTS mime_pictures)
+        sealpad_copy_icon("${SEALPAD_ICON_THEME_DIR}/mimetypes/${name}" "${out_dir}/mimetypes/${name}")
+        foreach(size IN LISTS SEALPAD_MIMETYPE_ICON_SIZES)
+            set(picture_file "${SEALPAD_ICON_THEME_ROOT}/${size}x${size}/mimetypes/${name}")
+            if(EXISTS "${picture_file}")
+                sealpad_copy_icon("${picture_file}" "${out_dir}/${size}x${size}/mimetypes/${name}")
+            endif()
+        endforeach()
     endforeach()
     foreach(name IN LISTS SEALPAD_REQUIRED_MIMETYPE_ICONS)
         if(NOT EXISTS "${out_dir}/mimetypes/${name}")

@@ -1,5 +1,5 @@
 # Helpers that lay out a portable folder: bin/gpg linked to the system's GnuPG,
-# icons/ and ts/ (linked to the build tree's own when the folder is not the build tree).
+# icons/, ts/ and help/ (linked to the build tree's own when the folder is not the build tree).
 
 function(sealpad_link_engine dir)
     file(MAKE_DIRECTORY "${dir}/bin")
@@ -18,4 +18,16 @@ function(sealpad_portable_folder dir)
     if(NOT EXISTS "${dir}/ts")
         file(CREATE_LINK "${SEALPAD_PORTABLE_DIR}/ts" "${dir}/ts" SYMBOLIC)
     endif()
+    if(NOT EXISTS "${dir}/help")
+        file(CREATE_LINK "${SEALPAD_PORTABLE_DIR}/help" "${dir}/help" SYMBOLIC)
+    endif()
+endfunction()
+
+# The user guide, one HTML page per language (guide.html in English, guide_<code>.html).
+function(sealpad_copy_help dir)
+    file(GLOB pages CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/dist/help/*.html")
+    foreach(page IN LISTS pages)
+        get_filename_component(name "${page}" NAME)
+        configure_file("${page}" "${dir}/${name}" COPYONLY)
+    endforeach()
 endfunction()

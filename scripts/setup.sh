@@ -1,18 +1,44 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks (as root or through sudo), then
-# configures and builds the portable folder in build/ (or in $BUILD_DIR).
+# Installs what a fresh Debian 12 machine lacks for one purpose (as root or through sudo),
+# then configures and builds in build/ (or in $BUILD_DIR):
+#   scripts/setup.sh run          the program and its portable folder, nothing else
+#   scripts/setup.sh test         everything: the program, the test suite, benchmarks (default)
+#   scripts/setup.sh screenshots  the program, and what takes its screenshots
 set -euo pipefail
 cd "$(dirname "$0")/.."
+purpose=${1:-test}
 
-packages=(
+# One list per purpose; a purpose installs its own list and the ones it builds on.
+# What the program needs beside it when it runs.
+run_packages=(
+    gnupg gpg-agent pinentry-qt
+)
+# What builds the program and its portable folder (icons and the toolkit's catalogues are
+# taken from these packages at build time).
+build_packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
-    libgpgme-dev libgpg-error-dev gnupg gpg-agent
-    oxygen-icon-theme pinentry-qt
+    libgpgme-dev libgpg-error-dev
+    oxygen-icon-theme
+)
+# What the test suite, the sanitizer build and the fuzzer use besides.
+test_packages=(
     xvfb xauth xdotool appstream desktop-file-utils
     clang libclang-rt-14-dev python3
     sq
 )
+# What scripts/screenshots.sh uses besides: a virtual display, a window grabber, a dark theme.
+screenshot_packages=(
+    xvfb xauth xdotool imagemagick qt6ct
+)
+
+case "$purpose" in
+run) packages=("${run_packages[@]}" "${build_packages[@]}"); target=sealpad ;;
+test) packages=("${run_packages[@]}" "${build_packages[@]}" "${test_packages[@]}"); target=all ;;
+screenshots) packages=("${run_packages[@]}" "${build_packages[@]}" "${screenshot_packages[@]}"); target=sealpad ;;
+*) echo "usage: $0 [run|test|screenshots]" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -25,5 +51,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} ${CMAKE_ARGS:-}
-cmake --build "$build_dir" -j"$(nproc)"
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} ${CMAKE_ARGS:-} >/dev/null
+cmake --build "$build_dir" -j"$(nproc)" --target "$target"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up and builds, then runs the whole test suite.
+# Installs what is missing, builds everything and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 cd "${BUILD_DIR:-build}"
 ctest --output-on-failure -j"$(nproc)"

@@ -79,6 +79,27 @@ void Engine::stopAgent() const
                       {QStringLiteral("--homedir"), homeDir, QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
 }
 
+QString Engine::version() const
+{
+    initializeGpgme();
+    // The engine information GPGME keeps for the process: no GnuPG run here.
+    gpgme_engine_info_t info = nullptr;
+    if (gpgme_get_engine_info(&info) != 0)
+        return QString();
+    for (; info; info = info->next) {
+        if (info->protocol == GPGME_PROTOCOL_OpenPGP && info->file_name && info->version &&
+            QFile::decodeName(info->file_name) == program)
+            return QString::fromLatin1(info->version);
+    }
+    return QString();
+}
+
+QString gpgmeVersion()
+{
+    initializeGpgme();
+    return QString::fromLatin1(gpgme_check_version(nullptr));
+}
+
 void initializeGpgme()
 {
     static std::once_flag once;

@@ -30,7 +30,13 @@ struct Engine
     // Asks the gpg-agent serving homeDir to end, so that no process and no cached passphrase
     // outlive the program.
     void stopAgent() const;
+    // GnuPG's version as GPGME found it when it first ran this program ("2.2.40"); empty
+    // before the first operation or when GPGME could not run it.
+    QString version() const;
 };
+
+// The version of the GPGME library in use ("1.18.0").
+QString gpgmeVersion();
 
 // Sets GPGME up once per process (version check, locale); safe from any thread.
 void initializeGpgme();

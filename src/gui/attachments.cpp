@@ -1,6 +1,7 @@
 #include "attachments.h"
 
 #include "attachmenttablemodel.h"
+#include "icons.h"
 #include "safefile.h"
 
 #include <QAction>
@@ -53,7 +54,7 @@ Attachments::Attachments(const QString &icons, QWidget *parent) : QWidget(parent
     saveFileAction = new QAction(tr("Save File"), this);
     saveFileAction->setObjectName(QStringLiteral("saveFileAction"));
     saveFileAction->setToolTip(tr("Save this file"));
-    saveFileAction->setIcon(QIcon(iconPath + QStringLiteral("filesave.png")));
+    saveFileAction->setIcon(Icons::load(iconPath, QStringLiteral("filesave.png")));
     connect(saveFileAction, &QAction::triggered, this, &Attachments::saveFile);
 
     saveAllAction = new QAction(tr("Save All..."), this);

@@ -1,5 +1,7 @@
 #include "attachmenttablemodel.h"
 
+#include "icons.h"
+
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
@@ -52,7 +54,7 @@ QVariant AttachmentTableModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole && index.column() == SizeColumn)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::DecorationRole && index.column() == NameColumn)
-        return QIcon(iconFile(file.type));
+        return Icons::load(iconPath, iconFile(file.type).mid(iconPath.size()));
     return QVariant();
 }
 

@@ -3,10 +3,12 @@
 #include "cryptoreport.h"
 #include "decryptjob.h"
 #include "encryptjob.h"
+#include "filedrop.h"
 #include "importjob.h"
 #include "importreport.h"
 #include "keylist.h"
 #include "keymodel.h"
+#include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "settings.h"
 #include "signaturebar.h"
@@ -25,12 +27,15 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <gpgme.h>
@@ -57,7 +62,7 @@ QString signedFileOf(const QString &signaturePath)
 FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *parent) : QDialog(parent), shared(session)
 {
     setWindowTitle(tr("Encrypt / Decrypt File"));
-    resize(500, 200);
+    resize(600, 200);
     setModal(true);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal);
@@ -94,6 +99,11 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
 
     keyList = new KeyList(shared.keys);
     keyList->hide();
+    // Room for eight keys without scrolling.
+    QTableView *keyView = keyList->view();
+    keyView->setMinimumHeight(keyView->horizontalHeader()->sizeHint().height() +
+                              keyView->verticalHeader()->defaultSectionSize() * 8 + keyView->frameWidth() * 2 +
+                              keyView->horizontalScrollBar()->sizeHint().height());
     keyList->setColumnWidth(KeyModel::NameColumn, 150);
     keyList->setColumnWidth(KeyModel::EmailColumn, 150);
 
@@ -157,6 +167,19 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     mainLayout->addWidget(buttonBox);
     mainLayout->addStretch(0);
     setLayout(mainLayout);
+    Mnemonics::makeLatinReachable(this);
+
+    // Key files dropped on the list are imported, as on every key list of the program.
+    new FileDrop(keyList->view()->viewport(), [this](const QStringList &paths) {
+        const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
+        if (keyData.isEmpty())
+            return;
+        auto *import = new Core::ImportJob(shared.engine, this);
+        import->setPassphraseProvider(shared.prompt);
+        ImportReport::follow(this, import, shared.keys);
+        connect(import, &Core::Job::finished, import, &QObject::deleteLater);
+        import->start(keyData);
+    });
 }
 
 // A job still running when the dialog goes is cancelled: its worker removes the partial output.
@@ -170,7 +193,37 @@ void FileEncryptionDialog::selectInputFile()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), startFolder(inputFileEdit));
     inputFileEdit->setText(path);
+    proposeOutputFile(path);
+}
 
+void FileEncryptionDialog::setInputFile(const QString &path)
+{
+    bool openPgp = path.endsWith(QStringLiteral(".gpg"), Qt::CaseInsensitive) ||
+                   path.endsWith(QStringLiteral(".pgp"), Qt::CaseInsensitive);
+    QFile file(path);
+    if (!openPgp && file.open(QIODevice::ReadOnly)) {
+        // The first packet's tag, in the old or the new packet format: a public-key (1) or a
+        // symmetric-key (3) encrypted session key starts an encrypted message.
+        char first = 0;
+        if (file.getChar(&first) && (first & 0x80)) {
+            const int tag = (first & 0x40) ? (first & 0x3f) : ((first >> 2) & 0x0f);
+            openPgp = tag == 1 || tag == 3;
+        }
+    }
+    if (openPgp) {
+        decryptRadio->setChecked(true);
+        hideKeyList();
+    } else {
+        encryptRadio->setChecked(true);
+        showKeyList();
+    }
+    inputFileEdit->setText(path);
+    outputFileEdit->clear();
+    proposeOutputFile(path);
+}
+
+void FileEncryptionDialog::proposeOutputFile(const QString &path)
+{
     if (path.isEmpty() || !outputFileEdit->text().isEmpty())
         return;
     if (verifyRadio->isChecked()) {
@@ -261,7 +314,7 @@ void FileEncryptionDialog::executeAction()
     } else if (encryptRadio->isChecked()) {
         const QList<Core::Key> ticked = keyList->checkedKeys();
         if (ticked.isEmpty()) {
-            QMessageBox::critical(nullptr, tr("No Key Selected"), tr("No Key Selected"));
+            QMessageBox::critical(this, tr("No Key Selected"), tr("No Key Selected"));
             return;
         }
         Core::Key signer;
@@ -294,7 +347,7 @@ void FileEncryptionDialog::executeAction()
         auto *decryptJob = new Core::DecryptJob(shared.engine, this);
         connect(decryptJob, &Core::DecryptJob::result, this, [this, outputPath](const Core::DecryptResult &result) {
             if (!result.unsupportedAlgorithm.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
-                QMessageBox::critical(nullptr, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
+                QMessageBox::critical(this, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
                 finishJob(Core::Result::cancelledResult(), outputPath);
                 return;
             }
@@ -372,7 +425,8 @@ void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &
     }
     accept();
     // A file name and user ids are no markup.
-    QMessageBox done(QMessageBox::Information, tr("Done"), tr("Output saved to %1").arg(outputPath), QMessageBox::Ok);
+    QMessageBox done(QMessageBox::Information, tr("Done"), tr("Output saved to %1").arg(outputPath), QMessageBox::Ok,
+                     this);
     done.setTextFormat(Qt::PlainText);
     // What the decrypted file's signatures say; a box has no room for a bar.
     if (!details.isEmpty())

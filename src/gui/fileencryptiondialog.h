@@ -33,6 +33,9 @@ public:
     ~FileEncryptionDialog() override;
 
     bool isBusy() const { return !job.isNull(); }
+    // Fills the input in as if the user had chosen it: an OpenPGP file (.gpg, .pgp, or one that
+    // starts with an encrypted session key) is to be decrypted, any other file encrypted.
+    void setInputFile(const QString &path);
 
 public slots:
     void selectInputFile();
@@ -57,6 +60,7 @@ private:
     SignatureBar *signatureBar;
     // Asks before an existing output file is replaced; false keeps it.
     bool mayReplace(const QString &outputPath);
+    void proposeOutputFile(const QString &inputPath);
     void startJob(Core::Job *started);
     void finishJob(const Core::Result &result, const QString &outputPath, const QString &details = QString());
     // False after a box that says why not.

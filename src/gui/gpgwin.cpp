@@ -6,14 +6,19 @@
 #include "decryptjob.h"
 #include "encryptjob.h"
 #include "exportjob.h"
+#include "filedrop.h"
 #include "fileencryptiondialog.h"
+#include "findbar.h"
+#include "icons.h"
 #include "importjob.h"
 #include "importreport.h"
 #include "jobprogress.h"
+#include "keyhint.h"
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "mimemessage.h"
+#include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "settingsdialog.h"
@@ -40,6 +45,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -49,6 +56,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -65,15 +74,21 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     shared.iconPath = iconPath;
     shared.prompt = new PassphrasePrompt(this);
     shared.keys = new KeyModel(shared.engine, iconPath, this);
+    // Every window and dialog of the run shows the program's icon.
+    QApplication::setWindowIcon(Icons::application(iconPath));
+    setWindowIcon(QApplication::windowIcon());
 
+    // The signature bar above the editor, the find bar under it.
     QWidget *central = new QWidget(this);
     signatureBar = new SignatureBar(central);
     edit = new QPlainTextEdit(central);
+    findBar = new FindBar(edit, central);
     QVBoxLayout *centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
     centralLayout->addWidget(signatureBar);
     centralLayout->addWidget(edit);
+    centralLayout->addWidget(findBar);
     setCentralWidget(central);
     connect(signatureBar, &SignatureBar::importFromClipboardRequested, this, &GpgWin::importKeyFromClipboard);
     connect(signatureBar, &SignatureBar::importFromFileRequested, this, &GpgWin::importKeyFromFile);
@@ -96,6 +111,7 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 
     keyList = new KeyList(shared.keys);
+    keyHint = new KeyHint(shared.keys);
     attachments = new Attachments(iconPath);
 
     createActions();
@@ -107,6 +123,16 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     setCurrentFile(QString());
     keyList->addMenuAction(appendSelectedKeysAction);
     restoreSettings();
+
+    // Files dragged from a file manager: on the editor and the window they are opened, on the
+    // key list imported. A drag of text still goes into the editor as text.
+    auto open = [this](const QStringList &paths) { openDroppedFiles(paths); };
+    new FileDrop(this, open);
+    new FileDrop(edit->viewport(), open);
+    new FileDrop(keyList->view()->viewport(), [this](const QStringList &paths) { importKeyFiles(paths); });
+    connect(keyHint, &KeyHint::generateRequested, this, &GpgWin::generateKeyPair);
+    connect(keyHint, &KeyHint::importRequested, this, &GpgWin::importKeyDialog);
+    Mnemonics::makeLatinReachable(this);
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1 && !args.at(1).startsWith(QLatin1Char('-')) && QFile::exists(args.at(1)))
@@ -154,11 +180,20 @@ void GpgWin::createActions()
     const ActionInfo infos[] = {
         {&openAction, "openAction", tr("&Open..."), "fileopen.png", QKeySequence::Open, tr("Open an existing file")},
         {&saveAction, "saveAction", tr("&Save"), "filesave.png", QKeySequence::Save, tr("Save the current File")},
-        {&saveAsAction, "saveAsAction", tr("Save &As"), "filesaveas.png", QKeySequence::SaveAs,
+        // Not the platform's SaveAs: it has no key on some desktops.
+        {&saveAsAction, "saveAsAction", tr("Save &As"), "filesaveas.png", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
          tr("Save the current File as...")},
         {&printAction, "printAction", tr("&Print"), "fileprint.png", QKeySequence::Print, tr("Print Document")},
-        {&quitAction, "quitAction", tr("&Quit"), "exit.png", QKeySequence(), tr("Quit Program")},
+        {&quitAction, "quitAction", tr("&Quit"), "exit.png", QKeySequence(QStringLiteral("Ctrl+Q")),
+         tr("Quit Program")},
         {&undoAction, "undoAction", tr("&Undo"), nullptr, QKeySequence::Undo, tr("Undo Last Edit Action")},
+        {&redoAction, "redoAction", tr("&Redo"), nullptr, QKeySequence::Redo, tr("Redo the Last Undone Edit")},
+        {&findAction, "findAction", tr("F&ind..."), nullptr, QKeySequence(QStringLiteral("Ctrl+F")),
+         tr("Find a Text in the Editor")},
+        {&findNextAction, "findNextAction", tr("Find &Next"), nullptr, QKeySequence(QStringLiteral("F3")),
+         tr("Find the Next Place of the Text")},
+        {&findPreviousAction, "findPreviousAction", tr("Find Pre&vious"), nullptr,
+         QKeySequence(QStringLiteral("Shift+F3")), tr("Find the Previous Place of the Text")},
         {&pasteAction, "pasteAction", tr("&Paste"), "button_paste.png", QKeySequence::Paste,
          tr("Paste Text From Clipboard")},
         {&cutAction, "cutAction", tr("Cu&t"), "button_cut.png", QKeySequence::Cut,
@@ -191,6 +226,8 @@ void GpgWin::createActions()
          tr("Open Keymanagement")},
         {&importKeyDialogAction, "importKeyDialogAction", tr("Import Key"), "key_import.png", QKeySequence(),
          tr("Open Import New Key Dialog")},
+        {&generateKeyPairAction, "generateKeyPairAction", tr("&Generate Key Pair..."), "key_generate.png",
+         QKeySequence(), tr("Generate a New Key Pair of Your Own")},
         {&aboutAction, "aboutAction", tr("&About"), "help.png", QKeySequence(), tr("Show the application's About box")},
         {&openTutorialAction, "openTutorialAction", tr("Online &Tutorial"), "help.png", QKeySequence(),
          tr("Open Online Tutorial")},
@@ -201,7 +238,7 @@ void GpgWin::createActions()
         QAction *action = new QAction(info.text, this);
         action->setObjectName(QLatin1String(info.name));
         if (info.icon)
-            action->setIcon(QIcon(iconPath + QLatin1String(info.icon)));
+            action->setIcon(Icons::load(iconPath, QLatin1String(info.icon)));
         if (!info.shortcut.isEmpty())
             action->setShortcut(info.shortcut);
         action->setToolTip(info.toolTip);
@@ -214,6 +251,22 @@ void GpgWin::createActions()
     connect(printAction, &QAction::triggered, this, &GpgWin::print);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
     connect(undoAction, &QAction::triggered, this, &GpgWin::undo);
+    connect(redoAction, &QAction::triggered, edit, &QPlainTextEdit::redo);
+    connect(findAction, &QAction::triggered, findBar, &FindBar::open);
+    // With a text to find, F3 finds it again also when the bar is closed.
+    connect(findNextAction, &QAction::triggered, this, [this] {
+        if (findBar->entry()->text().isEmpty())
+            findBar->open();
+        else
+            findBar->findNext();
+    });
+    connect(findPreviousAction, &QAction::triggered, this, [this] {
+        if (findBar->entry()->text().isEmpty())
+            findBar->open();
+        else
+            findBar->findPrevious();
+    });
+    connect(generateKeyPairAction, &QAction::triggered, this, &GpgWin::generateKeyPair);
     connect(pasteAction, &QAction::triggered, edit, &QPlainTextEdit::paste);
     connect(cutAction, &QAction::triggered, edit, &QPlainTextEdit::cut);
     connect(copyAction, &QAction::triggered, edit, &QPlainTextEdit::copy);
@@ -247,11 +300,16 @@ void GpgWin::createMenus()
 
     editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->addAction(undoAction);
+    editMenu->addAction(redoAction);
     editMenu->addSeparator();
     editMenu->addAction(copyAction);
     editMenu->addAction(cutAction);
     editMenu->addAction(pasteAction);
     editMenu->addAction(selectAllAction);
+    editMenu->addSeparator();
+    editMenu->addAction(findAction);
+    editMenu->addAction(findNextAction);
+    editMenu->addAction(findPreviousAction);
     editMenu->addSeparator();
     editMenu->addAction(openSettingsAction);
 
@@ -267,11 +325,15 @@ void GpgWin::createMenus()
 
     keyMenu = menuBar()->addMenu(tr("&Keys"));
     importKeyMenu = keyMenu->addMenu(tr("&Import Key From..."));
-    importKeyMenu->setIcon(QIcon(iconPath + QStringLiteral("key_import.png")));
+    importKeyMenu->setIcon(Icons::load(iconPath, QStringLiteral("key_import.png")));
     importKeyMenu->addAction(importKeyFromFileAction);
     importKeyMenu->addAction(importKeyFromEditAction);
     importKeyMenu->addAction(importKeyFromClipboardAction);
     keyMenu->addAction(openKeyManagementAction);
+    keyMenu->addAction(generateKeyPairAction);
+    keyMenu->addSeparator();
+    // Otherwise only in the key list's context menu.
+    keyMenu->addAction(appendSelectedKeysAction);
 
     viewMenu = menuBar()->addMenu(tr("&View"));
 
@@ -339,6 +401,7 @@ void GpgWin::createDockWindows()
     signerRow->addWidget(signerBox, 1);
     QVBoxLayout *dockLayout = new QVBoxLayout(dockContents);
     dockLayout->setContentsMargins(0, 0, 0, 0);
+    dockLayout->addWidget(keyHint);
     dockLayout->addWidget(keyList, 1);
     dockLayout->addLayout(signerRow);
     keyListDock->setWidget(dockContents);
@@ -356,6 +419,9 @@ void GpgWin::createDockWindows()
 void GpgWin::about()
 {
     const QString name = QCoreApplication::applicationName();
+    QString gnupg = shared.engine.version();
+    if (gnupg.isEmpty())
+        gnupg = tr("not found");
     QMessageBox::about(this, tr("About ") + name,
                        QStringLiteral("<center><h2>") + name + QLatin1Char(' ') +
                            QCoreApplication::applicationVersion() + QStringLiteral("</h2></center>") +
@@ -365,12 +431,35 @@ void GpgWin::about()
                               "<b>Translation:</b><br>The sealpad translators (pt_br, fr, ru, es)<br><br>"
                               "If you have any questions or suggestions, write to "
                               "sealpad@example.org.<br>Or join the chat at xmpp:sealpad@conference.example.org"
-                              "</center>"));
+                              "</center>") +
+                           QStringLiteral("<center><br>") +
+                           tr("GnuPG %1, GPGME %2").arg(gnupg.toHtmlEscaped(), Core::gpgmeVersion().toHtmlEscaped()) +
+                           QStringLiteral("</center>"));
+}
+
+QString GpgWin::userGuide() const
+{
+    // The guide in the interface's language, else the English one.
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/help/");
+    const QString language = QLocale().name().toLower();
+    for (const QString &code : {language, language.section(QLatin1Char('_'), 0, 0)}) {
+        const QString page = folder + QStringLiteral("guide_") + code + QStringLiteral(".html");
+        if (QFileInfo::exists(page))
+            return page;
+    }
+    return folder + QStringLiteral("guide.html");
 }
 
 void GpgWin::openTutorial()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("https://sealpad.example.org/docu.html")));
+    // The guide ships in the program's folder: it is there without a network.
+    const QString page = userGuide();
+    if (!QFileInfo::exists(page)) {
+        QMessageBox::warning(this, tr("Online Tutorial"), tr("The user guide %1 is missing.").arg(page));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        statusBar()->showMessage(tr("No program to show %1 was found").arg(page), 5000);
 }
 
 // ---- Document and file commands -------------------------------------------------------------
@@ -532,13 +621,78 @@ void GpgWin::undo()
 
 bool GpgWin::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == edit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo) && !edit->document()->isUndoAvailable() &&
-        textSwap->canRestore()) {
+    if (watched != edit || event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->matches(QKeySequence::Undo) && !edit->document()->isUndoAvailable() && textSwap->canRestore()) {
         textSwap->restore();
         return true;
     }
+    // Tab types a tab in the editor; Ctrl+Tab and Ctrl+Shift+Tab leave it.
+    if (key->modifiers().testFlag(Qt::ControlModifier) &&
+        (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+        const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+        // The editor refuses to give up the focus chain while it takes Tab itself: walk it here.
+        QWidget *next = edit;
+        do
+            next = back ? next->previousInFocusChain() : next->nextInFocusChain();
+        while (next != edit && !(isAncestorOf(next) && next->isVisibleTo(this) && next->isEnabled() &&
+                                 (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy()));
+        if (next != edit)
+            next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void GpgWin::openDroppedFiles(const QStringList &paths)
+{
+    QStringList keyFiles;
+    QString document;
+    QString otherFile;
+    for (const QString &path : paths) {
+        switch (FileDrop::kindOf(path)) {
+        case FileDrop::KeyFile:
+            keyFiles.append(path);
+            break;
+        case FileDrop::MessageFile:
+        case FileDrop::TextFile:
+            if (document.isEmpty() && otherFile.isEmpty())
+                document = path;
+            break;
+        case FileDrop::OtherFile:
+            if (document.isEmpty() && otherFile.isEmpty())
+                otherFile = path;
+            break;
+        case FileDrop::Unreadable:
+            QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1.").arg(path));
+            break;
+        }
+    }
+    if (!keyFiles.isEmpty())
+        importKeyFiles(keyFiles);
+    if (!document.isEmpty()) {
+        if (maybeSave())
+            loadFile(document);
+    } else if (!otherFile.isEmpty()) {
+        FileEncryptionDialog dialog(shared, this);
+        dialog.setInputFile(otherFile);
+        dialog.exec();
+    }
+}
+
+void GpgWin::importKeyFiles(const QStringList &paths)
+{
+    // One import for all.
+    const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
+    if (!keyData.isEmpty())
+        importKeyData(keyData);
+}
+
+void GpgWin::generateKeyPair()
+{
+    openKeyManagement();
+    keyMgmt->generateKeyDialog();
 }
 
 bool GpgWin::isBusy() const
@@ -596,7 +750,7 @@ void GpgWin::startEncrypt(bool signing)
 {
     const QList<Core::Key> ticked = keyList->checkedKeys();
     if (ticked.isEmpty()) {
-        QMessageBox::critical(nullptr, tr("No Key Selected"), tr("No Key Selected"));
+        QMessageBox::critical(this, tr("No Key Selected"), tr("No Key Selected"));
         return;
     }
     Core::Key signer;
@@ -711,7 +865,7 @@ void GpgWin::decrypt()
             return;
         }
         if (!result.unsupportedAlgorithm.isEmpty()) {
-            QMessageBox::critical(nullptr, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
+            QMessageBox::critical(this, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
             return;
         }
         const QList<Core::Signature> signatures = result.signatures;
@@ -842,7 +996,7 @@ void GpgWin::importKeyFromFile()
 
 void GpgWin::importKeyDialog()
 {
-    QDialog dialog;
+    QDialog dialog(this);
     dialog.setWindowTitle(tr("Import Key"));
     dialog.setModal(true);
 
@@ -865,6 +1019,7 @@ void GpgWin::importKeyDialog()
     layout->addWidget(box);
     layout->addWidget(buttons);
     dialog.setLayout(layout);
+    Mnemonics::makeLatinReachable(&dialog);
 
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -880,7 +1035,7 @@ void GpgWin::appendSelectedKeys()
 {
     const QStringList keyIds = keyList->getSelected();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(nullptr, tr("Export Keys Error"), tr("No Keys Selected"));
+        QMessageBox::critical(this, tr("Export Keys Error"), tr("No Keys Selected"));
         // The empty export is appended like any other: a new, empty line.
         edit->appendPlainText(QString());
         return;
@@ -960,14 +1115,50 @@ void GpgWin::applyToolBarLook()
     setToolButtonStyle(static_cast<Qt::ToolButtonStyle>(settings.iconStyle()));
 }
 
+QSize GpgWin::defaultSize() const
+{
+    // The tool bars stand in one row: the window is as wide as their buttons need in this
+    // language and with this look, and never smaller than it always was.
+    int width = 0;
+    for (QToolBar *bar : {cryptToolBar, keyToolBar, editToolBar}) {
+        // Before the window is first shown the buttons have not taken the style yet.
+        for (QWidget *button : bar->findChildren<QWidget *>())
+            button->ensurePolished();
+        bar->ensurePolished();
+        bar->layout()->invalidate();
+        width += bar->sizeHint().width();
+    }
+    return QSize(width + 16, 450).expandedTo(QSize(800, 450));
+}
+
 void GpgWin::restoreSettings()
 {
-    restoreState(settings.value(Settings::WindowState).toByteArray(), 0);
+    const QByteArray state = settings.value(Settings::WindowState).toByteArray();
+    restoreState(state, 0);
     if (settings.windowSave()) {
         WindowPlacement::restore(this, settings.value(Settings::WindowPos).toPoint(),
                                  settings.value(Settings::WindowSize).toSize());
     } else {
-        resize(QSize(800, 450));
+        applyToolBarLook();
+        QSize size = defaultSize();
+        // On a screen too narrow for one row of tool bars a tool bar that would not fit
+        // starts a new row, unless the user has arranged them.
+        if (screen() && size.width() > screen()->availableGeometry().width()) {
+            const int available = screen()->availableGeometry().width() - 16;
+            if (state.isEmpty()) {
+                int row = 0;
+                for (QToolBar *bar : {cryptToolBar, keyToolBar, editToolBar}) {
+                    const int width = bar->sizeHint().width();
+                    if (row > 0 && row + width > available) {
+                        insertToolBarBreak(bar);
+                        row = 0;
+                    }
+                    row += width;
+                }
+            }
+            size = size.boundedTo(screen()->availableGeometry().size()).expandedTo(QSize(800, 450));
+        }
+        resize(size);
         move(QPoint(100, 100));
     }
     applyToolBarLook();

@@ -16,7 +16,9 @@ class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 class Attachments;
+class FindBar;
 class JobProgress;
+class KeyHint;
 class KeyList;
 class KeyMgmt;
 class SignatureBar;
@@ -67,6 +69,12 @@ public slots:
     void encryptAndSign();
     // Checks a clear-signed text (which stays) or a signed message (replaced by its content).
     void verify();
+    // Files dropped on the window: a key file is imported, an armored message or a text is
+    // opened in the editor, any other file goes to the file encryption dialog as its input.
+    void openDroppedFiles(const QStringList &paths);
+    // Files dropped on the key list: all of them are imported.
+    void importKeyFiles(const QStringList &paths);
+    void generateKeyPair();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -105,6 +113,9 @@ private:
     void restoreSettings();
     void saveSettings();
     void applyToolBarLook();
+    // The size at which every tool bar shows all its buttons, in the interface's language.
+    QSize defaultSize() const;
+    QString userGuide() const;
 
     QPlainTextEdit *edit;
     QMenu *fileMenu;
@@ -140,6 +151,11 @@ private:
     QAction *pasteAction;
     QAction *selectAllAction;
     QAction *undoAction;
+    QAction *redoAction;
+    QAction *findAction;
+    QAction *findNextAction;
+    QAction *findPreviousAction;
+    QAction *generateKeyPairAction;
     QAction *aboutAction;
     QAction *fileEncryptionAction;
     QAction *openSettingsAction;
@@ -150,6 +166,8 @@ private:
     TextEncoding fileEncoding;
     Session shared;
     KeyList *keyList;
+    KeyHint *keyHint;
+    FindBar *findBar;
     Attachments *attachments;
     JobProgress *jobProgress;
     TextSwap *textSwap;

@@ -2,6 +2,8 @@
 
 #include "deletejob.h"
 #include "exportjob.h"
+#include "filedrop.h"
+#include "icons.h"
 #include "importjob.h"
 #include "importreport.h"
 #include "jobprogress.h"
@@ -9,6 +11,7 @@
 #include "keygenjob.h"
 #include "keylist.h"
 #include "keymodel.h"
+#include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "secrets.h"
@@ -16,6 +19,7 @@
 #include "settings.h"
 #include "visibletext.h"
 #include "windowplacement.h"
+#include "themecolors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +47,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -144,10 +150,12 @@ KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session)
         WindowPlacement::restore(this, settings.value(Settings::KeyMgmtPos).toPoint(),
                                  settings.value(Settings::KeyMgmtSize).toSize());
     } else {
-        resize(QSize(800, 400));
+        // Wide enough for the tool bar's buttons in the interface's language.
+        resize(sizeHint().expandedTo(QSize(800, 400)));
     }
 
     setWindowTitle(tr("Keymanagement"));
+    setWindowIcon(Icons::application(iconPath));
 
     jobProgress = new JobProgress(this);
     statusBar()->addPermanentWidget(jobProgress);
@@ -155,6 +163,14 @@ KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session)
     keyList->addMenuAction(deleteSelectedAction);
     keyList->addMenuAction(showDetailsAction);
     keyList->addMenuAction(changeExpiryAction);
+
+    // Key files dragged from a file manager onto the list are imported, whatever their name.
+    new FileDrop(keyList->view()->viewport(), [this](const QStringList &paths) {
+        const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
+        if (!keyData.isEmpty())
+            importKeyData(keyData);
+    });
+    Mnemonics::makeLatinReachable(this);
 }
 
 KeyMgmt::~KeyMgmt() = default;
@@ -216,7 +232,7 @@ void KeyMgmt::createActions()
         QAction *action = new QAction(info.text, this);
         action->setObjectName(QLatin1String(info.name));
         if (info.icon)
-            action->setIcon(QIcon(iconPath + QLatin1String(info.icon)));
+            action->setIcon(Icons::load(iconPath, QLatin1String(info.icon)));
         action->setToolTip(info.toolTip);
         *info.member = action;
     }
@@ -249,6 +265,10 @@ void KeyMgmt::createMenus()
     keyMenu->addAction(deleteCheckedAction);
     keyMenu->addAction(generateKeyAction);
     keyMenu->addAction(changeExpiryAction);
+    // Otherwise only in the key list's context menu.
+    keyMenu->addSeparator();
+    keyMenu->addAction(deleteSelectedAction);
+    keyMenu->addAction(showDetailsAction);
 }
 
 void KeyMgmt::createToolBars()
@@ -310,7 +330,7 @@ void KeyMgmt::exportChecked(bool toClipboard)
 {
     const QStringList keyIds = keyList->getChecked();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(nullptr, tr("Export Keys Error"), tr("No Keys Selected"));
+        QMessageBox::critical(this, tr("Export Keys Error"), tr("No Keys Selected"));
         return;
     }
     auto *job = new Core::ExportJob(shared.engine, this);
@@ -502,7 +522,7 @@ void KeyMgmt::changeExpiry()
 
 void KeyMgmt::generateKeyDialog()
 {
-    generateDialog = new QDialog(nullptr);
+    generateDialog = new QDialog(this);
     generateDialog->setWindowTitle(tr("Generate Key"));
     generateDialog->setModal(true);
 
@@ -750,10 +770,7 @@ void KeyMgmt::keyGenAccept()
     roundKeySize();
     const QString errorString = validateKeyGenEntries();
     if (!errorString.isEmpty()) {
-        // The palette's highlight marks the problems, so that a dark theme shows them too.
-        errorLabel->setAutoFillBackground(true);
-        errorLabel->setBackgroundRole(QPalette::Highlight);
-        errorLabel->setForegroundRole(QPalette::HighlightedText);
+        ThemeColors::markError(errorLabel, true);
         errorLabel->setText(errorString);
         return;
     }

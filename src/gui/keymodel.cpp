@@ -1,5 +1,6 @@
 #include "keymodel.h"
 
+#include "icons.h"
 #include "keylistjob.h"
 
 #include "visibletext.h"
@@ -15,7 +16,8 @@
 #include <limits>
 
 KeyModel::KeyModel(const Core::Engine &engine, const QString &iconPath, QObject *parent)
-    : QAbstractTableModel(parent), engineInfo(engine), secretIcon(iconPath + QStringLiteral("kgpg_key2.png"))
+    : QAbstractTableModel(parent), engineInfo(engine),
+      secretIcon(Icons::load(iconPath, QStringLiteral("kgpg_key2.png")))
 {
 }
 

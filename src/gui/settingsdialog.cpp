@@ -1,6 +1,7 @@
 #include "settingsdialog.h"
 
 #include "keymodel.h"
+#include "mnemonics.h"
 #include "settings.h"
 #include "signerbox.h"
 
@@ -122,6 +123,7 @@ SettingsDialog::SettingsDialog(QWidget *parent, KeyModel *keys) : QDialog(parent
     vbox->addWidget(languageBox);
     vbox->addWidget(buttonBox);
     setLayout(vbox);
+    Mnemonics::makeLatinReachable(this);
 
     loadSettings();
 }

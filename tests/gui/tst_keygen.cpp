@@ -6,6 +6,7 @@
 #include "session.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "themecolors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -263,8 +264,8 @@ void TestKeyGen::validation()
         stillOpen = w->isVisible();
     });
     QCOMPARE(shown, message);
-    QCOMPARE(colour, QApplication::palette().color(QPalette::Inactive, QPalette::Highlight));
-    QCOMPARE(textColour, QApplication::palette().color(QPalette::Inactive, QPalette::HighlightedText));
+    // The error band's colour comes from the palette, so that it reads on a dark theme too.
+    QCOMPARE(colour, ThemeColors::errorBackground(QApplication::palette()));
     QVERIFY(filled);
     QVERIFY(stillOpen);
     QCOMPARE(keyIdsInDb(), before);

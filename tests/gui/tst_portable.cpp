@@ -247,7 +247,9 @@ void TestPortable::twoFoldersStaySeparate()
     QSettings firstConf(first + QStringLiteral("/conf/sealpad.ini"), QSettings::IniFormat);
     QSettings secondConf(second + QStringLiteral("/conf/sealpad.ini"), QSettings::IniFormat);
     QCOMPARE(firstConf.value(QStringLiteral("window/size")).toSize(), QSize(640, 400));
-    QCOMPARE(secondConf.value(QStringLiteral("window/size")).toSize(), QSize(800, 450));
+    // The second has its default size: as wide as its tool bars need, at least 800 by 450.
+    const QSize secondSize = secondConf.value(QStringLiteral("window/size")).toSize();
+    QVERIFY(secondSize.width() >= 800 && secondSize.height() == 450);
     QVERIFY(!secondConf.contains(QStringLiteral("window/windowSave")));
     // Each created its own keydb, readable by its owner only.
     for (const QString &folder : {first, second}) {

@@ -87,7 +87,9 @@ void TestStartup::windowWithoutSettings()
     QCOMPARE(window.windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
     QCOMPARE(window.windowHandle()->title(), QStringLiteral("untitled.txt - sealpad"));
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));
-    QCOMPARE(window.size(), QSize(800, 450));
+    // At least the size it always had; wider when the tool bars need it.
+    QVERIFY(window.width() >= 800);
+    QCOMPARE(window.height(), 450);
     QCOMPARE(window.iconSize(), QSize(32, 32));
     QCOMPARE(window.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QVERIFY(window.findChild<QPlainTextEdit *>()->toPlainText().isEmpty());
@@ -124,12 +126,14 @@ void TestStartup::menusAndToolBars()
     QCOMPARE(texts(menuNamed(window, "&File")->actions()),
              (QStringList{"&Open...", "&Save", "Save &As", "&Print", "", "&Quit"}));
     QCOMPARE(texts(menuNamed(window, "&Edit")->actions()),
-             (QStringList{"&Undo", "", "&Copy", "Cu&t", "&Paste", "Select &All", "", "Se&ttings"}));
+             (QStringList{"&Undo", "&Redo", "", "&Copy", "Cu&t", "&Paste", "Select &All", "", "F&ind...", "Find &Next",
+                          "Find Pre&vious", "", "Se&ttings"}));
     QCOMPARE(
         texts(menuNamed(window, "&Crypt")->actions()),
         (QStringList{"&Encrypt", "&Decrypt", "", "&Sign", "Encrypt and Si&gn", "Verif&y", "", "&File Encryption"}));
     QMenu *keys = menuNamed(window, "&Keys");
-    QCOMPARE(texts(keys->actions()), (QStringList{"&Import Key From...", "Key Management"}));
+    QCOMPARE(texts(keys->actions()), (QStringList{"&Import Key From...", "Key Management", "&Generate Key Pair...", "",
+                                                  "Append Selected Key(s) To Text"}));
     QCOMPARE(texts(keys->actions().first()->menu()->actions()), (QStringList{"&File", "&Editor", "&Clipboard"}));
     QCOMPARE(texts(menuNamed(window, "&View")->actions()),
              (QStringList{"Crypt", "Key", "Edit", "Encrypt for:", "Attached files:"}));
@@ -153,8 +157,8 @@ void TestStartup::actionsCarryShortcutsAndTips()
     QCOMPARE(action("encryptAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     QCOMPARE(action("decryptAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
     QCOMPARE(action("openAction")->shortcut(), QKeySequence(QKeySequence::Open));
-    QCOMPARE(action("saveAsAction")->shortcut(), QKeySequence(QKeySequence::SaveAs));
-    QVERIFY(action("quitAction")->shortcut().isEmpty());
+    QCOMPARE(action("saveAsAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    QCOMPARE(action("quitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     QCOMPARE(action("encryptAction")->toolTip(), QStringLiteral("Encrypt Message"));
     QCOMPARE(action("cutAction")->toolTip(), QStringLiteral("Cut the current selection's contents to the clipboard"));
     QCOMPARE(action("appendSelectedKeysAction")->toolTip(),
@@ -356,7 +360,9 @@ void TestStartup::settingsOnlyFromProgramFile()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(waitForJobs());
     QCOMPARE(window.pos(), QPoint(100, 100));
-    QCOMPARE(window.size(), QSize(800, 450));
+    // At least the size it always had; wider when the tool bars need it.
+    QVERIFY(window.width() >= 800);
+    QCOMPARE(window.height(), 450);
     QCOMPARE(window.iconSize(), QSize(32, 32));
     QCOMPARE(window.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     KeyList *keyList = window.findChild<KeyList *>();

@@ -225,7 +225,10 @@ void TestTranslations::configuredLanguageLoadsCatalogues_data()
         << QByteArray("[int]\nlang=pt_br\n") << "sealpad_pt_br.qm"
         << "Cancelar" << QStringList{"&Arquivo", "&Editar", "&Criptografia", "C&haves", "E&xibir", "Aj&uda"} << "dez.";
     QTest::newRow("ru") << QByteArray("[int]\nlang=ru\n") << "sealpad_ru.qm"
-                        << "Отмена" << QStringList{"&Файл", "&Правка", "&Шифрование", "&Ключи", "&Вид", "&Справка"}
+                        << "Отмена"
+                        // Cyrillic mnemonics get the Latin letter of their key, reached with any layout.
+                        << QStringList{"Файл (&A)",  "Правка (&G)", "Шифрование (&I)",
+                                       "Ключи (&R)", "Вид (&D)",    "Справка (&C)"}
                         << "дек.";
 }
 

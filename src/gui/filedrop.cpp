@@ -1,0 +1,125 @@
+#include "filedrop.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+
+// A text larger than this goes to the file dialog, which streams it, instead of the editor.
+constexpr qint64 MaxEditorFile = 64 * 1024 * 1024;
+// Enough of the file to find the first armor header and to tell text from binary data.
+constexpr qint64 Head = 64 * 1024;
+
+QStringList localFiles(const QMimeData *mime)
+{
+    QStringList paths;
+    if (!mime || !mime->hasUrls())
+        return paths;
+    for (const QUrl &url : mime->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+bool looksLikeText(const QByteArray &head)
+{
+    // A byte order mark says text even with zero bytes (UTF-16, UTF-32).
+    if (head.startsWith("\xEF\xBB\xBF") || head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
+        return true;
+    qsizetype controls = 0;
+    for (const char c : head) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0)
+            return false;
+        if (byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\t' && byte != '\f' && byte != 0x1b)
+            ++controls;
+    }
+    return controls * 100 <= head.size();
+}
+
+} // namespace
+
+FileDrop::FileDrop(QWidget *target, std::function<void(const QStringList &)> onDrop)
+    : QObject(target), handler(std::move(onDrop))
+{
+    target->setAcceptDrops(true);
+    target->installEventFilter(this);
+}
+
+FileDrop::Kind FileDrop::kindOf(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return Unreadable;
+    const QByteArray head = file.read(Head);
+    if (!looksLikeText(head))
+        return OtherFile;
+    // The first armor header decides: a key block, or a message of some kind.
+    const qsizetype armor = head.indexOf("-----BEGIN PGP ");
+    if (armor >= 0 && (armor == 0 || head.at(armor - 1) == '\n')) {
+        const QByteArray header = head.mid(armor + 15, 24);
+        if (header.startsWith("PUBLIC KEY BLOCK-----") || header.startsWith("PRIVATE KEY BLOCK-----"))
+            return KeyFile;
+        return file.size() > MaxEditorFile ? OtherFile : MessageFile;
+    }
+    return file.size() > MaxEditorFile ? OtherFile : TextFile;
+}
+
+QByteArray FileDrop::readKeyFiles(const QStringList &paths, QWidget *parent)
+{
+    QByteArray keyData;
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            QMessageBox::warning(parent, tr("Application"),
+                                 tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+            continue;
+        }
+        const QByteArray data = file.readAll();
+        keyData += data;
+        // Armored blocks follow each other on lines of their own; binary packets take no
+        // line break between them.
+        if (!data.isEmpty() && !(data.at(0) & 0x80))
+            keyData += '\n';
+    }
+    return keyData;
+}
+
+bool FileDrop::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (localFiles(drag->mimeData()).isEmpty())
+            return false;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QStringList paths = localFiles(drop->mimeData());
+        if (paths.isEmpty())
+            return false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        // After the drop has ended: the handler may ask the user, and a question inside the
+        // drop would hold the file manager's drag until it is answered.
+        QMetaObject::invokeMethod(
+            this, [this, paths] { handler(paths); }, Qt::QueuedConnection);
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}

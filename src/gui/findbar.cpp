@@ -1,0 +1,115 @@
+#include "findbar.h"
+
+#include "themecolors.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+
+FindBar::FindBar(QPlainTextEdit *textEdit, QWidget *parent) : QWidget(parent), editor(textEdit)
+{
+    setObjectName(QStringLiteral("findBar"));
+    QLabel *label = new QLabel(tr("Find:"));
+    findEdit = new QLineEdit;
+    findEdit->setObjectName(QStringLiteral("findEdit"));
+    findEdit->setClearButtonEnabled(true);
+    label->setBuddy(findEdit);
+    previousButton = new QToolButton;
+    previousButton->setObjectName(QStringLiteral("findPreviousButton"));
+    previousButton->setText(tr("Previous"));
+    previousButton->setToolTip(tr("Find the previous place (Shift+F3)"));
+    nextButton = new QToolButton;
+    nextButton->setObjectName(QStringLiteral("findNextButton"));
+    nextButton->setText(tr("Next"));
+    nextButton->setToolTip(tr("Find the next place (F3)"));
+    QToolButton *closeButton = new QToolButton;
+    closeButton->setObjectName(QStringLiteral("findCloseButton"));
+    closeButton->setText(tr("Close"));
+    closeButton->setToolTip(tr("Close the find bar (Escape)"));
+
+    QHBoxLayout *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(label);
+    layout->addWidget(findEdit, 1);
+    layout->addWidget(previousButton);
+    layout->addWidget(nextButton);
+    layout->addWidget(closeButton);
+
+    connect(findEdit, &QLineEdit::returnPressed, this, &FindBar::findNext);
+    connect(findEdit, &QLineEdit::textChanged, this, [this] { ThemeColors::markError(findEdit, false); });
+    connect(nextButton, &QToolButton::clicked, this, &FindBar::findNext);
+    connect(previousButton, &QToolButton::clicked, this, &FindBar::findPrevious);
+    connect(closeButton, &QToolButton::clicked, this, &FindBar::closeBar);
+    findEdit->installEventFilter(this);
+    hide();
+}
+
+void FindBar::open()
+{
+    const QString selected = editor->textCursor().selectedText();
+    // A selection over several lines is not a text to find.
+    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
+        findEdit->setText(selected);
+    show();
+    findEdit->setFocus(Qt::ShortcutFocusReason);
+    findEdit->selectAll();
+}
+
+void FindBar::closeBar()
+{
+    hide();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool FindBar::findNext()
+{
+    return find(false);
+}
+
+bool FindBar::findPrevious()
+{
+    return find(true);
+}
+
+bool FindBar::find(bool backward)
+{
+    const QString text = findEdit->text();
+    if (text.isEmpty())
+        return false;
+    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    bool found = editor->find(text, flags);
+    if (!found) {
+        // Once past the end, the search goes round from the other end.
+        const QTextCursor kept = editor->textCursor();
+        QTextCursor from = kept;
+        from.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+        editor->setTextCursor(from);
+        found = editor->find(text, flags);
+        if (!found)
+            editor->setTextCursor(kept);
+    }
+    ThemeColors::markError(findEdit, !found);
+    return found;
+}
+
+bool FindBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == findEdit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape) {
+            closeBar();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers().testFlag(Qt::ShiftModifier)) {
+            findPrevious();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+
+// The bar under the editor that finds a text in it: Enter or F3 finds the next place,
+// Shift+Enter or Shift+F3 the one before, Escape closes the bar and goes back to the text.
+// A text that is not found marks the entry in the palette's error colour.
+class FindBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FindBar(QPlainTextEdit *editor, QWidget *parent = nullptr);
+
+    QLineEdit *entry() const { return findEdit; }
+
+public slots:
+    // Shows the bar with the editor's selection as the text to find.
+    void open();
+    bool findNext();
+    bool findPrevious();
+    void closeBar();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool find(bool backward);
+
+    QPlainTextEdit *editor;
+    QLineEdit *findEdit;
+    QToolButton *nextButton;
+    QToolButton *previousButton;
+};
