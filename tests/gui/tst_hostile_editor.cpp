@@ -1,10 +1,13 @@
 #include "gpgwin.h"
 #include "keylist.h"
+#include "passphraseprompt.h"
 #include "startup.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
@@ -14,6 +17,10 @@
 #include <gpgme.h>
 
 #include <memory>
+
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace TestSupport;
 
@@ -84,6 +91,48 @@ QString errorText(gpgme_err_code_t code)
     return QString::fromLocal8Bit(gpgme_strerror(gpgme_error(code)));
 }
 
+// How often `needle` stands in the process's writable memory that holds no file: the heap
+// and anonymous mappings, where freed blocks keep their bytes until they are reused. The
+// needle and the buffer it is read into live on this thread's stack, which is not searched,
+// so the search leaves no copy of its own on the heap.
+int occurrencesInMemory(const char *needle, size_t length)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    const int mem = ::open("/proc/self/mem", O_RDONLY);
+    if (mem < 0)
+        return -1;
+    int found = 0;
+    char buffer[64 * 1024];
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5 || !fields.at(1).startsWith("rw"))
+            continue;
+        const QByteArray path = fields.size() > 5 ? fields.at(5) : QByteArray();
+        if (!path.isEmpty() && path != "[heap]")
+            continue;
+        const QList<QByteArray> range = fields.at(0).split('-');
+        const qulonglong from = range.value(0).toULongLong(nullptr, 16);
+        const qulonglong to = range.value(1).toULongLong(nullptr, 16);
+        // Chunks overlap by the needle's length, so that none is missed at a seam.
+        for (qulonglong at = from; at < to; at += sizeof buffer - length) {
+            const size_t want = size_t(qMin<qulonglong>(sizeof buffer, to - at));
+            const ssize_t got = ::pread(mem, buffer, want, off_t(at));
+            if (got < ssize_t(length))
+                break;
+            for (const char *p = buffer;
+                 (p = static_cast<const char *>(memmem(p, size_t(buffer + got - p), needle, length))) != nullptr; ++p)
+                ++found;
+            if (want < sizeof buffer)
+                break;
+        }
+    }
+    ::close(mem);
+    return found;
+}
+
 } // namespace
 
 class TestHostileEditor : public QObject
@@ -99,6 +148,7 @@ private slots:
     void hostileEditorText();
     void plainTextTheEditorCannotHold_data();
     void plainTextTheEditorCannotHold();
+    void passphraseLeavesNoCopyInMemory();
 };
 
 void TestHostileEditor::initTestCase()
@@ -349,4 +399,42 @@ void TestHostileEditor::plainTextTheEditorCannotHold()
     } else {
         QCOMPARE(file.readAll(), plain);
     }
+}
+
+// The passphrase typed into the prompt reaches GnuPG and is overwritten everywhere the program
+// kept it (the prompt's field, its UTF-8 form, the stored copy): once the program forgets it,
+// no copy is left in its memory, freed or not.
+void TestHostileEditor::passphraseLeavesNoCopyInMemory()
+{
+    // Typed key by key from read-only data; both forms searched for are made on the stack.
+    static const char typed[] = "bob-secret";
+    const size_t length = sizeof typed - 1;
+    char utf16[2 * sizeof typed] = {};
+    for (size_t i = 0; i < length; ++i)
+        utf16[2 * i] = typed[i];
+    const QByteArray sealed = gpgEncrypt(Plain, {BobId});
+    {
+        GpgWin window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(waitForJobs());
+        auto *edit = window.findChild<QPlainTextEdit *>();
+        edit->setPlainText(QString::fromLatin1(sealed));
+        ModalAnswerer answerer;
+        answerer.queue([](QWidget *w) {
+            auto *field = w->findChild<QLineEdit *>();
+            for (const char *c = typed; *c; ++c)
+                QTest::keyClick(field, *c);
+            static_cast<QInputDialog *>(w)->accept();
+        });
+        window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+        QVERIFY(waitForJobs());
+        QCOMPARE(answerer.pending(), 0);
+        QCOMPARE(edit->toPlainText(), QString::fromLatin1(Plain));
+        window.session().prompt->forgetAll();
+        QCOMPARE(occurrencesInMemory(typed, length), 0);
+        QCOMPARE(occurrencesInMemory(utf16, 2 * length), 0);
+    }
+    QCOMPARE(occurrencesInMemory(typed, length), 0);
+    QCOMPARE(occurrencesInMemory(utf16, 2 * length), 0);
 }
