@@ -11,6 +11,10 @@
         <source>Contenttype</source>
         <translation>Inhaltstyp</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
 </context>
 <context>
     <name>Attachments</name>
@@ -31,6 +35,37 @@
 %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden:
 %2.</translation>
+    </message>
+    <message>
+        <source>Save All...</source>
+        <translation>Alle speichern...</translation>
+    </message>
+    <message>
+        <source>Save every file into a folder</source>
+        <translation>Alle Dateien in einen Ordner speichern</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Alle Dateien speichern</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already. Replace it?</source>
+        <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>Core::Context</name>
+    <message>
+        <source>GnuPG stopped responding and was ended.</source>
+        <translation>GnuPG hat nicht mehr reagiert und wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The key database is locked by process %1 on the computer &quot;%2&quot;. If no program on that computer uses this folder any more, delete the file %3.</source>
+        <translation>Die Schlüsseldatenbank ist durch den Prozess %1 auf dem Computer „%2“ gesperrt. Wenn kein Programm auf diesem Computer diesen Ordner mehr verwendet, löschen Sie die Datei %3.</translation>
+    </message>
+    <message>
+        <source>The key database %1 cannot be read (%2). Restore it from a backup, or move it away to start with an empty one.</source>
+        <translation>Die Schlüsseldatenbank %1 kann nicht gelesen werden (%2). Stellen Sie sie aus einer Sicherungskopie wieder her, oder verschieben Sie sie, um mit einer leeren Datenbank zu beginnen.</translation>
     </message>
 </context>
 <context>
@@ -106,6 +141,19 @@
     <message>
         <source>There is no encrypted message in the file.</source>
         <translation>Die Datei enthält keine verschlüsselte Nachricht.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDrop</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -189,6 +237,89 @@
     <message>
         <source>Output saved to %1</source>
         <translation>Ausgabe in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>&amp;Sign</source>
+        <translation>&amp;Signieren</translation>
+    </message>
+    <message>
+        <source>Verif&amp;y</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Sign with my key as well</source>
+        <translation>Zusätzlich mit meinem Schlüssel signieren</translation>
+    </message>
+    <message>
+        <source>Open Key</source>
+        <translation>Schlüssel öffnen</translation>
+    </message>
+    <message>
+        <source>Key Files</source>
+        <translation>Schlüsseldateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Kein Signaturschlüssel</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Es ist kein Schlüssel zum Signieren gewählt. Wählen Sie einen Ihrer Schlüssel unter „Signieren mit“ im Hauptfenster oder in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Fehler beim Signieren</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>Die Datei enthält keine Signatur.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Fehler beim Prüfen der Signatur</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signatur</translation>
+    </message>
+    <message>
+        <source>Signed file</source>
+        <translation>Signierte Datei</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorherige</translation>
+    </message>
+    <message>
+        <source>Find the previous place (Shift+F3)</source>
+        <translation>Die vorherige Fundstelle suchen (Umschalt+F3)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>Find the next place (F3)</source>
+        <translation>Die nächste Fundstelle suchen (F3)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Die Suchleiste schließen (Esc)</translation>
     </message>
 </context>
 <context>
@@ -542,6 +673,188 @@ Die Datei stattdessen als UTF-8 speichern?</translation>
         <source>No Keys Selected</source>
         <translation>Keine Schlüssel ausgewählt</translation>
     </message>
+    <message>
+        <source>Key Database</source>
+        <translation>Schlüsseldatenbank</translation>
+    </message>
+    <message>
+        <source>The keys cannot be listed:
+%1</source>
+        <translation>Die Schlüssel können nicht aufgelistet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo the Last Undone Edit</source>
+        <translation>Die zuletzt rückgängig gemachte Bearbeitung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation>S&amp;uchen...</translation>
+    </message>
+    <message>
+        <source>Find a Text in the Editor</source>
+        <translation>Einen Text im Editor suchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächste Fundstelle</translation>
+    </message>
+    <message>
+        <source>Find the Next Place of the Text</source>
+        <translation>Die nächste Fundstelle des Textes suchen</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>&amp;Vorherige Fundstelle</translation>
+    </message>
+    <message>
+        <source>Find the Previous Place of the Text</source>
+        <translation>Die vorherige Fundstelle des Textes suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Sign</source>
+        <translation>&amp;Signieren</translation>
+    </message>
+    <message>
+        <source>Sign the text with your key; it stays readable</source>
+        <translation>Den Text mit Ihrem Schlüssel signieren; er bleibt lesbar</translation>
+    </message>
+    <message>
+        <source>Encrypt and Si&amp;gn</source>
+        <translation>Verschlüsseln und si&amp;gnieren</translation>
+    </message>
+    <message>
+        <source>Encrypt the text for the ticked keys and sign it</source>
+        <translation>Den Text für die angehakten Schlüssel verschlüsseln und signieren</translation>
+    </message>
+    <message>
+        <source>Verif&amp;y</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Check the signatures of a signed text</source>
+        <translation>Die Signaturen eines signierten Textes prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Key Pair...</source>
+        <translation>Schlüsselpaar &amp;erzeugen...</translation>
+    </message>
+    <message>
+        <source>Generate a New Key Pair of Your Own</source>
+        <translation>Ein neues eigenes Schlüsselpaar erzeugen</translation>
+    </message>
+    <message>
+        <source>Sign with:</source>
+        <translation>Signieren mit:</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>GnuPG %1, GPGME %2</source>
+        <translation>GnuPG %1, GPGME %2</translation>
+    </message>
+    <message>
+        <source>Online Tutorial</source>
+        <translation>Online-Anleitung</translation>
+    </message>
+    <message>
+        <source>The user guide %1 is missing.</source>
+        <translation>Das Benutzerhandbuch %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found</source>
+        <translation>Es wurde kein Programm gefunden, das %1 anzeigen kann</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Kein Signaturschlüssel</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
+        <translation>Es ist kein Schlüssel zum Signieren gewählt. Wählen Sie einen Ihrer Schlüssel unter „Signieren mit“ unterhalb der Schlüsselliste oder in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Verschlüsseln und signieren...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Fehler beim Signieren</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Signieren...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>Der Text ist verschlüsselt: Entschlüsseln Sie ihn, um seine Signaturen zu prüfen.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>Der Text enthält keine signierte Nachricht.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Fehler beim Prüfen der Signatur</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Der Text enthält mehr als den signierten Teil: Was davor oder dahinter steht, ist nicht durch die Signatur abgedeckt.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Prüfen...</translation>
+    </message>
+    <message>
+        <source>Message Too Large</source>
+        <translation>Nachricht zu groß</translation>
+    </message>
+    <message>
+        <source>The decrypted message is larger than %1 MiB, the most the editor takes. The editor keeps its text.
+
+Decrypt the message into a file instead?</source>
+        <translation>Die entschlüsselte Nachricht ist größer als %1 MiB, das Maximum, das der Editor aufnimmt. Der Editor behält seinen Text.
+
+Die Nachricht stattdessen in eine Datei entschlüsseln?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>In %1 entschlüsselt</translation>
+    </message>
+    <message>
+        <source>Binary Data</source>
+        <translation>Binärdaten</translation>
+    </message>
+    <message>
+        <source>The decrypted message holds binary data, which the editor cannot show. The editor keeps its text.
+
+Save the data to a file?</source>
+        <translation>Die entschlüsselte Nachricht enthält Binärdaten, die der Editor nicht anzeigen kann. Der Editor behält seinen Text.
+
+Die Daten in einer Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>Die Nachricht gibt einen Zeichensatz an, der hier nicht bekannt ist (%1); ihr Text wird als UTF-8 angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>ImportReport</name>
@@ -701,6 +1014,137 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Die Datei %1 kann nicht geschrieben werden:
 %2.</translation>
     </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>marginal</source>
+        <translation>marginal</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>ultimate</source>
+        <translation>ultimativ</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>widerrufen</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>sign</source>
+        <translation>signieren</translation>
+    </message>
+    <message>
+        <source>certify</source>
+        <translation>beglaubigen</translation>
+    </message>
+    <message>
+        <source>encrypt</source>
+        <translation>verschlüsseln</translation>
+    </message>
+    <message>
+        <source>authenticate</source>
+        <translation>authentisieren</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>abgelaufen</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>gültig</translation>
+    </message>
+    <message>
+        <source>Owner trust:</source>
+        <translation>Vertrauen in den Inhaber:</translation>
+    </message>
+    <message>
+        <source>User IDs</source>
+        <translation>Benutzer-IDs</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Gültigkeit</translation>
+    </message>
+    <message>
+        <source>Subkeys</source>
+        <translation>Unterschlüssel</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>Schlüssel-ID</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algorithmus</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Verwendung</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Läuft ab</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHint</name>
+    <message>
+        <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
+        <translation>Es sind noch keine Schlüssel vorhanden. Erzeugen Sie ein eigenes Schlüsselpaar, um verschlüsselte Nachrichten zu empfangen, und importieren Sie die öffentlichen Schlüssel der Personen, denen Sie schreiben.</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Key Pair</source>
+        <translation>Schlüsselpaar &amp;erzeugen</translation>
+    </message>
+    <message>
+        <source>&amp;Import Key</source>
+        <translation>Schlüssel &amp;importieren</translation>
+    </message>
 </context>
 <context>
     <name>KeyList</name>
@@ -711,6 +1155,82 @@ Es wurde keine Datei geschrieben.</translation>
     <message>
         <source>EMail</source>
         <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Search by name, e-mail or key ID</source>
+        <translation>Nach Name, E-Mail oder Schlüssel-ID suchen</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Dieser Schlüssel wurde widerrufen.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Dieser Schlüssel ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Dieser Schlüssel wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Dieser Schlüssel ist ungültig.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Dieser Schlüssel hat keinen verwendbaren Unterschlüssel zum Verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>widerrufen</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>abgelaufen</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>kann nicht verschlüsseln</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>gültig</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (bald)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>Schlüssel-ID: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Dieser Schlüssel läuft am %1 ab.</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>Schlüssel-ID</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Gültigkeit</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Läuft ab</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1526,86 @@ Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Si
         <source>No Keys Selected</source>
         <translation>Keine Schlüssel ausgewählt</translation>
     </message>
+    <message>
+        <source>Change Expir&amp;y Date...</source>
+        <translation>&amp;Ablaufdatum ändern...</translation>
+    </message>
+    <message>
+        <source>Change the expiry date of the selected key pair</source>
+        <translation>Das Ablaufdatum des ausgewählten Schlüsselpaars ändern</translation>
+    </message>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Ablaufdatum ändern</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Nur das Ablaufdatum eines eigenen Schlüsselpaars kann geändert werden.</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Schlüssel: %1
+Schlüssel-ID: %2</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>Das Ablaufdatum konnte nicht geändert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Das Ablaufdatum wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithmus:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (empfohlen)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA und ElGamal (veraltet)</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+</source>
+        <translation>  Name, E-Mail-Adresse und Kommentar dürfen keine Steuerzeichen enthalten.  
+</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+</source>
+        <translation>  Name, E-Mail-Adresse und Kommentar dürfen nicht mit einem Leerzeichen beginnen oder enden.  
+</translation>
+    </message>
+    <message>
+        <source>  Name and Comment must not contain the characters &lt; &gt; ( ).  
+</source>
+        <translation>  Name und Kommentar dürfen die Zeichen &lt; &gt; ( ) nicht enthalten.  
+</translation>
+    </message>
+    <message>
+        <source>  The E-Mailaddress must look like name@example.org.  
+</source>
+        <translation>  Die E-Mail-Adresse muss die Form name@example.org haben.  
+</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Sie haben kein Passwort eingegeben. Der private Schlüssel wird ungeschützt gespeichert: Jeder, der eine Kopie davon erhält, kann ihn verwenden.
+
+Den Schlüssel ohne Passwort erzeugen?</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1045,12 +1645,27 @@ Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Si
         <source>Enter Password</source>
         <translation>Passwort eingeben</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to sign the message:</source>
+        <translation>Geben Sie das Passwort dieses Schlüssels ein, um die Nachricht zu signieren:</translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to change its expiry date:</source>
+        <translation>Geben Sie das Passwort dieses Schlüssels ein, um sein Ablaufdatum zu ändern:</translation>
+    </message>
 </context>
 <context>
     <name>QFile</name>
     <message>
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Die Datei ist größer als %1 MiB.</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1745,108 @@ Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Si
     <message>
         <source>English</source>
         <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation>Signieren</translation>
+    </message>
+    <message>
+        <source>Sign with:</source>
+        <translation>Signieren mit:</translation>
+    </message>
+    <message>
+        <source>Also encrypt to my own key, so that I can read my messages again.</source>
+        <translation>Auch für meinen eigenen Schlüssel verschlüsseln, damit ich meine Nachrichten später wieder lesen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBar</name>
+    <message>
+        <source>a key without a user id</source>
+        <translation>ein Schlüssel ohne Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>at an unknown time</source>
+        <translation>Zeitpunkt unbekannt</translation>
+    </message>
+    <message>
+        <source>Import Key From Clipboard</source>
+        <translation>Schlüssel aus der Zwischenablage importieren</translation>
+    </message>
+    <message>
+        <source>Import Key From File...</source>
+        <translation>Schlüssel aus Datei importieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Hide the signature check</source>
+        <translation>Die Signaturprüfung ausblenden</translation>
+    </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3</source>
+        <translation>Gültige Signatur von %1, Schlüssel-ID %2, signiert: %3</translation>
+    </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
+        <translation>Gültige Signatur von %1, Schlüssel-ID %2, signiert: %3; der Schlüssel ist nicht beglaubigt: Nichts bestätigt, dass er dieser Person gehört</translation>
+    </message>
+    <message>
+        <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
+        <translation>Ungültige Signatur von %1, Schlüssel-ID %2: Der Text wurde nach dem Signieren verändert</translation>
+    </message>
+    <message>
+        <source>Bad signature from %1, key ID %2: the file was changed after it was signed</source>
+        <translation>Ungültige Signatur von %1, Schlüssel-ID %2: Die Datei wurde nach dem Signieren verändert</translation>
+    </message>
+    <message>
+        <source>Signed by a key that is not in the key database, key ID %1, signed %2: import the key to check the signature</source>
+        <translation>Signiert mit einem Schlüssel, der nicht in der Schlüsseldatenbank ist (Schlüssel-ID %1, signiert: %2): Importieren Sie den Schlüssel, um die Signatur zu prüfen</translation>
+    </message>
+    <message>
+        <source>Signature from %1, key ID %2, signed %3, by a key that has expired</source>
+        <translation>Signatur von %1, Schlüssel-ID %2, signiert: %3, mit einem Schlüssel, der abgelaufen ist</translation>
+    </message>
+    <message>
+        <source>Signature from %1, key ID %2, signed %3, by a key that has been revoked</source>
+        <translation>Signatur von %1, Schlüssel-ID %2, signiert: %3, mit einem Schlüssel, der widerrufen wurde</translation>
+    </message>
+    <message>
+        <source>Expired signature from %1, key ID %2, signed %3</source>
+        <translation>Abgelaufene Signatur von %1, Schlüssel-ID %2, signiert: %3</translation>
+    </message>
+    <message>
+        <source>The signature of key ID %1 could not be checked: %2</source>
+        <translation>Die Signatur von Schlüssel-ID %1 konnte nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>The message is not signed.</source>
+        <translation>Die Nachricht ist nicht signiert.</translation>
+    </message>
+    <message>
+        <source>The file is not signed.</source>
+        <translation>Die Datei ist nicht signiert.</translation>
+    </message>
+</context>
+<context>
+    <name>SignerBox</name>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; (%3)</source>
+        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 </TS>

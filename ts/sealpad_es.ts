@@ -11,6 +11,10 @@
         <source>Contenttype</source>
         <translation>Tipo de contenido</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
 </context>
 <context>
     <name>Attachments</name>
@@ -31,6 +35,37 @@
 %2.</source>
         <translation>No se puede escribir el archivo %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>Save All...</source>
+        <translation>Guardar todos...</translation>
+    </message>
+    <message>
+        <source>Save every file into a folder</source>
+        <translation>Guardar todos los archivos en una carpeta</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Guardar todos los archivos</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already. Replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>Core::Context</name>
+    <message>
+        <source>GnuPG stopped responding and was ended.</source>
+        <translation>GnuPG dejó de responder y se finalizó.</translation>
+    </message>
+    <message>
+        <source>The key database is locked by process %1 on the computer &quot;%2&quot;. If no program on that computer uses this folder any more, delete the file %3.</source>
+        <translation>La base de datos de claves está bloqueada por el proceso %1 en el equipo «%2». Si ya ningún programa de ese equipo usa esta carpeta, elimine el archivo %3.</translation>
+    </message>
+    <message>
+        <source>The key database %1 cannot be read (%2). Restore it from a backup, or move it away to start with an empty one.</source>
+        <translation>No se puede leer la base de datos de claves %1 (%2). Restáurela desde una copia de seguridad o muévala a otro lugar para empezar con una vacía.</translation>
     </message>
 </context>
 <context>
@@ -106,6 +141,19 @@
     <message>
         <source>There is no encrypted message in the file.</source>
         <translation>El archivo no contiene ningún mensaje cifrado.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDrop</name>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -189,6 +237,89 @@
     <message>
         <source>Output saved to %1</source>
         <translation>Salida guardada en %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sign</source>
+        <translation>&amp;Firmar</translation>
+    </message>
+    <message>
+        <source>Verif&amp;y</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>Sign with my key as well</source>
+        <translation>Firmar también con mi clave</translation>
+    </message>
+    <message>
+        <source>Open Key</source>
+        <translation>Abrir clave</translation>
+    </message>
+    <message>
+        <source>Key Files</source>
+        <translation>Archivos de clave</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Ninguna clave de firma</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>No se ha elegido ninguna clave para firmar. Elija una de sus claves en «Firmar con» de la ventana principal o en la configuración.</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Error al firmar</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>El archivo no contiene ninguna firma.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Error al verificar</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Signed file</source>
+        <translation>Archivo firmado</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Find the previous place (Shift+F3)</source>
+        <translation>Buscar la aparición anterior (Mayús+F3)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Find the next place (F3)</source>
+        <translation>Buscar la aparición siguiente (F3)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Cerrar la barra de búsqueda (Esc)</translation>
     </message>
 </context>
 <context>
@@ -542,6 +673,188 @@ Save the file as UTF-8 instead?</source>
         <source>No Keys Selected</source>
         <translation>Ninguna clave seleccionada</translation>
     </message>
+    <message>
+        <source>Key Database</source>
+        <translation>Base de datos de claves</translation>
+    </message>
+    <message>
+        <source>The keys cannot be listed:
+%1</source>
+        <translation>No se pueden listar las claves:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo the Last Undone Edit</source>
+        <translation>Rehacer la última edición deshecha</translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>Find a Text in the Editor</source>
+        <translation>Buscar un texto en el editor</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Buscar siguie&amp;nte</translation>
+    </message>
+    <message>
+        <source>Find the Next Place of the Text</source>
+        <translation>Buscar la siguiente aparición del texto</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Buscar &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Find the Previous Place of the Text</source>
+        <translation>Buscar la aparición anterior del texto</translation>
+    </message>
+    <message>
+        <source>&amp;Sign</source>
+        <translation>&amp;Firmar</translation>
+    </message>
+    <message>
+        <source>Sign the text with your key; it stays readable</source>
+        <translation>Firmar el texto con su clave; sigue siendo legible</translation>
+    </message>
+    <message>
+        <source>Encrypt and Si&amp;gn</source>
+        <translation>Cifrar y fir&amp;mar</translation>
+    </message>
+    <message>
+        <source>Encrypt the text for the ticked keys and sign it</source>
+        <translation>Cifrar el texto para las claves marcadas y firmarlo</translation>
+    </message>
+    <message>
+        <source>Verif&amp;y</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>Check the signatures of a signed text</source>
+        <translation>Comprobar las firmas de un texto firmado</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Key Pair...</source>
+        <translation>&amp;Generar par de claves...</translation>
+    </message>
+    <message>
+        <source>Generate a New Key Pair of Your Own</source>
+        <translation>Generar un nuevo par de claves propio</translation>
+    </message>
+    <message>
+        <source>Sign with:</source>
+        <translation>Firmar con:</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>GnuPG %1, GPGME %2</source>
+        <translation>GnuPG %1, GPGME %2</translation>
+    </message>
+    <message>
+        <source>Online Tutorial</source>
+        <translation>Tutorial en línea</translation>
+    </message>
+    <message>
+        <source>The user guide %1 is missing.</source>
+        <translation>Falta la guía del usuario %1.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found</source>
+        <translation>No se encontró ningún programa para mostrar %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>No se puede leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Ninguna clave de firma</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
+        <translation>No se ha elegido ninguna clave para firmar. Elija una de sus claves en «Firmar con», debajo de la lista de claves, o en la configuración.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Cifrando y firmando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Error al firmar</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Firmando...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>El texto está cifrado: descífrelo para comprobar sus firmas.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>El texto no contiene ningún mensaje firmado.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Error al verificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>El texto contiene más que la parte firmada: lo que aparece antes o después de ella no está cubierto por la firma.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Message Too Large</source>
+        <translation>Mensaje demasiado grande</translation>
+    </message>
+    <message>
+        <source>The decrypted message is larger than %1 MiB, the most the editor takes. The editor keeps its text.
+
+Decrypt the message into a file instead?</source>
+        <translation>El mensaje descifrado ocupa más de %1 MiB, el máximo que admite el editor. El editor conserva su texto.
+
+¿Descifrar el mensaje en un archivo en su lugar?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Descifrado en %1</translation>
+    </message>
+    <message>
+        <source>Binary Data</source>
+        <translation>Datos binarios</translation>
+    </message>
+    <message>
+        <source>The decrypted message holds binary data, which the editor cannot show. The editor keeps its text.
+
+Save the data to a file?</source>
+        <translation>El mensaje descifrado contiene datos binarios, que el editor no puede mostrar. El editor conserva su texto.
+
+¿Guardar los datos en un archivo?</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Se guardó %1</translation>
+    </message>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>El mensaje indica un juego de caracteres desconocido aquí (%1); su texto se muestra como UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>ImportReport</name>
@@ -701,6 +1014,137 @@ No se ha escrito ningún archivo.</translation>
         <translation>No se puede escribir el archivo %1:
 %2.</translation>
     </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinida</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>marginal</source>
+        <translation>marginal</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>ultimate</source>
+        <translation>absoluta</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>revocada</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>no válida</translation>
+    </message>
+    <message>
+        <source>sign</source>
+        <translation>firmar</translation>
+    </message>
+    <message>
+        <source>certify</source>
+        <translation>certificar</translation>
+    </message>
+    <message>
+        <source>encrypt</source>
+        <translation>cifrar</translation>
+    </message>
+    <message>
+        <source>authenticate</source>
+        <translation>autenticar</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>caducada</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>válida</translation>
+    </message>
+    <message>
+        <source>Owner trust:</source>
+        <translation>Confianza en el propietario:</translation>
+    </message>
+    <message>
+        <source>User IDs</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Subkeys</source>
+        <translation>Subclaves</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID de clave</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algoritmo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creada</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Caduca</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHint</name>
+    <message>
+        <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
+        <translation>Todavía no hay claves. Genere un par de claves propio para recibir mensajes cifrados e importe las claves públicas de las personas a las que escribe.</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Key Pair</source>
+        <translation>&amp;Generar par de claves</translation>
+    </message>
+    <message>
+        <source>&amp;Import Key</source>
+        <translation>&amp;Importar clave</translation>
+    </message>
 </context>
 <context>
     <name>KeyList</name>
@@ -711,6 +1155,82 @@ No se ha escrito ningún archivo.</translation>
     <message>
         <source>EMail</source>
         <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Search by name, e-mail or key ID</source>
+        <translation>Buscar por nombre, correo electrónico o ID de clave</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Esta clave ha sido revocada.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Esta clave ha caducado.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Esta clave ha sido desactivada.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Esta clave no es válida.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Esta clave no tiene ninguna subclave de cifrado utilizable.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>revocada</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>caducada</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>no válida</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>no puede cifrar</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>válida</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (pronto)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID de clave: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Esta clave caduca el %1.</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID de clave</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Caduca</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1526,86 @@ Exporte una copia de seguridad de su clave privada y guárdela en un lugar segur
         <source>No Keys Selected</source>
         <translation>Ninguna clave seleccionada</translation>
     </message>
+    <message>
+        <source>Change Expir&amp;y Date...</source>
+        <translation>Cambiar la &amp;fecha de caducidad...</translation>
+    </message>
+    <message>
+        <source>Change the expiry date of the selected key pair</source>
+        <translation>Cambiar la fecha de caducidad del par de claves seleccionado</translation>
+    </message>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Cambiar la fecha de caducidad</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Solo se puede cambiar la fecha de caducidad de un par de claves propio.</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clave: %1
+ID de clave: %2</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>No se pudo cambiar la fecha de caducidad:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Se ha cambiado la fecha de caducidad.</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recomendado)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA y ElGamal (antiguo)</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+</source>
+        <translation>  El nombre, el correo electrónico y el comentario no deben contener caracteres de control.  
+</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+</source>
+        <translation>  El nombre, el correo electrónico y el comentario no deben empezar ni terminar con un espacio.  
+</translation>
+    </message>
+    <message>
+        <source>  Name and Comment must not contain the characters &lt; &gt; ( ).  
+</source>
+        <translation>  El nombre y el comentario no deben contener los caracteres &lt; &gt; ( ).  
+</translation>
+    </message>
+    <message>
+        <source>  The E-Mailaddress must look like name@example.org.  
+</source>
+        <translation>  El correo electrónico debe tener la forma nombre@example.org.  
+</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>No ha introducido ninguna contraseña. La clave privada se guardará sin protección: cualquiera que obtenga una copia podrá usarla.
+
+¿Generar la clave sin contraseña?</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1045,12 +1645,27 @@ Exporte una copia de seguridad de su clave privada y guárdela en un lugar segur
         <source>Enter Password</source>
         <translation>Introducir contraseña</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to sign the message:</source>
+        <translation>Introduzca la contraseña de esta clave para firmar el mensaje:</translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to change its expiry date:</source>
+        <translation>Introduzca la contraseña de esta clave para cambiar su fecha de caducidad:</translation>
+    </message>
 </context>
 <context>
     <name>QFile</name>
     <message>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>El archivo ocupa más de %1 MiB.</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1745,108 @@ Exporte una copia de seguridad de su clave privada y guárdela en un lugar segur
     <message>
         <source>English</source>
         <translation>Español</translation>
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Sign with:</source>
+        <translation>Firmar con:</translation>
+    </message>
+    <message>
+        <source>Also encrypt to my own key, so that I can read my messages again.</source>
+        <translation>Cifrar también para mi propia clave, para poder volver a leer mis mensajes.</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBar</name>
+    <message>
+        <source>a key without a user id</source>
+        <translation>una clave sin ID de usuario</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>at an unknown time</source>
+        <translation>en un momento desconocido</translation>
+    </message>
+    <message>
+        <source>Import Key From Clipboard</source>
+        <translation>Importar clave desde el portapapeles</translation>
+    </message>
+    <message>
+        <source>Import Key From File...</source>
+        <translation>Importar clave desde un archivo...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Hide the signature check</source>
+        <translation>Ocultar la comprobación de la firma</translation>
+    </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3</source>
+        <translation>Firma válida de %1, ID de clave %2, firmada %3</translation>
+    </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
+        <translation>Firma válida de %1, ID de clave %2, firmada %3; la clave no está certificada: nada confirma que pertenezca a esta persona</translation>
+    </message>
+    <message>
+        <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
+        <translation>Firma incorrecta de %1, ID de clave %2: el texto se modificó después de firmarse</translation>
+    </message>
+    <message>
+        <source>Bad signature from %1, key ID %2: the file was changed after it was signed</source>
+        <translation>Firma incorrecta de %1, ID de clave %2: el archivo se modificó después de firmarse</translation>
+    </message>
+    <message>
+        <source>Signed by a key that is not in the key database, key ID %1, signed %2: import the key to check the signature</source>
+        <translation>Firmado %2 con una clave que no está en la base de datos de claves (ID de clave %1): importe la clave para comprobar la firma</translation>
+    </message>
+    <message>
+        <source>Signature from %1, key ID %2, signed %3, by a key that has expired</source>
+        <translation>Firma de %1, ID de clave %2, firmada %3, con una clave que ha caducado</translation>
+    </message>
+    <message>
+        <source>Signature from %1, key ID %2, signed %3, by a key that has been revoked</source>
+        <translation>Firma de %1, ID de clave %2, firmada %3, con una clave que ha sido revocada</translation>
+    </message>
+    <message>
+        <source>Expired signature from %1, key ID %2, signed %3</source>
+        <translation>Firma caducada de %1, ID de clave %2, firmada %3</translation>
+    </message>
+    <message>
+        <source>The signature of key ID %1 could not be checked: %2</source>
+        <translation>No se pudo comprobar la firma del ID de clave %1: %2</translation>
+    </message>
+    <message>
+        <source>The message is not signed.</source>
+        <translation>El mensaje no está firmado.</translation>
+    </message>
+    <message>
+        <source>The file is not signed.</source>
+        <translation>El archivo no está firmado.</translation>
+    </message>
+</context>
+<context>
+    <name>SignerBox</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; (%3)</source>
+        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,10 @@
         <source>Contenttype</source>
         <translation>Type de contenu</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
 </context>
 <context>
     <name>Attachments</name>
@@ -31,6 +35,37 @@
 %2.</source>
         <translation>Impossible d&apos;écrire le fichier %1 :
 %2.</translation>
+    </message>
+    <message>
+        <source>Save All...</source>
+        <translation>Tout enregistrer...</translation>
+    </message>
+    <message>
+        <source>Save every file into a folder</source>
+        <translation>Enregistrer tous les fichiers dans un dossier</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Enregistrer tous les fichiers</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already. Replace it?</source>
+        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>Core::Context</name>
+    <message>
+        <source>GnuPG stopped responding and was ended.</source>
+        <translation>GnuPG ne répondait plus et a été arrêté.</translation>
+    </message>
+    <message>
+        <source>The key database is locked by process %1 on the computer &quot;%2&quot;. If no program on that computer uses this folder any more, delete the file %3.</source>
+        <translation>La base de clés est verrouillée par le processus %1 sur l&apos;ordinateur « %2 ». Si plus aucun programme de cet ordinateur n&apos;utilise ce dossier, supprimez le fichier %3.</translation>
+    </message>
+    <message>
+        <source>The key database %1 cannot be read (%2). Restore it from a backup, or move it away to start with an empty one.</source>
+        <translation>La base de clés %1 ne peut pas être lue (%2). Restaurez-la à partir d&apos;une sauvegarde, ou déplacez-la ailleurs pour repartir d&apos;une base vide.</translation>
     </message>
 </context>
 <context>
@@ -106,6 +141,19 @@
     <message>
         <source>There is no encrypted message in the file.</source>
         <translation>Le fichier ne contient aucun message chiffré.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDrop</name>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
     </message>
 </context>
 <context>
@@ -189,6 +237,89 @@
     <message>
         <source>Output saved to %1</source>
         <translation>Sortie enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sign</source>
+        <translation>&amp;Signer</translation>
+    </message>
+    <message>
+        <source>Verif&amp;y</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Sign with my key as well</source>
+        <translation>Signer aussi avec ma clé</translation>
+    </message>
+    <message>
+        <source>Open Key</source>
+        <translation>Ouvrir une clé</translation>
+    </message>
+    <message>
+        <source>Key Files</source>
+        <translation>Fichiers de clés</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Aucune clé de signature</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Aucune clé de signature n&apos;est choisie. Choisissez l&apos;une de vos clés dans « Signer avec », dans la fenêtre principale ou dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erreur de signature</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>Le fichier ne contient aucune signature.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erreur de vérification</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Signed file</source>
+        <translation>Fichier signé</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Find the previous place (Shift+F3)</source>
+        <translation>Rechercher l&apos;occurrence précédente (Maj+F3)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Find the next place (F3)</source>
+        <translation>Rechercher l&apos;occurrence suivante (F3)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Fermer la barre de recherche (Échap)</translation>
     </message>
 </context>
 <context>
@@ -542,6 +673,188 @@ Enregistrer plutôt le fichier en UTF-8 ?</translation>
         <source>No Keys Selected</source>
         <translation>Aucune clé sélectionnée</translation>
     </message>
+    <message>
+        <source>Key Database</source>
+        <translation>Base de clés</translation>
+    </message>
+    <message>
+        <source>The keys cannot be listed:
+%1</source>
+        <translation>Impossible de lister les clés :
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo the Last Undone Edit</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation>Rec&amp;hercher...</translation>
+    </message>
+    <message>
+        <source>Find a Text in the Editor</source>
+        <translation>Rechercher un texte dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Rechercher le &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Find the Next Place of the Text</source>
+        <translation>Rechercher l&apos;occurrence suivante du texte</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Rechercher le précé&amp;dent</translation>
+    </message>
+    <message>
+        <source>Find the Previous Place of the Text</source>
+        <translation>Rechercher l&apos;occurrence précédente du texte</translation>
+    </message>
+    <message>
+        <source>&amp;Sign</source>
+        <translation>&amp;Signer</translation>
+    </message>
+    <message>
+        <source>Sign the text with your key; it stays readable</source>
+        <translation>Signer le texte avec votre clé ; il reste lisible</translation>
+    </message>
+    <message>
+        <source>Encrypt and Si&amp;gn</source>
+        <translation>Chiffrer et si&amp;gner</translation>
+    </message>
+    <message>
+        <source>Encrypt the text for the ticked keys and sign it</source>
+        <translation>Chiffrer le texte pour les clés cochées et le signer</translation>
+    </message>
+    <message>
+        <source>Verif&amp;y</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Check the signatures of a signed text</source>
+        <translation>Vérifier les signatures d&apos;un texte signé</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Key Pair...</source>
+        <translation>&amp;Générer une paire de clés...</translation>
+    </message>
+    <message>
+        <source>Generate a New Key Pair of Your Own</source>
+        <translation>Générer votre propre paire de clés</translation>
+    </message>
+    <message>
+        <source>Sign with:</source>
+        <translation>Signer avec :</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>GnuPG %1, GPGME %2</source>
+        <translation>GnuPG %1, GPGME %2</translation>
+    </message>
+    <message>
+        <source>Online Tutorial</source>
+        <translation>Tutoriel en ligne</translation>
+    </message>
+    <message>
+        <source>The user guide %1 is missing.</source>
+        <translation>Le guide de l&apos;utilisateur %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found</source>
+        <translation>Aucun programme permettant d&apos;afficher %1 n&apos;a été trouvé</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Impossible de lire le fichier %1.</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Aucune clé de signature</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
+        <translation>Aucune clé de signature n&apos;est choisie. Choisissez l&apos;une de vos clés dans « Signer avec », sous la liste des clés, ou dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Chiffrement et signature...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erreur de signature</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Signature...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>Le texte est chiffré : déchiffrez-le pour vérifier ses signatures.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>Le texte ne contient aucun message signé.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erreur de vérification</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Le texte contient plus que la partie signée : ce qui la précède ou la suit n&apos;est pas couvert par la signature.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>Message Too Large</source>
+        <translation>Message trop volumineux</translation>
+    </message>
+    <message>
+        <source>The decrypted message is larger than %1 MiB, the most the editor takes. The editor keeps its text.
+
+Decrypt the message into a file instead?</source>
+        <translation>Le message déchiffré dépasse %1 Mio, la taille maximale acceptée par l&apos;éditeur. L&apos;éditeur conserve son texte.
+
+Déchiffrer plutôt le message dans un fichier ?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Déchiffré dans %1</translation>
+    </message>
+    <message>
+        <source>Binary Data</source>
+        <translation>Données binaires</translation>
+    </message>
+    <message>
+        <source>The decrypted message holds binary data, which the editor cannot show. The editor keeps its text.
+
+Save the data to a file?</source>
+        <translation>Le message déchiffré contient des données binaires, que l&apos;éditeur ne peut pas afficher. L&apos;éditeur conserve son texte.
+
+Enregistrer les données dans un fichier ?</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>Le message indique un jeu de caractères inconnu ici (%1) ; son texte est affiché en UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>ImportReport</name>
@@ -701,6 +1014,137 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Impossible d&apos;écrire le fichier %1 :
 %2.</translation>
     </message>
+    <message>
+        <source>undefined</source>
+        <translation>indéfinie</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>marginal</source>
+        <translation>marginale</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>totale</translation>
+    </message>
+    <message>
+        <source>ultimate</source>
+        <translation>ultime</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>révoquée</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalide</translation>
+    </message>
+    <message>
+        <source>sign</source>
+        <translation>signature</translation>
+    </message>
+    <message>
+        <source>certify</source>
+        <translation>certification</translation>
+    </message>
+    <message>
+        <source>encrypt</source>
+        <translation>chiffrement</translation>
+    </message>
+    <message>
+        <source>authenticate</source>
+        <translation>authentification</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirée</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>valide</translation>
+    </message>
+    <message>
+        <source>Owner trust:</source>
+        <translation>Confiance envers le propriétaire :</translation>
+    </message>
+    <message>
+        <source>User IDs</source>
+        <translation>ID d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validité</translation>
+    </message>
+    <message>
+        <source>Subkeys</source>
+        <translation>Sous-clés</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID de clé</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algorithme</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expiration</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHint</name>
+    <message>
+        <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
+        <translation>Il n&apos;y a encore aucune clé. Générez votre propre paire de clés pour recevoir des messages chiffrés, et importez les clés publiques des personnes à qui vous écrivez.</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Key Pair</source>
+        <translation>&amp;Générer une paire de clés</translation>
+    </message>
+    <message>
+        <source>&amp;Import Key</source>
+        <translation>&amp;Importer une clé</translation>
+    </message>
 </context>
 <context>
     <name>KeyList</name>
@@ -711,6 +1155,82 @@ Aucun fichier n&apos;a été écrit.</translation>
     <message>
         <source>EMail</source>
         <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Search by name, e-mail or key ID</source>
+        <translation>Rechercher par nom, e-mail ou ID de clé</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Cette clé a été révoquée.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Cette clé a expiré.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Cette clé a été désactivée.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Cette clé n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Cette clé n&apos;a aucune sous-clé de chiffrement utilisable.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>révoquée</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirée</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalide</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>chiffrement impossible</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>valide</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (bientôt)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID de clé : %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Cette clé expire le %1.</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID de clé</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validité</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expiration</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1526,86 @@ Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez
         <source>No Keys Selected</source>
         <translation>Aucune clé sélectionnée</translation>
     </message>
+    <message>
+        <source>Change Expir&amp;y Date...</source>
+        <translation>Modifier la date d&apos;e&amp;xpiration...</translation>
+    </message>
+    <message>
+        <source>Change the expiry date of the selected key pair</source>
+        <translation>Modifier la date d&apos;expiration de la paire de clés sélectionnée</translation>
+    </message>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Modifier la date d&apos;expiration</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Seule la date d&apos;expiration de vos propres paires de clés peut être modifiée.</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clé : %1
+ID de clé : %2</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>La date d&apos;expiration n&apos;a pas pu être modifiée :
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>La date d&apos;expiration a été modifiée.</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithme :</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recommandé)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA et ElGamal (ancien)</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+</source>
+        <translation>  Le nom, l&apos;adresse e-mail et le commentaire ne doivent pas contenir de caractères de contrôle.  
+</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+</source>
+        <translation>  Le nom, l&apos;adresse e-mail et le commentaire ne doivent ni commencer ni se terminer par un espace.  
+</translation>
+    </message>
+    <message>
+        <source>  Name and Comment must not contain the characters &lt; &gt; ( ).  
+</source>
+        <translation>  Le nom et le commentaire ne doivent pas contenir les caractères &lt; &gt; ( ).  
+</translation>
+    </message>
+    <message>
+        <source>  The E-Mailaddress must look like name@example.org.  
+</source>
+        <translation>  L&apos;adresse e-mail doit être de la forme nom@example.org.  
+</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Vous n&apos;avez saisi aucun mot de passe. La clé privée sera enregistrée sans protection : toute personne qui en obtient une copie pourra l&apos;utiliser.
+
+Générer la clé sans mot de passe ?</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1045,12 +1645,27 @@ Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez
         <source>Enter Password</source>
         <translation>Saisir le mot de passe</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to sign the message:</source>
+        <translation>Saisissez le mot de passe de cette clé pour signer le message :</translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to change its expiry date:</source>
+        <translation>Saisissez le mot de passe de cette clé pour modifier sa date d&apos;expiration :</translation>
+    </message>
 </context>
 <context>
     <name>QFile</name>
     <message>
         <source>Not a regular file</source>
         <translation>N&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Le fichier dépasse %1 Mio.</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1745,108 @@ Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez
     <message>
         <source>English</source>
         <translation>Français</translation>
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Sign with:</source>
+        <translation>Signer avec :</translation>
+    </message>
+    <message>
+        <source>Also encrypt to my own key, so that I can read my messages again.</source>
+        <translation>Chiffrer aussi pour ma propre clé, afin de pouvoir relire mes messages.</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBar</name>
+    <message>
+        <source>a key without a user id</source>
+        <translation>une clé sans ID d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>at an unknown time</source>
+        <translation>date inconnue</translation>
+    </message>
+    <message>
+        <source>Import Key From Clipboard</source>
+        <translation>Importer la clé depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Import Key From File...</source>
+        <translation>Importer la clé depuis un fichier...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Hide the signature check</source>
+        <translation>Masquer la vérification de signature</translation>
+    </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3</source>
+        <translation>Signature valide de %1, ID de clé %2, signée : %3</translation>
+    </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
+        <translation>Signature valide de %1, ID de clé %2, signée : %3 ; la clé n&apos;est pas certifiée, rien ne confirme qu&apos;elle appartient à cette personne</translation>
+    </message>
+    <message>
+        <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
+        <translation>Signature invalide de %1, ID de clé %2 : le texte a été modifié après avoir été signé</translation>
+    </message>
+    <message>
+        <source>Bad signature from %1, key ID %2: the file was changed after it was signed</source>
+        <translation>Signature invalide de %1, ID de clé %2 : le fichier a été modifié après avoir été signé</translation>
+    </message>
+    <message>
+        <source>Signed by a key that is not in the key database, key ID %1, signed %2: import the key to check the signature</source>
+        <translation>Signé avec une clé absente de la base de clés (ID de clé %1, signée : %2) : importez la clé pour vérifier la signature</translation>
+    </message>
+    <message>
+        <source>Signature from %1, key ID %2, signed %3, by a key that has expired</source>
+        <translation>Signature de %1, ID de clé %2, signée : %3, par une clé qui a expiré</translation>
+    </message>
+    <message>
+        <source>Signature from %1, key ID %2, signed %3, by a key that has been revoked</source>
+        <translation>Signature de %1, ID de clé %2, signée : %3, par une clé qui a été révoquée</translation>
+    </message>
+    <message>
+        <source>Expired signature from %1, key ID %2, signed %3</source>
+        <translation>Signature expirée de %1, ID de clé %2, signée : %3</translation>
+    </message>
+    <message>
+        <source>The signature of key ID %1 could not be checked: %2</source>
+        <translation>La signature de la clé d&apos;ID %1 n&apos;a pas pu être vérifiée : %2</translation>
+    </message>
+    <message>
+        <source>The message is not signed.</source>
+        <translation>Le message n&apos;est pas signé.</translation>
+    </message>
+    <message>
+        <source>The file is not signed.</source>
+        <translation>Le fichier n&apos;est pas signé.</translation>
+    </message>
+</context>
+<context>
+    <name>SignerBox</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; (%3)</source>
+        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,10 @@
         <source>Contenttype</source>
         <translation>Tipo de conteúdo</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
 </context>
 <context>
     <name>Attachments</name>
@@ -31,6 +35,37 @@
 %2.</source>
         <translation>Não foi possível gravar o arquivo %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>Save All...</source>
+        <translation>Salvar todos...</translation>
+    </message>
+    <message>
+        <source>Save every file into a folder</source>
+        <translation>Salvar todos os arquivos em uma pasta</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Salvar todos os arquivos</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already. Replace it?</source>
+        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>Core::Context</name>
+    <message>
+        <source>GnuPG stopped responding and was ended.</source>
+        <translation>O GnuPG parou de responder e foi encerrado.</translation>
+    </message>
+    <message>
+        <source>The key database is locked by process %1 on the computer &quot;%2&quot;. If no program on that computer uses this folder any more, delete the file %3.</source>
+        <translation>O banco de dados de chaves está bloqueado pelo processo %1 no computador “%2”. Se nenhum programa nesse computador usa mais esta pasta, exclua o arquivo %3.</translation>
+    </message>
+    <message>
+        <source>The key database %1 cannot be read (%2). Restore it from a backup, or move it away to start with an empty one.</source>
+        <translation>Não é possível ler o banco de dados de chaves %1 (%2). Restaure-o a partir de um backup ou mova-o para outro lugar para começar com um banco vazio.</translation>
     </message>
 </context>
 <context>
@@ -106,6 +141,19 @@
     <message>
         <source>There is no encrypted message in the file.</source>
         <translation>O arquivo não contém nenhuma mensagem criptografada.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDrop</name>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Não foi possível ler o arquivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -189,6 +237,89 @@
     <message>
         <source>Output saved to %1</source>
         <translation>Saída salva em %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sign</source>
+        <translation>&amp;Assinar</translation>
+    </message>
+    <message>
+        <source>Verif&amp;y</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>Sign with my key as well</source>
+        <translation>Assinar também com a minha chave</translation>
+    </message>
+    <message>
+        <source>Open Key</source>
+        <translation>Abrir chave</translation>
+    </message>
+    <message>
+        <source>Key Files</source>
+        <translation>Arquivos de chave</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Nenhuma chave de assinatura</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Nenhuma chave foi escolhida para assinar. Escolha uma das suas chaves em “Assinar com” na janela principal ou nas configurações.</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erro ao assinar</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>O arquivo não contém nenhuma assinatura.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erro ao verificar</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>Signed file</source>
+        <translation>Arquivo assinado</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Localizar:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Find the previous place (Shift+F3)</source>
+        <translation>Localizar a ocorrência anterior (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Find the next place (F3)</source>
+        <translation>Localizar a próxima ocorrência (F3)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Fechar a barra de localização (Esc)</translation>
     </message>
 </context>
 <context>
@@ -542,6 +673,188 @@ Salvar o arquivo como UTF-8 em vez disso?</translation>
         <source>No Keys Selected</source>
         <translation>Nenhuma chave selecionada</translation>
     </message>
+    <message>
+        <source>Key Database</source>
+        <translation>Banco de dados de chaves</translation>
+    </message>
+    <message>
+        <source>The keys cannot be listed:
+%1</source>
+        <translation>Não é possível listar as chaves:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Redo the Last Undone Edit</source>
+        <translation>Refazer a última edição desfeita</translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation>Locali&amp;zar...</translation>
+    </message>
+    <message>
+        <source>Find a Text in the Editor</source>
+        <translation>Localizar um texto no editor</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Localizar &amp;próxima</translation>
+    </message>
+    <message>
+        <source>Find the Next Place of the Text</source>
+        <translation>Localizar a próxima ocorrência do texto</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Localizar &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Find the Previous Place of the Text</source>
+        <translation>Localizar a ocorrência anterior do texto</translation>
+    </message>
+    <message>
+        <source>&amp;Sign</source>
+        <translation>A&amp;ssinar</translation>
+    </message>
+    <message>
+        <source>Sign the text with your key; it stays readable</source>
+        <translation>Assinar o texto com a sua chave; ele continua legível</translation>
+    </message>
+    <message>
+        <source>Encrypt and Si&amp;gn</source>
+        <translation>Criptografar e assi&amp;nar</translation>
+    </message>
+    <message>
+        <source>Encrypt the text for the ticked keys and sign it</source>
+        <translation>Criptografar o texto para as chaves marcadas e assiná-lo</translation>
+    </message>
+    <message>
+        <source>Verif&amp;y</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>Check the signatures of a signed text</source>
+        <translation>Verificar as assinaturas de um texto assinado</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Key Pair...</source>
+        <translation>&amp;Gerar par de chaves...</translation>
+    </message>
+    <message>
+        <source>Generate a New Key Pair of Your Own</source>
+        <translation>Gerar um novo par de chaves próprio</translation>
+    </message>
+    <message>
+        <source>Sign with:</source>
+        <translation>Assinar com:</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>não encontrado</translation>
+    </message>
+    <message>
+        <source>GnuPG %1, GPGME %2</source>
+        <translation>GnuPG %1, GPGME %2</translation>
+    </message>
+    <message>
+        <source>Online Tutorial</source>
+        <translation>Tutorial online</translation>
+    </message>
+    <message>
+        <source>The user guide %1 is missing.</source>
+        <translation>O guia do usuário %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found</source>
+        <translation>Nenhum programa para exibir %1 foi encontrado</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Não foi possível ler o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Nenhuma chave de assinatura</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
+        <translation>Nenhuma chave foi escolhida para assinar. Escolha uma das suas chaves em “Assinar com” abaixo da lista de chaves ou nas configurações.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Criptografando e assinando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erro ao assinar</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Assinando...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>O texto está criptografado: descriptografe-o para verificar as assinaturas.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>O texto não contém nenhuma mensagem assinada.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erro ao verificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>O texto contém mais do que a parte assinada: o que vem antes ou depois dela não é coberto pela assinatura.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Message Too Large</source>
+        <translation>Mensagem grande demais</translation>
+    </message>
+    <message>
+        <source>The decrypted message is larger than %1 MiB, the most the editor takes. The editor keeps its text.
+
+Decrypt the message into a file instead?</source>
+        <translation>A mensagem descriptografada é maior que %1 MiB, o máximo que o editor aceita. O editor mantém o texto atual.
+
+Descriptografar a mensagem para um arquivo em vez disso?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Mensagem descriptografada em %1</translation>
+    </message>
+    <message>
+        <source>Binary Data</source>
+        <translation>Dados binários</translation>
+    </message>
+    <message>
+        <source>The decrypted message holds binary data, which the editor cannot show. The editor keeps its text.
+
+Save the data to a file?</source>
+        <translation>A mensagem descriptografada contém dados binários, que o editor não consegue exibir. O editor mantém o texto atual.
+
+Salvar os dados em um arquivo?</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>A mensagem indica um conjunto de caracteres desconhecido aqui (%1); o texto é exibido como UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>ImportReport</name>
@@ -701,6 +1014,137 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Não foi possível gravar o arquivo %1:
 %2.</translation>
     </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinida</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>marginal</source>
+        <translation>marginal</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>ultimate</source>
+        <translation>absoluta</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>revogada</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>inválida</translation>
+    </message>
+    <message>
+        <source>sign</source>
+        <translation>assinar</translation>
+    </message>
+    <message>
+        <source>certify</source>
+        <translation>certificar</translation>
+    </message>
+    <message>
+        <source>encrypt</source>
+        <translation>criptografar</translation>
+    </message>
+    <message>
+        <source>authenticate</source>
+        <translation>autenticar</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirada</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desativada</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>válida</translation>
+    </message>
+    <message>
+        <source>Owner trust:</source>
+        <translation>Confiança no proprietário:</translation>
+    </message>
+    <message>
+        <source>User IDs</source>
+        <translation>IDs de usuário</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentário</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validade</translation>
+    </message>
+    <message>
+        <source>Subkeys</source>
+        <translation>Subchaves</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID da chave</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algoritmo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Criada em</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expira em</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHint</name>
+    <message>
+        <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
+        <translation>Ainda não há chaves. Gere um par de chaves próprio para receber mensagens criptografadas e importe as chaves públicas das pessoas para quem você escreve.</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Key Pair</source>
+        <translation>&amp;Gerar par de chaves</translation>
+    </message>
+    <message>
+        <source>&amp;Import Key</source>
+        <translation>&amp;Importar chave</translation>
+    </message>
 </context>
 <context>
     <name>KeyList</name>
@@ -711,6 +1155,82 @@ Nenhum arquivo foi gravado.</translation>
     <message>
         <source>EMail</source>
         <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Search by name, e-mail or key ID</source>
+        <translation>Pesquisar por nome, e-mail ou ID da chave</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Esta chave foi revogada.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Esta chave expirou.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Esta chave foi desativada.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Esta chave é inválida.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Esta chave não tem nenhuma subchave de criptografia utilizável.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>revogada</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirada</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desativada</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>inválida</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>não pode criptografar</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>válida</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (em breve)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID da chave: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Esta chave expira em %1.</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID da chave</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validade</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expira em</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1526,86 @@ Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalh
         <source>No Keys Selected</source>
         <translation>Nenhuma chave selecionada</translation>
     </message>
+    <message>
+        <source>Change Expir&amp;y Date...</source>
+        <translation>Alterar &amp;data de expiração...</translation>
+    </message>
+    <message>
+        <source>Change the expiry date of the selected key pair</source>
+        <translation>Alterar a data de expiração do par de chaves selecionado</translation>
+    </message>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Alterar data de expiração</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Só é possível alterar a data de expiração de um par de chaves próprio.</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Chave: %1
+ID da chave: %2</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>Não foi possível alterar a data de expiração:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>A data de expiração foi alterada.</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recomendado)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA e ElGamal (antigo)</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+</source>
+        <translation>  Nome, endereço de e-mail e comentário não podem conter caracteres de controle.  
+</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+</source>
+        <translation>  Nome, endereço de e-mail e comentário não podem começar nem terminar com espaço.  
+</translation>
+    </message>
+    <message>
+        <source>  Name and Comment must not contain the characters &lt; &gt; ( ).  
+</source>
+        <translation>  Nome e comentário não podem conter os caracteres &lt; &gt; ( ).  
+</translation>
+    </message>
+    <message>
+        <source>  The E-Mailaddress must look like name@example.org.  
+</source>
+        <translation>  O endereço de e-mail deve ter o formato nome@example.org.  
+</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Você não digitou nenhuma senha. A chave privada será armazenada sem proteção: qualquer pessoa que obtiver uma cópia dela poderá usá-la.
+
+Gerar a chave sem senha?</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1045,12 +1645,27 @@ Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalh
         <source>Enter Password</source>
         <translation>Inserir senha</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to sign the message:</source>
+        <translation>Digite a senha desta chave para assinar a mensagem:</translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to change its expiry date:</source>
+        <translation>Digite a senha desta chave para alterar a data de expiração:</translation>
+    </message>
 </context>
 <context>
     <name>QFile</name>
     <message>
         <source>Not a regular file</source>
         <translation>Não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>O arquivo é maior que %1 MiB.</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1745,108 @@ Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalh
     <message>
         <source>English</source>
         <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>Sign with:</source>
+        <translation>Assinar com:</translation>
+    </message>
+    <message>
+        <source>Also encrypt to my own key, so that I can read my messages again.</source>
+        <translation>Criptografar também para a minha própria chave, para que eu possa ler minhas mensagens depois.</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBar</name>
+    <message>
+        <source>a key without a user id</source>
+        <translation>uma chave sem ID de usuário</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>at an unknown time</source>
+        <translation>data desconhecida</translation>
+    </message>
+    <message>
+        <source>Import Key From Clipboard</source>
+        <translation>Importar chave da área de transferência</translation>
+    </message>
+    <message>
+        <source>Import Key From File...</source>
+        <translation>Importar chave de arquivo...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Hide the signature check</source>
+        <translation>Ocultar a verificação de assinatura</translation>
+    </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3</source>
+        <translation>Assinatura válida de %1, ID da chave %2, feita em %3</translation>
+    </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
+        <translation>Assinatura válida de %1, ID da chave %2, feita em %3; a chave não está certificada: nada confirma que ela pertence a essa pessoa</translation>
+    </message>
+    <message>
+        <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
+        <translation>Assinatura inválida de %1, ID da chave %2: o texto foi alterado depois de assinado</translation>
+    </message>
+    <message>
+        <source>Bad signature from %1, key ID %2: the file was changed after it was signed</source>
+        <translation>Assinatura inválida de %1, ID da chave %2: o arquivo foi alterado depois de assinado</translation>
+    </message>
+    <message>
+        <source>Signed by a key that is not in the key database, key ID %1, signed %2: import the key to check the signature</source>
+        <translation>Assinado por uma chave que não está no banco de dados de chaves, ID da chave %1, assinatura feita em %2: importe a chave para verificar a assinatura</translation>
+    </message>
+    <message>
+        <source>Signature from %1, key ID %2, signed %3, by a key that has expired</source>
+        <translation>Assinatura de %1, ID da chave %2, feita em %3, por uma chave que expirou</translation>
+    </message>
+    <message>
+        <source>Signature from %1, key ID %2, signed %3, by a key that has been revoked</source>
+        <translation>Assinatura de %1, ID da chave %2, feita em %3, por uma chave que foi revogada</translation>
+    </message>
+    <message>
+        <source>Expired signature from %1, key ID %2, signed %3</source>
+        <translation>Assinatura expirada de %1, ID da chave %2, feita em %3</translation>
+    </message>
+    <message>
+        <source>The signature of key ID %1 could not be checked: %2</source>
+        <translation>Não foi possível verificar a assinatura da chave de ID %1: %2</translation>
+    </message>
+    <message>
+        <source>The message is not signed.</source>
+        <translation>A mensagem não está assinada.</translation>
+    </message>
+    <message>
+        <source>The file is not signed.</source>
+        <translation>O arquivo não está assinado.</translation>
+    </message>
+</context>
+<context>
+    <name>SignerBox</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; (%3)</source>
+        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,10 @@
         <source>Contenttype</source>
         <translation>Тип содержимого</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
 </context>
 <context>
     <name>Attachments</name>
@@ -31,6 +35,37 @@
 %2.</source>
         <translation>Не удаётся записать файл %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>Save All...</source>
+        <translation>Сохранить все...</translation>
+    </message>
+    <message>
+        <source>Save every file into a folder</source>
+        <translation>Сохранить все файлы в папку</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Сохранить все файлы</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already. Replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>Core::Context</name>
+    <message>
+        <source>GnuPG stopped responding and was ended.</source>
+        <translation>GnuPG перестал отвечать, и его работа была завершена.</translation>
+    </message>
+    <message>
+        <source>The key database is locked by process %1 on the computer &quot;%2&quot;. If no program on that computer uses this folder any more, delete the file %3.</source>
+        <translation>База ключей заблокирована процессом %1 на компьютере «%2». Если ни одна программа на том компьютере больше не использует эту папку, удалите файл %3.</translation>
+    </message>
+    <message>
+        <source>The key database %1 cannot be read (%2). Restore it from a backup, or move it away to start with an empty one.</source>
+        <translation>Не удаётся прочитать базу ключей %1 (%2). Восстановите её из резервной копии или переместите в другое место, чтобы начать с пустой базы.</translation>
     </message>
 </context>
 <context>
@@ -106,6 +141,19 @@
     <message>
         <source>There is no encrypted message in the file.</source>
         <translation>В файле нет зашифрованного сообщения.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDrop</name>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -189,6 +237,89 @@
     <message>
         <source>Output saved to %1</source>
         <translation>Результат сохранён в %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sign</source>
+        <translation>&amp;Подписать</translation>
+    </message>
+    <message>
+        <source>Verif&amp;y</source>
+        <translation>Пр&amp;оверить</translation>
+    </message>
+    <message>
+        <source>Sign with my key as well</source>
+        <translation>Также подписать моим ключом</translation>
+    </message>
+    <message>
+        <source>Open Key</source>
+        <translation>Открыть ключ</translation>
+    </message>
+    <message>
+        <source>Key Files</source>
+        <translation>Файлы ключей</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Нет ключа для подписи</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Не выбран ключ для подписи. Выберите один из своих ключей в поле «Подписывать ключом» в главном окне или в настройках.</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Ошибка подписания</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>В файле нет подписи.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Signed file</source>
+        <translation>Подписанный файл</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Предыдущее</translation>
+    </message>
+    <message>
+        <source>Find the previous place (Shift+F3)</source>
+        <translation>Найти предыдущее вхождение (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Следующее</translation>
+    </message>
+    <message>
+        <source>Find the next place (F3)</source>
+        <translation>Найти следующее вхождение (F3)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Закрыть панель поиска (Escape)</translation>
     </message>
 </context>
 <context>
@@ -543,6 +674,188 @@ Save the file as UTF-8 instead?</source>
         <source>No Keys Selected</source>
         <translation>Ключи не выбраны</translation>
     </message>
+    <message>
+        <source>Key Database</source>
+        <translation>База ключей</translation>
+    </message>
+    <message>
+        <source>The keys cannot be listed:
+%1</source>
+        <translation>Не удаётся получить список ключей:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Redo the Last Undone Edit</source>
+        <translation>Повторить последнее отменённое изменение</translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation>Най&amp;ти...</translation>
+    </message>
+    <message>
+        <source>Find a Text in the Editor</source>
+        <translation>Найти текст в редакторе</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Найти &amp;далее</translation>
+    </message>
+    <message>
+        <source>Find the Next Place of the Text</source>
+        <translation>Найти следующее вхождение текста</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Найти &amp;ранее</translation>
+    </message>
+    <message>
+        <source>Find the Previous Place of the Text</source>
+        <translation>Найти предыдущее вхождение текста</translation>
+    </message>
+    <message>
+        <source>&amp;Sign</source>
+        <translation>&amp;Подписать</translation>
+    </message>
+    <message>
+        <source>Sign the text with your key; it stays readable</source>
+        <translation>Подписать текст своим ключом; текст останется читаемым</translation>
+    </message>
+    <message>
+        <source>Encrypt and Si&amp;gn</source>
+        <translation>Зашифровать и по&amp;дписать</translation>
+    </message>
+    <message>
+        <source>Encrypt the text for the ticked keys and sign it</source>
+        <translation>Зашифровать текст для отмеченных ключей и подписать его</translation>
+    </message>
+    <message>
+        <source>Verif&amp;y</source>
+        <translation>Пр&amp;оверить</translation>
+    </message>
+    <message>
+        <source>Check the signatures of a signed text</source>
+        <translation>Проверить подписи подписанного текста</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Key Pair...</source>
+        <translation>&amp;Создать пару ключей...</translation>
+    </message>
+    <message>
+        <source>Generate a New Key Pair of Your Own</source>
+        <translation>Создать собственную новую пару ключей</translation>
+    </message>
+    <message>
+        <source>Sign with:</source>
+        <translation>Подписывать ключом:</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>не найден</translation>
+    </message>
+    <message>
+        <source>GnuPG %1, GPGME %2</source>
+        <translation>GnuPG %1, GPGME %2</translation>
+    </message>
+    <message>
+        <source>Online Tutorial</source>
+        <translation>Онлайн-руководство</translation>
+    </message>
+    <message>
+        <source>The user guide %1 is missing.</source>
+        <translation>Руководство пользователя %1 отсутствует.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found</source>
+        <translation>Не найдена программа для просмотра %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Не удаётся прочитать файл %1.</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Нет ключа для подписи</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
+        <translation>Не выбран ключ для подписи. Выберите один из своих ключей в поле «Подписывать ключом» под списком ключей или в настройках.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Шифрование и подписание...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Ошибка подписания</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Подписание...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>Текст зашифрован: расшифруйте его, чтобы проверить подписи.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>В тексте нет подписанного сообщения.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Текст содержит не только подписанную часть: то, что стоит до или после неё, подписью не заверено.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Message Too Large</source>
+        <translation>Сообщение слишком велико</translation>
+    </message>
+    <message>
+        <source>The decrypted message is larger than %1 MiB, the most the editor takes. The editor keeps its text.
+
+Decrypt the message into a file instead?</source>
+        <translation>Расшифрованное сообщение больше %1 МиБ — это предел для редактора. Текст в редакторе останется прежним.
+
+Расшифровать сообщение в файл?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Расшифровано в %1</translation>
+    </message>
+    <message>
+        <source>Binary Data</source>
+        <translation>Двоичные данные</translation>
+    </message>
+    <message>
+        <source>The decrypted message holds binary data, which the editor cannot show. The editor keeps its text.
+
+Save the data to a file?</source>
+        <translation>Расшифрованное сообщение содержит двоичные данные, которые редактор не может показать. Текст в редакторе останется прежним.
+
+Сохранить данные в файл?</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>В сообщении указана неизвестная кодировка (%1); его текст показан как UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>ImportReport</name>
@@ -702,6 +1015,137 @@ No file has been written.</source>
         <translation>Не удаётся записать файл %1:
 %2.</translation>
     </message>
+    <message>
+        <source>undefined</source>
+        <translation>не определено</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>marginal</source>
+        <translation>частичное</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>полное</translation>
+    </message>
+    <message>
+        <source>ultimate</source>
+        <translation>абсолютное</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>отозван</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>недействителен</translation>
+    </message>
+    <message>
+        <source>sign</source>
+        <translation>подпись</translation>
+    </message>
+    <message>
+        <source>certify</source>
+        <translation>сертификация</translation>
+    </message>
+    <message>
+        <source>encrypt</source>
+        <translation>шифрование</translation>
+    </message>
+    <message>
+        <source>authenticate</source>
+        <translation>аутентификация</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>просрочен</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>отключён</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>действителен</translation>
+    </message>
+    <message>
+        <source>Owner trust:</source>
+        <translation>Доверие к владельцу:</translation>
+    </message>
+    <message>
+        <source>User IDs</source>
+        <translation>ID пользователя</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Достоверность</translation>
+    </message>
+    <message>
+        <source>Subkeys</source>
+        <translation>Подключи</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID ключа</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Алгоритм</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Действителен до</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHint</name>
+    <message>
+        <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
+        <translation>Ключей пока нет. Создайте собственную пару ключей, чтобы получать зашифрованные сообщения, и импортируйте открытые ключи тех, кому вы пишете.</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Key Pair</source>
+        <translation>&amp;Создать пару ключей</translation>
+    </message>
+    <message>
+        <source>&amp;Import Key</source>
+        <translation>&amp;Импортировать ключ</translation>
+    </message>
 </context>
 <context>
     <name>KeyList</name>
@@ -712,6 +1156,82 @@ No file has been written.</source>
     <message>
         <source>EMail</source>
         <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Search by name, e-mail or key ID</source>
+        <translation>Поиск по имени, адресу эл. почты или ID ключа</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Этот ключ отозван.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Срок действия этого ключа истёк.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Этот ключ отключён.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Этот ключ недействителен.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>У этого ключа нет пригодного подключа для шифрования.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>отозван</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>просрочен</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>отключён</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>недействителен</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>шифрование невозможно</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>действителен</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>никогда</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (скоро)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID ключа: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Срок действия этого ключа истекает %1.</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID ключа</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Действителен до</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1530,86 @@ Export a backup of its secret key and keep it in a safe place: open the key&apos
         <source>No Keys Selected</source>
         <translation>Ключи не выбраны</translation>
     </message>
+    <message>
+        <source>Change Expir&amp;y Date...</source>
+        <translation>Изменить &amp;срок действия...</translation>
+    </message>
+    <message>
+        <source>Change the expiry date of the selected key pair</source>
+        <translation>Изменить срок действия выбранной пары ключей</translation>
+    </message>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Изменение срока действия</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Срок действия можно изменить только у собственной пары ключей.</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Ключ: %1
+ID ключа: %2</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>Не удалось изменить срок действия:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Срок действия изменён.</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Алгоритм:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA и ElGamal (устаревший)</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+</source>
+        <translation>  Имя, адрес эл. почты и комментарий не должны содержать управляющих символов.  
+</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+</source>
+        <translation>  Имя, адрес эл. почты и комментарий не должны начинаться или заканчиваться пробелом.  
+</translation>
+    </message>
+    <message>
+        <source>  Name and Comment must not contain the characters &lt; &gt; ( ).  
+</source>
+        <translation>  Имя и комментарий не должны содержать символов &lt; &gt; ( ).  
+</translation>
+    </message>
+    <message>
+        <source>  The E-Mailaddress must look like name@example.org.  
+</source>
+        <translation>  Адрес эл. почты должен иметь вид name@example.org.  
+</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Вы не ввели пароль. Закрытый ключ будет храниться без защиты: любой, кто получит его копию, сможет им воспользоваться.
+
+Создать ключ без пароля?</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1049,12 +1649,27 @@ Export a backup of its secret key and keep it in a safe place: open the key&apos
         <source>Enter Password</source>
         <translation>Ввод пароля</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to sign the message:</source>
+        <translation>Введите пароль этого ключа, чтобы подписать сообщение:</translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to change its expiry date:</source>
+        <translation>Введите пароль этого ключа, чтобы изменить срок его действия:</translation>
+    </message>
 </context>
 <context>
     <name>QFile</name>
     <message>
         <source>Not a regular file</source>
         <translation>Не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Файл больше %1 МиБ.</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1749,108 @@ Export a backup of its secret key and keep it in a safe place: open the key&apos
     <message>
         <source>English</source>
         <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Sign with:</source>
+        <translation>Подписывать ключом:</translation>
+    </message>
+    <message>
+        <source>Also encrypt to my own key, so that I can read my messages again.</source>
+        <translation>Также шифровать для моего ключа, чтобы свои сообщения можно было прочитать и потом.</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBar</name>
+    <message>
+        <source>a key without a user id</source>
+        <translation>ключ без ID пользователя</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>at an unknown time</source>
+        <translation>в неизвестное время</translation>
+    </message>
+    <message>
+        <source>Import Key From Clipboard</source>
+        <translation>Импортировать ключ из буфера обмена</translation>
+    </message>
+    <message>
+        <source>Import Key From File...</source>
+        <translation>Импортировать ключ из файла...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Hide the signature check</source>
+        <translation>Скрыть результат проверки подписи</translation>
+    </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3</source>
+        <translation>Верная подпись: %1, ID ключа %2, подписано %3</translation>
+    </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
+        <translation>Верная подпись: %1, ID ключа %2, подписано %3; ключ не заверен: ничто не подтверждает, что он принадлежит этому человеку</translation>
+    </message>
+    <message>
+        <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
+        <translation>Неверная подпись: %1, ID ключа %2: текст был изменён после подписания</translation>
+    </message>
+    <message>
+        <source>Bad signature from %1, key ID %2: the file was changed after it was signed</source>
+        <translation>Неверная подпись: %1, ID ключа %2: файл был изменён после подписания</translation>
+    </message>
+    <message>
+        <source>Signed by a key that is not in the key database, key ID %1, signed %2: import the key to check the signature</source>
+        <translation>Подпись ключом, которого нет в базе ключей, ID ключа %1, подписано %2: импортируйте ключ, чтобы проверить подпись</translation>
+    </message>
+    <message>
+        <source>Signature from %1, key ID %2, signed %3, by a key that has expired</source>
+        <translation>Подпись: %1, ID ключа %2, подписано %3 ключом, срок действия которого истёк</translation>
+    </message>
+    <message>
+        <source>Signature from %1, key ID %2, signed %3, by a key that has been revoked</source>
+        <translation>Подпись: %1, ID ключа %2, подписано %3 ключом, который был отозван</translation>
+    </message>
+    <message>
+        <source>Expired signature from %1, key ID %2, signed %3</source>
+        <translation>Просроченная подпись: %1, ID ключа %2, подписано %3</translation>
+    </message>
+    <message>
+        <source>The signature of key ID %1 could not be checked: %2</source>
+        <translation>Не удалось проверить подпись ключа с ID %1: %2</translation>
+    </message>
+    <message>
+        <source>The message is not signed.</source>
+        <translation>Сообщение не подписано.</translation>
+    </message>
+    <message>
+        <source>The file is not signed.</source>
+        <translation>Файл не подписан.</translation>
+    </message>
+</context>
+<context>
+    <name>SignerBox</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; (%3)</source>
+        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 </TS>

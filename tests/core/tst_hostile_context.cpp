@@ -608,7 +608,13 @@ void TestHostileContext::fileBombStreamsToDisk()
     QVERIFY2(result.ok(), qPrintable(result.message));
     out.close();
     QCOMPARE(QFileInfo(output).size(), size);
-    // A few buffers, not the plain text.
-    QVERIFY2(peakMemoryKiB() - before < 64 * 1024,
+    // A few buffers, not the plain text. AddressSanitizer keeps up to 256 MiB of freed
+    // buffers in quarantine: still far from the 512 MiB the plain text would take.
+#ifdef __SANITIZE_ADDRESS__
+    const qint64 bound = 384 * 1024;
+#else
+    const qint64 bound = 64 * 1024;
+#endif
+    QVERIFY2(peakMemoryKiB() - before < bound,
              qPrintable(QStringLiteral("peak grew by %1 KiB").arg(peakMemoryKiB() - before)));
 }

@@ -406,6 +406,10 @@ void TestHostileEditor::plainTextTheEditorCannotHold()
 // no copy is left in its memory, freed or not.
 void TestHostileEditor::passphraseLeavesNoCopyInMemory()
 {
+#ifdef __SANITIZE_ADDRESS__
+    // Its allocator reserves terabytes of address space and keeps freed blocks in quarantine.
+    QSKIP("memory is not searched under AddressSanitizer");
+#endif
     // Typed key by key from read-only data; both forms searched for are made on the stack.
     static const char typed[] = "bob-secret";
     const size_t length = sizeof typed - 1;
