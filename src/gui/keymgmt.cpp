@@ -17,9 +17,9 @@
 #include "secrets.h"
 #include "setexpiryjob.h"
 #include "settings.h"
+#include "themecolors.h"
 #include "visibletext.h"
 #include "windowplacement.h"
-#include "themecolors.h"
 
 #include <QAction>
 #include <QApplication>
