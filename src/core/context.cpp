@@ -567,9 +567,10 @@ ExportResult Context::exportKeys(const QStringList &keyIds)
     gpgme_error_t err = 0;
     for (const QString &keyId : keyIds) {
         Data out = Data::intoBytes(&result.data);
+        const QByteArray pattern = keyId.toLatin1();
         err = out.error();
         if (err == 0)
-            err = gpgme_op_export(ctx, keyId.toLatin1().constData(), 0, out.get());
+            err = runAsync([&] { return gpgme_op_export_start(ctx, pattern.constData(), 0, out.get()); });
         if (err != 0)
             break;
     }
@@ -590,9 +591,11 @@ ExportResult Context::exportSecretKey(const QString &fingerprint)
     gpgme_error_t err = withPassphraseRetries([this, &result, &fingerprint](int) {
         wipe(result.data);
         Data out = Data::intoBytes(&result.data);
+        const QByteArray pattern = fingerprint.toLatin1();
         gpgme_error_t e = out.error();
         if (e == 0)
-            e = gpgme_op_export(ctx, fingerprint.toLatin1().constData(), GPGME_EXPORT_MODE_SECRET, out.get());
+            e = runAsync(
+                [&] { return gpgme_op_export_start(ctx, pattern.constData(), GPGME_EXPORT_MODE_SECRET, out.get()); });
         return e;
     });
     gpgme_set_status_cb(ctx, nullptr, nullptr);
@@ -617,9 +620,9 @@ DeleteResult Context::deleteKeys(const QList<Key> &keys)
             break;
         // The windows ask before they call this; FORCE keeps GnuPG 2.2's agent from asking a
         // second time through a pinentry. GPGME dereferences the key without a check.
-        const gpgme_error_t err =
-            key.isNull() ? gpg_error(GPG_ERR_INV_VALUE)
-                         : gpgme_op_delete_ext(ctx, key.handle(), GPGME_DELETE_ALLOW_SECRET | GPGME_DELETE_FORCE);
+        const gpgme_error_t err = key.isNull() ? gpg_error(GPG_ERR_INV_VALUE) : runAsync([&] {
+            return gpgme_op_delete_ext_start(ctx, key.handle(), GPGME_DELETE_ALLOW_SECRET | GPGME_DELETE_FORCE);
+        });
         if (err == 0) {
             result.deleted.append(key.fingerprint());
         } else {
@@ -637,7 +640,9 @@ KeyGenResult Context::generateKey(const QString &parameterBlock)
     KeyGenResult result;
     if (!ready(result) || foreignLock(&result) || damagedKeyBox(&result))
         return result;
-    const gpgme_error_t err = gpgme_op_genkey(ctx, parameterBlock.toUtf8().constData(), nullptr, nullptr);
+    const QByteArray parameters = parameterBlock.toUtf8();
+    const gpgme_error_t err =
+        runAsync([&] { return gpgme_op_genkey_start(ctx, parameters.constData(), nullptr, nullptr); });
     static_cast<Result &>(result) = Result::fromError(err);
     if (err == 0) {
         if (gpgme_genkey_result_t r = gpgme_op_genkey_result(ctx); r && r->fpr)
@@ -664,11 +669,13 @@ Result Context::setExpiry(const Key &key, const QDateTime &expires)
     editedKey = key;
     // GnuPG changes the primary key without a list of subkeys, and with "*" every subkey
     // but the primary key: a key whose encryption subkey ran out would stay unusable.
-    gpgme_error_t err = withPassphraseRetries(
-        [this, &key, seconds](int) { return gpgme_op_setexpire(ctx, key.handle(), seconds, nullptr, 0); });
+    gpgme_error_t err = withPassphraseRetries([this, &key, seconds](int) {
+        return runAsync([&] { return gpgme_op_setexpire_start(ctx, key.handle(), seconds, nullptr, 0); });
+    });
     if (err == 0 && !cancelRequested && key.subkeys().size() > 1)
-        err = withPassphraseRetries(
-            [this, &key, seconds](int) { return gpgme_op_setexpire(ctx, key.handle(), seconds, "*", 0); });
+        err = withPassphraseRetries([this, &key, seconds](int) {
+            return runAsync([&] { return gpgme_op_setexpire_start(ctx, key.handle(), seconds, "*", 0); });
+        });
     editedKey = Key();
     return Result::fromError(cancelRequested ? gpg_error(GPG_ERR_CANCELED) : err);
 }
