@@ -152,7 +152,7 @@ for scale in 1 2; do
         mgmt=$(window '^Keymanagement$')
         shot "$mgmt" "key-management-$tag.png"
         # The details of Alice's key (the first row): a click on it, then Key > Show Keydetails.
-        xdotool mousemove --window "$mgmt" $((200 * scale)) $((123 * scale)) click 1
+        xdotool mousemove --window "$mgmt" $((200 * scale)) $((155 * scale)) click 1
         xdotool windowfocus --sync "$mgmt" key --delay 150 alt+k Up Return
         details=$(window '^Keydetails$')
         shot "$details" "key-details-$tag.png"

@@ -349,8 +349,10 @@ void TestHostileEditor::plainTextTheEditorCannotHold()
                         QByteArray(bombSize, 'A'));
         QVERIFY(sealed.size() < 4096);
     } else {
-        plain = kind == QLatin1String("nulfirst") ? QByteArray("\0PK\3\4 an archive, not a text", 30)
-                                                  : QByteArray("readable text\0\1\2\3 and what follows it\n", 40);
+        static const char archive[] = "\0PK\3\4 an archive, not a text";
+        static const char mixed[] = "readable text\0\1\2\3 and what follows it\n";
+        plain = kind == QLatin1String("nulfirst") ? QByteArray(archive, sizeof archive - 1)
+                                                  : QByteArray(mixed, sizeof mixed - 1);
         sealed = gpgEncrypt(plain, {AliceId});
     }
     QVERIFY(sealed.startsWith("-----BEGIN PGP MESSAGE-----"));
