@@ -109,6 +109,10 @@ start() {
 }
 # Screenshots only: the text on screen is not worth keeping.
 stop() {
+    # SIGTERM closes the program as Quit does, which asks about the unsaved letter; a second
+    # one ends it without asking.
+    kill "$app" 2>/dev/null || true
+    sleep 1
     kill "$app" 2>/dev/null || true
     wait "$app" 2>/dev/null || true
     app=""

@@ -9,6 +9,7 @@
 #include <gpgme.h>
 
 #include <clocale>
+#include <csignal>
 #include <mutex>
 
 namespace Core {
@@ -104,6 +105,13 @@ void initializeGpgme()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // GnuPG may end before it has read all it was given: the write into its pipe must fail
+        // with EPIPE, not end the program. GPGME only ignores the signal while nobody else has
+        // a handler for it.
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, nullptr);
         gpgme_check_version(nullptr);
         setlocale(LC_ALL, "");
         gpgme_set_locale(nullptr, LC_CTYPE, setlocale(LC_CTYPE, nullptr));

@@ -109,27 +109,6 @@ public:
     QList<Core::PassphraseRequest> requests;
 };
 
-// The gpg processes working on the folder's keydb (not its agent), found by their command lines.
-QList<qint64> gpgProcesses()
-{
-    QList<qint64> pids;
-    const QByteArray home = QFile::encodeName(keydbDir());
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
-        if (!cmdline.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> args = cmdline.readAll().split('\0');
-        if (!args.isEmpty() && args.first().endsWith("gpg") && args.contains(home))
-            pids.append(pid);
-    }
-    return pids;
-}
-
 // Peak resident memory of this process so far, in KiB.
 qint64 peakMemoryKiB()
 {
@@ -491,41 +470,50 @@ void TestHostileContext::gnupgThatEndsEarlyOrHangs()
         return;
     }
 
-    // A message GnuPG decrypts into a sink, stopped (SIGSTOP) as soon as it runs.
-    const QByteArray sealed = gpgEncrypt(randomBytes(4 * 1024 * 1024), {AliceId});
-    Core::Context context(engine());
+    // An engine that stops itself (SIGSTOP) before it becomes GnuPG: it reads and writes
+    // nothing, as a hung GnuPG does. Asked for its version, it answers as GnuPG.
+    QTemporaryDir folder;
+    const QString wrapper = folder.filePath(QStringLiteral("stopping-gpg"));
+    {
+        QFile script(wrapper);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ncase \" $* \" in *\" --version \"*) exec '" +
+                     QFile::encodeName(QFileInfo(appDir() + QStringLiteral("/bin/gpg")).canonicalFilePath()) +
+                     "' \"$@\";; esac\nkill -STOP $$\nexec gpg \"$@\"\n");
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    Core::Engine stopping = engine();
+    stopping.program = wrapper;
+    const QByteArray sealed = gpgEncrypt(Plain, {AliceId});
+    Core::Context context(stopping);
+    QVERIFY2(context.setupResult().ok(), qPrintable(context.setupResult().message));
     context.setWatchdogInterval(kind == QLatin1String("stopped") ? 1500 : 600000);
-    std::atomic<bool> stopped{false};
     std::atomic<bool> finished{false};
-    QList<qint64> frozen;
-    std::thread freezer([&] {
+    std::thread canceller([&] {
         QElapsedTimer waited;
         waited.start();
-        while (!finished && waited.elapsed() < 20000) {
-            frozen = gpgProcesses();
-            if (!frozen.isEmpty()) {
-                for (qint64 pid : std::as_const(frozen))
-                    ::kill(pid_t(pid), SIGSTOP);
-                stopped = true;
-                if (kind == QLatin1String("cancelled")) {
-                    QThread::msleep(1000);
-                    context.cancel();
-                }
-                return;
-            }
-            QThread::msleep(5);
-        }
+        while (!finished && waited.elapsed() < 1500)
+            QThread::msleep(10);
+        if (!finished && kind == QLatin1String("cancelled"))
+            context.cancel();
     });
     QElapsedTimer timer;
     timer.start();
     const Core::DecryptResult result = context.decryptBytes(sealed);
     finished = true;
-    freezer.join();
-    for (qint64 pid : std::as_const(frozen)) {
-        ::kill(pid_t(pid), SIGKILL);
-        ::kill(pid_t(pid), SIGCONT);
+    canceller.join();
+    // The stopped engine is ended here; it had to be there.
+    int stoppedEngines = 0;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (entry.toLongLong() > 0 && cmdline.open(QIODevice::ReadOnly) &&
+            cmdline.readAll().contains(QFile::encodeName(wrapper))) {
+            ::kill(pid_t(entry.toLongLong()), SIGKILL);
+            ++stoppedEngines;
+        }
     }
-    QVERIFY(stopped);
+    QVERIFY(stoppedEngines > 0);
     QVERIFY2(timer.elapsed() < 15000, "the stopped GnuPG held the operation");
     QVERIFY(!result.ok());
     QVERIFY(result.output.isEmpty());
