@@ -3,6 +3,7 @@
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "secretexportjob.h"
+#include "secrets.h"
 #include "visibletext.h"
 
 #include <QApplication>
@@ -304,11 +305,13 @@ void KeyDetailsDialog::exportPrivateKey()
 
     const QString fileName = QFileDialog::getSaveFileName(
         this, tr("Export Key To File"), QString(), tr("Key Files ") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
-    if (fileName.isEmpty())
+    if (fileName.isEmpty()) {
+        Secrets::wipe(keyArray);
         return;
+    }
     QString reason;
     const bool written = SafeFile::write(fileName, keyArray, &reason, true);
-    keyArray.fill('\0');
+    Secrets::wipe(keyArray);
     if (!written)
         QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
 }

@@ -1,5 +1,7 @@
 #include "signaturebar.h"
 
+#include "visibletext.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,15 +12,18 @@
 
 namespace {
 
+// The user id comes from the key: hidden characters (a right-to-left override) made visible.
 QString signerName(const Core::Signature &signature)
 {
-    if (signature.name.isEmpty() && signature.email.isEmpty())
+    const QString name = Core::visibleText(signature.name);
+    const QString email = Core::visibleText(signature.email);
+    if (name.isEmpty() && email.isEmpty())
         return SignatureBar::tr("a key without a user id");
-    if (signature.email.isEmpty())
-        return signature.name;
-    if (signature.name.isEmpty())
-        return QStringLiteral("<%1>").arg(signature.email);
-    return SignatureBar::tr("%1 <%2>").arg(signature.name, signature.email);
+    if (email.isEmpty())
+        return name;
+    if (name.isEmpty())
+        return QStringLiteral("<%1>").arg(email);
+    return SignatureBar::tr("%1 <%2>").arg(name, email);
 }
 
 QString signedAt(const Core::Signature &signature)

@@ -2,6 +2,7 @@
 
 #include "keymodel.h"
 #include "settings.h"
+#include "visibletext.h"
 
 #include <algorithm>
 
@@ -26,8 +27,8 @@ SignerBox::SignerBox(KeyModel *keys, QWidget *parent) : QComboBox(parent), model
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(16);
     fill();
+    // Every listing, full or partial, failed or not, ends with listed().
     connect(model, &KeyModel::listed, this, &SignerBox::fill);
-    connect(model, &QAbstractItemModel::modelReset, this, &SignerBox::fill);
     connect(this, &QComboBox::activated, this, [this](int index) {
         wanted = itemData(index).toString();
         emit chosen(wanted);
@@ -54,9 +55,11 @@ void SignerBox::fill()
     addItem(tr("None"), QString());
     for (const QString &fingerprint : secretKeys(model)) {
         const Core::Key key = model->keyByFingerprint(fingerprint);
-        // A combo box shows its items as plain text.
-        const QString text = key.email().isEmpty() ? tr("%1 (%2)").arg(key.name(), key.keyId())
-                                                   : tr("%1 <%2> (%3)").arg(key.name(), key.email(), key.keyId());
+        // A combo box shows its items as plain text; hidden characters are made visible.
+        const QString name = Core::visibleText(key.name());
+        const QString email = Core::visibleText(key.email());
+        const QString text =
+            email.isEmpty() ? tr("%1 (%2)").arg(name, key.keyId()) : tr("%1 <%2> (%3)").arg(name, email, key.keyId());
         addItem(text, fingerprint);
     }
     const int index = findData(wanted);
