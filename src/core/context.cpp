@@ -28,11 +28,6 @@ namespace Core {
 
 namespace {
 
-void wipe(QByteArray &bytes)
-{
-    Secrets::wipe(bytes);
-}
-
 // GnuPG sends the hint "KEYID USERID" and the info "KEYID PRIMARYKEYID ALGO 0" for a key; for
 // a symmetric message no hint, and an info of algorithm numbers.
 PassphraseRequest requestFor(const char *uidHint, const char *info, bool prevWasBad)
@@ -329,6 +324,21 @@ unsigned int Context::runLoop(unsigned int startError)
     return loop->err ? loop->err : loop->opErr;
 }
 
+Result Context::outcome(unsigned int err) const
+{
+    if (cancelRequested)
+        return Result::fromError(gpg_error(GPG_ERR_CANCELED));
+    return loopProblem.ok() ? Result::fromError(err) : loopProblem;
+}
+
+unsigned int Context::signerRefusal(unsigned int err)
+{
+    // GPGME reports a signing key GnuPG would not use only in the signing result.
+    if (gpgme_sign_result_t r = gpgme_op_sign_result(ctx); err == 0 && r && r->invalid_signers)
+        return r->invalid_signers->reason ? r->invalid_signers->reason : gpg_error(GPG_ERR_UNUSABLE_SECKEY);
+    return err;
+}
+
 bool Context::foreignLock(Result *result) const
 {
     QString host;
@@ -400,7 +410,7 @@ unsigned int Context::passphraseCb(void *hook, const char *uidHint, const char *
         !self->cancelRequested && self->passphrases && self->passphrases->passphrase(request, &passphrase);
     if (given && !passphrase.isEmpty())
         gpgme_io_writen(fd, passphrase.constData(), static_cast<size_t>(passphrase.size()));
-    wipe(passphrase);
+    Secrets::wipe(passphrase);
     gpgme_io_writen(fd, "\n", 1);
     return given ? 0 : gpg_error(GPG_ERR_CANCELED);
 }
@@ -589,7 +599,7 @@ ExportResult Context::exportSecretKey(const QString &fingerprint)
     gpgme_set_ctx_flag(ctx, "full-status", "1");
     gpgme_set_status_cb(ctx, &Context::exportStatusCb, this);
     gpgme_error_t err = withPassphraseRetries([this, &result, &fingerprint](int) {
-        wipe(result.data);
+        Secrets::wipe(result.data);
         Data out = Data::intoBytes(&result.data);
         const QByteArray pattern = fingerprint.toLatin1();
         gpgme_error_t e = out.error();
@@ -605,7 +615,7 @@ ExportResult Context::exportSecretKey(const QString &fingerprint)
         err = gpg_error(GPG_ERR_NO_SECKEY);
     static_cast<Result &>(result) = Result::fromError(err);
     if (!result.ok())
-        wipe(result.data);
+        Secrets::wipe(result.data);
     return result;
 }
 
@@ -700,9 +710,7 @@ unsigned int Context::runEncrypt(const QList<Key> &recipients, const Key &signer
             return runAsync(
                 [&] { return gpgme_op_encrypt_sign_start(ctx, keys.data(), encryptFlags, in.get(), out.get()); });
         });
-        // GPGME reports a signing key GnuPG would not use only in the signing result.
-        if (gpgme_sign_result_t r = gpgme_op_sign_result(ctx); err == 0 && r && r->invalid_signers)
-            err = r->invalid_signers->reason ? r->invalid_signers->reason : gpg_error(GPG_ERR_UNUSABLE_SECKEY);
+        err = signerRefusal(err);
         gpgme_signers_clear(ctx);
     }
     result.refused.clear();
@@ -854,9 +862,7 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
             err = runEncrypt(keys, signer, in, out, flags, result);
         }
     }
-    if (cancelRequested)
-        err = gpg_error(GPG_ERR_CANCELED);
-    static_cast<Result &>(result) = loopProblem.ok() || cancelRequested ? Result::fromError(err) : loopProblem;
+    static_cast<Result &>(result) = outcome(err);
     return result;
 }
 
@@ -934,9 +940,7 @@ DecryptResult Context::decrypt(Data &in, Data &out)
             break;
         }
     }
-    if (cancelRequested)
-        err = gpg_error(GPG_ERR_CANCELED);
-    static_cast<Result &>(result) = loopProblem.ok() || cancelRequested ? Result::fromError(err) : loopProblem;
+    static_cast<Result &>(result) = outcome(err);
     return result;
 }
 
@@ -959,7 +963,7 @@ DecryptResult Context::decryptBytes(const QByteArray &in, qint64 limit)
     if (result.ok() && result.unsupportedAlgorithm.isEmpty())
         result.output = std::move(output);
     else
-        wipe(output);
+        Secrets::wipe(output);
     return result;
 }
 
@@ -970,9 +974,7 @@ SignResult Context::sign(const Key &signer, Data &in, Data &out, SignMode mode)
         return result;
     out.setCancelFlag(&cancelRequested);
     const PurposeScope scope(purpose, PassphraseRequest::Sign);
-    const gpgme_sig_mode_t sigMode = mode == ClearSign      ? GPGME_SIG_MODE_CLEAR
-                                     : mode == DetachedSign ? GPGME_SIG_MODE_DETACH
-                                                            : GPGME_SIG_MODE_NORMAL;
+    const gpgme_sig_mode_t sigMode = mode == ClearSign ? GPGME_SIG_MODE_CLEAR : GPGME_SIG_MODE_DETACH;
     gpgme_error_t err = in.error() ? in.error() : out.error();
     if (err == 0 && !useSigner(signer))
         err = gpg_error(GPG_ERR_NO_SECKEY);
@@ -982,13 +984,10 @@ SignResult Context::sign(const Key &signer, Data &in, Data &out, SignMode mode)
                 return gpg_error(GPG_ERR_EIO);
             return runAsync([&] { return gpgme_op_sign_start(ctx, in.get(), out.get(), sigMode); });
         });
-        if (gpgme_sign_result_t r = gpgme_op_sign_result(ctx); err == 0 && r && r->invalid_signers)
-            err = r->invalid_signers->reason ? r->invalid_signers->reason : gpg_error(GPG_ERR_UNUSABLE_SECKEY);
+        err = signerRefusal(err);
     }
     gpgme_signers_clear(ctx);
-    if (cancelRequested)
-        err = gpg_error(GPG_ERR_CANCELED);
-    static_cast<Result &>(result) = loopProblem.ok() || cancelRequested ? Result::fromError(err) : loopProblem;
+    static_cast<Result &>(result) = outcome(err);
     return result;
 }
 
@@ -1030,9 +1029,7 @@ VerifyResult Context::verify(Data &in, Data *signedData, Data *plain)
     }
     if (gpgme_err_code(err) == GPG_ERR_NO_DATA && in.rewind())
         result.encryptedInput = gpgme_data_identify(in.get(), 0) == GPGME_DATA_TYPE_PGP_ENCRYPTED;
-    if (cancelRequested)
-        err = gpg_error(GPG_ERR_CANCELED);
-    static_cast<Result &>(result) = loopProblem.ok() || cancelRequested ? Result::fromError(err) : loopProblem;
+    static_cast<Result &>(result) = outcome(err);
     return result;
 }
 

@@ -70,7 +70,7 @@ public:
     DecryptResult decrypt(Data &in, Data &out);
 
     // Clear-signed text, a detached signature or a signed message, armoured.
-    enum SignMode { ClearSign, DetachedSign, NormalSign };
+    enum SignMode { ClearSign, DetachedSign };
     SignResult sign(const Key &signer, Data &in, Data &out, SignMode mode);
     // A clear-signed text or a signed message in `in`, its content written into `plain`; or,
     // with `signedData`, a detached signature in `in` of the data in `signedData`.
@@ -112,6 +112,11 @@ private:
     // event loop until GnuPG is done, cancelled, gone or hung; returns the operation's error.
     unsigned int runLoop(unsigned int startError);
     template <typename Start> unsigned int runAsync(Start start);
+    // An operation's result from GnuPG's error: cancelled when the user cancelled, the loop's
+    // own reason when runLoop ended it (a foreign lock, a hung GnuPG).
+    Result outcome(unsigned int err) const;
+    // `err`, or the reason GnuPG would not sign with the signing key.
+    unsigned int signerRefusal(unsigned int err);
     // A lock on the key database that GnuPG would wait for forever: made on another host.
     bool foreignLock(Result *result) const;
     // A key box GnuPG cannot read: the operation is refused, naming the file.

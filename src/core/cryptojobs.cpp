@@ -3,6 +3,7 @@
 #include "data.h"
 #include "decryptjob.h"
 #include "encryptjob.h"
+#include "secrets.h"
 #include "signjob.h"
 #include "verifyjob.h"
 
@@ -17,6 +18,18 @@
 namespace Core {
 
 namespace {
+
+// Opens a file GnuPG reads through its descriptor. Anything but a regular file (a FIFO, a
+// device) could block in open() or never end.
+Result openInputFile(QFile &file, const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return Result::fileResult(Result::CannotRead, path, QFile::tr("Not a regular file"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Result::fileResult(Result::CannotRead, path, file.errorString());
+    return Result();
+}
 
 VerifyResult failed(const Result &problem)
 {
@@ -59,17 +72,7 @@ struct FilePair
             output.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    void openInput(const QString &inputPath)
-    {
-        // Anything but a regular file (a FIFO, a device) could block in open() or never end.
-        const QFileInfo info(inputPath);
-        if (info.exists() && !info.isFile()) {
-            problem = Result::fileResult(Result::CannotRead, inputPath, QFile::tr("Not a regular file"));
-            return;
-        }
-        if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            problem = Result::fileResult(Result::CannotRead, inputPath, input.errorString());
-    }
+    void openInput(const QString &inputPath) { problem = openInputFile(input, inputPath); }
 
     bool isOpen() const { return problem.ok(); }
 
@@ -172,8 +175,7 @@ void DecryptJob::startText(const QString &message, bool keepBytes, qint64 limit)
             if (!keepBytes && !result.binary) {
                 if (result.ok())
                     result.text = QString::fromUtf8(result.output);
-                result.output.fill('\0');
-                result.output.clear();
+                Secrets::wipe(result.output);
             }
             return result;
         },
@@ -266,8 +268,7 @@ void VerifyJob::startText(const QString &text)
             VerifyResult result = ctx.verifyBytes(bytes);
             if (result.ok() && !result.clearSigned)
                 result.text = QString::fromUtf8(upToNul(result.output));
-            result.output.fill('\0');
-            result.output.clear();
+            Secrets::wipe(result.output);
             return result;
         },
         [this](const VerifyResult &r) { emit result(r); });
@@ -280,25 +281,19 @@ void VerifyJob::startFile(const QString &signaturePath, const QString &signedPat
             VerifyResult result;
             QFile signature(signaturePath);
             QFile content(signedPath);
-            const QFileInfo signatureInfo(signaturePath);
-            if (signatureInfo.exists() && !signatureInfo.isFile())
-                return failed(Result::fileResult(Result::CannotRead, signaturePath, QFile::tr("Not a regular file")));
-            if (!signature.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                return failed(Result::fileResult(Result::CannotRead, signaturePath, signature.errorString()));
+            if (const Result opened = openInputFile(signature, signaturePath); !opened.ok())
+                return failed(opened);
             Data in = Data::onFd(signature.handle());
             if (signedPath.isEmpty()) {
                 // The content of a signed message is not kept: only its signatures are asked for.
                 QByteArray discarded;
                 Data plain = Data::intoBytes(&discarded);
                 result = ctx.verify(in, nullptr, &plain);
-                discarded.fill('\0');
+                Secrets::wipe(discarded);
                 return result;
             }
-            const QFileInfo contentInfo(signedPath);
-            if (contentInfo.exists() && !contentInfo.isFile())
-                return failed(Result::fileResult(Result::CannotRead, signedPath, QFile::tr("Not a regular file")));
-            if (!content.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                return failed(Result::fileResult(Result::CannotRead, signedPath, content.errorString()));
+            if (const Result opened = openInputFile(content, signedPath); !opened.ok())
+                return failed(opened);
             Data signedData = Data::onFd(content.handle());
             signedData.setSizeHint(content.size());
             return ctx.verify(in, &signedData, nullptr);

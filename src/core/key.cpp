@@ -142,11 +142,6 @@ bool Key::isInvalid() const
     return d && d->key->invalid;
 }
 
-QDateTime Key::created() const
-{
-    return d && d->key->subkeys ? QDateTime::fromSecsSinceEpoch(d->key->subkeys->timestamp) : QDateTime();
-}
-
 QDateTime Key::expires() const
 {
     if (!d || !d->key->subkeys || d->key->subkeys->expires <= 0)
@@ -184,7 +179,6 @@ QList<Subkey> Key::subkeys() const
             s.algorithmName = QString::fromLatin1(name);
             gpgme_free(name);
         }
-        s.curve = QString::fromLatin1(sub->curve);
         s.length = sub->length;
         s.created = QDateTime::fromSecsSinceEpoch(sub->timestamp);
         if (sub->expires > 0)

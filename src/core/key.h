@@ -34,7 +34,6 @@ struct Subkey
     QString fingerprint;
     QString algorithm;     // GPGME's name ("RSA", "EdDSA", "ELG")
     QString algorithmName; // GnuPG's short form with size or curve ("rsa3072", "ed25519")
-    QString curve;         // for ECC keys
     unsigned int length = 0;
     QDateTime created;
     QDateTime expires; // invalid: never
@@ -71,7 +70,6 @@ public:
     bool isRevoked() const;
     bool isDisabled() const;
     bool isInvalid() const;
-    QDateTime created() const;
     QDateTime expires() const; // of the primary key; invalid: never
     Validity ownerTrust() const;
     QList<UserId> userIds() const;

@@ -1,5 +1,8 @@
 #include "filedrop.h"
 
+#include "importreport.h"
+#include "safefile.h"
+
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -78,13 +81,12 @@ QByteArray FileDrop::readKeyFiles(const QStringList &paths, QWidget *parent)
 {
     QByteArray keyData;
     for (const QString &path : paths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            QMessageBox::warning(parent, tr("Application"),
-                                 tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+        QByteArray data;
+        QString error;
+        if (!SafeFile::read(path, &data, &error, ImportReport::MaxKeyFileSize)) {
+            QMessageBox::warning(parent, tr("Application"), tr("Cannot read file %1:\n%2.").arg(path, error));
             continue;
         }
-        const QByteArray data = file.readAll();
         keyData += data;
         // Armored blocks follow each other on lines of their own; binary packets take no
         // line break between them.

@@ -10,6 +10,7 @@
 #include "keymodel.h"
 #include "mnemonics.h"
 #include "passphraseprompt.h"
+#include "safefile.h"
 #include "settings.h"
 #include "signaturebar.h"
 #include "signerbox.h"
@@ -143,13 +144,13 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
                                                                   tr("All Files") + QStringLiteral(" (*)"));
         if (fileName.isNull())
             return;
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly)) {
-            QMessageBox::warning(this, tr("Application"),
-                                 tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
+        QByteArray keyData;
+        QString error;
+        if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
+            QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
             return;
         }
-        importKey(file.readAll());
+        importKey(keyData);
     });
 
     QVBoxLayout *mainLayout = new QVBoxLayout();

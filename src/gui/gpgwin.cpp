@@ -21,6 +21,7 @@
 #include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
+#include "secrets.h"
 #include "settingsdialog.h"
 #include "signaturebar.h"
 #include "signerbox.h"
@@ -937,7 +938,7 @@ void GpgWin::offerBinarySave(QByteArray data)
         else
             QMessageBox::warning(this, tr("Application"), tr("Cannot write file %1:\n%2.").arg(fileName, error));
     }
-    data.fill('\0');
+    Secrets::wipe(data);
 }
 
 void GpgWin::showDecryptError(const Core::DecryptResult &result)

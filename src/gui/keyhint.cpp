@@ -24,11 +24,9 @@ KeyHint::KeyHint(KeyModel *keys, QWidget *parent) : QWidget(parent), model(keys)
 
     connect(generate, &QPushButton::clicked, this, &KeyHint::generateRequested);
     connect(import, &QPushButton::clicked, this, &KeyHint::importRequested);
+    // Every listing ends with listed(); a deletion only removes rows.
     connect(model, &KeyModel::listed, this, &KeyHint::follow);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &KeyHint::follow);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &KeyHint::follow);
-    connect(model, &QAbstractItemModel::modelReset, this, &KeyHint::follow);
-    connect(model, &KeyModel::listingFailed, this, &KeyHint::follow);
     // Until the first listing it is not known whether there are keys.
     hide();
     follow();

@@ -66,13 +66,6 @@ bool breaksLines(const QString &text)
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QChar(0));
 }
 
-// Other control characters and the bidirectional controls have no place in a new user id:
-// every view would show them escaped.
-bool hasControls(const QString &text)
-{
-    return Core::hasHiddenCharacters(text);
-}
-
 // GnuPG trims the values of the parameter block: an entry that begins or ends with white
 // space would make a user id other than the one typed.
 bool padded(const QString &text)
@@ -709,7 +702,9 @@ QString KeyMgmt::validateKeyGenEntries() const
         errorString.append(tr("  Name must contain at least five characters.  \n"));
     if (breaksLines(name) || breaksLines(email) || breaksLines(comment) || breaksLines(password))
         errorString.append(tr("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n"));
-    else if (hasControls(name) || hasControls(email) || hasControls(comment))
+    // Control characters and the bidirectional controls have no place in a new user id: every
+    // view would show them escaped.
+    else if (Core::hasHiddenCharacters(name) || Core::hasHiddenCharacters(email) || Core::hasHiddenCharacters(comment))
         errorString.append(tr("  Name, E-Mailaddress and Comment must not contain control characters.  \n"));
     if (padded(name) || padded(email) || padded(comment))
         errorString.append(tr("  Name, E-Mailaddress and Comment must not begin or end with a space.  \n"));

@@ -40,7 +40,6 @@ public:
     ~KeyMgmt() override;
 
     void applyToolBarLook();
-    bool isBusy() const { return !busyJob.isNull(); }
 
     int passwordStrength() const;
     // The GnuPG parameter block for the entries of the generation dialog.

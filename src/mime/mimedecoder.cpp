@@ -209,11 +209,22 @@ QByteArray MimeDecoder::decodeBody(QByteArrayView body, const QString &transferE
     return local;
 }
 
+namespace {
+
+// US-ASCII text holds 8-bit bytes often enough (a program that did not say UTF-8); reading it
+// as UTF-8 keeps ASCII exact and shows the rest as well as can be.
+bool readsAsUtf8(const QString &name)
+{
+    return name.isEmpty() || name == QLatin1String("utf-8") || name == QLatin1String("utf8") ||
+           name == QLatin1String("us-ascii");
+}
+
+} // namespace
+
 bool MimeDecoder::isKnownCharset(const QString &charset)
 {
     const QString name = normalisedCharset(charset);
-    if (name.isEmpty() || name == QLatin1String("utf-8") || name == QLatin1String("us-ascii") ||
-        name == QLatin1String("utf8"))
+    if (readsAsUtf8(name))
         return true;
     return QStringDecoder(name.toLatin1().constData()).isValid();
 }
@@ -223,10 +234,7 @@ QString MimeDecoder::decodeText(QByteArrayView bytes, const QString &charset, bo
     if (known)
         *known = true;
     const QString name = normalisedCharset(charset);
-    // US-ASCII text holds 8-bit bytes often enough (a program that did not say UTF-8); reading
-    // it as UTF-8 keeps ASCII exact and shows the rest as well as can be.
-    if (name.isEmpty() || name == QLatin1String("utf-8") || name == QLatin1String("utf8") ||
-        name == QLatin1String("us-ascii"))
+    if (readsAsUtf8(name))
         return QString::fromUtf8(bytes);
     QStringDecoder decoder(name.toLatin1().constData(), QStringDecoder::Flag::Stateless);
     if (!decoder.isValid()) {

@@ -284,8 +284,6 @@ QString MimeHeader::parameterText(const Parameter &parameter)
 
 QString MimeHeader::parameter(QByteArrayView field, QByteArrayView name) const
 {
-    if (!contains(field))
-        return QString();
     for (const Parameter &p : parameters(value(field))) {
         if (p.name == name)
             return parameterText(p);
