@@ -232,8 +232,8 @@ void TestHelp::guideInInterfaceLanguage()
             if (menu && !text.contains(shown(menu->title())))
                 missing.append(shown(menu->title()));
         }
-        if (!named->shortcut().isEmpty() && !text.contains(named->shortcut().toString(QKeySequence::PortableText)))
-            missing.append(named->shortcut().toString(QKeySequence::PortableText));
+        if (!named->shortcut().isEmpty() && !text.contains(named->shortcut().toString(QKeySequence::NativeText)))
+            missing.append(named->shortcut().toString(QKeySequence::NativeText));
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(" | "))));
 
