@@ -160,7 +160,7 @@ void TestHelp::guideInInterfaceLanguage_data()
                         << "Benutzer&handbuch";
     QTest::newRow("fr") << "fr"
                         << "guide_fr.html"
-                        << "sealpad – guide d’utilisation"
+                        << "sealpad – guide d'utilisation"
                         << "&Guide d'utilisation";
     QTest::newRow("es") << "es"
                         << "guide_es.html"
