@@ -485,14 +485,6 @@
         <translation>Informationen über das Programm anzeigen</translation>
     </message>
     <message>
-        <source>Online &amp;Tutorial</source>
-        <translation>Online-&amp;Anleitung</translation>
-    </message>
-    <message>
-        <source>Open Online Tutorial</source>
-        <translation>Die Online-Anleitung öffnen</translation>
-    </message>
-    <message>
         <source>Append Selected Key(s) To Text</source>
         <translation>Ausgewählte Schlüssel an den Text anhängen</translation>
     </message>
@@ -760,18 +752,6 @@ Die Datei stattdessen als UTF-8 speichern?</translation>
         <translation>GnuPG %1, GPGME %2</translation>
     </message>
     <message>
-        <source>Online Tutorial</source>
-        <translation>Online-Anleitung</translation>
-    </message>
-    <message>
-        <source>The user guide %1 is missing.</source>
-        <translation>Das Benutzerhandbuch %1 fehlt.</translation>
-    </message>
-    <message>
-        <source>No program to show %1 was found</source>
-        <translation>Es wurde kein Programm gefunden, das %1 anzeigen kann</translation>
-    </message>
-    <message>
         <source>Cannot read file %1.</source>
         <translation>Die Datei %1 kann nicht gelesen werden.</translation>
     </message>
@@ -854,6 +834,81 @@ Die Daten in einer Datei speichern?</translation>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
         <translation>Die Nachricht gibt einen Zeichensatz an, der hier nicht bekannt ist (%1); ihr Text wird als UTF-8 angezeigt.</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>Benutzer&amp;handbuch</translation>
+    </message>
+    <message>
+        <source>Show the user guide</source>
+        <translation>Das Benutzerhandbuch anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go back (%1)</source>
+        <translation>Zurück (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>Go forward (%1)</source>
+        <translation>Vorwärts (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Anfang</translation>
+    </message>
+    <message>
+        <source>Go to the start of the guide (%1)</source>
+        <translation>Zum Anfang des Handbuchs (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find a text in the guide (%1)</source>
+        <translation>Einen Text im Handbuch suchen (%1)</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>The user guide %1 is missing.</source>
+        <translation>Das Benutzerhandbuch %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>This link leads out of the guide, to:
+
+%1
+
+Open it with the desktop&apos;s program for it?</source>
+        <translation>Dieser Link führt aus dem Handbuch hinaus, zu:
+
+%1
+
+Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found</source>
+        <translation>Es wurde kein Programm gefunden, das %1 anzeigen kann</translation>
     </message>
 </context>
 <context>

@@ -485,14 +485,6 @@
         <translation>Mostrar información sobre la aplicación</translation>
     </message>
     <message>
-        <source>Online &amp;Tutorial</source>
-        <translation>&amp;Tutorial en línea</translation>
-    </message>
-    <message>
-        <source>Open Online Tutorial</source>
-        <translation>Abrir el tutorial en línea</translation>
-    </message>
-    <message>
         <source>Append Selected Key(s) To Text</source>
         <translation>Añadir las claves seleccionadas al texto</translation>
     </message>
@@ -760,18 +752,6 @@ Save the file as UTF-8 instead?</source>
         <translation>GnuPG %1, GPGME %2</translation>
     </message>
     <message>
-        <source>Online Tutorial</source>
-        <translation>Tutorial en línea</translation>
-    </message>
-    <message>
-        <source>The user guide %1 is missing.</source>
-        <translation>Falta la guía del usuario %1.</translation>
-    </message>
-    <message>
-        <source>No program to show %1 was found</source>
-        <translation>No se encontró ningún programa para mostrar %1</translation>
-    </message>
-    <message>
         <source>Cannot read file %1.</source>
         <translation>No se puede leer el archivo %1.</translation>
     </message>
@@ -854,6 +834,81 @@ Save the data to a file?</source>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
         <translation>El mensaje indica un juego de caracteres desconocido aquí (%1); su texto se muestra como UTF-8.</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+    <message>
+        <source>Show the user guide</source>
+        <translation>Mostrar la guía del usuario</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>Go back (%1)</source>
+        <translation>Ir atrás (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>Go forward (%1)</source>
+        <translation>Ir adelante (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Inicio</translation>
+    </message>
+    <message>
+        <source>Go to the start of the guide (%1)</source>
+        <translation>Ir al inicio de la guía (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>Find a text in the guide (%1)</source>
+        <translation>Buscar un texto en la guía (%1)</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>The user guide %1 is missing.</source>
+        <translation>Falta la guía del usuario %1.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Abrir enlace</translation>
+    </message>
+    <message>
+        <source>This link leads out of the guide, to:
+
+%1
+
+Open it with the desktop&apos;s program for it?</source>
+        <translation>Este enlace sale de la guía y lleva a:
+
+%1
+
+¿Abrirlo con el programa que el escritorio usa para ello?</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found</source>
+        <translation>No se encontró ningún programa para mostrar %1</translation>
     </message>
 </context>
 <context>

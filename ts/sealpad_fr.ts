@@ -485,14 +485,6 @@
         <translation>Afficher les informations sur l&apos;application</translation>
     </message>
     <message>
-        <source>Online &amp;Tutorial</source>
-        <translation>&amp;Tutoriel en ligne</translation>
-    </message>
-    <message>
-        <source>Open Online Tutorial</source>
-        <translation>Ouvrir le tutoriel en ligne</translation>
-    </message>
-    <message>
         <source>Append Selected Key(s) To Text</source>
         <translation>Ajouter les clés sélectionnées au texte</translation>
     </message>
@@ -760,18 +752,6 @@ Enregistrer plutôt le fichier en UTF-8 ?</translation>
         <translation>GnuPG %1, GPGME %2</translation>
     </message>
     <message>
-        <source>Online Tutorial</source>
-        <translation>Tutoriel en ligne</translation>
-    </message>
-    <message>
-        <source>The user guide %1 is missing.</source>
-        <translation>Le guide de l&apos;utilisateur %1 est introuvable.</translation>
-    </message>
-    <message>
-        <source>No program to show %1 was found</source>
-        <translation>Aucun programme permettant d&apos;afficher %1 n&apos;a été trouvé</translation>
-    </message>
-    <message>
         <source>Cannot read file %1.</source>
         <translation>Impossible de lire le fichier %1.</translation>
     </message>
@@ -854,6 +834,81 @@ Enregistrer les données dans un fichier ?</translation>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
         <translation>Le message indique un jeu de caractères inconnu ici (%1) ; son texte est affiché en UTF-8.</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guide d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Show the user guide</source>
+        <translation>Afficher le guide d&apos;utilisation</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Guide d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>Go back (%1)</source>
+        <translation>Revenir en arrière (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Go forward (%1)</source>
+        <translation>Aller en avant (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Début</translation>
+    </message>
+    <message>
+        <source>Go to the start of the guide (%1)</source>
+        <translation>Aller au début du guide (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
+        <source>Find a text in the guide (%1)</source>
+        <translation>Rechercher un texte dans le guide (%1)</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>The user guide %1 is missing.</source>
+        <translation>Le guide de l&apos;utilisateur %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>This link leads out of the guide, to:
+
+%1
+
+Open it with the desktop&apos;s program for it?</source>
+        <translation>Ce lien mène hors du guide, vers :
+
+%1
+
+L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found</source>
+        <translation>Aucun programme permettant d&apos;afficher %1 n&apos;a été trouvé</translation>
     </message>
 </context>
 <context>

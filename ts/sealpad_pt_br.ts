@@ -485,14 +485,6 @@
         <translation>Mostrar informações sobre o aplicativo</translation>
     </message>
     <message>
-        <source>Online &amp;Tutorial</source>
-        <translation>&amp;Tutorial online</translation>
-    </message>
-    <message>
-        <source>Open Online Tutorial</source>
-        <translation>Abrir o tutorial online</translation>
-    </message>
-    <message>
         <source>Append Selected Key(s) To Text</source>
         <translation>Adicionar as chaves selecionadas ao texto</translation>
     </message>
@@ -760,18 +752,6 @@ Salvar o arquivo como UTF-8 em vez disso?</translation>
         <translation>GnuPG %1, GPGME %2</translation>
     </message>
     <message>
-        <source>Online Tutorial</source>
-        <translation>Tutorial online</translation>
-    </message>
-    <message>
-        <source>The user guide %1 is missing.</source>
-        <translation>O guia do usuário %1 não foi encontrado.</translation>
-    </message>
-    <message>
-        <source>No program to show %1 was found</source>
-        <translation>Nenhum programa para exibir %1 foi encontrado</translation>
-    </message>
-    <message>
         <source>Cannot read file %1.</source>
         <translation>Não foi possível ler o arquivo %1.</translation>
     </message>
@@ -854,6 +834,81 @@ Salvar os dados em um arquivo?</translation>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
         <translation>A mensagem indica um conjunto de caracteres desconhecido aqui (%1); o texto é exibido como UTF-8.</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guia do usuário</translation>
+    </message>
+    <message>
+        <source>Show the user guide</source>
+        <translation>Mostrar o guia do usuário</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Guia do usuário</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>Go back (%1)</source>
+        <translation>Voltar (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>Go forward (%1)</source>
+        <translation>Avançar (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Início</translation>
+    </message>
+    <message>
+        <source>Go to the start of the guide (%1)</source>
+        <translation>Ir para o início do guia (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Localizar...</translation>
+    </message>
+    <message>
+        <source>Find a text in the guide (%1)</source>
+        <translation>Localizar um texto no guia (%1)</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegação</translation>
+    </message>
+    <message>
+        <source>The user guide %1 is missing.</source>
+        <translation>O guia do usuário %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Abrir link</translation>
+    </message>
+    <message>
+        <source>This link leads out of the guide, to:
+
+%1
+
+Open it with the desktop&apos;s program for it?</source>
+        <translation>Este link leva para fora do guia, para:
+
+%1
+
+Abri-lo com o programa que a área de trabalho usa para isso?</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found</source>
+        <translation>Nenhum programa para exibir %1 foi encontrado</translation>
     </message>
 </context>
 <context>

@@ -485,14 +485,6 @@
         <translation>Показать сведения о программе</translation>
     </message>
     <message>
-        <source>Online &amp;Tutorial</source>
-        <translation>Онлайн-р&amp;уководство</translation>
-    </message>
-    <message>
-        <source>Open Online Tutorial</source>
-        <translation>Открыть онлайн-руководство</translation>
-    </message>
-    <message>
         <source>Append Selected Key(s) To Text</source>
         <translation>Добавить выбранные ключи в текст</translation>
     </message>
@@ -761,18 +753,6 @@ Save the file as UTF-8 instead?</source>
         <translation>GnuPG %1, GPGME %2</translation>
     </message>
     <message>
-        <source>Online Tutorial</source>
-        <translation>Онлайн-руководство</translation>
-    </message>
-    <message>
-        <source>The user guide %1 is missing.</source>
-        <translation>Руководство пользователя %1 отсутствует.</translation>
-    </message>
-    <message>
-        <source>No program to show %1 was found</source>
-        <translation>Не найдена программа для просмотра %1</translation>
-    </message>
-    <message>
         <source>Cannot read file %1.</source>
         <translation>Не удаётся прочитать файл %1.</translation>
     </message>
@@ -855,6 +835,81 @@ Save the data to a file?</source>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
         <translation>В сообщении указана неизвестная кодировка (%1); его текст показан как UTF-8.</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>Show the user guide</source>
+        <translation>Показать руководство пользователя</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>Go back (%1)</source>
+        <translation>Назад (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Вперёд</translation>
+    </message>
+    <message>
+        <source>Go forward (%1)</source>
+        <translation>Вперёд (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;К началу</translation>
+    </message>
+    <message>
+        <source>Go to the start of the guide (%1)</source>
+        <translation>Перейти к началу руководства (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>Най&amp;ти...</translation>
+    </message>
+    <message>
+        <source>Find a text in the guide (%1)</source>
+        <translation>Найти текст в руководстве (%1)</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>The user guide %1 is missing.</source>
+        <translation>Руководство пользователя %1 отсутствует.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Открыть ссылку</translation>
+    </message>
+    <message>
+        <source>This link leads out of the guide, to:
+
+%1
+
+Open it with the desktop&apos;s program for it?</source>
+        <translation>Эта ссылка ведёт за пределы руководства, по адресу:
+
+%1
+
+Открыть её программой, которую для этого использует рабочий стол?</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found</source>
+        <translation>Не найдена программа для просмотра %1</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,8 @@ const EntryInfo &info(Settings::Entry entry)
         {Settings::PlaintextLimit, "decrypt/plaintextlimit", QMetaType::Int, 64},
         {Settings::SigningKey, "crypt/signingKey", QMetaType::QString, QString()},
         {Settings::EncryptToSelf, "crypt/encryptToSelf", QMetaType::Bool, true},
+        {Settings::HelpPos, "help/pos", QMetaType::QPoint, QPoint(120, 120)},
+        {Settings::HelpSize, "help/size", QMetaType::QSize, QSize(760, 640)},
     };
     return table[entry];
 }

@@ -32,6 +32,8 @@ public:
         PlaintextLimit,
         SigningKey,
         EncryptToSelf,
+        HelpPos,
+        HelpSize,
     };
 
     Settings();

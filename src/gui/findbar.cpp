@@ -9,9 +9,20 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 
-FindBar::FindBar(QPlainTextEdit *textEdit, QWidget *parent) : QWidget(parent), editor(textEdit)
+FindBar::FindBar(QPlainTextEdit *textEdit, QWidget *parent) : FindBar(static_cast<QWidget *>(textEdit), parent)
+{
+    plainEditor = textEdit;
+}
+
+FindBar::FindBar(QTextEdit *textEdit, QWidget *parent) : FindBar(static_cast<QWidget *>(textEdit), parent)
+{
+    richEditor = textEdit;
+}
+
+FindBar::FindBar(QWidget *textEdit, QWidget *parent) : QWidget(parent), editor(textEdit)
 {
     setObjectName(QStringLiteral("findBar"));
     QLabel *label = new QLabel(tr("Find:"));
@@ -51,7 +62,7 @@ FindBar::FindBar(QPlainTextEdit *textEdit, QWidget *parent) : QWidget(parent), e
 
 void FindBar::open()
 {
-    const QString selected = editor->textCursor().selectedText();
+    const QString selected = textCursor().selectedText();
     // A selection over several lines is not a text to find.
     if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
         findEdit->setText(selected);
@@ -81,20 +92,38 @@ bool FindBar::find(bool backward)
     const QString text = findEdit->text();
     if (text.isEmpty())
         return false;
-    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    bool found = editor->find(text, flags);
+    bool found = findInEditor(text, backward);
     if (!found) {
         // Once past the end, the search goes round from the other end.
-        const QTextCursor kept = editor->textCursor();
+        const QTextCursor kept = textCursor();
         QTextCursor from = kept;
         from.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
-        editor->setTextCursor(from);
-        found = editor->find(text, flags);
+        setTextCursor(from);
+        found = findInEditor(text, backward);
         if (!found)
-            editor->setTextCursor(kept);
+            setTextCursor(kept);
     }
     ThemeColors::markError(findEdit, !found);
     return found;
+}
+
+QTextCursor FindBar::textCursor() const
+{
+    return plainEditor ? plainEditor->textCursor() : richEditor->textCursor();
+}
+
+void FindBar::setTextCursor(const QTextCursor &cursor)
+{
+    if (plainEditor)
+        plainEditor->setTextCursor(cursor);
+    else
+        richEditor->setTextCursor(cursor);
+}
+
+bool FindBar::findInEditor(const QString &text, bool backward)
+{
+    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    return plainEditor ? plainEditor->find(text, flags) : richEditor->find(text, flags);
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)

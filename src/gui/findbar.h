@@ -4,10 +4,13 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QTextCursor;
+class QTextEdit;
 class QToolButton;
 
-// The bar under the editor that finds a text in it: Enter or F3 finds the next place,
-// Shift+Enter or Shift+F3 the one before, Escape closes the bar and goes back to the text.
+// The bar under an editor or the guide's browser that finds a text in it: Enter or F3 finds
+// the next place, Shift+Enter or Shift+F3 the one before, Escape closes the bar and goes back
+// to the text.
 // A text that is not found marks the entry in the palette's error colour.
 class FindBar : public QWidget
 {
@@ -15,6 +18,7 @@ class FindBar : public QWidget
 
 public:
     explicit FindBar(QPlainTextEdit *editor, QWidget *parent = nullptr);
+    explicit FindBar(QTextEdit *editor, QWidget *parent = nullptr);
 
     QLineEdit *entry() const { return findEdit; }
 
@@ -29,9 +33,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    FindBar(QWidget *editor, QWidget *parent);
     bool find(bool backward);
+    QTextCursor textCursor() const;
+    void setTextCursor(const QTextCursor &cursor);
+    bool findInEditor(const QString &text, bool backward);
 
-    QPlainTextEdit *editor;
+    QWidget *editor;
+    // One of the two is set: the editor's own find and cursor are not shared by a base class.
+    QPlainTextEdit *plainEditor = nullptr;
+    QTextEdit *richEditor = nullptr;
     QLineEdit *findEdit;
     QToolButton *nextButton;
     QToolButton *previousButton;

@@ -9,6 +9,7 @@
 #include "filedrop.h"
 #include "fileencryptiondialog.h"
 #include "findbar.h"
+#include "helpwindow.h"
 #include "icons.h"
 #include "importjob.h"
 #include "importreport.h"
@@ -34,7 +35,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -60,7 +60,6 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <gpgme.h>
@@ -230,8 +229,8 @@ void GpgWin::createActions()
         {&generateKeyPairAction, "generateKeyPairAction", tr("&Generate Key Pair..."), "key_generate.png",
          QKeySequence(), tr("Generate a New Key Pair of Your Own")},
         {&aboutAction, "aboutAction", tr("&About"), "help.png", QKeySequence(), tr("Show the application's About box")},
-        {&openTutorialAction, "openTutorialAction", tr("Online &Tutorial"), "help.png", QKeySequence(),
-         tr("Open Online Tutorial")},
+        {&openTutorialAction, "openTutorialAction", tr("&User Guide"), "help.png", QKeySequence::HelpContents,
+         tr("Show the user guide")},
         {&appendSelectedKeysAction, "appendSelectedKeysAction", tr("Append Selected Key(s) To Text"), nullptr,
          QKeySequence(), tr("Append The Selected Keys To Text in Editor")},
     };
@@ -438,29 +437,11 @@ void GpgWin::about()
                            QStringLiteral("</center>"));
 }
 
-QString GpgWin::userGuide() const
-{
-    // The guide in the interface's language, else the English one.
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/help/");
-    const QString language = QLocale().name().toLower();
-    for (const QString &code : {language, language.section(QLatin1Char('_'), 0, 0)}) {
-        const QString page = folder + QStringLiteral("guide_") + code + QStringLiteral(".html");
-        if (QFileInfo::exists(page))
-            return page;
-    }
-    return folder + QStringLiteral("guide.html");
-}
-
 void GpgWin::openTutorial()
 {
-    // The guide ships in the program's folder: it is there without a network.
-    const QString page = userGuide();
-    if (!QFileInfo::exists(page)) {
-        QMessageBox::warning(this, tr("Online Tutorial"), tr("The user guide %1 is missing.").arg(page));
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-        statusBar()->showMessage(tr("No program to show %1 was found").arg(page), 5000);
+    // The guide ships in the program's folder and shows in a window of its own: it needs
+    // neither a network nor a browser.
+    HelpWindow::showFor(this);
 }
 
 // ---- Document and file commands -------------------------------------------------------------

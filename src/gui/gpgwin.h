@@ -115,7 +115,6 @@ private:
     void applyToolBarLook();
     // The size at which every tool bar shows all its buttons, in the interface's language.
     QSize defaultSize() const;
-    QString userGuide() const;
 
     QPlainTextEdit *edit;
     QMenu *fileMenu;

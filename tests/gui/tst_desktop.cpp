@@ -1,6 +1,6 @@
 // What a user meets at the desktop: files dropped on the windows and key lists, the keyboard
 // (Quit, Save As, Redo, Find, leaving the editor, mnemonics a Latin layout reaches), the
-// first-start hint, tool bars that fit in every language, icons, the user guide and About.
+// first-start hint, tool bars that fit in every language, icons and About.
 #include "fileencryptiondialog.h"
 #include "findbar.h"
 #include "gpgwin.h"
@@ -14,7 +14,6 @@
 #include "testsupport.h"
 #include "themecolors.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -107,8 +106,6 @@ private slots:
     void dialogsOverTheirWindow();
     void errorColourFollowsPalette_data();
     void errorColourFollowsPalette();
-    void userGuideInInterfaceLanguage_data();
-    void userGuideInInterfaceLanguage();
     void aboutNamesEngineVersions();
 
 private:
@@ -118,24 +115,17 @@ private:
 
     std::unique_ptr<GpgWin> window;
     QTemporaryDir files;
-    QList<QUrl> openedUrls;
-
-public slots:
-    // QDesktopServices hands file addresses here instead of to a browser.
-    void openUrl(const QUrl &url) { openedUrls.append(url); }
 };
 
 void TestDesktop::initTestCase()
 {
     Startup::setIdentityAndSettingsPath();
     QVERIFY(files.isValid());
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
 }
 
 void TestDesktop::init()
 {
     resetPortableFolder({QStringLiteral("alice.sec.asc")});
-    openedUrls.clear();
 }
 
 void TestDesktop::cleanup()
@@ -147,7 +137,6 @@ void TestDesktop::cleanup()
 
 void TestDesktop::cleanupTestCase()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     stopAgent();
 }
 
@@ -722,63 +711,7 @@ void TestDesktop::errorColourFollowsPalette()
     QCOMPARE(band.palette().color(QPalette::WindowText), text);
 }
 
-// ---- Help -----------------------------------------------------------------------------------
-
-void TestDesktop::userGuideInInterfaceLanguage_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("htmlLanguage");
-    QTest::newRow("en") << "en"
-                        << "guide.html"
-                        << "en";
-    QTest::newRow("de") << "de"
-                        << "guide_de.html"
-                        << "de";
-    QTest::newRow("fr") << "fr"
-                        << "guide_fr.html"
-                        << "fr";
-    QTest::newRow("es") << "es"
-                        << "guide_es.html"
-                        << "es";
-    QTest::newRow("ru") << "ru"
-                        << "guide_ru.html"
-                        << "ru";
-    QTest::newRow("pt_BR") << "pt_BR"
-                           << "guide_pt_br.html"
-                           << "pt-BR";
-    QTest::newRow("no guide: English") << "it"
-                                       << "guide.html"
-                                       << "en";
-}
-
-void TestDesktop::userGuideInInterfaceLanguage()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, page);
-    QFETCH(QString, htmlLanguage);
-    QTranslator app;
-    QTranslator toolkit;
-    Startup::installTranslators(language, app, toolkit);
-    const auto restore = qScopeGuard([&app, &toolkit] {
-        QCoreApplication::removeTranslator(&app);
-        QCoreApplication::removeTranslator(&toolkit);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    });
-    window = std::make_unique<GpgWin>();
-    window->findChild<QAction *>(QStringLiteral("openTutorialAction"))->trigger();
-    QCOMPARE(openedUrls.size(), 1);
-    const QString path = openedUrls.first().toLocalFile();
-    QCOMPARE(QFileInfo(path).fileName(), page);
-    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(appDir() + QStringLiteral("/help")).absoluteFilePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray html = file.readAll();
-    QVERIFY(html.contains("<html lang=\"" + htmlLanguage.toLatin1() + "\">"));
-    // Every guide says where the keys are and how to back them up.
-    QVERIFY(html.contains("<code>keydb</code>"));
-    window.reset();
-}
+// ---- About ---------------------------------------------------------------------------------
 
 void TestDesktop::aboutNamesEngineVersions()
 {

@@ -137,7 +137,7 @@ void TestStartup::menusAndToolBars()
     QCOMPARE(texts(keys->actions().first()->menu()->actions()), (QStringList{"&File", "&Editor", "&Clipboard"}));
     QCOMPARE(texts(menuNamed(window, "&View")->actions()),
              (QStringList{"Crypt", "Key", "Edit", "Encrypt for:", "Attached files:"}));
-    QCOMPARE(texts(menuNamed(window, "&Help")->actions()), (QStringList{"Online &Tutorial", "&About"}));
+    QCOMPARE(texts(menuNamed(window, "&Help")->actions()), (QStringList{"&User Guide", "&About"}));
 
     const QList<QToolBar *> bars = window.findChildren<QToolBar *>();
     QStringList barTitles;
