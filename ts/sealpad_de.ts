@@ -290,6 +290,22 @@
         <source>Signed file</source>
         <translation>Signierte Datei</translation>
     </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Es ist keine Ausgabedatei angegeben: Geben Sie unter Ausgabe die Datei an, in die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Der Ordner ist schreibgeschützt</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -854,6 +870,14 @@ Die Daten in einer Datei speichern?</translation>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
         <translation>Die Nachricht gibt einen Zeichensatz an, der hier nicht bekannt ist (%1); ihr Text wird als UTF-8 angezeigt.</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Verschlüsselte Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Diese Datei enthält eine verschlüsselte Nachricht. Soll sie durch den entschlüsselten Text ersetzt werden?</translation>
     </message>
 </context>
 <context>
@@ -1479,13 +1503,6 @@ Schwach -&gt; Stark</translation>
         <source>, with its secret key</source>
         <translation>, mit privatem Schlüssel</translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>und %n weiterer Schlüssel</numerusform>
-            <numerusform>und %n weitere Schlüssel</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Are you sure that you want to delete these keys?
 
@@ -1605,6 +1622,22 @@ Generate the key without a password?</source>
         <translation>Sie haben kein Passwort eingegeben. Der private Schlüssel wird ungeschützt gespeichert: Jeder, der eine Kopie davon erhält, kann ihn verwenden.
 
 Den Schlüssel ohne Passwort erzeugen?</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Die angehakten Schlüssel sind nicht die ausgewählten. Welche Schlüssel möchten Sie löschen?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>&amp;Angehakte Schlüssel</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Aus&amp;gewählte Schlüssel</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Möchten Sie diese %1 Schlüssel wirklich löschen? Jeder von ihnen ist unten aufgeführt.</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,22 @@
         <source>Signed file</source>
         <translation>Archivo firmado</translation>
     </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>No hay archivo de salida: indique en Salida el archivo que se debe escribir.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>La carpeta es de solo lectura</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -854,6 +870,14 @@ Save the data to a file?</source>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
         <translation>El mensaje indica un juego de caracteres desconocido aquí (%1); su texto se muestra como UTF-8.</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Reemplazar el archivo cifrado</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Este archivo contiene un mensaje cifrado. ¿Reemplazarlo por el texto descifrado?</translation>
     </message>
 </context>
 <context>
@@ -1479,13 +1503,6 @@ Débil -&gt; Fuerte</translation>
         <source>, with its secret key</source>
         <translation>, con su clave privada</translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>y %n clave más</numerusform>
-            <numerusform>y %n claves más</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Are you sure that you want to delete these keys?
 
@@ -1605,6 +1622,22 @@ Generate the key without a password?</source>
         <translation>No ha introducido ninguna contraseña. La clave privada se guardará sin protección: cualquiera que obtenga una copia podrá usarla.
 
 ¿Generar la clave sin contraseña?</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Las claves marcadas no son las seleccionadas. ¿Qué claves desea eliminar?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Claves &amp;marcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Claves &amp;seleccionadas</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>¿Seguro que desea eliminar estas %1 claves? Cada una de ellas figura abajo.</translation>
     </message>
 </context>
 <context>

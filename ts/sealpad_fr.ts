@@ -290,6 +290,22 @@
         <source>Signed file</source>
         <translation>Fichier signé</translation>
     </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Aucun fichier de sortie : indiquez sous Sortie le fichier à écrire.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>C'est un dossier</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Le dossier n'existe pas</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Le dossier est en lecture seule</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -854,6 +870,14 @@ Enregistrer les données dans un fichier ?</translation>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
         <translation>Le message indique un jeu de caractères inconnu ici (%1) ; son texte est affiché en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Remplacer le fichier chiffré</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Ce fichier contient un message chiffré. Le remplacer par le texte déchiffré ?</translation>
     </message>
 </context>
 <context>
@@ -1479,13 +1503,6 @@ Faible -&gt; Forte</translation>
         <source>, with its secret key</source>
         <translation>, avec sa clé privée</translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>et %n autre clé</numerusform>
-            <numerusform>et %n autres clés</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Are you sure that you want to delete these keys?
 
@@ -1605,6 +1622,22 @@ Generate the key without a password?</source>
         <translation>Vous n&apos;avez saisi aucun mot de passe. La clé privée sera enregistrée sans protection : toute personne qui en obtient une copie pourra l&apos;utiliser.
 
 Générer la clé sans mot de passe ?</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Les clés cochées ne sont pas les clés sélectionnées. Quelles clés voulez-vous supprimer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Clés &amp;cochées</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Clés &amp;sélectionnées</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 clés ? Chacune d'elles est listée ci-dessous.</translation>
     </message>
 </context>
 <context>

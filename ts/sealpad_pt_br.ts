@@ -290,6 +290,22 @@
         <source>Signed file</source>
         <translation>Arquivo assinado</translation>
     </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Não há arquivo de saída: informe em Saída o arquivo a ser gravado.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>É uma pasta</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>A pasta não existe</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>A pasta é somente leitura</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -854,6 +870,14 @@ Salvar os dados em um arquivo?</translation>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
         <translation>A mensagem indica um conjunto de caracteres desconhecido aqui (%1); o texto é exibido como UTF-8.</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Substituir o arquivo criptografado</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Este arquivo contém uma mensagem criptografada. Substituí-lo pelo texto descriptografado?</translation>
     </message>
 </context>
 <context>
@@ -1479,13 +1503,6 @@ Fraca -&gt; Forte</translation>
         <source>, with its secret key</source>
         <translation>, com a chave privada</translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>e mais %n chave</numerusform>
-            <numerusform>e mais %n chaves</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Are you sure that you want to delete these keys?
 
@@ -1605,6 +1622,22 @@ Generate the key without a password?</source>
         <translation>Você não digitou nenhuma senha. A chave privada será armazenada sem proteção: qualquer pessoa que obtiver uma cópia dela poderá usá-la.
 
 Gerar a chave sem senha?</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>As chaves marcadas não são as selecionadas. Quais chaves você deseja excluir?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Chaves &amp;marcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Chaves &amp;selecionadas</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Tem certeza de que deseja excluir estas %1 chaves? Cada uma delas está listada abaixo.</translation>
     </message>
 </context>
 <context>

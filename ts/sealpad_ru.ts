@@ -290,6 +290,22 @@
         <source>Signed file</source>
         <translation>Подписанный файл</translation>
     </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Выходной файл не указан: укажите в поле «Выходной файл», куда записать результат.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Такой папки нет</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Папка доступна только для чтения</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -855,6 +871,14 @@ Save the data to a file?</source>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
         <translation>В сообщении указана неизвестная кодировка (%1); его текст показан как UTF-8.</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Заменить зашифрованный файл</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>В этом файле зашифрованное сообщение. Заменить его расшифрованным текстом?</translation>
     </message>
 </context>
 <context>
@@ -1482,14 +1506,6 @@ Weak -&gt; Strong</source>
         <source>, with its secret key</source>
         <translation>, вместе с закрытым ключом</translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>и ещё %n ключ</numerusform>
-            <numerusform>и ещё %n ключа</numerusform>
-            <numerusform>и ещё %n ключей</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Are you sure that you want to delete these keys?
 
@@ -1609,6 +1625,22 @@ Generate the key without a password?</source>
         <translation>Вы не ввели пароль. Закрытый ключ будет храниться без защиты: любой, кто получит его копию, сможет им воспользоваться.
 
 Создать ключ без пароля?</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Отмеченные ключи не совпадают с выбранными. Какие ключи удалить?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>&amp;Отмеченные ключи</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>&amp;Выбранные ключи</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Удалить эти ключи (%1)? Каждый из них перечислен ниже.</translation>
     </message>
 </context>
 <context>
