@@ -223,10 +223,6 @@
         <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Nicht unterstützter Algorithmus</translation>
     </message>
@@ -305,6 +301,14 @@
     <message>
         <source>The folder is read-only</source>
         <translation>Der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Kein Empfänger ist angehakt: Haken Sie die Kästchen der Schlüssel der Empfänger an.</translation>
     </message>
 </context>
 <context>
@@ -678,10 +682,6 @@ Die Datei stattdessen als UTF-8 speichern?</translation>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Nicht unterstützter Algorithmus</translation>
     </message>
@@ -878,6 +878,18 @@ Die Daten in einer Datei speichern?</translation>
     <message>
         <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
         <translation>Diese Datei enthält eine verschlüsselte Nachricht. Soll sie durch den entschlüsselten Text ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Kein Empfänger ist angehakt: Haken Sie in der Schlüsselliste die Kästchen der Schlüssel der Empfänger an.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Es wird für die ausgewählten Schlüssel verschlüsselt.</translation>
     </message>
 </context>
 <context>
@@ -1496,10 +1508,6 @@ Schwach -&gt; Stark</translation>
         <translation>Kein Schlüssel ausgewählt</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Kein Schlüssel angehakt</translation>
-    </message>
-    <message>
         <source>, with its secret key</source>
         <translation>, mit privatem Schlüssel</translation>
     </message>
@@ -1538,10 +1546,6 @@ Fingerabdruck:
 %1
 
 Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Sie sie an einem sicheren Ort auf: Öffnen Sie die Details des Schlüssels (Schlüsseldetails anzeigen) und wählen Sie „Privaten Schlüssel exportieren“.</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Keine Schlüssel ausgewählt</translation>
     </message>
     <message>
         <source>Change Expir&amp;y Date...</source>
@@ -1638,6 +1642,26 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
         <translation>Möchten Sie diese %1 Schlüssel wirklich löschen? Jeder von ihnen ist unten aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Schlüssel exportieren</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu exportierenden Schlüssel an.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden exportiert.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu löschenden Schlüssel an.</translation>
     </message>
 </context>
 <context>

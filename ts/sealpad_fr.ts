@@ -223,10 +223,6 @@
         <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Aucune clé sélectionnée</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Algorithme non pris en charge</translation>
     </message>
@@ -296,15 +292,23 @@
     </message>
     <message>
         <source>It is a folder</source>
-        <translation>C'est un dossier</translation>
+        <translation>C&apos;est un dossier</translation>
     </message>
     <message>
         <source>No such folder</source>
-        <translation>Le dossier n'existe pas</translation>
+        <translation>Le dossier n&apos;existe pas</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
         <translation>Le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Aucun destinataire n'est coché : cochez les cases des clés des destinataires.</translation>
     </message>
 </context>
 <context>
@@ -678,10 +682,6 @@ Enregistrer plutôt le fichier en UTF-8 ?</translation>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Aucune clé sélectionnée</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Algorithme non pris en charge</translation>
     </message>
@@ -878,6 +878,18 @@ Enregistrer les données dans un fichier ?</translation>
     <message>
         <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
         <translation>Ce fichier contient un message chiffré. Le remplacer par le texte déchiffré ?</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Aucun destinataire n&apos;est coché : cochez dans la liste les cases des clés des destinataires.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : chiffrement pour les clés sélectionnées.</translation>
     </message>
 </context>
 <context>
@@ -1496,10 +1508,6 @@ Faible -&gt; Forte</translation>
         <translation>Aucune clé sélectionnée</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Aucune clé cochée</translation>
-    </message>
-    <message>
         <source>, with its secret key</source>
         <translation>, avec sa clé privée</translation>
     </message>
@@ -1538,10 +1546,6 @@ Empreinte :
 %1
 
 Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez les détails de la clé (Afficher les détails de la clé) et choisissez « Exporter la clé privée ».</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Aucune clé sélectionnée</translation>
     </message>
     <message>
         <source>Change Expir&amp;y Date...</source>
@@ -1637,7 +1641,27 @@ Générer la clé sans mot de passe ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
-        <translation>Voulez-vous vraiment supprimer ces %1 clés ? Chacune d'elles est listée ci-dessous.</translation>
+        <translation>Voulez-vous vraiment supprimer ces %1 clés ? Chacune d&apos;elles est listée ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Exporter des clés</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à exporter.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : export des clés sélectionnées.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : suppression des clés sélectionnées.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à supprimer.</translation>
     </message>
 </context>
 <context>

@@ -223,10 +223,6 @@
         <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Nenhuma chave selecionada</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Algoritmo não suportado</translation>
     </message>
@@ -305,6 +301,14 @@
     <message>
         <source>The folder is read-only</source>
         <translation>A pasta é somente leitura</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Nenhum destinatário está marcado: marque as caixas das chaves dos destinatários.</translation>
     </message>
 </context>
 <context>
@@ -678,10 +682,6 @@ Salvar o arquivo como UTF-8 em vez disso?</translation>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Nenhuma chave selecionada</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Algoritmo não suportado</translation>
     </message>
@@ -878,6 +878,18 @@ Salvar os dados em um arquivo?</translation>
     <message>
         <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
         <translation>Este arquivo contém uma mensagem criptografada. Substituí-lo pelo texto descriptografado?</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Nenhum destinatário está marcado: marque na lista as caixas das chaves dos destinatários.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Nenhuma chave está marcada: criptografando para as chaves selecionadas.</translation>
     </message>
 </context>
 <context>
@@ -1496,10 +1508,6 @@ Fraca -&gt; Forte</translation>
         <translation>Nenhuma chave selecionada</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Nenhuma chave marcada</translation>
-    </message>
-    <message>
         <source>, with its secret key</source>
         <translation>, com a chave privada</translation>
     </message>
@@ -1538,10 +1546,6 @@ Impressão digital:
 %1
 
 Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalhes da chave (Mostrar detalhes da chave) e escolha “Exportar chave privada”.</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Nenhuma chave selecionada</translation>
     </message>
     <message>
         <source>Change Expir&amp;y Date...</source>
@@ -1638,6 +1642,26 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
         <translation>Tem certeza de que deseja excluir estas %1 chaves? Cada uma delas está listada abaixo.</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Exportar chaves</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Nenhuma chave está marcada: marque as caixas das chaves a exportar.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Nenhuma chave está marcada: exportando as chaves selecionadas.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Nenhuma chave está marcada: excluindo as chaves selecionadas.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Nenhuma chave está marcada: marque as caixas das chaves a excluir.</translation>
     </message>
 </context>
 <context>

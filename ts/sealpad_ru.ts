@@ -223,10 +223,6 @@
         <translation>Файл %1 уже существует. Заменить его?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Ключ не выбран</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Неподдерживаемый алгоритм</translation>
     </message>
@@ -305,6 +301,14 @@
     <message>
         <source>The folder is read-only</source>
         <translation>Папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Не отмечен ни один получатель: отметьте флажки ключей получателей.</translation>
     </message>
 </context>
 <context>
@@ -679,10 +683,6 @@ Save the file as UTF-8 instead?</source>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Ключ не выбран</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Неподдерживаемый алгоритм</translation>
     </message>
@@ -879,6 +879,18 @@ Save the data to a file?</source>
     <message>
         <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
         <translation>В этом файле зашифрованное сообщение. Заменить его расшифрованным текстом?</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Не отмечен ни один получатель: отметьте в списке ключей флажки ключей получателей.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Ни один ключ не отмечен: шифрование для выбранных ключей.</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1511,6 @@ Weak -&gt; Strong</source>
         <translation>Нет выбранных ключей</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Нет отмеченных ключей</translation>
-    </message>
-    <message>
         <source>, with its secret key</source>
         <translation>, вместе с закрытым ключом</translation>
     </message>
@@ -1541,10 +1549,6 @@ Export a backup of its secret key and keep it in a safe place: open the key&apos
 %1
 
 Экспортируйте резервную копию закрытого ключа и храните её в надёжном месте: откройте свойства ключа (пункт «Свойства ключа») и выберите «Экспортировать закрытый ключ».</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Ключи не выбраны</translation>
     </message>
     <message>
         <source>Change Expir&amp;y Date...</source>
@@ -1641,6 +1645,26 @@ Generate the key without a password?</source>
     <message>
         <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
         <translation>Удалить эти ключи (%1)? Каждый из них перечислен ниже.</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Экспорт ключей</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Ни один ключ не отмечен: отметьте флажки ключей для экспорта.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Ни один ключ не отмечен: экспортируются выбранные ключи.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Ни один ключ не отмечен: удаляются выбранные ключи.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Ни один ключ не отмечен: отметьте флажки ключей для удаления.</translation>
     </message>
 </context>
 <context>

@@ -321,7 +321,8 @@ void FileEncryptionDialog::executeAction()
     } else if (encryptRadio->isChecked()) {
         const QList<Core::Key> ticked = keyList->checkedKeys();
         if (ticked.isEmpty()) {
-            QMessageBox::critical(this, tr("No Key Selected"), tr("No Key Selected"));
+            QMessageBox::warning(this, tr("Encrypt"),
+                                 tr("No recipient is ticked: tick the boxes of the recipients' keys."));
             return;
         }
         Core::Key signer;

@@ -775,10 +775,16 @@ void GpgWin::encryptAndSign()
 
 void GpgWin::startEncrypt(bool signing)
 {
-    const QList<Core::Key> ticked = keyList->checkedKeys();
+    QList<Core::Key> ticked = keyList->checkedKeys();
+    // A highlighted row is what the user points at when no box is ticked.
     if (ticked.isEmpty()) {
-        QMessageBox::critical(this, tr("No Key Selected"), tr("No Key Selected"));
-        return;
+        ticked = keyList->selectedKeys();
+        if (ticked.isEmpty()) {
+            QMessageBox::warning(this, tr("Encrypt"),
+                                 tr("No recipient is ticked: tick the boxes of the recipients' keys in the key list."));
+            return;
+        }
+        statusBar()->showMessage(tr("No key is ticked: encrypting for the selected keys."), 5000);
     }
     Core::Key signer;
     if (signing && !chooseSigner(&signer))

@@ -322,10 +322,15 @@ void KeyMgmt::importKeyFromClipboard()
 
 void KeyMgmt::exportChecked(bool toClipboard)
 {
-    const QStringList keyIds = keyList->getChecked();
+    QStringList keyIds = keyList->getChecked();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(this, tr("Export Keys Error"), tr("No Keys Selected"));
-        return;
+        keyIds = keyList->getSelected();
+        if (keyIds.isEmpty()) {
+            QMessageBox::warning(this, tr("Export Keys"),
+                                 tr("No key is ticked: tick the boxes of the keys to export."));
+            return;
+        }
+        statusBar()->showMessage(tr("No key is ticked: exporting the selected keys."), 5000);
     }
     auto *job = new Core::ExportJob(shared.engine, this);
     auto outcome = std::make_shared<Core::ExportResult>();
@@ -405,7 +410,11 @@ void KeyMgmt::deleteCheckedKeys()
         else if (box.clickedButton() != tickedButton)
             return;
     }
-    confirmAndDeleteKeys(keys, tr("No key ticked"));
+    if (keys.isEmpty() && !selected.isEmpty()) {
+        keys = selected;
+        statusBar()->showMessage(tr("No key is ticked: deleting the selected keys."), 5000);
+    }
+    confirmAndDeleteKeys(keys, tr("No key is ticked: tick the boxes of the keys to delete."));
 }
 
 void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &noKeyText)

@@ -177,7 +177,8 @@ private slots:
     void decryptPutsArmorOnNewLine();
     void decryptWithoutMessageKeepsText();
     void decryptOfBinaryPlainTextKeepsText();
-    void encryptWithNothingTickedKeepsText();
+    void encryptWithNothingTicked_data();
+    void encryptWithNothingTicked();
     void importListsKey_data();
     void importListsKey();
     void importOfUnreadableKeyFileSaysSo();
@@ -976,9 +977,21 @@ void TestEditor::decryptOfBinaryPlainTextKeepsText()
     QCOMPARE(edit->toPlainText(), QString::fromLatin1(armored));
 }
 
-void TestEditor::encryptWithNothingTickedKeepsText()
+void TestEditor::encryptWithNothingTicked_data()
 {
+    QTest::addColumn<QString>("selected"); // the key of the highlighted row, if any
+
+    QTest::newRow("nothing selected: the box, the text stays") << QString();
+    QTest::newRow("a row selected: encrypted for it") << BobId;
+}
+
+void TestEditor::encryptWithNothingTicked()
+{
+    QFETCH(QString, selected);
     typeText(edit, QStringLiteral("secret plan"));
+    if (!selected.isEmpty())
+        QVERIFY(selectKey(list, selected));
+    QSignalSpy status(window->statusBar(), &QStatusBar::messageChanged);
     ModalAnswerer answerer;
     bool waitCursor = true;
     answerer.queue([&waitCursor](QWidget *w) {
@@ -986,10 +999,23 @@ void TestEditor::encryptWithNothingTickedKeepsText()
         static_cast<QDialog *>(w)->reject();
     });
     action("encryptAction")->trigger();
-    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":No Key Selected")});
-    QVERIFY(!waitCursor);
-    QCOMPARE(edit->toPlainText(), QStringLiteral("secret plan"));
+    QVERIFY(waitForJobs());
     QVERIFY(!QApplication::overrideCursor());
+    if (selected.isEmpty()) {
+        QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Encrypt")});
+        QCOMPARE(answerer.seen.first().text,
+                 QStringLiteral("No recipient is ticked: tick the boxes of the recipients' keys in the key list."));
+        QVERIFY(!waitCursor);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("secret plan"));
+        return;
+    }
+    QVERIFY(answerer.seen.isEmpty());
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.first().value(0).toString(), QStringLiteral("No key is ticked: encrypting for the selected keys."));
+    const QByteArray message = edit->toPlainText().toLatin1();
+    QVERIFY(message.startsWith("-----BEGIN PGP MESSAGE-----"));
+    // Only the selected key's passphrase opens it.
+    QCOMPARE(gpgDecrypt(message, BobPassphrase), QByteArray("secret plan"));
 }
 
 void TestEditor::importListsKey_data()

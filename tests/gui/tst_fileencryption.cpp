@@ -637,7 +637,8 @@ void TestFileEncryption::noKeyTickedWritesNothing()
     });
     QVERIFY(openAfterOk);
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen.first().title, QStringLiteral("No Key Selected"));
+    QCOMPARE(seen.first().title, QStringLiteral("Encrypt"));
+    QCOMPARE(seen.first().text, QStringLiteral("No recipient is ticked: tick the boxes of the recipients' keys."));
     QCOMPARE(readFile(outputPath), QByteArray("old"));
 }
 

@@ -278,8 +278,12 @@ void TestKeyMgmt::deleteKeys_data()
                                                    << int(QMessageBox::No) << q << question({bob}, false) << all;
     QTest::newRow("ticked, Enter") << false << QStringList{BobId, CarolId} << QStringList() << none << PressEnter << q
                                    << question({bob, carol}, false) << all;
-    QTest::newRow("nothing checked") << false << QStringList() << QStringList{AliceId} << none << int(QMessageBox::Ok)
-                                     << QStringLiteral("information") << QStringLiteral("No key ticked") << all;
+    QTest::newRow("nothing ticked, selected deleted")
+        << false << QStringList() << QStringList{CarolId} << none << int(QMessageBox::Yes) << q
+        << question({carol}, false) << QStringList{AliceId, BobId, DaveId};
+    QTest::newRow("nothing ticked or selected")
+        << false << QStringList() << QStringList() << none << int(QMessageBox::Ok) << QStringLiteral("information")
+        << QStringLiteral("No key is ticked: tick the boxes of the keys to delete.") << all;
     QTest::newRow("selected, yes") << true << QStringList{BobId} << QStringList{CarolId, DaveId} << none
                                    << int(QMessageBox::Yes) << q << question({carol, dave}, false)
                                    << QStringList{AliceId, BobId};
@@ -381,7 +385,8 @@ void TestKeyMgmt::exportWithNothingTicked()
         QVERIFY(waitForJobs());
         // Only the message, no save dialog.
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().title, QStringLiteral("Export Keys Error"));
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Export Keys"));
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("No key is ticked: tick the boxes of the keys to export."));
         QCOMPARE(answerer.pending(), 1);
         QVERIFY(!QFile::exists(target));
     }
@@ -391,8 +396,18 @@ void TestKeyMgmt::exportWithNothingTicked()
     action("exportToClipboardAction")->trigger();
     QVERIFY(waitForJobs());
     QCOMPARE(again.seen.size(), 1);
-    QCOMPARE(again.seen.first().title, QStringLiteral("Export Keys Error"));
+    QCOMPARE(again.seen.first().title, QStringLiteral("Export Keys"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+
+    // A selected row stands in for the ticks, after the status line says so.
+    QVERIFY(selectKey(list(), CarolId));
+    QSignalSpy status(mgmt->statusBar(), &QStatusBar::messageChanged);
+    action("exportToClipboardAction")->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(again.seen.size(), 1);
+    QCOMPARE(armoredKeyIds(QApplication::clipboard()->text().toLatin1()), QStringList{CarolId});
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.first().value(0).toString(), QStringLiteral("No key is ticked: exporting the selected keys."));
 }
 
 void TestKeyMgmt::exportToFileAndClipboard()
