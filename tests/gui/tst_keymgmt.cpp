@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
 
@@ -116,6 +117,7 @@ private slots:
 
     void deleteKeys_data();
     void deleteKeys();
+    void deleteOfManyKeysNamesEveryOne();
     void exportWithNothingTicked();
     void exportToFileAndClipboard();
     void importFromFile();
@@ -339,8 +341,13 @@ void TestKeyMgmt::deleteKeys()
     }
     if (choice != QLatin1String("Enter"))
         answerer.queue(pressButton(answer, &look));
+    QSignalSpy status(mgmt->statusBar(), &QStatusBar::messageChanged);
     command->trigger();
     QVERIFY(waitForJobs());
+    // Delete Checked with nothing ticked takes the selected rows, and says so.
+    const bool selectionTaken = !fromContextMenu && ticked.isEmpty() && !selected.isEmpty();
+    QCOMPARE(statusMessages(status).contains(QStringLiteral("No key is ticked: deleting the selected keys.")),
+             selectionTaken);
 
     // Ticks and a selection that differ: first the question which keys are meant.
     if (!choice.isEmpty()) {
@@ -368,6 +375,42 @@ void TestKeyMgmt::deleteKeys()
     QStringList listed = listedIds(list());
     listed.sort();
     QCOMPARE(listed, remaining);
+}
+
+// More keys than the box's text holds: each one is still named, in details shown open.
+void TestKeyMgmt::deleteOfManyKeysNamesEveryOne()
+{
+    QStringList ids{AliceId, BobId, CarolId, DaveId};
+    for (int i = 0; i < 9; ++i)
+        ids.append(makeKey(QStringLiteral("Key %1 <key%1@example.org>").arg(i)).right(16));
+    model->reload();
+    QVERIFY(waitForJobs());
+    createWindow();
+    mgmt->show();
+    tick(ids);
+    ModalAnswerer answerer;
+    QString details;
+    bool detailsShown = false;
+    answerer.queue([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        details = box->detailedText();
+        const auto *area = box->findChild<QTextEdit *>();
+        detailsShown = area && area->isVisible();
+        box->button(QMessageBox::No)->click();
+    });
+    action("deleteCheckedAction")->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Are you sure that you want to delete these 13 keys? Each of them is listed below.\n\n"
+                            "Secret keys are deleted too and cannot be recovered without a backup.\n\n"
+                            "The action can not be undone."));
+    QVERIFY(detailsShown);
+    const QStringList lines = details.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), ids.size());
+    for (const QString &id : std::as_const(ids))
+        QVERIFY2(details.contains(QLatin1Char('(') + id + QLatin1Char(')')), qPrintable(id));
+    QCOMPARE(keyIdsInDb().size(), ids.size());
 }
 
 void TestKeyMgmt::exportWithNothingTicked()
