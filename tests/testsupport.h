@@ -94,6 +94,7 @@ public:
     void queueButton(int standardButton); // a QMessageBox or QDialogButtonBox button
     void queueText(const QString &text);  // a QInputDialog: type and confirm
     void queueReject();                   // Cancel / Escape
+    void queueKey(int key);               // a key pressed where the window has its focus
     void queueFile(const QString &path);  // a QFileDialog: choose and accept
 
     QList<Seen> seen;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QtTest>
 
 namespace TestSupport {
 
@@ -64,6 +65,14 @@ void ModalAnswerer::queueReject()
     queue([](QWidget *w) {
         if (auto *dialog = qobject_cast<QDialog *>(w))
             dialog->reject();
+    });
+}
+
+void ModalAnswerer::queueKey(int key)
+{
+    queue([key](QWidget *w) {
+        QWidget *target = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(target, Qt::Key(key));
     });
 }
 

@@ -223,10 +223,6 @@
         <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Nicht unterstützter Algorithmus</translation>
     </message>
@@ -289,6 +285,30 @@
     <message>
         <source>Signed file</source>
         <translation>Signierte Datei</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Kein Empfänger ist angehakt: Haken Sie die Kästchen der Schlüssel der Empfänger an.</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Es ist keine Ausgabedatei angegeben: Geben Sie unter Ausgabe die Datei an, in die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Der Ordner ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -654,10 +674,6 @@ Die Datei stattdessen als UTF-8 speichern?</translation>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Nicht unterstützter Algorithmus</translation>
     </message>
@@ -842,6 +858,26 @@ Die Daten in einer Datei speichern?</translation>
     <message>
         <source>Show the user guide</source>
         <translation>Das Benutzerhandbuch anzeigen</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Verschlüsselte Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Diese Datei enthält eine verschlüsselte Nachricht. Soll sie durch den entschlüsselten Text ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Kein Empfänger ist angehakt: Haken Sie in der Schlüsselliste die Kästchen der Schlüssel der Empfänger an.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Es wird für die ausgewählten Schlüssel verschlüsselt.</translation>
     </message>
 </context>
 <context>
@@ -1527,19 +1563,8 @@ Schwach -&gt; Stark</translation>
         <translation>Kein Schlüssel ausgewählt</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Kein Schlüssel angehakt</translation>
-    </message>
-    <message>
         <source>, with its secret key</source>
         <translation>, mit privatem Schlüssel</translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>und %n weiterer Schlüssel</numerusform>
-            <numerusform>und %n weitere Schlüssel</numerusform>
-        </translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these keys?
@@ -1576,10 +1601,6 @@ Fingerabdruck:
 %1
 
 Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Sie sie an einem sicheren Ort auf: Öffnen Sie die Details des Schlüssels (Schlüsseldetails anzeigen) und wählen Sie „Privaten Schlüssel exportieren“.</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Keine Schlüssel ausgewählt</translation>
     </message>
     <message>
         <source>Change Expir&amp;y Date...</source>
@@ -1660,6 +1681,42 @@ Generate the key without a password?</source>
         <translation>Sie haben kein Passwort eingegeben. Der private Schlüssel wird ungeschützt gespeichert: Jeder, der eine Kopie davon erhält, kann ihn verwenden.
 
 Den Schlüssel ohne Passwort erzeugen?</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Schlüssel exportieren</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu exportierenden Schlüssel an.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden exportiert.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Die angehakten Schlüssel sind nicht die ausgewählten. Welche Schlüssel möchten Sie löschen?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>&amp;Angehakte Schlüssel</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Aus&amp;gewählte Schlüssel</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu löschenden Schlüssel an.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Möchten Sie diese %1 Schlüssel wirklich löschen? Jeder von ihnen ist unten aufgeführt.</translation>
     </message>
 </context>
 <context>

@@ -223,10 +223,6 @@
         <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Ninguna clave seleccionada</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Algoritmo no admitido</translation>
     </message>
@@ -289,6 +285,30 @@
     <message>
         <source>Signed file</source>
         <translation>Archivo firmado</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>No hay ningún destinatario marcado: marque las casillas de las claves de los destinatarios.</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>No hay archivo de salida: indique en Salida el archivo que se debe escribir.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>La carpeta es de solo lectura</translation>
     </message>
 </context>
 <context>
@@ -654,10 +674,6 @@ Save the file as UTF-8 instead?</source>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Ninguna clave seleccionada</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Algoritmo no admitido</translation>
     </message>
@@ -842,6 +858,26 @@ Save the data to a file?</source>
     <message>
         <source>Show the user guide</source>
         <translation>Mostrar la guía del usuario</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Reemplazar el archivo cifrado</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Este archivo contiene un mensaje cifrado. ¿Reemplazarlo por el texto descifrado?</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>No hay ningún destinatario marcado: marque en la lista las casillas de las claves de los destinatarios.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>No hay ninguna clave marcada: se cifra para las claves seleccionadas.</translation>
     </message>
 </context>
 <context>
@@ -1527,19 +1563,8 @@ Débil -&gt; Fuerte</translation>
         <translation>Ninguna clave seleccionada</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Ninguna clave marcada</translation>
-    </message>
-    <message>
         <source>, with its secret key</source>
         <translation>, con su clave privada</translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>y %n clave más</numerusform>
-            <numerusform>y %n claves más</numerusform>
-        </translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these keys?
@@ -1576,10 +1601,6 @@ Huella digital:
 %1
 
 Exporte una copia de seguridad de su clave privada y guárdela en un lugar seguro: abra los detalles de la clave (Mostrar detalles de la clave) y elija «Exportar clave privada».</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Ninguna clave seleccionada</translation>
     </message>
     <message>
         <source>Change Expir&amp;y Date...</source>
@@ -1660,6 +1681,42 @@ Generate the key without a password?</source>
         <translation>No ha introducido ninguna contraseña. La clave privada se guardará sin protección: cualquiera que obtenga una copia podrá usarla.
 
 ¿Generar la clave sin contraseña?</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Exportar claves</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>No hay ninguna clave marcada: marque las casillas de las claves que desea exportar.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>No hay ninguna clave marcada: se exportan las claves seleccionadas.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Las claves marcadas no son las seleccionadas. ¿Qué claves desea eliminar?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Claves &amp;marcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Claves &amp;seleccionadas</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>No hay ninguna clave marcada: se eliminan las claves seleccionadas.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>No hay ninguna clave marcada: marque las casillas de las claves que desea eliminar.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>¿Seguro que desea eliminar estas %1 claves? Cada una de ellas figura abajo.</translation>
     </message>
 </context>
 <context>

@@ -223,10 +223,6 @@
         <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Aucune clé sélectionnée</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Algorithme non pris en charge</translation>
     </message>
@@ -289,6 +285,30 @@
     <message>
         <source>Signed file</source>
         <translation>Fichier signé</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Aucun destinataire n&apos;est coché : cochez les cases des clés des destinataires.</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Aucun fichier de sortie : indiquez sous Sortie le fichier à écrire.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Le dossier est en lecture seule</translation>
     </message>
 </context>
 <context>
@@ -654,10 +674,6 @@ Enregistrer plutôt le fichier en UTF-8 ?</translation>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Aucune clé sélectionnée</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Algorithme non pris en charge</translation>
     </message>
@@ -842,6 +858,26 @@ Enregistrer les données dans un fichier ?</translation>
     <message>
         <source>Show the user guide</source>
         <translation>Afficher le guide d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Remplacer le fichier chiffré</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Ce fichier contient un message chiffré. Le remplacer par le texte déchiffré ?</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Aucun destinataire n&apos;est coché : cochez dans la liste les cases des clés des destinataires.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : chiffrement pour les clés sélectionnées.</translation>
     </message>
 </context>
 <context>
@@ -1527,19 +1563,8 @@ Faible -&gt; Forte</translation>
         <translation>Aucune clé sélectionnée</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Aucune clé cochée</translation>
-    </message>
-    <message>
         <source>, with its secret key</source>
         <translation>, avec sa clé privée</translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>et %n autre clé</numerusform>
-            <numerusform>et %n autres clés</numerusform>
-        </translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these keys?
@@ -1576,10 +1601,6 @@ Empreinte :
 %1
 
 Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez les détails de la clé (Afficher les détails de la clé) et choisissez « Exporter la clé privée ».</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Aucune clé sélectionnée</translation>
     </message>
     <message>
         <source>Change Expir&amp;y Date...</source>
@@ -1660,6 +1681,42 @@ Generate the key without a password?</source>
         <translation>Vous n&apos;avez saisi aucun mot de passe. La clé privée sera enregistrée sans protection : toute personne qui en obtient une copie pourra l&apos;utiliser.
 
 Générer la clé sans mot de passe ?</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Exporter des clés</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à exporter.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : export des clés sélectionnées.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Les clés cochées ne sont pas les clés sélectionnées. Quelles clés voulez-vous supprimer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Clés &amp;cochées</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Clés &amp;sélectionnées</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : suppression des clés sélectionnées.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à supprimer.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 clés ? Chacune d&apos;elles est listée ci-dessous.</translation>
     </message>
 </context>
 <context>

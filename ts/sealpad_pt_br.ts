@@ -223,10 +223,6 @@
         <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Nenhuma chave selecionada</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Algoritmo não suportado</translation>
     </message>
@@ -289,6 +285,30 @@
     <message>
         <source>Signed file</source>
         <translation>Arquivo assinado</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Nenhum destinatário está marcado: marque as caixas das chaves dos destinatários.</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Não há arquivo de saída: informe em Saída o arquivo a ser gravado.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>É uma pasta</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>A pasta não existe</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>A pasta é somente leitura</translation>
     </message>
 </context>
 <context>
@@ -654,10 +674,6 @@ Salvar o arquivo como UTF-8 em vez disso?</translation>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Nenhuma chave selecionada</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Algoritmo não suportado</translation>
     </message>
@@ -842,6 +858,26 @@ Salvar os dados em um arquivo?</translation>
     <message>
         <source>Show the user guide</source>
         <translation>Mostrar o guia do usuário</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Substituir o arquivo criptografado</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Este arquivo contém uma mensagem criptografada. Substituí-lo pelo texto descriptografado?</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Nenhum destinatário está marcado: marque na lista as caixas das chaves dos destinatários.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Nenhuma chave está marcada: criptografando para as chaves selecionadas.</translation>
     </message>
 </context>
 <context>
@@ -1527,19 +1563,8 @@ Fraca -&gt; Forte</translation>
         <translation>Nenhuma chave selecionada</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Nenhuma chave marcada</translation>
-    </message>
-    <message>
         <source>, with its secret key</source>
         <translation>, com a chave privada</translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>e mais %n chave</numerusform>
-            <numerusform>e mais %n chaves</numerusform>
-        </translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these keys?
@@ -1576,10 +1601,6 @@ Impressão digital:
 %1
 
 Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalhes da chave (Mostrar detalhes da chave) e escolha “Exportar chave privada”.</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Nenhuma chave selecionada</translation>
     </message>
     <message>
         <source>Change Expir&amp;y Date...</source>
@@ -1660,6 +1681,42 @@ Generate the key without a password?</source>
         <translation>Você não digitou nenhuma senha. A chave privada será armazenada sem proteção: qualquer pessoa que obtiver uma cópia dela poderá usá-la.
 
 Gerar a chave sem senha?</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Exportar chaves</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Nenhuma chave está marcada: marque as caixas das chaves a exportar.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Nenhuma chave está marcada: exportando as chaves selecionadas.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>As chaves marcadas não são as selecionadas. Quais chaves você deseja excluir?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Chaves &amp;marcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Chaves &amp;selecionadas</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Nenhuma chave está marcada: excluindo as chaves selecionadas.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Nenhuma chave está marcada: marque as caixas das chaves a excluir.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Tem certeza de que deseja excluir estas %1 chaves? Cada uma delas está listada abaixo.</translation>
     </message>
 </context>
 <context>

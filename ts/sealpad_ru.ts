@@ -223,10 +223,6 @@
         <translation>Файл %1 уже существует. Заменить его?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Ключ не выбран</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Неподдерживаемый алгоритм</translation>
     </message>
@@ -289,6 +285,30 @@
     <message>
         <source>Signed file</source>
         <translation>Подписанный файл</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Не отмечен ни один получатель: отметьте флажки ключей получателей.</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Выходной файл не указан: укажите в поле «Выходной файл», куда записать результат.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Такой папки нет</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Папка доступна только для чтения</translation>
     </message>
 </context>
 <context>
@@ -655,10 +675,6 @@ Save the file as UTF-8 instead?</source>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Ключ не выбран</translation>
-    </message>
-    <message>
         <source>Unsupported algorithm</source>
         <translation>Неподдерживаемый алгоритм</translation>
     </message>
@@ -843,6 +859,26 @@ Save the data to a file?</source>
     <message>
         <source>Show the user guide</source>
         <translation>Показать руководство пользователя</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Заменить зашифрованный файл</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>В этом файле зашифрованное сообщение. Заменить его расшифрованным текстом?</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Не отмечен ни один получатель: отметьте в списке ключей флажки ключей получателей.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Ни один ключ не отмечен: шифрование для выбранных ключей.</translation>
     </message>
 </context>
 <context>
@@ -1530,20 +1566,8 @@ Weak -&gt; Strong</source>
         <translation>Нет выбранных ключей</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Нет отмеченных ключей</translation>
-    </message>
-    <message>
         <source>, with its secret key</source>
         <translation>, вместе с закрытым ключом</translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>и ещё %n ключ</numerusform>
-            <numerusform>и ещё %n ключа</numerusform>
-            <numerusform>и ещё %n ключей</numerusform>
-        </translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these keys?
@@ -1580,10 +1604,6 @@ Export a backup of its secret key and keep it in a safe place: open the key&apos
 %1
 
 Экспортируйте резервную копию закрытого ключа и храните её в надёжном месте: откройте свойства ключа (пункт «Свойства ключа») и выберите «Экспортировать закрытый ключ».</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Ключи не выбраны</translation>
     </message>
     <message>
         <source>Change Expir&amp;y Date...</source>
@@ -1664,6 +1684,42 @@ Generate the key without a password?</source>
         <translation>Вы не ввели пароль. Закрытый ключ будет храниться без защиты: любой, кто получит его копию, сможет им воспользоваться.
 
 Создать ключ без пароля?</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Экспорт ключей</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Ни один ключ не отмечен: отметьте флажки ключей для экспорта.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Ни один ключ не отмечен: экспортируются выбранные ключи.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Отмеченные ключи не совпадают с выбранными. Какие ключи удалить?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>&amp;Отмеченные ключи</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>&amp;Выбранные ключи</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Ни один ключ не отмечен: удаляются выбранные ключи.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Ни один ключ не отмечен: отметьте флажки ключей для удаления.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Удалить эти ключи (%1)? Каждый из них перечислен ниже.</translation>
     </message>
 </context>
 <context>

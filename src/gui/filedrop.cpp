@@ -33,7 +33,16 @@ QStringList localFiles(const QMimeData *mime)
     return paths;
 }
 
-bool looksLikeText(const QByteArray &head)
+} // namespace
+
+FileDrop::FileDrop(QWidget *target, std::function<void(const QStringList &)> onDrop)
+    : QObject(target), handler(std::move(onDrop))
+{
+    target->setAcceptDrops(true);
+    target->installEventFilter(this);
+}
+
+bool FileDrop::looksLikeText(const QByteArray &head)
 {
     // A byte order mark says text even with zero bytes (UTF-16, UTF-32).
     if (head.startsWith("\xEF\xBB\xBF") || head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
@@ -49,13 +58,27 @@ bool looksLikeText(const QByteArray &head)
     return controls * 100 <= head.size();
 }
 
-} // namespace
-
-FileDrop::FileDrop(QWidget *target, std::function<void(const QStringList &)> onDrop)
-    : QObject(target), handler(std::move(onDrop))
+bool FileDrop::startsEncryptedMessage(const QByteArray &head)
 {
-    target->setAcceptDrops(true);
-    target->installEventFilter(this);
+    // The first packet's tag, in the old or the new packet format: a public-key (1) or a
+    // symmetric-key (3) encrypted session key starts an encrypted message.
+    if (head.isEmpty() || !(head.at(0) & 0x80))
+        return false;
+    const char first = head.at(0);
+    const int tag = (first & 0x40) ? (first & 0x3f) : ((first >> 2) & 0x0f);
+    return tag == 1 || tag == 3;
+}
+
+bool FileDrop::holdsEncryptedMessage(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(Head);
+    if (startsEncryptedMessage(head))
+        return true;
+    const qsizetype armor = head.indexOf("-----BEGIN PGP MESSAGE-----");
+    return armor >= 0 && (armor == 0 || head.at(armor - 1) == '\n');
 }
 
 FileDrop::Kind FileDrop::kindOf(const QString &path)

@@ -28,6 +28,13 @@ public:
 
     // What a dropped file is, from its first bytes.
     static Kind kindOf(const QString &path);
+    // The bytes have no zero byte and few control characters (a byte order mark allows zero
+    // bytes).
+    static bool looksLikeText(const QByteArray &bytes);
+    // The bytes start with an encrypted OpenPGP message in binary form.
+    static bool startsEncryptedMessage(const QByteArray &head);
+    // The file starts with an encrypted OpenPGP message, binary, or holds an armored one.
+    static bool holdsEncryptedMessage(const QString &path);
     // The bytes of dropped key files, armored or binary, joined for one import; a file that
     // cannot be read is named in a box over `parent`.
     static QByteArray readKeyFiles(const QStringList &paths, QWidget *parent);

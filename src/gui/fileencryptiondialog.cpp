@@ -77,6 +77,9 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     inputFileEdit = new QLineEdit();
     inputFileEdit->setObjectName(QStringLiteral("inputFileEdit"));
     inputLabel->setBuddy(inputFileEdit);
+    // A typed input gets an output proposed as a chosen one does.
+    connect(inputFileEdit, &QLineEdit::textEdited, this,
+            [this](const QString &path) { proposeOutputFile(path, true); });
     QPushButton *inputBrowse = new QPushButton(QStringLiteral("..."));
     inputBrowse->setObjectName(QStringLiteral("inputBrowseButton"));
     connect(inputBrowse, &QPushButton::clicked, this, &FileEncryptionDialog::selectInputFile);
@@ -202,15 +205,8 @@ void FileEncryptionDialog::setInputFile(const QString &path)
     bool openPgp = path.endsWith(QStringLiteral(".gpg"), Qt::CaseInsensitive) ||
                    path.endsWith(QStringLiteral(".pgp"), Qt::CaseInsensitive);
     QFile file(path);
-    if (!openPgp && file.open(QIODevice::ReadOnly)) {
-        // The first packet's tag, in the old or the new packet format: a public-key (1) or a
-        // symmetric-key (3) encrypted session key starts an encrypted message.
-        char first = 0;
-        if (file.getChar(&first) && (first & 0x80)) {
-            const int tag = (first & 0x40) ? (first & 0x3f) : ((first >> 2) & 0x0f);
-            openPgp = tag == 1 || tag == 3;
-        }
-    }
+    if (!openPgp && file.open(QIODevice::ReadOnly))
+        openPgp = FileDrop::startsEncryptedMessage(file.read(1));
     if (openPgp) {
         decryptRadio->setChecked(true);
         hideKeyList();
@@ -223,14 +219,20 @@ void FileEncryptionDialog::setInputFile(const QString &path)
     proposeOutputFile(path);
 }
 
-void FileEncryptionDialog::proposeOutputFile(const QString &path)
+void FileEncryptionDialog::proposeOutputFile(const QString &path, bool typed)
 {
-    if (path.isEmpty() || !outputFileEdit->text().isEmpty())
+    // An output the user wrote stays; one proposed for an earlier input follows the input.
+    if (!outputFileEdit->text().isEmpty() && outputFileEdit->text() != proposedOutput)
+        return;
+    outputFileEdit->clear();
+    proposedOutput.clear();
+    if (path.isEmpty())
         return;
     if (verifyRadio->isChecked()) {
         // The signature, or the file it signs with the signature beside it.
         QString signedFile = signedFileOf(path);
-        if (signedFile.isEmpty()) {
+        // The input is not changed under the user's typing.
+        if (signedFile.isEmpty() && !typed) {
             for (const QString &ending : {QStringLiteral(".asc"), QStringLiteral(".sig")}) {
                 if (QFileInfo::exists(path + ending)) {
                     inputFileEdit->setText(path + ending);
@@ -247,6 +249,7 @@ void FileEncryptionDialog::proposeOutputFile(const QString &path)
         outputFileEdit->setText(path.left(path.size() - 4));
     else
         outputFileEdit->setText(path + QStringLiteral(".out"));
+    proposedOutput = outputFileEdit->text();
 }
 
 void FileEncryptionDialog::selectOutputFile()
@@ -275,6 +278,9 @@ void FileEncryptionDialog::executeAction()
     const QString inputPath = inputFileEdit->text();
     const QString outputPath = outputFileEdit->text();
     signatureBar->dismiss();
+    // Said before GnuPG reads a byte: a large file would go through all of it first.
+    if (!verifyRadio->isChecked() && !outputWritable(outputPath))
+        return;
     if (signRadio->isChecked()) {
         Core::Key signer;
         if (!signerFor(&signer) || !mayReplace(outputPath))
@@ -315,7 +321,8 @@ void FileEncryptionDialog::executeAction()
     } else if (encryptRadio->isChecked()) {
         const QList<Core::Key> ticked = keyList->checkedKeys();
         if (ticked.isEmpty()) {
-            QMessageBox::critical(this, tr("No Key Selected"), tr("No Key Selected"));
+            QMessageBox::warning(this, tr("Encrypt"),
+                                 tr("No recipient is ticked: tick the boxes of the recipients' keys."));
             return;
         }
         Core::Key signer;
@@ -373,9 +380,34 @@ void FileEncryptionDialog::executeAction()
     }
 }
 
+bool FileEncryptionDialog::outputWritable(const QString &outputPath)
+{
+    if (outputPath.isEmpty()) {
+        QMessageBox::warning(this, tr("Encrypt / Decrypt File"),
+                             tr("There is no output file: enter the file to write to under Output."));
+        return false;
+    }
+    // The output is written beside its place and renamed into it: its folder must take a file.
+    const QFileInfo info(outputPath);
+    const QFileInfo folder(info.absolutePath());
+    QString reason;
+    if (info.isDir())
+        reason = tr("It is a folder");
+    else if (!folder.isDir())
+        reason = tr("No such folder");
+    else if (!folder.isWritable())
+        reason = tr("The folder is read-only");
+    if (reason.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("File"), tr("Cannot write file %1:\n%2.").arg(outputPath, reason),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return false;
+}
+
 bool FileEncryptionDialog::mayReplace(const QString &outputPath)
 {
-    // A folder is never replaced: the job reports that it cannot write there.
     const QFileInfo info(outputPath);
     if (outputPath.isEmpty() || !info.exists() || info.isDir())
         return true;

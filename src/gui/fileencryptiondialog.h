@@ -60,7 +60,11 @@ private:
     SignatureBar *signatureBar;
     // Asks before an existing output file is replaced; false keeps it.
     bool mayReplace(const QString &outputPath);
-    void proposeOutputFile(const QString &inputPath);
+    // False after a box that says why the output cannot be written (none given, a folder, a
+    // folder that does not exist or is read-only).
+    bool outputWritable(const QString &outputPath);
+    // `typed`: the user is typing the input, which is then never changed here.
+    void proposeOutputFile(const QString &inputPath, bool typed = false);
     void startJob(Core::Job *started);
     void finishJob(const Core::Result &result, const QString &outputPath, const QString &details = QString());
     // False after a box that says why not.
@@ -72,4 +76,6 @@ private:
     QDialogButtonBox *buttonBox;
     QProgressBar *progressBar;
     QPointer<Core::Job> job;
+    // The output the dialog last proposed; any other text in the field is the user's.
+    QString proposedOutput;
 };

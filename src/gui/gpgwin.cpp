@@ -506,7 +506,23 @@ void GpgWin::loadFile(const QString &fileName)
     {
         BusyCursor busy;
         QString text;
-        fileEncoding = TextEncoding::detect(bytes, &text);
+        const TextEncoding encoding = TextEncoding::detect(bytes, &text);
+        // Binary data would load as Latin-1 garbage and a save would corrupt it: it goes to the
+        // file dialog as a drop does, once the window is up (a file named on the command line
+        // comes before it shows).
+        if (text.contains(QChar(0)) ||
+            (encoding.encoding() == QStringConverter::Latin1 && !FileDrop::looksLikeText(bytes))) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, fileName] {
+                    FileEncryptionDialog dialog(shared, this);
+                    dialog.setInputFile(fileName);
+                    dialog.exec();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        fileEncoding = encoding;
         bytes.clear();
         // Line ends become LF, and saving writes LF: a CR goes, as a text-mode read drops it.
         text.remove(QLatin1Char('\r'));
@@ -536,6 +552,15 @@ bool GpgWin::writeToFile(const QString &fileName)
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     TextEncoding encoding = fileEncoding;
     // Characters the file's encoding has no code for would be saved as question marks.
+    // The decrypted text of a message does not quietly take the message's place.
+    if (FileDrop::holdsEncryptedMessage(fileName) && !text.contains(QLatin1String("-----BEGIN PGP MESSAGE-----"))) {
+        QMessageBox box(QMessageBox::Warning, tr("Replace Encrypted File"),
+                        tr("This file holds an encrypted message. Replace it with the decrypted text?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+    }
     if (!encoding.canEncode(text)) {
         const QMessageBox::StandardButton answer =
             QMessageBox::question(this, tr("File"),
@@ -557,6 +582,7 @@ bool GpgWin::writeToFile(const QString &fileName)
         return false;
     }
     fileEncoding = encoding;
+    setCurrentFile(fileName);
     statusBar()->showMessage(tr("Saved '%1'").arg(fileName), 2000);
     return true;
 }
@@ -730,10 +756,16 @@ void GpgWin::encryptAndSign()
 
 void GpgWin::startEncrypt(bool signing)
 {
-    const QList<Core::Key> ticked = keyList->checkedKeys();
+    QList<Core::Key> ticked = keyList->checkedKeys();
+    // A highlighted row is what the user points at when no box is ticked.
     if (ticked.isEmpty()) {
-        QMessageBox::critical(this, tr("No Key Selected"), tr("No Key Selected"));
-        return;
+        ticked = keyList->selectedKeys();
+        if (ticked.isEmpty()) {
+            QMessageBox::warning(this, tr("Encrypt"),
+                                 tr("No recipient is ticked: tick the boxes of the recipients' keys in the key list."));
+            return;
+        }
+        statusBar()->showMessage(tr("No key is ticked: encrypting for the selected keys."), 5000);
     }
     Core::Key signer;
     if (signing && !chooseSigner(&signer))
@@ -852,6 +884,15 @@ void GpgWin::decrypt()
         }
         const QList<Core::Signature> signatures = result.signatures;
         const auto showBar = [this, signatures] { signatureBar->showSignatures(signatures); };
+        // The decrypted text is a new document, saved nowhere: Save asks for a name. Undo
+        // brings the message back but leaves it untitled, so nothing is written over the
+        // encrypted file without the user naming it.
+        const auto showDecrypted = [this, showBar] {
+            setCurrentFile(QString());
+            fileEncoding = TextEncoding();
+            edit->document()->setModified(true);
+            showBar();
+        };
         if (result.binary && !(splitMime && MimeMessage::isMime(result.output))) {
             showBar();
             offerBinarySave(result.output);
@@ -862,10 +903,10 @@ void GpgWin::decrypt()
             return;
         }
         if (result.text.isEmpty()) {
-            if (!parseMime(result.output, showBar))
-                replaceText(QString::fromUtf8(Core::upToNul(result.output)), showBar);
+            if (!parseMime(result.output, showDecrypted))
+                replaceText(QString::fromUtf8(Core::upToNul(result.output)), showDecrypted);
         } else {
-            replaceText(result.text, showBar);
+            replaceText(result.text, showDecrypted);
         }
     });
     if (!startJob(job, tr("Decrypting...")))

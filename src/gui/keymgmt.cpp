@@ -21,6 +21,7 @@
 #include "visibletext.h"
 #include "windowplacement.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -321,10 +322,15 @@ void KeyMgmt::importKeyFromClipboard()
 
 void KeyMgmt::exportChecked(bool toClipboard)
 {
-    const QStringList keyIds = keyList->getChecked();
+    QStringList keyIds = keyList->getChecked();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(this, tr("Export Keys Error"), tr("No Keys Selected"));
-        return;
+        keyIds = keyList->getSelected();
+        if (keyIds.isEmpty()) {
+            QMessageBox::warning(this, tr("Export Keys"),
+                                 tr("No key is ticked: tick the boxes of the keys to export."));
+            return;
+        }
+        statusBar()->showMessage(tr("No key is ticked: exporting the selected keys."), 5000);
     }
     auto *job = new Core::ExportJob(shared.engine, this);
     auto outcome = std::make_shared<Core::ExportResult>();
@@ -381,7 +387,34 @@ void KeyMgmt::deleteSelectedKeys()
 
 void KeyMgmt::deleteCheckedKeys()
 {
-    confirmAndDeleteKeys(keyList->checkedKeys(), tr("No key ticked"));
+    QList<Core::Key> keys = keyList->checkedKeys();
+    const QList<Core::Key> selected = keyList->selectedKeys();
+    // Ticks left from an earlier export while another row is selected: the user says which.
+    const auto fingerprints = [](const QList<Core::Key> &list) {
+        QStringList result;
+        for (const Core::Key &key : list)
+            result.append(key.fingerprint());
+        result.sort();
+        return result;
+    };
+    if (!keys.isEmpty() && !selected.isEmpty() && fingerprints(keys) != fingerprints(selected)) {
+        QMessageBox box(QMessageBox::Question, tr("Deleting Keys"),
+                        tr("The ticked keys are not the selected ones. Which keys do you want to delete?"),
+                        QMessageBox::Cancel, this);
+        QPushButton *tickedButton = box.addButton(tr("&Ticked Keys"), QMessageBox::AcceptRole);
+        QPushButton *selectedButton = box.addButton(tr("&Selected Keys"), QMessageBox::AcceptRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() == selectedButton)
+            keys = selected;
+        else if (box.clickedButton() != tickedButton)
+            return;
+    }
+    if (keys.isEmpty() && !selected.isEmpty()) {
+        keys = selected;
+        statusBar()->showMessage(tr("No key is ticked: deleting the selected keys."), 5000);
+    }
+    confirmAndDeleteKeys(keys, tr("No key is ticked: tick the boxes of the keys to delete."));
 }
 
 void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &noKeyText)
@@ -395,8 +428,6 @@ void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &
     bool secret = false;
     for (const Core::Key &key : keys) {
         secret = secret || key.hasSecret();
-        if (names.size() == MaxNamedKeys)
-            continue;
         // A line break inside a name would start a line that looks like another key.
         QStringList parts;
         if (!key.name().simplified().isEmpty())
@@ -409,9 +440,12 @@ void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &
             line += tr(", with its secret key");
         names.append(line);
     }
-    if (keys.size() > MaxNamedKeys)
-        names.append(tr("and %n more", nullptr, int(keys.size()) - MaxNamedKeys));
-    QString text = tr("Are you sure that you want to delete these keys?\n\n%1").arg(names.join(QLatin1Char('\n')));
+    // Every key that goes is named; a list too long for the box goes into its details, shown open.
+    const bool longList = keys.size() > MaxNamedKeys;
+    QString text =
+        longList
+            ? tr("Are you sure that you want to delete these %1 keys? Each of them is listed below.").arg(keys.size())
+            : tr("Are you sure that you want to delete these keys?\n\n%1").arg(names.join(QLatin1Char('\n')));
     if (secret)
         text += QStringLiteral("\n\n") + tr("Secret keys are deleted too and cannot be recovered without a backup.");
     text += QStringLiteral("\n\n") + tr("The action can not be undone.");
@@ -419,6 +453,15 @@ void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &
                     QMessageBox::Yes | QMessageBox::No, this);
     // Names and addresses come from the keys: never markup.
     box.setTextFormat(Qt::PlainText);
+    // Enter deletes nothing.
+    box.setDefaultButton(QMessageBox::No);
+    if (longList) {
+        box.setDetailedText(names.join(QLatin1Char('\n')));
+        for (QAbstractButton *button : box.buttons()) {
+            if (box.buttonRole(button) == QMessageBox::ActionRole)
+                button->click();
+        }
+    }
     if (box.exec() != QMessageBox::Yes)
         return;
     auto *job = new Core::DeleteJob(shared.engine, this);

@@ -153,7 +153,11 @@ private slots:
     // Document and file commands
     void openFollowsTheModifiedQuestion_data();
     void openFollowsTheModifiedQuestion();
-    void saveOfUnnamedDocumentAsksEveryTime();
+    void saveAndSaveAsNameTheDocument();
+    void decryptedTextAsksBeforeReplacingMessage_data();
+    void decryptedTextAsksBeforeReplacingMessage();
+    void binaryFileGoesToFileDialog_data();
+    void binaryFileGoesToFileDialog();
     void loadTakesCrlfAndKeepsFileName();
     void encodingKeptOnSave_data();
     void encodingKeptOnSave();
@@ -173,7 +177,8 @@ private slots:
     void decryptPutsArmorOnNewLine();
     void decryptWithoutMessageKeepsText();
     void decryptOfBinaryPlainTextKeepsText();
-    void encryptWithNothingTickedKeepsText();
+    void encryptWithNothingTicked_data();
+    void encryptWithNothingTicked();
     void importListsKey_data();
     void importListsKey();
     void importOfUnreadableKeyFileSaysSo();
@@ -341,27 +346,134 @@ void TestEditor::openFollowsTheModifiedQuestion()
     }
 }
 
-void TestEditor::saveOfUnnamedDocumentAsksEveryTime()
+void TestEditor::saveAndSaveAsNameTheDocument()
 {
     const QString path = tmp->filePath(QStringLiteral("note.txt"));
+    const QString other = tmp->filePath(QStringLiteral("copy.txt"));
     typeText(edit, QStringLiteral("first\nsecond"));
 
+    // The first Save asks for a name, and the document carries it from then on.
     ModalAnswerer answerer;
     queueChosenFile(answerer, path);
     action("saveAction")->trigger();
     QCOMPARE(titles(answerer.seen), QStringList{FileDialogClass + QStringLiteral(":Save As")});
     QCOMPARE(fileBytes(path), QByteArray("first\nsecond"));
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saved '%1'").arg(path));
-    // Saving names nothing and clears nothing.
-    QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
-    QVERIFY(edit->document()->isModified());
+    QCOMPARE(shownTitle(), QStringLiteral("note.txt - sealpad"));
+    QVERIFY(!edit->document()->isModified());
 
+    // Save on a named document writes without a question and takes the marker away.
     typeText(edit, QStringLiteral("!"));
-    answerer.queueReject();
+    QCOMPARE(shownTitle(), QStringLiteral("note.txt* - sealpad"));
     action("saveAction")->trigger();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(fileBytes(path), QByteArray("first\nsecond!"));
+    QCOMPARE(shownTitle(), QStringLiteral("note.txt - sealpad"));
+
+    // Save As names the document after the new file.
+    typeText(edit, QStringLiteral("?"));
+    queueChosenFile(answerer, other);
+    action("saveAsAction")->trigger();
     QCOMPARE(answerer.seen.size(), 2);
-    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Save As"));
-    QCOMPARE(fileBytes(path), QByteArray("first\nsecond"));
+    QCOMPARE(fileBytes(other), QByteArray("first\nsecond!?"));
+    QCOMPARE(fileBytes(path), QByteArray("first\nsecond!"));
+    QCOMPARE(shownTitle(), QStringLiteral("copy.txt - sealpad"));
+
+    // Nothing is left to ask about: closing asks nothing.
+    window->close();
+    QCOMPARE(answerer.seen.size(), 2);
+    QVERIFY(!window->isVisible());
+}
+
+void TestEditor::decryptedTextAsksBeforeReplacingMessage_data()
+{
+    QTest::addColumn<bool>("binary");  // the file holds the message unarmored
+    QTest::addColumn<bool>("replace"); // Yes to the question; else Enter
+    QTest::addColumn<bool>("opened");  // the message was opened from the file
+
+    QTest::newRow("opened armored file, Enter keeps it") << false << false << true;
+    QTest::newRow("opened armored file, Yes replaces it") << false << true << true;
+    QTest::newRow("binary message file, Enter keeps it") << true << false << false;
+}
+
+void TestEditor::decryptedTextAsksBeforeReplacingMessage()
+{
+    QFETCH(bool, binary);
+    QFETCH(bool, replace);
+    QFETCH(bool, opened);
+    const QString path = tmp->filePath(QStringLiteral("letter.asc"));
+    const QByteArray plain("Meet at noon.\n");
+    const QByteArray armored = gpgEncrypt(plain, {AliceId});
+    const QByteArray message = binary ? runGpg({QStringLiteral("--trust-model"), QStringLiteral("always"),
+                                                QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
+                                               plain)
+                                      : armored;
+    QVERIFY(!message.isEmpty() && (binary != message.startsWith("-----BEGIN PGP MESSAGE-----")));
+    writeBytes(path, message);
+    if (opened)
+        openFile(path);
+    else
+        edit->setPlainText(QString::fromLatin1(armored));
+
+    action("decryptAction")->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(edit->toPlainText(), QString::fromLatin1(plain));
+    // The decrypted text belongs to no file.
+    QCOMPARE(shownTitle(), QStringLiteral("untitled.txt* - sealpad"));
+
+    ModalAnswerer answerer;
+    queueChosenFile(answerer, path);
+    if (replace)
+        answerer.queueButton(QMessageBox::Yes);
+    else
+        answerer.queueKey(Qt::Key_Return);
+    action("saveAction")->trigger();
+    QCOMPARE(titles(answerer.seen), (QStringList{FileDialogClass + QStringLiteral(":Save As"),
+                                                 MessageBoxClass + QStringLiteral(":Replace Encrypted File")}));
+    QCOMPARE(answerer.seen.at(1).text,
+             QStringLiteral("This file holds an encrypted message. Replace it with the decrypted text?"));
+    QCOMPARE(fileBytes(path), replace ? plain : message);
+    QCOMPARE(shownTitle(),
+             replace ? QStringLiteral("letter.asc - sealpad") : QStringLiteral("untitled.txt* - sealpad"));
+
+    // Undo brings the message back, still untitled: nothing goes to the file unasked.
+    if (!replace) {
+        action("undoAction")->trigger();
+        QCOMPARE(edit->toPlainText(), QString::fromLatin1(armored));
+        QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
+    }
+}
+
+void TestEditor::binaryFileGoesToFileDialog_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("PNG, zero bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20);
+    QTest::newRow("zero byte in UTF-8") << QByteArray("plain\0text", 10);
+    QTest::newRow("no encoding, control bytes") << QByteArray("\xff\x01\x02\x03\x04\xfe\x05\x06\x07\x08");
+}
+
+void TestEditor::binaryFileGoesToFileDialog()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = tmp->filePath(QStringLiteral("picture.bin"));
+    writeBytes(path, bytes);
+    ModalAnswerer answerer;
+    QString input;
+    queueChosenFile(answerer, path);
+    answerer.queue([&input](QWidget *w) {
+        if (auto *field = w->findChild<QLineEdit *>(QStringLiteral("inputFileEdit")))
+            input = field->text();
+        static_cast<QDialog *>(w)->reject();
+    });
+    action("openAction")->trigger();
+    QTRY_COMPARE(answerer.pending(), 0);
+    QCOMPARE(titles(answerer.seen), (QStringList{FileDialogClass + QStringLiteral(":Open"),
+                                                 QStringLiteral("FileEncryptionDialog:Encrypt / Decrypt File")}));
+    QCOMPARE(input, path);
+    QCOMPARE(edit->toPlainText(), QString());
+    QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
+    QCOMPARE(fileBytes(path), bytes);
 }
 
 void TestEditor::loadTakesCrlfAndKeepsFileName()
@@ -384,19 +496,13 @@ void TestEditor::loadTakesCrlfAndKeepsFileName()
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(fileBytes(path), QByteArray("line one\nzweite Zeile \xe2\x82\xac\n\nend\nmore"));
 
-    // The document still counts as modified after the save.
-    queueBoxButton(answerer, QMessageBox::Cancel);
-    action("openAction")->trigger();
-    QCOMPARE(answerer.seen.size(), 2);
-    QCOMPARE(answerer.seen.at(1).text, ModifiedText);
-
-    // A fresh load clears the flag: closing asks nothing.
-    queueBoxButton(answerer, QMessageBox::Discard);
+    // The save clears the flag: Open goes to its dialog at once, and closing asks nothing.
+    QVERIFY(!edit->document()->isModified());
     queueChosenFile(answerer, path);
     action("openAction")->trigger();
-    QCOMPARE(answerer.seen.size(), 4);
+    QCOMPARE(titles(answerer.seen), QStringList(2, FileDialogClass + QStringLiteral(":Open")));
     window->close();
-    QCOMPARE(answerer.seen.size(), 4);
+    QCOMPARE(answerer.seen.size(), 2);
     QVERIFY(!window->isVisible());
 }
 
@@ -591,16 +697,15 @@ void TestEditor::titleMarkerFollowsModifiedFlag()
     QCOMPARE(answerer.seen.size(), 2);
     QVERIFY(unmarked());
 
-    // Save keeps the flag, and the marker with it.
+    // Save takes the marker away.
     typeText(edit, QStringLiteral("y"));
     QVERIFY(marked());
     action("saveAction")->trigger();
     QCOMPARE(answerer.seen.size(), 2);
-    QVERIFY(marked());
-
-    // Encrypt and Decrypt put a new document into the editor, one saved nowhere.
-    edit->document()->setModified(false);
     QVERIFY(unmarked());
+
+    // Encrypt and Decrypt put a new document into the editor, one saved nowhere; the
+    // decrypted one belongs to no file.
     tick(AliceId);
     action("encryptAction")->trigger();
     QVERIFY(waitForJobs());
@@ -611,12 +716,14 @@ void TestEditor::titleMarkerFollowsModifiedFlag()
     action("decryptAction")->trigger();
     QVERIFY(waitForJobs());
     QVERIFY(!edit->toPlainText().startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
-    QVERIFY(marked());
+    QVERIFY(window->isWindowModified() && edit->document()->isModified());
+    QCOMPARE(shownTitle(), QStringLiteral("untitled.txt* - sealpad"));
 
     // Undo brings the document before back, with its own flag.
     action("undoAction")->trigger();
     QVERIFY(edit->toPlainText().startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
-    QVERIFY(unmarked());
+    QVERIFY(!window->isWindowModified() && !edit->document()->isModified());
+    QCOMPARE(shownTitle(), QStringLiteral("untitled.txt - sealpad"));
     QCOMPARE(answerer.seen.size(), 2);
 }
 
@@ -870,9 +977,21 @@ void TestEditor::decryptOfBinaryPlainTextKeepsText()
     QCOMPARE(edit->toPlainText(), QString::fromLatin1(armored));
 }
 
-void TestEditor::encryptWithNothingTickedKeepsText()
+void TestEditor::encryptWithNothingTicked_data()
 {
+    QTest::addColumn<QString>("selected"); // the key of the highlighted row, if any
+
+    QTest::newRow("nothing selected: the box, the text stays") << QString();
+    QTest::newRow("a row selected: encrypted for it") << BobId;
+}
+
+void TestEditor::encryptWithNothingTicked()
+{
+    QFETCH(QString, selected);
     typeText(edit, QStringLiteral("secret plan"));
+    if (!selected.isEmpty())
+        QVERIFY(selectKey(list, selected));
+    QSignalSpy status(window->statusBar(), &QStatusBar::messageChanged);
     ModalAnswerer answerer;
     bool waitCursor = true;
     answerer.queue([&waitCursor](QWidget *w) {
@@ -880,10 +999,23 @@ void TestEditor::encryptWithNothingTickedKeepsText()
         static_cast<QDialog *>(w)->reject();
     });
     action("encryptAction")->trigger();
-    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":No Key Selected")});
-    QVERIFY(!waitCursor);
-    QCOMPARE(edit->toPlainText(), QStringLiteral("secret plan"));
+    QVERIFY(waitForJobs());
     QVERIFY(!QApplication::overrideCursor());
+    if (selected.isEmpty()) {
+        QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Encrypt")});
+        QCOMPARE(answerer.seen.first().text,
+                 QStringLiteral("No recipient is ticked: tick the boxes of the recipients' keys in the key list."));
+        QVERIFY(!waitCursor);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("secret plan"));
+        return;
+    }
+    QVERIFY(answerer.seen.isEmpty());
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.first().value(0).toString(), QStringLiteral("No key is ticked: encrypting for the selected keys."));
+    const QByteArray message = edit->toPlainText().toLatin1();
+    QVERIFY(message.startsWith("-----BEGIN PGP MESSAGE-----"));
+    // Only the selected key's passphrase opens it.
+    QCOMPARE(gpgDecrypt(message, BobPassphrase), QByteArray("secret plan"));
 }
 
 void TestEditor::importListsKey_data()

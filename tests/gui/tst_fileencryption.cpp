@@ -203,6 +203,9 @@ private slots:
     void proposesOutputName_data();
     void proposesOutputName();
     void filledOutputIsNeverChanged();
+    void typedInputGetsOutputProposed();
+    void unusableOutputRunsNothing_data();
+    void unusableOutputRunsNothing();
     void cancelledFileDialogEmptiesField_data();
     void cancelledFileDialogEmptiesField();
     void encryptThenDecryptKeepsBytes();
@@ -394,6 +397,89 @@ void TestFileEncryption::filledOutputIsNeverChanged()
     QCOMPARE(outFields, (QStringList{typed, typed, typed}));
 }
 
+void TestFileEncryption::typedInputGetsOutputProposed()
+{
+    const QString first = dir->filePath(QStringLiteral("a.pdf"));
+    const QString second = dir->filePath(QStringLiteral("b.txt"));
+    const QString mine = dir->filePath(QStringLiteral("mine.gpg"));
+    QStringList outFields;
+    runDialog([&](QDialog *d) {
+        child<QRadioButton>(d, "encryptRadio")->click();
+        QLineEdit *input = inputEdit(d);
+        QTest::keyClicks(input, first);
+        outFields << outputEdit(d)->text();
+        // The proposal follows a changed input.
+        input->selectAll();
+        QTest::keyClicks(input, second);
+        outFields << outputEdit(d)->text();
+        // An output the user typed stays whatever the input becomes.
+        outputEdit(d)->selectAll();
+        QTest::keyClicks(outputEdit(d), mine);
+        QTest::keyClicks(input, QStringLiteral(".old"));
+        outFields << outputEdit(d)->text();
+    });
+    QCOMPARE(outFields, (QStringList{first + QStringLiteral(".asc"), second + QStringLiteral(".asc"), mine}));
+}
+
+void TestFileEncryption::unusableOutputRunsNothing_data()
+{
+    QTest::addColumn<QString>("mode");   // the radio button
+    QTest::addColumn<QString>("output"); // under the test's folder; "-" for an empty field
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text"); // %1: the output path
+
+    const QString none = QStringLiteral("There is no output file: enter the file to write to under Output.");
+    QTest::newRow("encrypt, empty") << "encryptRadio"
+                                    << "-" << DialogTitle << none;
+    QTest::newRow("decrypt, empty") << "decryptRadio"
+                                    << "-" << DialogTitle << none;
+    QTest::newRow("sign, empty") << "signRadio"
+                                 << "-" << DialogTitle << none;
+    QTest::newRow("encrypt, a folder") << "encryptRadio"
+                                       << "sub"
+                                       << "File"
+                                       << "Cannot write file %1:\nIt is a folder.";
+    QTest::newRow("decrypt, no such folder") << "decryptRadio"
+                                             << "missing/out.txt"
+                                             << "File"
+                                             << "Cannot write file %1:\nNo such folder.";
+}
+
+void TestFileEncryption::unusableOutputRunsNothing()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, output);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const QString inputPath = dir->filePath(QStringLiteral("sample.bin"));
+    const QByteArray plain = binarySample();
+    writeFile(inputPath, plain);
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("sub")));
+    const QString outputPath = output == QLatin1String("-") ? QString() : dir->filePath(output);
+    const QStringList before = filesIn(dir);
+    bool busyAfterOk = true;
+    bool openAfterOk = false;
+    runDialog(
+        [&](QDialog *d) {
+            child<QRadioButton>(d, mode.toLatin1().constData())->click();
+            inputEdit(d)->setText(inputPath);
+            outputEdit(d)->setText(outputPath);
+            d->findChild<KeyList *>()->setChecked({AliceId});
+            // The box comes inside OK, before any job starts.
+            clickOk(d);
+            busyAfterOk = static_cast<FileEncryptionDialog *>(d)->isBusy();
+            openAfterOk = d->isVisible();
+        },
+        [&](ModalAnswerer &a) { queueBoxButton(a, QMessageBox::Ok); });
+    QVERIFY(!busyAfterOk);
+    QVERIFY(openAfterOk);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().title, title);
+    QCOMPARE(seen.first().text, text.contains(QLatin1String("%1")) ? text.arg(outputPath) : text);
+    QCOMPARE(filesIn(dir), before);
+    QCOMPARE(readFile(inputPath), plain);
+}
+
 void TestFileEncryption::cancelledFileDialogEmptiesField_data()
 {
     QTest::addColumn<QString>("button");
@@ -551,7 +637,8 @@ void TestFileEncryption::noKeyTickedWritesNothing()
     });
     QVERIFY(openAfterOk);
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen.first().title, QStringLiteral("No Key Selected"));
+    QCOMPARE(seen.first().title, QStringLiteral("Encrypt"));
+    QCOMPARE(seen.first().text, QStringLiteral("No recipient is ticked: tick the boxes of the recipients' keys."));
     QCOMPARE(readFile(outputPath), QByteArray("old"));
 }
 

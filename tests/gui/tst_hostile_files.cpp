@@ -165,10 +165,10 @@ void TestHostileFiles::hostileFileRun_data()
         << "existing" << true << QStringList() << QStringList{readError} << "Cannot read file <in>:\n";
     QTest::newRow("output folder missing") << "random"
                                            << "underfile" << true << QStringList() << QStringList{writeError}
-                                           << "Cannot write file <out>:\nNot a directory.";
+                                           << "Cannot write file <out>:\nNo such folder.";
     QTest::newRow("output folder read-only") << "random"
                                              << "readonly" << true << QStringList() << QStringList{writeError}
-                                             << "Cannot write file <out>:\nExisting file <out> is not writable.";
+                                             << "Cannot write file <out>:\nThe folder is read-only.";
     QTest::newRow("full file system") << "random"
                                       << "full" << true << QStringList() << QStringList{writeError}
                                       << "Cannot write file <out>:\nNo space left on device.";
@@ -274,8 +274,9 @@ void TestHostileFiles::hostileFileRun()
             dialog->reject();
         });
     });
-    // An old file is there to replace, except under a regular file: OK asks first.
-    const bool oldFileThere = output != QLatin1String("underfile");
+    // An old file is there to replace, except under a regular file: OK asks first. An output
+    // that cannot be written is refused before that question.
+    const bool oldFileThere = output != QLatin1String("underfile") && output != QLatin1String("readonly");
     if (oldFileThere) {
         answerer.queue([](QWidget *w) {
             // Any other window is rejected: an answer without its question must not wait.

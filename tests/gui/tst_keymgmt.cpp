@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
 
@@ -54,7 +55,9 @@ struct BoxLook
     bool plainText = false;
 };
 
-// Presses a button of the next message box and notes how the box looked.
+// Presses a button of the next message box and notes how the box looked; Enter for
+// PressEnter, as a user confirms the button the box offers.
+constexpr int PressEnter = -1;
 ModalAnswerer::Answer pressButton(int button, BoxLook *look)
 {
     return [button, look](QWidget *w) {
@@ -69,7 +72,9 @@ ModalAnswerer::Answer pressButton(int button, BoxLook *look)
                      : box->icon() == QMessageBox::Warning   ? QStringLiteral("warning")
                                                              : QStringLiteral("other");
         look->plainText = box->textFormat() == Qt::PlainText;
-        if (QAbstractButton *pressed = box->button(QMessageBox::StandardButton(button)))
+        if (button == PressEnter)
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        else if (QAbstractButton *pressed = box->button(QMessageBox::StandardButton(button)))
             pressed->click();
         else
             box->reject();
@@ -112,6 +117,7 @@ private slots:
 
     void deleteKeys_data();
     void deleteKeys();
+    void deleteOfManyKeysNamesEveryOne();
     void exportWithNothingTicked();
     void exportToFileAndClipboard();
     void importFromFile();
@@ -242,6 +248,7 @@ void TestKeyMgmt::deleteKeys_data()
     QTest::addColumn<bool>("fromContextMenu");
     QTest::addColumn<QStringList>("ticked");
     QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<QString>("choice"); // the button pressed when ticks and selection differ, or Enter
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("text");
@@ -259,24 +266,40 @@ void TestKeyMgmt::deleteKeys_data()
     };
     const QString q = QStringLiteral("question");
     const QStringList all{AliceId, BobId, CarolId, DaveId};
-    QTest::newRow("checked, yes") << false << QStringList{BobId, CarolId} << QStringList{AliceId}
-                                  << int(QMessageBox::Yes) << q << question({bob, carol}, false)
-                                  << QStringList{AliceId, DaveId};
-    QTest::newRow("checked, no") << false << QStringList{BobId, CarolId} << QStringList{AliceId} << int(QMessageBox::No)
-                                 << q << question({bob, carol}, false) << all;
-    QTest::newRow("nothing checked") << false << QStringList() << QStringList{AliceId} << int(QMessageBox::Ok)
-                                     << QStringLiteral("information") << QStringLiteral("No key ticked") << all;
-    QTest::newRow("selected, yes") << true << QStringList{BobId} << QStringList{CarolId, DaveId}
+    const QString none;
+    const QString enter = QStringLiteral("Enter");
+    QTest::newRow("ticked, selection differs, ticked chosen, yes")
+        << false << QStringList{BobId, CarolId} << QStringList{AliceId} << QStringLiteral("Ticked Keys")
+        << int(QMessageBox::Yes) << q << question({bob, carol}, false) << QStringList{AliceId, DaveId};
+    QTest::newRow("ticked, selection differs, selected chosen, yes")
+        << false << QStringList{BobId} << QStringList{CarolId} << QStringLiteral("Selected Keys")
+        << int(QMessageBox::Yes) << q << question({carol}, false) << QStringList{AliceId, BobId, DaveId};
+    QTest::newRow("ticked, selection differs, Enter")
+        << false << QStringList{BobId, CarolId} << QStringList{BobId} << enter << 0 << q << QString() << all;
+    QTest::newRow("ticked and selected alike, no") << false << QStringList{BobId} << QStringList{BobId} << none
+                                                   << int(QMessageBox::No) << q << question({bob}, false) << all;
+    QTest::newRow("ticked, Enter") << false << QStringList{BobId, CarolId} << QStringList() << none << PressEnter << q
+                                   << question({bob, carol}, false) << all;
+    QTest::newRow("nothing ticked, selected deleted")
+        << false << QStringList() << QStringList{CarolId} << none << int(QMessageBox::Yes) << q
+        << question({carol}, false) << QStringList{AliceId, BobId, DaveId};
+    QTest::newRow("nothing ticked or selected")
+        << false << QStringList() << QStringList() << none << int(QMessageBox::Ok) << QStringLiteral("information")
+        << QStringLiteral("No key is ticked: tick the boxes of the keys to delete.") << all;
+    QTest::newRow("selected, yes") << true << QStringList{BobId} << QStringList{CarolId, DaveId} << none
                                    << int(QMessageBox::Yes) << q << question({carol, dave}, false)
                                    << QStringList{AliceId, BobId};
-    QTest::newRow("selected, no") << true << QStringList{BobId} << QStringList{CarolId, DaveId} << int(QMessageBox::No)
-                                  << q << question({carol, dave}, false) << all;
+    QTest::newRow("selected, no") << true << QStringList{BobId} << QStringList{CarolId, DaveId} << none
+                                  << int(QMessageBox::No) << q << question({carol, dave}, false) << all;
     QTest::newRow("secret key among them, yes")
-        << true << QStringList() << QStringList{AliceId, CarolId} << int(QMessageBox::Yes) << QStringLiteral("warning")
-        << question({alice, carol}, true) << QStringList{BobId, DaveId};
-    QTest::newRow("secret key ticked, no") << false << QStringList{AliceId} << QStringList() << int(QMessageBox::No)
-                                           << QStringLiteral("warning") << question({alice}, true) << all;
-    QTest::newRow("nothing selected") << true << QStringList{BobId} << QStringList() << int(QMessageBox::Ok)
+        << true << QStringList() << QStringList{AliceId, CarolId} << none << int(QMessageBox::Yes)
+        << QStringLiteral("warning") << question({alice, carol}, true) << QStringList{BobId, DaveId};
+    QTest::newRow("secret key ticked, Enter") << false << QStringList{AliceId} << QStringList() << none << PressEnter
+                                              << QStringLiteral("warning") << question({alice}, true) << all;
+    QTest::newRow("secret key selected, Enter")
+        << true << QStringList() << QStringList{AliceId, BobId} << none << PressEnter << QStringLiteral("warning")
+        << question({alice, bob}, true) << all;
+    QTest::newRow("nothing selected") << true << QStringList{BobId} << QStringList() << none << int(QMessageBox::Ok)
                                       << QStringLiteral("information") << QStringLiteral("No key selected") << all;
 }
 
@@ -285,6 +308,7 @@ void TestKeyMgmt::deleteKeys()
     QFETCH(bool, fromContextMenu);
     QFETCH(QStringList, ticked);
     QFETCH(QStringList, selected);
+    QFETCH(QString, choice);
     QFETCH(int, answer);
     QFETCH(QString, icon);
     QFETCH(QString, text);
@@ -305,18 +329,44 @@ void TestKeyMgmt::deleteKeys()
     }
     ModalAnswerer answerer;
     BoxLook look;
-    answerer.queue(pressButton(answer, &look));
+    if (choice == QLatin1String("Enter")) {
+        answerer.queueKey(Qt::Key_Return);
+    } else if (!choice.isEmpty()) {
+        answerer.queue([choice](QWidget *w) {
+            for (QAbstractButton *button : static_cast<QMessageBox *>(w)->buttons()) {
+                if (button->text().remove(QLatin1Char('&')) == choice)
+                    button->click();
+            }
+        });
+    }
+    if (choice != QLatin1String("Enter"))
+        answerer.queue(pressButton(answer, &look));
+    QSignalSpy status(mgmt->statusBar(), &QStatusBar::messageChanged);
     command->trigger();
     QVERIFY(waitForJobs());
+    // Delete Checked with nothing ticked takes the selected rows, and says so.
+    const bool selectionTaken = !fromContextMenu && ticked.isEmpty() && !selected.isEmpty();
+    QCOMPARE(statusMessages(status).contains(QStringLiteral("No key is ticked: deleting the selected keys.")),
+             selectionTaken);
 
+    // Ticks and a selection that differ: first the question which keys are meant.
+    if (!choice.isEmpty()) {
+        QVERIFY(!answerer.seen.isEmpty());
+        const Seen which = answerer.seen.takeFirst();
+        QCOMPARE(which.title, QStringLiteral("Deleting Keys"));
+        QCOMPARE(which.text,
+                 QStringLiteral("The ticked keys are not the selected ones. Which keys do you want to delete?"));
+    }
     // One box: the question, or that there is nothing to delete.
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().className, QStringLiteral("QMessageBox"));
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("Deleting Keys"));
-    QCOMPARE(answerer.seen.first().text, text);
-    QCOMPARE(look.icon, icon);
-    if (icon != QLatin1String("information"))
-        QVERIFY(look.plainText);
+    QCOMPARE(answerer.seen.size(), text.isEmpty() ? 0 : 1);
+    if (!text.isEmpty()) {
+        QCOMPARE(answerer.seen.first().className, QStringLiteral("QMessageBox"));
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Deleting Keys"));
+        QCOMPARE(answerer.seen.first().text, text);
+        QCOMPARE(look.icon, icon);
+        if (icon != QLatin1String("information"))
+            QVERIFY(look.plainText);
+    }
     std::sort(remaining.begin(), remaining.end());
     QCOMPARE(keyIdsInDb(), remaining);
     // The secret part goes with its key, and only then.
@@ -325,6 +375,42 @@ void TestKeyMgmt::deleteKeys()
     QStringList listed = listedIds(list());
     listed.sort();
     QCOMPARE(listed, remaining);
+}
+
+// More keys than the box's text holds: each one is still named, in details shown open.
+void TestKeyMgmt::deleteOfManyKeysNamesEveryOne()
+{
+    QStringList ids{AliceId, BobId, CarolId, DaveId};
+    for (int i = 0; i < 9; ++i)
+        ids.append(makeKey(QStringLiteral("Key %1 <key%1@example.org>").arg(i)).right(16));
+    model->reload();
+    QVERIFY(waitForJobs());
+    createWindow();
+    mgmt->show();
+    tick(ids);
+    ModalAnswerer answerer;
+    QString details;
+    bool detailsShown = false;
+    answerer.queue([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        details = box->detailedText();
+        const auto *area = box->findChild<QTextEdit *>();
+        detailsShown = area && area->isVisible();
+        box->button(QMessageBox::No)->click();
+    });
+    action("deleteCheckedAction")->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Are you sure that you want to delete these 13 keys? Each of them is listed below.\n\n"
+                            "Secret keys are deleted too and cannot be recovered without a backup.\n\n"
+                            "The action can not be undone."));
+    QVERIFY(detailsShown);
+    const QStringList lines = details.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), ids.size());
+    for (const QString &id : std::as_const(ids))
+        QVERIFY2(details.contains(QLatin1Char('(') + id + QLatin1Char(')')), qPrintable(id));
+    QCOMPARE(keyIdsInDb().size(), ids.size());
 }
 
 void TestKeyMgmt::exportWithNothingTicked()
@@ -342,7 +428,8 @@ void TestKeyMgmt::exportWithNothingTicked()
         QVERIFY(waitForJobs());
         // Only the message, no save dialog.
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().title, QStringLiteral("Export Keys Error"));
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Export Keys"));
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("No key is ticked: tick the boxes of the keys to export."));
         QCOMPARE(answerer.pending(), 1);
         QVERIFY(!QFile::exists(target));
     }
@@ -352,8 +439,18 @@ void TestKeyMgmt::exportWithNothingTicked()
     action("exportToClipboardAction")->trigger();
     QVERIFY(waitForJobs());
     QCOMPARE(again.seen.size(), 1);
-    QCOMPARE(again.seen.first().title, QStringLiteral("Export Keys Error"));
+    QCOMPARE(again.seen.first().title, QStringLiteral("Export Keys"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+
+    // A selected row stands in for the ticks, after the status line says so.
+    QVERIFY(selectKey(list(), CarolId));
+    QSignalSpy status(mgmt->statusBar(), &QStatusBar::messageChanged);
+    action("exportToClipboardAction")->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(again.seen.size(), 1);
+    QCOMPARE(armoredKeyIds(QApplication::clipboard()->text().toLatin1()), QStringList{CarolId});
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.first().value(0).toString(), QStringLiteral("No key is ticked: exporting the selected keys."));
 }
 
 void TestKeyMgmt::exportToFileAndClipboard()

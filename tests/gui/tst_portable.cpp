@@ -343,10 +343,22 @@ void TestPortable::installedBundleEncryptsAndDecrypts()
     QCOMPARE(code, 0);
     QCOMPARE(gpg.readAllStandardOutput(), text);
 
-    // Decrypt in the program and save again: the text is back.
+    // Decrypt in the program: the text is back, in a document of its own that Save As puts
+    // into a file beside the message, which stays.
     keys(QStringLiteral("ctrl+d"));
-    QVERIFY(saveUntil([&] { return readNote() == text; }));
-    QCOMPARE(readNote(), text);
+    QVERIFY(!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), QStringLiteral("untitled\\.txt\\* - sealpad$")})
+                 .isEmpty());
+    const QString plainPath = root.path() + QStringLiteral("/plain note.txt");
+    keys(QStringLiteral("ctrl+shift+s"));
+    QTest::qWait(1000);
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), plainPath});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(plainPath), 20000);
+    QFile plain(plainPath);
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    QCOMPARE(plain.readAll(), text);
+    QVERIFY(readNote().startsWith("-----BEGIN PGP MESSAGE-----"));
 
     program.kill();
     program.waitForFinished();
