@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include "keylist.h"
 #include "keymodel.h"
@@ -17,6 +18,11 @@
 #include <QTimer>
 
 namespace TestSupport {
+
+std::unique_ptr<AppServices> makeServices()
+{
+    return std::make_unique<AppServices>(appDir());
+}
 
 // ---- Modal windows --------------------------------------------------------------------------
 

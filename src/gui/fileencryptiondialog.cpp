@@ -11,7 +11,6 @@
 #include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
-#include "settings.h"
 #include "signaturebar.h"
 #include "signerbox.h"
 #include "signjob.h"
@@ -60,7 +59,7 @@ QString signedFileOf(const QString &signaturePath)
 
 } // namespace
 
-FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *parent) : QDialog(parent), shared(session)
+FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *parent) : QDialog(parent), shared(services)
 {
     setWindowTitle(tr("Encrypt / Decrypt File"));
     resize(600, 200);
@@ -98,7 +97,7 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     grid->addWidget(outputBrowse, 1, 2);
     fileGroupBox->setLayout(grid);
 
-    keyList = new KeyList(shared.keys);
+    keyList = new KeyList(shared.keys());
     keyList->hide();
     // Room for eight keys without scrolling.
     QTableView *keyView = keyList->view();
@@ -122,10 +121,9 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     for (QRadioButton *radio : {decryptRadio, encryptRadio, signRadio, verifyRadio})
         connect(radio, &QRadioButton::toggled, this, &FileEncryptionDialog::updateMode);
 
-    const Settings settings;
     signCheck = new QCheckBox(tr("Sign with my key as well"));
     signCheck->setObjectName(QStringLiteral("signCheck"));
-    signCheck->setChecked(!SignerBox::signer(settings, shared.keys).isEmpty());
+    signCheck->setChecked(!shared.signing().signer().isEmpty());
     signCheck->hide();
 
     QHBoxLayout *actionLayout = new QHBoxLayout();
@@ -175,9 +173,9 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
         const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
         if (keyData.isEmpty())
             return;
-        auto *import = new Core::ImportJob(shared.engine, this);
-        import->setPassphraseProvider(shared.prompt);
-        ImportReport::follow(this, import, shared.keys);
+        auto *import = new Core::ImportJob(shared.engine(), this);
+        import->setPassphraseProvider(shared.prompt());
+        ImportReport::follow(this, import, shared.keys());
         connect(import, &Core::Job::finished, import, &QObject::deleteLater);
         import->start(keyData);
     });
@@ -259,7 +257,7 @@ void FileEncryptionDialog::selectOutputFile()
 
 bool FileEncryptionDialog::signerFor(Core::Key *signer)
 {
-    *signer = SignerBox::signingKey(Settings(), shared.keys);
+    *signer = shared.signing().signingKey();
     if (!signer->isNull())
         return true;
     QMessageBox::critical(this, tr("No Signing Key"),
@@ -279,10 +277,10 @@ void FileEncryptionDialog::executeAction()
         Core::Key signer;
         if (!signerFor(&signer) || !mayReplace(outputPath))
             return;
-        auto *signJob = new Core::SignJob(shared.engine, this);
+        auto *signJob = new Core::SignJob(shared.engine(), this);
         connect(signJob, &Core::SignJob::result, this, [this, outputPath](const Core::SignResult &result) {
             if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                shared.prompt->forgetAll();
+                shared.prompt()->forgetAll();
                 CryptoReport::showError(this, tr("Error signing"), result.message);
                 finishJob(Core::Result::cancelledResult(), outputPath);
                 return;
@@ -292,7 +290,7 @@ void FileEncryptionDialog::executeAction()
         startJob(signJob);
         signJob->startFile(signer, inputPath, outputPath);
     } else if (verifyRadio->isChecked()) {
-        auto *verifyJob = new Core::VerifyJob(shared.engine, this);
+        auto *verifyJob = new Core::VerifyJob(shared.engine(), this);
         connect(verifyJob, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
             if (result.ok()) {
                 // The dialog stays: the bar says what the signatures are worth.
@@ -321,19 +319,19 @@ void FileEncryptionDialog::executeAction()
         Core::Key signer;
         if (signCheck->isChecked() && !signerFor(&signer))
             return;
-        const QList<Core::Key> keys = SignerBox::recipients(ticked, Settings(), shared.keys);
+        const QList<Core::Key> keys = shared.signing().recipients(ticked);
         if (!mayReplace(outputPath))
             return;
-        auto *encryptJob = new Core::EncryptJob(shared.engine, this);
+        auto *encryptJob = new Core::EncryptJob(shared.engine(), this);
         connect(encryptJob, &Core::EncryptJob::result, this, [this, outputPath](const Core::EncryptResult &result) {
             // Refused: the output file stays as it was.
             if (!result.refused.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
-                CryptoReport::showRefusal(this, result, shared.keys);
+                CryptoReport::showRefusal(this, result, shared.keys());
                 finishJob(Core::Result::cancelledResult(), outputPath);
                 return;
             }
             if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                shared.prompt->forgetAll();
+                shared.prompt()->forgetAll();
                 CryptoReport::showError(this, CryptoReport::encryptTitle(), result.message);
                 finishJob(Core::Result::cancelledResult(), outputPath);
                 return;
@@ -345,7 +343,7 @@ void FileEncryptionDialog::executeAction()
     } else {
         if (!mayReplace(outputPath))
             return;
-        auto *decryptJob = new Core::DecryptJob(shared.engine, this);
+        auto *decryptJob = new Core::DecryptJob(shared.engine(), this);
         connect(decryptJob, &Core::DecryptJob::result, this, [this, outputPath](const Core::DecryptResult &result) {
             if (!result.unsupportedAlgorithm.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
                 QMessageBox::critical(this, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
@@ -353,7 +351,7 @@ void FileEncryptionDialog::executeAction()
                 return;
             }
             if (!result.ok()) {
-                shared.prompt->forgetAll();
+                shared.prompt()->forgetAll();
                 if (!result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
                     CryptoReport::showError(this, CryptoReport::decryptTitle(),
                                             CryptoReport::decryptFailure(result, CryptoReport::File));
@@ -390,7 +388,7 @@ bool FileEncryptionDialog::mayReplace(const QString &outputPath)
 void FileEncryptionDialog::startJob(Core::Job *started)
 {
     job = started;
-    started->setPassphraseProvider(shared.prompt);
+    started->setPassphraseProvider(shared.prompt());
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     progressBar->setRange(0, 0);
     progressBar->show();
@@ -459,11 +457,11 @@ void FileEncryptionDialog::importKey(const QByteArray &keyData)
 {
     if (job)
         return;
-    auto *importJob = new Core::ImportJob(shared.engine, this);
+    auto *importJob = new Core::ImportJob(shared.engine(), this);
     startJob(importJob);
     connect(importJob, &Core::ImportJob::result, this,
             [this](const Core::ImportResult &) { finishJob(Core::Result::cancelledResult(), QString()); });
-    ImportReport::follow(this, importJob, shared.keys);
+    ImportReport::follow(this, importJob, shared.keys());
     importJob->start(keyData);
 }
 

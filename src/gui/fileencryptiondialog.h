@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session.h"
+#include "appservices.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -29,7 +29,7 @@ class FileEncryptionDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit FileEncryptionDialog(const Session &session, QWidget *parent = nullptr);
+    explicit FileEncryptionDialog(AppServices &services, QWidget *parent = nullptr);
     ~FileEncryptionDialog() override;
 
     bool isBusy() const { return !job.isNull(); }
@@ -67,7 +67,7 @@ private:
     bool signerFor(Core::Key *signer);
     void importKey(const QByteArray &keyData);
 
-    Session shared;
+    AppServices &shared;
     KeyList *keyList;
     QDialogButtonBox *buttonBox;
     QProgressBar *progressBar;

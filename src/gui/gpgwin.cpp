@@ -67,16 +67,10 @@
 
 #include <memory>
 
-GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
+GpgWin::GpgWin(AppServices &services)
+    : QMainWindow(nullptr), settings(services.settings()), shared(services), keyMgmt(nullptr)
 {
-    iconPath = QCoreApplication::applicationDirPath() + QStringLiteral("/icons/");
-    shared.engine = Core::Engine::inFolder(QCoreApplication::applicationDirPath());
-    shared.engine.prepareHome();
-    shared.iconPath = iconPath;
-    shared.prompt = new PassphrasePrompt(this);
-    shared.keys = new KeyModel(shared.engine, iconPath, this);
-    // Every window and dialog of the run shows the program's icon.
-    QApplication::setWindowIcon(Icons::application(iconPath));
+    iconPath = shared.iconPath();
     setWindowIcon(QApplication::windowIcon());
 
     // The signature bar above the editor, the find bar under it.
@@ -111,8 +105,8 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 
-    keyList = new KeyList(shared.keys);
-    keyHint = new KeyHint(shared.keys);
+    keyList = new KeyList(shared.keys());
+    keyHint = new KeyHint(shared.keys());
     attachments = new Attachments(iconPath);
 
     createActions();
@@ -141,7 +135,7 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
 
     // An empty list says nothing of why: a key database GnuPG cannot read, or no GnuPG at all,
     // is told once.
-    connect(shared.keys, &KeyModel::listingFailed, this, [this](const Core::Result &result) {
+    connect(shared.keys(), &KeyModel::listingFailed, this, [this](const Core::Result &result) {
         if (result.cancelled || result.message == listingProblem)
             return;
         listingProblem = result.message;
@@ -153,11 +147,7 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
         box->open();
     });
     // The window shows at once; the key list fills when the listing arrives.
-    shared.keys->reload();
-
-    // No agent, and no passphrase it caches, outlives the program.
-    const Core::Engine engine = shared.engine;
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [engine] { engine.stopAgent(); });
+    shared.keys()->reload();
 }
 
 // A window that is deleted takes its key management window along; jobs still running are
@@ -384,16 +374,23 @@ void GpgWin::createDockWindows()
     keyListDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     addDockWidget(Qt::RightDockWidgetArea, keyListDock);
     QWidget *dockContents = new QWidget;
-    signerBox = new SignerBox(shared.keys);
-    signerBox->setFingerprint(SignerBox::signer(settings, shared.keys));
+    signerBox = new SignerBox(shared.keys());
+    signerBox->setFingerprint(shared.signing().signer());
     // Until the first listing, the stored choice waits in the box.
     if (settings.signingKeyChosen())
         signerBox->setFingerprint(settings.signingKey().toUpper());
-    connect(shared.keys, &KeyModel::listed, signerBox,
-            [this] { signerBox->setFingerprint(SignerBox::signer(settings, shared.keys)); });
+    connect(shared.keys(), &KeyModel::listed, signerBox,
+            [this] { signerBox->setFingerprint(shared.signing().signer()); });
     connect(signerBox, &SignerBox::chosen, this, [this](const QString &fingerprint) {
         settings.setValue(Settings::SigningKey, fingerprint);
         settings.sync();
+    });
+    // The settings dialog, or another window, changed them.
+    connect(&settings, &Settings::changed, this, [this](Settings::Entry entry) {
+        if (entry == Settings::SigningKey)
+            signerBox->setFingerprint(shared.signing().signer());
+        else if (entry == Settings::IconSize || entry == Settings::IconStyle)
+            applyToolBarLook();
     });
     QLabel *signerLabel = new QLabel(tr("Sign with:"));
     signerLabel->setBuddy(signerBox);
@@ -420,7 +417,7 @@ void GpgWin::createDockWindows()
 void GpgWin::about()
 {
     const QString name = QCoreApplication::applicationName();
-    QString gnupg = shared.engine.version();
+    QString gnupg = shared.engine().version();
     if (gnupg.isEmpty())
         gnupg = tr("not found");
     QMessageBox::about(this, tr("About ") + name,
@@ -708,7 +705,7 @@ bool GpgWin::startJob(Core::Job *job, const QString &text)
         return false;
     }
     busyJob = job;
-    job->setPassphraseProvider(shared.prompt);
+    job->setPassphraseProvider(shared.prompt());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setCryptEnabled(false);
     connect(job, &Core::Job::finished, this, [this, job] {
@@ -728,7 +725,7 @@ void GpgWin::setCryptEnabled(bool enabled)
 
 bool GpgWin::chooseSigner(Core::Key *signer)
 {
-    *signer = SignerBox::signingKey(settings, shared.keys);
+    *signer = shared.signing().signingKey();
     if (!signer->isNull())
         return true;
     QMessageBox::critical(this, tr("No Signing Key"),
@@ -757,17 +754,17 @@ void GpgWin::startEncrypt(bool signing)
     Core::Key signer;
     if (signing && !chooseSigner(&signer))
         return;
-    const QList<Core::Key> keys = SignerBox::recipients(ticked, settings, shared.keys);
-    auto *job = new Core::EncryptJob(shared.engine, this);
+    const QList<Core::Key> keys = shared.signing().recipients(ticked);
+    auto *job = new Core::EncryptJob(shared.engine(), this);
     connect(job, &Core::EncryptJob::result, this, [this](const Core::EncryptResult &result) {
         if (result.ok()) {
             signatureBar->dismiss();
             replaceText(result.text);
         } else if (!result.refused.isEmpty()) {
             // The text stays as it is.
-            CryptoReport::showRefusal(this, result, shared.keys);
+            CryptoReport::showRefusal(this, result, shared.keys());
         } else if (!result.cancelled) {
-            shared.prompt->forgetAll();
+            shared.prompt()->forgetAll();
             CryptoReport::showError(this, CryptoReport::encryptTitle(), result.message);
         }
     });
@@ -786,13 +783,13 @@ void GpgWin::sign()
     Core::Key signer;
     if (!chooseSigner(&signer))
         return;
-    auto *job = new Core::SignJob(shared.engine, this);
+    auto *job = new Core::SignJob(shared.engine(), this);
     connect(job, &Core::SignJob::result, this, [this](const Core::SignResult &result) {
         if (result.ok()) {
             signatureBar->dismiss();
             replaceText(result.text);
         } else if (!result.cancelled) {
-            shared.prompt->forgetAll();
+            shared.prompt()->forgetAll();
             CryptoReport::showError(this, tr("Error signing"), result.message);
         }
     });
@@ -807,7 +804,7 @@ void GpgWin::sign()
 
 void GpgWin::verify()
 {
-    auto *job = new Core::VerifyJob(shared.engine, this);
+    auto *job = new Core::VerifyJob(shared.engine(), this);
     connect(job, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
         if (result.cancelled)
             return;
@@ -850,7 +847,7 @@ void GpgWin::decrypt()
     const qint64 limit = settings.plaintextLimit();
     // The message as it was read, for a plain text too large for the editor.
     auto message = std::make_shared<QString>();
-    auto *job = new Core::DecryptJob(shared.engine, this);
+    auto *job = new Core::DecryptJob(shared.engine(), this);
     connect(job, &Core::DecryptJob::result, this, [this, job, message, splitMime](const Core::DecryptResult &result) {
         if (result.tooLarge) {
             // The editor keeps its text; the message can still go to a file, by a job that
@@ -861,7 +858,7 @@ void GpgWin::decrypt()
         }
         if (!result.ok()) {
             signatureBar->dismiss();
-            shared.prompt->forgetAll();
+            shared.prompt()->forgetAll();
             showDecryptError(result);
             return;
         }
@@ -909,7 +906,7 @@ void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
     const QString fileName = QFileDialog::getSaveFileName(this, tr("Save File"));
     if (fileName.isEmpty())
         return;
-    auto *job = new Core::DecryptJob(shared.engine, this);
+    auto *job = new Core::DecryptJob(shared.engine(), this);
     connect(job, &Core::DecryptJob::result, this, [this, fileName](const Core::DecryptResult &result) {
         if (result.ok()) {
             signatureBar->showSignatures(result.signatures);
@@ -962,10 +959,10 @@ void GpgWin::replaceText(const QString &text, const std::function<void()> &after
 
 void GpgWin::importKeyData(const QByteArray &keyData)
 {
-    auto *job = new Core::ImportJob(shared.engine, this);
+    auto *job = new Core::ImportJob(shared.engine(), this);
     if (!startJob(job, tr("Importing...")))
         return;
-    ImportReport::follow(this, job, shared.keys);
+    ImportReport::follow(this, job, shared.keys());
     job->start(keyData);
 }
 
@@ -1041,7 +1038,7 @@ void GpgWin::appendSelectedKeys()
         edit->appendPlainText(QString());
         return;
     }
-    auto *job = new Core::ExportJob(shared.engine, this);
+    auto *job = new Core::ExportJob(shared.engine(), this);
     auto outcome = std::make_shared<Core::ExportResult>();
     connect(job, &Core::ExportJob::result, this, [this, outcome](const Core::ExportResult &result) {
         *outcome = result;
@@ -1100,12 +1097,8 @@ void GpgWin::fileEncryption()
 
 void GpgWin::openSettingsDialog()
 {
-    SettingsDialog dialog(this, shared.keys);
+    SettingsDialog dialog(settings, shared.keys(), this);
     dialog.exec();
-    signerBox->setFingerprint(SignerBox::signer(settings, shared.keys));
-    applyToolBarLook();
-    if (keyMgmt)
-        keyMgmt->applyToolBarLook();
 }
 
 // ---- Window state ---------------------------------------------------------------------------
@@ -1174,7 +1167,7 @@ void GpgWin::saveSettings()
     settings.setValue(Settings::WindowSize, size());
     if (settings.keySave()) {
         // Closed before the first listing arrived: the ticks are the stored ones still.
-        if (shared.keys->isLoaded()) {
+        if (shared.keys()->isLoaded()) {
             const QStringList keyIds = keyList->getPrivateChecked();
             if (keyIds.isEmpty())
                 settings.setValue(Settings::KeyList, QString());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session.h"
+#include "appservices.h"
 #include "settings.h"
 #include "textencoding.h"
 
@@ -38,10 +38,10 @@ class GpgWin : public QMainWindow
     Q_OBJECT
 
 public:
-    GpgWin();
+    explicit GpgWin(AppServices &services);
     ~GpgWin() override;
 
-    const Session &session() const { return shared; }
+    AppServices &services() const { return shared; }
     // A text or key job of this window is running.
     bool isBusy() const;
 
@@ -160,11 +160,11 @@ private:
     QAction *fileEncryptionAction;
     QAction *openSettingsAction;
     QAction *openTutorialAction;
-    Settings settings;
+    Settings &settings;
     QString curFile;
     // The encoding the document was read in, and is saved in.
     TextEncoding fileEncoding;
-    Session shared;
+    AppServices &shared;
     KeyList *keyList;
     KeyHint *keyHint;
     FindBar *findBar;

@@ -124,9 +124,10 @@ private:
 
 } // namespace
 
-KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session), iconPath(session.iconPath)
+KeyMgmt::KeyMgmt(AppServices &services)
+    : QMainWindow(nullptr), shared(services), settings(services.settings()), iconPath(services.iconPath())
 {
-    keyList = new KeyList(shared.keys);
+    keyList = new KeyList(shared.keys());
     keyList->setColumnWidth(KeyModel::NameColumn, 250);
     keyList->setColumnWidth(KeyModel::EmailColumn, 250);
     keyList->setUnusableTickable(true);
@@ -137,7 +138,10 @@ KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session)
     createToolBars();
 
     applyToolBarLook();
-    Settings settings;
+    connect(&settings, &Settings::changed, this, [this](Settings::Entry entry) {
+        if (entry == Settings::IconSize || entry == Settings::IconStyle)
+            applyToolBarLook();
+    });
     restoreState(settings.value(Settings::KeyMgmtState).toByteArray(), 0);
     if (settings.windowSave()) {
         WindowPlacement::restore(this, settings.value(Settings::KeyMgmtPos).toPoint(),
@@ -170,7 +174,6 @@ KeyMgmt::~KeyMgmt() = default;
 
 void KeyMgmt::applyToolBarLook()
 {
-    Settings settings;
     setIconSize(settings.iconSize());
     setToolButtonStyle(static_cast<Qt::ToolButtonStyle>(settings.iconStyle()));
 }
@@ -183,7 +186,7 @@ bool KeyMgmt::startJob(Core::Job *job)
     }
     busyJob = job;
     jobProgress->track(job, tr("Working..."));
-    job->setPassphraseProvider(shared.prompt);
+    job->setPassphraseProvider(shared.prompt());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     connect(job, &Core::Job::finished, this, [job] {
         QApplication::restoreOverrideCursor();
@@ -280,7 +283,6 @@ void KeyMgmt::createToolBars()
 
 void KeyMgmt::closeEvent(QCloseEvent *event)
 {
-    Settings settings;
     settings.setValue(Settings::KeyMgmtState, saveState(0));
     settings.setValue(Settings::KeyMgmtPos, pos());
     settings.setValue(Settings::KeyMgmtSize, size());
@@ -292,10 +294,10 @@ void KeyMgmt::closeEvent(QCloseEvent *event)
 
 void KeyMgmt::importKeyData(const QByteArray &keyData)
 {
-    auto *job = new Core::ImportJob(shared.engine, this);
+    auto *job = new Core::ImportJob(shared.engine(), this);
     if (!startJob(job))
         return;
-    ImportReport::follow(this, job, shared.keys);
+    ImportReport::follow(this, job, shared.keys());
     job->start(keyData);
 }
 
@@ -326,7 +328,7 @@ void KeyMgmt::exportChecked(bool toClipboard)
         QMessageBox::critical(this, tr("Export Keys Error"), tr("No Keys Selected"));
         return;
     }
-    auto *job = new Core::ExportJob(shared.engine, this);
+    auto *job = new Core::ExportJob(shared.engine(), this);
     auto outcome = std::make_shared<Core::ExportResult>();
     connect(job, &Core::ExportJob::result, this, [outcome](const Core::ExportResult &result) { *outcome = result; });
     if (!startJob(job))
@@ -421,14 +423,14 @@ void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &
     box.setTextFormat(Qt::PlainText);
     if (box.exec() != QMessageBox::Yes)
         return;
-    auto *job = new Core::DeleteJob(shared.engine, this);
+    auto *job = new Core::DeleteJob(shared.engine(), this);
     connect(job, &Core::DeleteJob::result, this, [this](const Core::DeleteResult &result) {
-        shared.keys->removeKeys(result.deleted);
+        shared.keys()->removeKeys(result.deleted);
         // A key that could not be deleted is listed again as GnuPG now has it.
         QStringList failed;
         for (const Core::RefusedRecipient &f : result.failed)
             failed.append(f.fingerprint);
-        shared.keys->refresh(failed);
+        shared.keys()->refresh(failed);
     });
     if (startJob(job))
         job->start(keys);
@@ -488,14 +490,14 @@ void KeyMgmt::changeExpiry()
     // The end of the chosen day, in local time.
     const QDateTime expires = neverBox->isChecked() ? QDateTime() : QDateTime(dateEdit->date(), QTime(23, 59, 59));
 
-    auto *job = new Core::SetExpiryJob(shared.engine, this);
+    auto *job = new Core::SetExpiryJob(shared.engine(), this);
     const QString fingerprint = key.fingerprint();
     auto outcome = std::make_shared<Core::Result>();
     connect(job, &Core::SetExpiryJob::result, this, [outcome](const Core::Result &result) { *outcome = result; });
     if (!startJob(job))
         return;
     connect(job, &Core::Job::finished, this, [this, outcome, fingerprint] {
-        shared.keys->refresh({fingerprint});
+        shared.keys()->refresh({fingerprint});
         if (outcome->cancelled)
             return;
         if (!outcome->ok()) {
@@ -781,7 +783,7 @@ void KeyMgmt::keyGenAccept()
 
     // Lives until the job has finished: the loop below waits for that.
     NewKeyPassphrase newKeyPassphrase(passwordEdit->text());
-    auto *job = new Core::KeyGenJob(shared.engine, this);
+    auto *job = new Core::KeyGenJob(shared.engine(), this);
     job->setPassphraseProvider(&newKeyPassphrase);
     QPointer<Core::KeyGenJob> running(job);
     // Woken by the job's end: the loop sleeps while GnuPG works.
@@ -831,7 +833,7 @@ void KeyMgmt::keyGenAccept()
     }
     // Only the new key is listed again.
     if (!outcome.fingerprint.isEmpty())
-        shared.keys->refresh({outcome.fingerprint});
+        shared.keys()->refresh({outcome.fingerprint});
 
     if (outcome.cancelled)
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "appservices.h"
 #include "key.h"
-#include "session.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QSlider;
 class QSpinBox;
+class Settings;
 
 namespace Core {
 class Job;
@@ -36,10 +37,8 @@ public:
     // The kinds of key pair the generation dialog offers.
     enum Algorithm { Curve25519, Rsa, DsaElGamal };
 
-    explicit KeyMgmt(const Session &session);
+    explicit KeyMgmt(AppServices &services);
     ~KeyMgmt() override;
-
-    void applyToolBarLook();
 
     int passwordStrength() const;
     // The GnuPG parameter block for the entries of the generation dialog.
@@ -78,7 +77,10 @@ private:
     void roundKeySize();
     Algorithm chosenAlgorithm() const;
 
-    Session shared;
+    void applyToolBarLook();
+
+    AppServices &shared;
+    Settings &settings;
     KeyList *keyList;
     QString iconPath;
     QPointer<Core::Job> busyJob;

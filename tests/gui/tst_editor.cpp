@@ -5,6 +5,7 @@
 #include "keymodel.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -208,7 +209,7 @@ void TestEditor::init()
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc")});
     tmp = std::make_unique<QTemporaryDir>();
     QVERIFY(tmp->isValid());
-    window = std::make_unique<GpgWin>();
+    window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(waitForJobs());

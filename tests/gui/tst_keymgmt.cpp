@@ -3,9 +3,9 @@
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
-#include "session.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -136,9 +136,8 @@ private:
     static QStringList keyIdsInDb();
     static QStringList secretKeyIdsInDb();
 
-    std::unique_ptr<KeyModel> model;
-    std::unique_ptr<PassphrasePrompt> prompt;
-    Session session;
+    std::unique_ptr<AppServices> services;
+    KeyModel *model = nullptr;
     KeyMgmt *mgmt = nullptr;
 };
 
@@ -151,9 +150,8 @@ void TestKeyMgmt::init()
 {
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.pub.asc"),
                          QStringLiteral("carol.pub.asc"), QStringLiteral("dave.pub.asc")});
-    model = std::make_unique<KeyModel>(engine(), appDir() + QStringLiteral("/icons/"));
-    prompt = std::make_unique<PassphrasePrompt>();
-    session = Session{engine(), model.get(), prompt.get(), appDir() + QStringLiteral("/icons/")};
+    services = makeServices();
+    model = services->keys();
     model->reload();
     QVERIFY(waitForJobs());
 }
@@ -162,8 +160,8 @@ void TestKeyMgmt::cleanup()
 {
     delete mgmt;
     mgmt = nullptr;
-    model.reset();
-    prompt.reset();
+    model = nullptr;
+    services.reset();
     QVERIFY(waitForJobs());
 }
 
@@ -175,7 +173,7 @@ void TestKeyMgmt::cleanupTestCase()
 void TestKeyMgmt::createWindow()
 {
     delete mgmt;
-    mgmt = new KeyMgmt(session);
+    mgmt = new KeyMgmt(*services);
 }
 
 KeyList *TestKeyMgmt::list() const
@@ -556,7 +554,7 @@ void TestKeyMgmt::importReports()
 
 void TestKeyMgmt::sameWindowComesBack()
 {
-    std::unique_ptr<GpgWin> window(new GpgWin());
+    std::unique_ptr<GpgWin> window(new MainWindow());
     window->show();
     QVERIFY(waitForJobs());
     QAction *open = window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"));
@@ -575,7 +573,7 @@ void TestKeyMgmt::sameWindowComesBack()
     KeyMgmt *first = keyMgmtWindows().first();
     QVERIFY(first->isVisible());
     // The key management window lists the main window's keys: one model behind both.
-    QCOMPARE(first->findChild<KeyList *>()->keyModel(), window->session().keys);
+    QCOMPARE(first->findChild<KeyList *>()->keyModel(), window->services().keys());
     const int shownRows = first->findChild<KeyList *>()->view()->model()->rowCount();
     QCOMPARE(shownRows, 4);
 
@@ -626,8 +624,11 @@ void TestKeyMgmt::geometry()
     QFETCH(QSize, iconSize);
     QFETCH(int, iconStyle);
 
-    if (!conf.isEmpty())
+    if (!conf.isEmpty()) {
         writeConf(conf);
+        // The services were built before: their settings read the file again.
+        services->settings().sync();
+    }
     createWindow();
     QCOMPARE(mgmt->size(), size);
     if (!pos.isNull())
