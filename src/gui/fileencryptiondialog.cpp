@@ -4,8 +4,9 @@
 #include "decryptjob.h"
 #include "encryptjob.h"
 #include "filedrop.h"
-#include "importjob.h"
+#include "importcommand.h"
 #include "importreport.h"
+#include "jobslot.h"
 #include "keylist.h"
 #include "keymodel.h"
 #include "mnemonics.h"
@@ -135,20 +136,11 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
 
     signatureBar = new SignatureBar(this);
     connect(signatureBar, &SignatureBar::importFromClipboardRequested, this,
-            [this] { importKey(QApplication::clipboard()->text(QClipboard::Clipboard).toLatin1()); });
+            [this] { importKey(new ImportCommand(ImportCommand::Clipboard, shared, this)); });
     connect(signatureBar, &SignatureBar::importFromFileRequested, this, [this] {
-        const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Key"), startFolder(inputFileEdit),
-                                                              tr("Key Files") + QStringLiteral(" (*.asc *.txt);;") +
-                                                                  tr("All Files") + QStringLiteral(" (*)"));
-        if (fileName.isNull())
-            return;
-        QByteArray keyData;
-        QString error;
-        if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
-            QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
-            return;
-        }
-        importKey(keyData);
+        auto *command = new ImportCommand(ImportCommand::FileDialog, shared, this);
+        command->setStartFolder(startFolder(inputFileEdit));
+        importKey(command);
     });
 
     QVBoxLayout *mainLayout = new QVBoxLayout();
@@ -169,16 +161,14 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     Mnemonics::makeLatinReachable(this);
 
     // Key files dropped on the list are imported, as on every key list of the program.
-    new FileDrop(keyList->view()->viewport(), [this](const QStringList &paths) {
-        const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
-        if (keyData.isEmpty())
-            return;
-        auto *import = new Core::ImportJob(shared.engine(), this);
-        import->setPassphraseProvider(shared.prompt());
-        ImportReport::follow(this, import, shared.keys());
-        connect(import, &Core::Job::finished, import, &QObject::deleteLater);
-        import->start(keyData);
-    });
+    new FileDrop(keyList->view()->viewport(),
+                 [this](const QStringList &paths) { importKey(new ImportCommand(paths, shared, this)); });
+
+    // One operation at a time: an import, or the job OK started.
+    jobSlot = new JobSlot(this, nullptr);
+    jobSlot->setAlsoBusy([this] { return !job.isNull(); });
+    connect(jobSlot, &JobSlot::busyChanged, this,
+            [this](bool busy) { buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!busy); });
 }
 
 // A job still running when the dialog goes is cancelled: its worker removes the partial output.
@@ -268,8 +258,10 @@ bool FileEncryptionDialog::signerFor(Core::Key *signer)
 
 void FileEncryptionDialog::executeAction()
 {
-    if (job)
+    if (jobSlot->isBusy()) {
+        jobSlot->refuse();
         return;
+    }
     const QString inputPath = inputFileEdit->text();
     const QString outputPath = outputFileEdit->text();
     signatureBar->dismiss();
@@ -388,6 +380,7 @@ bool FileEncryptionDialog::mayReplace(const QString &outputPath)
 void FileEncryptionDialog::startJob(Core::Job *started)
 {
     job = started;
+    jobSlot->update();
     started->setPassphraseProvider(shared.prompt());
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     progressBar->setRange(0, 0);
@@ -404,6 +397,7 @@ void FileEncryptionDialog::startJob(Core::Job *started)
 void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &outputPath, const QString &details)
 {
     job = nullptr;
+    jobSlot->update();
     progressBar->hide();
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
     if (result.fileProblem == Core::Result::CannotRead) {
@@ -448,21 +442,24 @@ void FileEncryptionDialog::hideKeyList()
     keyList->hide();
 }
 
+bool FileEncryptionDialog::isBusy() const
+{
+    return jobSlot->isBusy();
+}
+
 void FileEncryptionDialog::showKeyList()
 {
     keyList->show();
 }
 
-void FileEncryptionDialog::importKey(const QByteArray &keyData)
+void FileEncryptionDialog::importKey(ImportCommand *command)
 {
-    if (job)
-        return;
-    auto *importJob = new Core::ImportJob(shared.engine(), this);
-    startJob(importJob);
-    connect(importJob, &Core::ImportJob::result, this,
-            [this](const Core::ImportResult &) { finishJob(Core::Result::cancelledResult(), QString()); });
-    ImportReport::follow(this, importJob, shared.keys());
-    importJob->start(keyData);
+    // A signature checked against a key that was missing is checked again.
+    connect(command, &Command::finished, this, [this, command] {
+        if (command->result().changedKeyCount > 0 && verifyRadio->isChecked() && signatureBar->isVisible())
+            executeAction();
+    });
+    command->start();
 }
 
 void FileEncryptionDialog::updateMode()

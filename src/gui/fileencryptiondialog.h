@@ -11,6 +11,8 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QRadioButton;
+class ImportCommand;
+class JobSlot;
 class KeyList;
 class SignatureBar;
 
@@ -32,7 +34,7 @@ public:
     explicit FileEncryptionDialog(AppServices &services, QWidget *parent = nullptr);
     ~FileEncryptionDialog() override;
 
-    bool isBusy() const { return !job.isNull(); }
+    bool isBusy() const;
     // Fills the input in as if the user had chosen it: an OpenPGP file (.gpg, .pgp, or one that
     // starts with an encrypted session key) is to be decrypted, any other file encrypted.
     void setInputFile(const QString &path);
@@ -65,11 +67,12 @@ private:
     void finishJob(const Core::Result &result, const QString &outputPath, const QString &details = QString());
     // False after a box that says why not.
     bool signerFor(Core::Key *signer);
-    void importKey(const QByteArray &keyData);
+    void importKey(ImportCommand *command);
 
     AppServices &shared;
     KeyList *keyList;
     QDialogButtonBox *buttonBox;
     QProgressBar *progressBar;
     QPointer<Core::Job> job;
+    JobSlot *jobSlot;
 };

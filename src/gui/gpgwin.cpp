@@ -10,9 +10,9 @@
 #include "fileencryptiondialog.h"
 #include "findbar.h"
 #include "icons.h"
-#include "importjob.h"
-#include "importreport.h"
+#include "importcommand.h"
 #include "jobprogress.h"
+#include "jobslot.h"
 #include "keyhint.h"
 #include "keylist.h"
 #include "keymgmt.h"
@@ -85,8 +85,11 @@ GpgWin::GpgWin(AppServices &services)
     centralLayout->addWidget(edit);
     centralLayout->addWidget(findBar);
     setCentralWidget(central);
-    connect(signatureBar, &SignatureBar::importFromClipboardRequested, this, &GpgWin::importKeyFromClipboard);
-    connect(signatureBar, &SignatureBar::importFromFileRequested, this, &GpgWin::importKeyFromFile);
+    // A key imported from the bar is checked against the message at once.
+    connect(signatureBar, &SignatureBar::importFromClipboardRequested, this,
+            [this] { importFromBar(new ImportCommand(ImportCommand::Clipboard, shared, this)); });
+    connect(signatureBar, &SignatureBar::importFromFileRequested, this,
+            [this] { importFromBar(new ImportCommand(ImportCommand::FileDialog, shared, this)); });
     textSwap = new TextSwap(edit);
     // The title's marker follows the document's modified flag. A replaced text comes in a new
     // document, whose flag the editor does not announce: the text change that comes with every
@@ -96,8 +99,10 @@ GpgWin::GpgWin(AppServices &services)
     // What the bar says holds for the text as it was checked: an edit, another text or an undo
     // makes it stale. A text swapped in by the program shows its bar when it is in.
     connect(edit, &QPlainTextEdit::textChanged, this, [this] {
-        if (!textSwap->isBusy())
+        if (!textSwap->isBusy()) {
             signatureBar->dismiss();
+            checkedMessage.clear();
+        }
     });
     // Ctrl+Z in the editor goes to the editor, not to the Undo action.
     edit->installEventFilter(this);
@@ -364,6 +369,14 @@ void GpgWin::createStatusBar()
 {
     jobProgress = new JobProgress(this);
     statusBar()->addPermanentWidget(jobProgress);
+    jobSlot = new JobSlot(this, jobProgress);
+    // A text on its way into the editor is part of the job that made it.
+    jobSlot->setAlsoBusy([this] { return textSwap->isBusy(); });
+    connect(textSwap, &TextSwap::busyChanged, jobSlot, &JobSlot::update);
+    for (QAction *action : {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction,
+                            importKeyDialogAction, importKeyFromFileAction, importKeyFromEditAction,
+                            importKeyFromClipboardAction, appendSelectedKeysAction})
+        jobSlot->addAction(action);
     statusBar()->showMessage(tr("Ready"));
 }
 
@@ -681,10 +694,7 @@ void GpgWin::openDroppedFiles(const QStringList &paths)
 
 void GpgWin::importKeyFiles(const QStringList &paths)
 {
-    // One import for all.
-    const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
-    if (!keyData.isEmpty())
-        importKeyData(keyData);
+    startCommand(new ImportCommand(paths, shared, this));
 }
 
 void GpgWin::generateKeyPair()
@@ -695,32 +705,30 @@ void GpgWin::generateKeyPair()
 
 bool GpgWin::isBusy() const
 {
-    return !busyJob.isNull() || textSwap->isBusy();
+    return jobSlot->isBusy();
+}
+
+void GpgWin::startCommand(Command *command)
+{
+    command->start();
 }
 
 bool GpgWin::startJob(Core::Job *job, const QString &text)
 {
-    if (isBusy()) {
+    // Refused with a message while another one runs.
+    if (!jobSlot->take(job)) {
         delete job;
         return false;
     }
-    busyJob = job;
     job->setPassphraseProvider(shared.prompt());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    setCryptEnabled(false);
     connect(job, &Core::Job::finished, this, [this, job] {
         QApplication::restoreOverrideCursor();
-        setCryptEnabled(true);
+        jobSlot->release(job);
         job->deleteLater();
     });
     jobProgress->track(job, text);
     return true;
-}
-
-void GpgWin::setCryptEnabled(bool enabled)
-{
-    for (QAction *action : {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction})
-        action->setEnabled(enabled);
 }
 
 bool GpgWin::chooseSigner(Core::Key *signer)
@@ -835,7 +843,9 @@ void GpgWin::verify()
     if (!startJob(job, tr("Verifying...")))
         return;
     QPointer<Core::VerifyJob> started(job);
-    textSwap->read([started](const QString &text) {
+    textSwap->read([this, started](const QString &text) {
+        checkedMessage = text;
+        checkedByDecryption = false;
         if (started)
             started->startText(text);
     });
@@ -887,8 +897,10 @@ void GpgWin::decrypt()
     if (!startJob(job, tr("Decrypting...")))
         return;
     QPointer<Core::DecryptJob> started(job);
-    textSwap->read([started, splitMime, limit, message](const QString &text) {
+    textSwap->read([this, started, splitMime, limit, message](const QString &text) {
         *message = text;
+        checkedMessage = text;
+        checkedByDecryption = true;
         if (started)
             started->startText(text, splitMime, limit);
     });
@@ -957,39 +969,53 @@ void GpgWin::replaceText(const QString &text, const std::function<void()> &after
     });
 }
 
-void GpgWin::importKeyData(const QByteArray &keyData)
-{
-    auto *job = new Core::ImportJob(shared.engine(), this);
-    if (!startJob(job, tr("Importing...")))
-        return;
-    ImportReport::follow(this, job, shared.keys());
-    job->start(keyData);
-}
-
 void GpgWin::importKeyFromEdit()
 {
-    importKeyData(edit->toPlainText().toLatin1());
+    startCommand(new ImportCommand(edit->toPlainText().toLatin1(), shared, this));
 }
 
 void GpgWin::importKeyFromClipboard()
 {
-    importKeyData(QApplication::clipboard()->text(QClipboard::Clipboard).toLatin1());
+    startCommand(new ImportCommand(ImportCommand::Clipboard, shared, this));
+}
+
+void GpgWin::importFromBar(ImportCommand *command)
+{
+    connect(command, &Command::finished, this, [this, command] {
+        if (command->result().changedKeyCount > 0)
+            recheckSignatures();
+    });
+    startCommand(command);
+}
+
+void GpgWin::recheckSignatures()
+{
+    if (checkedMessage.isEmpty())
+        return;
+    // The check the bar shows, once more, for the bar only: the editor keeps its text.
+    const QString message = checkedMessage;
+    if (checkedByDecryption) {
+        auto *job = new Core::DecryptJob(shared.engine(), this);
+        connect(job, &Core::DecryptJob::result, this, [this](const Core::DecryptResult &result) {
+            if (result.ok())
+                signatureBar->showSignatures(result.signatures);
+        });
+        if (startJob(job, tr("Verifying...")))
+            job->startText(message, false, settings.plaintextLimit());
+        return;
+    }
+    auto *job = new Core::VerifyJob(shared.engine(), this);
+    connect(job, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
+        if (result.ok())
+            signatureBar->showSignatures(result.signatures);
+    });
+    if (startJob(job, tr("Verifying...")))
+        job->startText(message);
 }
 
 void GpgWin::importKeyFromFile()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Key"), QString(),
-                                                          tr("Key Files") + QStringLiteral(" (*.asc *.txt);;") +
-                                                              tr("All Files") + QStringLiteral(" (*)"));
-    if (fileName.isNull())
-        return;
-    QByteArray keyData;
-    QString error;
-    if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
-        QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
-        return;
-    }
-    importKeyData(keyData);
+    startCommand(new ImportCommand(ImportCommand::FileDialog, shared, this));
 }
 
 void GpgWin::importKeyDialog()

@@ -16,6 +16,9 @@ class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 class Attachments;
+class Command;
+class ImportCommand;
+class JobSlot;
 class FindBar;
 class JobProgress;
 class KeyHint;
@@ -100,7 +103,10 @@ private:
     // Runs `job` as the window's one text or key job: the wait cursor and the crypt commands
     // follow it, and a progress bar with Cancel shows when it takes a while.
     bool startJob(Core::Job *job, const QString &text);
-    void importKeyData(const QByteArray &keyData);
+    void startCommand(Command *command);
+    // An import the signature bar asked for: the bar's check is made again after it.
+    void importFromBar(ImportCommand *command);
+    void recheckSignatures();
     void showDecryptError(const Core::DecryptResult &result);
     // What a decryption into the editor cannot show: a plain text beyond the limit goes to a
     // file by a second decryption, binary data to a file the user names.
@@ -109,7 +115,6 @@ private:
     void startEncrypt(bool signing);
     // The signing key, or a box that says how to choose one.
     bool chooseSigner(Core::Key *signer);
-    void setCryptEnabled(bool enabled);
     void restoreSettings();
     void saveSettings();
     void applyToolBarLook();
@@ -173,7 +178,10 @@ private:
     TextSwap *textSwap;
     SignatureBar *signatureBar;
     SignerBox *signerBox;
-    QPointer<Core::Job> busyJob;
+    JobSlot *jobSlot;
+    // The message the signature bar speaks of, as it was checked, and whether by decryption.
+    QString checkedMessage;
+    bool checkedByDecryption = false;
     QString iconPath;
     QPointer<KeyMgmt> keyMgmt; // null until first opened
     QString listingProblem;    // the last listing failure told, not told again

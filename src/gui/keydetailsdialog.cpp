@@ -1,5 +1,6 @@
 #include "keydetailsdialog.h"
 
+#include "keyfiledialog.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "secretexportjob.h"
@@ -303,8 +304,7 @@ void KeyDetailsDialog::exportPrivateKey()
         return;
     }
 
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Export Key To File"), QString(), tr("Key Files ") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
+    const QString fileName = KeyFileDialog::save(this);
     if (fileName.isEmpty()) {
         Secrets::wipe(keyArray);
         return;

@@ -4,9 +4,10 @@
 #include "exportjob.h"
 #include "filedrop.h"
 #include "icons.h"
-#include "importjob.h"
-#include "importreport.h"
+#include "importcommand.h"
 #include "jobprogress.h"
+#include "jobslot.h"
+#include "keyfiledialog.h"
 #include "keydetailsdialog.h"
 #include "keygenjob.h"
 #include "keylist.h"
@@ -156,17 +157,22 @@ KeyMgmt::KeyMgmt(AppServices &services)
 
     jobProgress = new JobProgress(this);
     statusBar()->addPermanentWidget(jobProgress);
+    jobSlot = new JobSlot(this, jobProgress);
+    // A key deleted while the list is read would come back with the listing.
+    jobSlot->setAlsoBusy([this] { return shared.keys()->isListing(); });
+    connect(shared.keys(), &KeyModel::listingChanged, jobSlot, &JobSlot::update);
+    for (QAction *action : {importFromFileAction, importFromClipboardAction, exportToFileAction,
+                            exportToClipboardAction, deleteCheckedAction, deleteSelectedAction, generateKeyAction,
+                            changeExpiryAction})
+        jobSlot->addAction(action);
 
     keyList->addMenuAction(deleteSelectedAction);
     keyList->addMenuAction(showDetailsAction);
     keyList->addMenuAction(changeExpiryAction);
 
     // Key files dragged from a file manager onto the list are imported, whatever their name.
-    new FileDrop(keyList->view()->viewport(), [this](const QStringList &paths) {
-        const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
-        if (!keyData.isEmpty())
-            importKeyData(keyData);
-    });
+    new FileDrop(keyList->view()->viewport(),
+                 [this](const QStringList &paths) { (new ImportCommand(paths, shared, this))->start(); });
     Mnemonics::makeLatinReachable(this);
 }
 
@@ -180,16 +186,17 @@ void KeyMgmt::applyToolBarLook()
 
 bool KeyMgmt::startJob(Core::Job *job)
 {
-    if (busyJob) {
+    // Refused with a message while another one runs.
+    if (!jobSlot->take(job)) {
         delete job;
         return false;
     }
-    busyJob = job;
     jobProgress->track(job, tr("Working..."));
     job->setPassphraseProvider(shared.prompt());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    connect(job, &Core::Job::finished, this, [job] {
+    connect(job, &Core::Job::finished, this, [this, job] {
         QApplication::restoreOverrideCursor();
+        jobSlot->release(job);
         job->deleteLater();
     });
     return true;
@@ -292,33 +299,14 @@ void KeyMgmt::closeEvent(QCloseEvent *event)
 
 // ---- Import and export ----------------------------------------------------------------------
 
-void KeyMgmt::importKeyData(const QByteArray &keyData)
-{
-    auto *job = new Core::ImportJob(shared.engine(), this);
-    if (!startJob(job))
-        return;
-    ImportReport::follow(this, job, shared.keys());
-    job->start(keyData);
-}
-
 void KeyMgmt::importKeyFromFile()
 {
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, tr("Open Key"), QString(), tr("Key Files") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
-    if (fileName.isNull())
-        return;
-    QByteArray keyData;
-    QString error;
-    if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
-        QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
-        return;
-    }
-    importKeyData(keyData);
+    (new ImportCommand(ImportCommand::FileDialog, shared, this))->start();
 }
 
 void KeyMgmt::importKeyFromClipboard()
 {
-    importKeyData(QApplication::clipboard()->text(QClipboard::Clipboard).toLatin1());
+    (new ImportCommand(ImportCommand::Clipboard, shared, this))->start();
 }
 
 void KeyMgmt::exportChecked(bool toClipboard)
@@ -349,9 +337,7 @@ void KeyMgmt::exportChecked(bool toClipboard)
             statusBar()->showMessage(tr("%n key(s) exported to the clipboard", nullptr, count), 5000);
             return;
         }
-        const QString fileName =
-            QFileDialog::getSaveFileName(this, tr("Export Key To File"), QString(),
-                                         tr("Key Files") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
+        const QString fileName = KeyFileDialog::save(this);
         if (fileName.isEmpty())
             return;
         QString reason;

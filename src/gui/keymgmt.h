@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class JobProgress;
+class JobSlot;
 class KeyList;
 class QAction;
 class QCheckBox;
@@ -71,7 +72,6 @@ private:
     // noKeyText tells the user that there is nothing to delete.
     void confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &noKeyText);
     bool startJob(Core::Job *job);
-    void importKeyData(const QByteArray &keyData);
     void exportChecked(bool toClipboard);
     QString validateKeyGenEntries() const;
     void roundKeySize();
@@ -83,7 +83,7 @@ private:
     Settings &settings;
     KeyList *keyList;
     QString iconPath;
-    QPointer<Core::Job> busyJob;
+    JobSlot *jobSlot;
     JobProgress *jobProgress;
     QMenu *fileMenu;
     QMenu *keyMenu;

@@ -1,8 +1,8 @@
 #include "signerbox.h"
 
 #include "keymodel.h"
+#include "keytext.h"
 #include "signingpolicy.h"
-#include "visibletext.h"
 
 SignerBox::SignerBox(KeyModel *keys, QWidget *parent) : QComboBox(parent), model(keys)
 {
@@ -37,13 +37,8 @@ void SignerBox::fill()
     clear();
     addItem(tr("None"), QString());
     for (const QString &fingerprint : SigningPolicy::secretKeys(model)) {
-        const Core::Key key = model->keyByFingerprint(fingerprint);
-        // A combo box shows its items as plain text; hidden characters are made visible.
-        const QString name = Core::visibleText(key.name());
-        const QString email = Core::visibleText(key.email());
-        const QString text =
-            email.isEmpty() ? tr("%1 (%2)").arg(name, key.keyId()) : tr("%1 <%2> (%3)").arg(name, email, key.keyId());
-        addItem(text, fingerprint);
+        // A combo box shows its items as plain text.
+        addItem(KeyText::nameAndId(model->keyByFingerprint(fingerprint)), fingerprint);
     }
     const int index = findData(wanted);
     setCurrentIndex(index < 0 ? 0 : index);

@@ -931,7 +931,8 @@ void TestEditor::importListsKey()
     // The one window: what the import came to.
     QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Import Key")});
     QCOMPARE(answerer.seen.first().text, QStringLiteral("Keys found: 1\nImported: 1\nUnchanged: 0\n"
-                                                        "Secret keys imported: 0\nNew user ids: 0\nNew subkeys: 0"));
+                                                        "Secret keys imported: 0\nNew user ids: 0\nNew subkeys: 0\n\n"
+                                                        "New: Carol Example <carol@example.org> (E978B5BA930A2E65)"));
     QVERIFY(!boxUnderWaitCursor);
     QVERIFY(hasPublicKey(CarolId));
     QVERIFY(keyRow(list, CarolId) >= 0);

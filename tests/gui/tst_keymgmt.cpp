@@ -76,17 +76,26 @@ ModalAnswerer::Answer pressButton(int button, BoxLook *look)
     };
 }
 
-QString importSummary(int found, int imported, int unchanged, int secret, int userIds, int subkeys)
+// The counts, then a line for each key added or changed.
+QString importSummary(int found, int imported, int unchanged, int secret, int userIds, int subkeys,
+                      const QStringList &keys = {}, const QString &rareCounts = QString())
 {
-    return QStringLiteral("Keys found: %1\nImported: %2\nUnchanged: %3\nSecret keys imported: %4\n"
-                          "New user ids: %5\nNew subkeys: %6")
-        .arg(found)
-        .arg(imported)
-        .arg(unchanged)
-        .arg(secret)
-        .arg(userIds)
-        .arg(subkeys);
+    QString text = QStringLiteral("Keys found: %1\nImported: %2\nUnchanged: %3\nSecret keys imported: %4\n"
+                                  "New user ids: %5\nNew subkeys: %6")
+                       .arg(found)
+                       .arg(imported)
+                       .arg(unchanged)
+                       .arg(secret)
+                       .arg(userIds)
+                       .arg(subkeys) +
+                   rareCounts;
+    if (!keys.isEmpty())
+        text += QStringLiteral("\n\n") + keys.join(QLatin1Char('\n'));
+    return text;
 }
+
+const QString NewCarol = QStringLiteral("New: Carol Example <carol@example.org> (E978B5BA930A2E65)");
+const QString NewErin = QStringLiteral("New: Erin Example <erin@example.org> (6B1E75E78A88FAE5)");
 
 const QString NoKeyText = QStringLiteral("GnuPG found no key in the input: nothing was imported.");
 
@@ -424,7 +433,7 @@ void TestKeyMgmt::exportToFileAndClipboard()
         action("importFromClipboardAction")->trigger();
         QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().text, importSummary(1, 1, 0, 0, 0, 0));
+        QCOMPARE(answerer.seen.first().text, importSummary(1, 1, 0, 0, 0, 0, {NewCarol}));
     }
     QCOMPARE(keyIdsInDb(), (QStringList{DaveId, AliceId, BobId, CarolId}));
     QVERIFY(keyRow(list(), CarolId) >= 0);
@@ -467,7 +476,7 @@ void TestKeyMgmt::importFromFile()
         QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 2);
         QCOMPARE(answerer.seen.last().title, QStringLiteral("Import Key"));
-        QCOMPARE(answerer.seen.last().text, importSummary(1, 1, 0, 0, 0, 0));
+        QCOMPARE(answerer.seen.last().text, importSummary(1, 1, 0, 0, 0, 0, {NewErin}));
     }
     QVERIFY(keyIdsInDb().contains(ErinId));
     QCOMPARE(rows(), before + 1);
@@ -481,13 +490,24 @@ void TestKeyMgmt::importReports_data()
     QTest::addColumn<QString>("text");
 
     const QString info = QStringLiteral("information");
-    QTest::newRow("new key") << "erin.pub.asc" << info << importSummary(1, 1, 0, 0, 0, 0);
+    // A key GnuPG left as it was is counted, not named; a changed one by its primary user id now.
+    QTest::newRow("new key") << "erin.pub.asc" << info << importSummary(1, 1, 0, 0, 0, 0, {NewErin});
     QTest::newRow("known key") << "carol.pub.asc" << info << importSummary(1, 0, 1, 0, 0, 0);
-    QTest::newRow("secret part of a known public key") << "bob.sec.asc" << info << importSummary(1, 0, 1, 1, 0, 0);
-    QTest::newRow("new secret key") << "keys-extra/frank.sec.asc" << info << importSummary(1, 1, 0, 1, 0, 0);
-    QTest::newRow("two keys, one known") << "erin.pub.asc carol.pub.asc" << info << importSummary(2, 1, 1, 0, 0, 0);
+    QTest::newRow("secret part of a known public key")
+        << "bob.sec.asc" << info
+        << importSummary(1, 0, 1, 1, 0, 0,
+                         {QStringLiteral("Updated: Bob Example <bob@example.org> (C5C1668376F40CBA), with its secret key")});
+    QTest::newRow("new secret key")
+        << "keys-extra/frank.sec.asc" << info
+        << importSummary(1, 1, 0, 1, 0, 0,
+                         {QStringLiteral("New: Frank Oldkey <frank@example.org> (0CA45534F4EBC3D9), with its secret key")});
+    QTest::newRow("two keys, one known")
+        << "erin.pub.asc carol.pub.asc" << info << importSummary(2, 1, 1, 0, 0, 0, {NewErin});
     QTest::newRow("known key with a new user id and subkey")
-        << "alice grown" << info << importSummary(1, 0, 0, 0, 1, 1) + QStringLiteral("\nNew signatures: 2");
+        << "alice grown" << info
+        << importSummary(1, 0, 0, 0, 1, 1,
+                         {QStringLiteral("Updated: Alice Second <alice2@example.org> (A37B52948A06FD8E)")},
+                         QStringLiteral("\nNew signatures: 2"));
     QTest::newRow("no key") << "garbage" << QStringLiteral("warning") << NoKeyText;
 }
 
