@@ -1,6 +1,8 @@
+#include "appservices.h"
 #include "gpgwin.h"
 #include "job.h"
 #include "quitsignals.h"
+#include "settings.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -15,10 +17,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Startup::setIdentityAndSettingsPath();
+    AppServices services(QCoreApplication::applicationDirPath());
 
     QTranslator translator;
     QTranslator qtTranslator;
-    Startup::installTranslators(Startup::language(), translator, qtTranslator);
+    Startup::installTranslators(Startup::language(services.settings()), translator, qtTranslator);
 
     // Two instances on one folder would share its agent, and the first to end would stop it
     // under the other. A lock left by an instance that crashed names a process that is gone
@@ -47,10 +50,11 @@ int main(int argc, char *argv[])
         }
     }
     QuitSignals quitSignals;
+    services.stopAgentAtQuit();
 
     int status;
     {
-        GpgWin window;
+        GpgWin window(services);
         window.show();
         status = app.exec();
         // GnuPG still working for a closed window is stopped, and its partial output removed,

@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include "keylist.h"
 #include "keymodel.h"
@@ -18,6 +19,11 @@
 #include <QtTest>
 
 namespace TestSupport {
+
+std::unique_ptr<AppServices> makeServices()
+{
+    return std::make_unique<AppServices>(appDir());
+}
 
 // ---- Modal windows --------------------------------------------------------------------------
 

@@ -54,6 +54,13 @@
     </message>
 </context>
 <context>
+    <name>Command</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+</context>
+<context>
     <name>Core::Context</name>
     <message>
         <source>GnuPG stopped responding and was ended.</source>
@@ -245,18 +252,6 @@
     <message>
         <source>Sign with my key as well</source>
         <translation>Также подписать моим ключом</translation>
-    </message>
-    <message>
-        <source>Open Key</source>
-        <translation>Открыть ключ</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Файлы ключей</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Все файлы</translation>
     </message>
     <message>
         <source>No Signing Key</source>
@@ -607,18 +602,6 @@ Do you want to save your changes?</source>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Открыть ключ</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Файлы ключей</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Все файлы</translation>
-    </message>
-    <message>
         <source>Import Key From...</source>
         <translation>Импорт ключа из...</translation>
     </message>
@@ -633,10 +616,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Decrypting...</source>
         <translation>Расшифровка...</translation>
-    </message>
-    <message>
-        <source>Importing...</source>
-        <translation>Импорт...</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -949,6 +928,31 @@ Open it with the desktop&apos;s program for it?</source>
     </message>
 </context>
 <context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) imported or changed</source>
+        <translation>
+            <numerusform>%n ключ импортирован или изменён</numerusform>
+            <numerusform>%n ключа импортированы или изменены</numerusform>
+            <numerusform>%n ключей импортированы или изменены</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message>
         <source>Keys found: %1</source>
@@ -1004,12 +1008,43 @@ Open it with the desktop&apos;s program for it?</source>
         <source>Import Key</source>
         <translation>Импорт ключа</translation>
     </message>
+    <message>
+        <source>New: %1</source>
+        <translation>Новый: %1</translation>
+    </message>
+    <message>
+        <source>Updated: %1</source>
+        <translation>Обновлён: %1</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, вместе с закрытым ключом</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n ключ</numerusform>
+            <numerusform>и ещё %n ключа</numerusform>
+            <numerusform>и ещё %n ключей</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JobProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>JobSlot</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Подождите</translation>
+    </message>
+    <message>
+        <source>Another operation is still running. Try again when it has finished.</source>
+        <translation>Ещё выполняется другая операция. Повторите попытку, когда она завершится.</translation>
     </message>
 </context>
 <context>
@@ -1087,14 +1122,6 @@ Make sure you keep it save.</source>
 No file has been written.</source>
         <translation>Не удалось экспортировать закрытый ключ.
 Файл не был записан.</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Экспорт ключа в файл</translation>
-    </message>
-    <message>
-        <source>Key Files </source>
-        <translation>Файлы ключей </translation>
     </message>
     <message>
         <source>File</source>
@@ -1221,6 +1248,25 @@ No file has been written.</source>
     <message>
         <source>Status</source>
         <translation>Состояние</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFileDialog</name>
+    <message>
+        <source>Key Files</source>
+        <translation>Файлы ключей</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Open Key</source>
+        <translation>Открыть ключ</translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Экспорт ключа в файл</translation>
     </message>
 </context>
 <context>
@@ -1420,18 +1466,6 @@ No file has been written.</source>
         <translation>Шифрование</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Открыть ключ</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Файлы ключей</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Экспорт ключа в файл</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -1524,16 +1558,6 @@ Weak -&gt; Strong</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
     </message>
     <message>
         <source>Export Keys Error</source>
@@ -1720,6 +1744,17 @@ Generate the key without a password?</source>
     <message>
         <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
         <translation>Удалить эти ключи (%1)? Каждый из них перечислен ниже.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; (%3)</source>
+        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 <context>
@@ -1954,14 +1989,6 @@ Generate the key without a password?</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 &lt;%2&gt; (%3)</source>
-        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 </TS>

@@ -556,13 +556,46 @@ ImportResult Context::importKeys(const QByteArray &keyData)
         result.newRevocations = r->new_revocations;
         result.notImported = r->not_imported;
         QSet<QString> seen;
+        QSet<QString> changed;
         for (gpgme_import_status_t s = r->imports; s; s = s->next) {
-            if (s->fpr && s->result == 0) {
-                const QString fpr = QString::fromLatin1(s->fpr);
-                if (!seen.contains(fpr)) {
-                    seen.insert(fpr);
-                    result.fingerprints.append(fpr);
-                }
+            if (!s->fpr || s->result != 0)
+                continue;
+            const QString fpr = QString::fromLatin1(s->fpr);
+            if (!seen.contains(fpr)) {
+                seen.insert(fpr);
+                result.fingerprints.append(fpr);
+            }
+            // GnuPG reports a key once for its public part and once more for its secret part.
+            if (s->status == 0)
+                continue;
+            auto known = std::find_if(result.changedKeys.begin(), result.changedKeys.end(),
+                                      [&fpr](const ImportResult::ImportedKey &k) { return k.fingerprint == fpr; });
+            if (known == result.changedKeys.end()) {
+                if (changed.contains(fpr))
+                    continue; // counted, beyond the keys named
+                changed.insert(fpr);
+                if (++result.changedKeyCount > ImportResult::MaxNamedKeys)
+                    continue;
+                ImportResult::ImportedKey imported;
+                imported.fingerprint = fpr;
+                known = result.changedKeys.insert(result.changedKeys.end(), imported);
+            }
+            if (s->status & GPGME_IMPORT_SECRET)
+                known->secret = true;
+            else if (s->status & GPGME_IMPORT_NEW)
+                known->added = true;
+        }
+    }
+    // Named as the database holds them now, for the summary.
+    if (!result.changedKeys.isEmpty() && !cancelRequested) {
+        QStringList fingerprints;
+        for (const ImportResult::ImportedKey &imported : std::as_const(result.changedKeys))
+            fingerprints.append(imported.fingerprint);
+        const QList<Key> listed = lookUp(fingerprints);
+        for (ImportResult::ImportedKey &imported : result.changedKeys) {
+            for (const Key &key : listed) {
+                if (key.fingerprint().compare(imported.fingerprint, Qt::CaseInsensitive) == 0)
+                    imported.key = key;
             }
         }
     }

@@ -135,6 +135,19 @@ struct ImportResult : Result
     int newRevocations = 0;
     int notImported = 0;
     QStringList fingerprints; // every key GnuPG reports as touched, in its order
+
+    // A key the import added or changed (unchanged ones are not named).
+    struct ImportedKey
+    {
+        QString fingerprint;
+        bool added = false;  // not in the database before
+        bool secret = false; // its secret key came along
+        Key key;             // as the database holds it now; null when it could not be listed
+    };
+    // The first MaxNamedKeys of them, in GnuPG's order; changedKeyCount counts them all.
+    static constexpr int MaxNamedKeys = 12;
+    QList<ImportedKey> changedKeys;
+    int changedKeyCount = 0;
 };
 
 struct ExportResult : Result

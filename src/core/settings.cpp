@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <QCoreApplication>
+#include <QList>
 
 namespace {
 
@@ -12,9 +13,9 @@ struct EntryInfo
     QVariant defaultValue;
 };
 
-const EntryInfo &info(Settings::Entry entry)
+const QList<EntryInfo> &table()
 {
-    static const EntryInfo table[] = {
+    static const QList<EntryInfo> entries = {
         {Settings::IconSize, "toolbar/iconsize", QMetaType::QSize, QSize(32, 32)},
         {Settings::IconStyle, "toolbar/iconstyle", QMetaType::Int, int(Qt::ToolButtonTextUnderIcon)},
         {Settings::WindowSave, "window/windowSave", QMetaType::Bool, false},
@@ -34,12 +35,30 @@ const EntryInfo &info(Settings::Entry entry)
         {Settings::HelpPos, "help/pos", QMetaType::QPoint, QPoint(120, 120)},
         {Settings::HelpSize, "help/size", QMetaType::QSize, QSize(760, 640)},
     };
-    return table[entry];
+    return entries;
+}
+
+const EntryInfo &info(Settings::Entry entry)
+{
+    return table()[entry];
+}
+
+// The entry a spelling names, or -1.
+int entryOf(const QString &key)
+{
+    const QList<EntryInfo> &entries = table();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (key.compare(QLatin1String(entries[i].key), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
 }
 
 } // namespace
 
-Settings::Settings() : store(filePath(), QSettings::IniFormat)
+Settings::Settings(QObject *parent) : Settings(filePath(), parent) {}
+
+Settings::Settings(const QString &fileName, QObject *parent) : QObject(parent), store(fileName, QSettings::IniFormat)
 {
     store.setFallbacksEnabled(false);
 }
@@ -64,14 +83,24 @@ QVariant Settings::value(Entry entry) const
     return stored;
 }
 
-void Settings::setValue(Entry entry, const QVariant &value)
+void Settings::setValue(Entry entry, const QVariant &newValue)
 {
-    setValue(QLatin1String(info(entry).key), value);
+    const QString name = QLatin1String(info(entry).key);
+    QVariant typed = newValue;
+    typed.convert(QMetaType(info(entry).type));
+    const bool same = contains(name) && value(entry) == typed;
+    write(name, newValue);
+    if (!same)
+        emit changed(entry);
 }
 
 void Settings::remove(Entry entry)
 {
-    remove(QLatin1String(info(entry).key));
+    const QString name = QLatin1String(info(entry).key);
+    const bool present = contains(name);
+    erase(name);
+    if (present)
+        emit changed(entry);
 }
 
 QSize Settings::iconSize() const
@@ -156,6 +185,24 @@ QVariant Settings::value(const QString &key, const QVariant &defaultValue) const
 
 void Settings::setValue(const QString &key, const QVariant &value)
 {
+    const int entry = entryOf(key);
+    if (entry >= 0)
+        setValue(Entry(entry), value);
+    else
+        write(key, value);
+}
+
+void Settings::remove(const QString &key)
+{
+    const int entry = entryOf(key);
+    if (entry >= 0)
+        remove(Entry(entry));
+    else
+        erase(key);
+}
+
+void Settings::write(const QString &key, const QVariant &value)
+{
     // One entry per key: other spellings of it go, so a later read cannot find a stale one.
     const QStringList spellings = storedSpellings(key);
     for (const QString &stored : spellings) {
@@ -165,7 +212,7 @@ void Settings::setValue(const QString &key, const QVariant &value)
     store.setValue(key, value);
 }
 
-void Settings::remove(const QString &key)
+void Settings::erase(const QString &key)
 {
     const QStringList spellings = storedSpellings(key);
     for (const QString &stored : spellings)

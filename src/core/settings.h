@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QPoint>
 #include <QSettings>
 #include <QSize>
@@ -12,8 +13,11 @@
 // of settings.cpp with its type and default, and read through the accessors below. Keys match
 // without regard to letter case on reading, since users edit the file by hand and older files
 // hold other spellings ("mime/parseMime"); an entry is written in the table's spelling only.
-class Settings
+// The program holds one instance (its services own it); windows follow changed().
+class Settings : public QObject
 {
+    Q_OBJECT
+
 public:
     enum Entry {
         IconSize,
@@ -35,10 +39,11 @@ public:
         HelpPos,
         HelpSize,
     };
+    Q_ENUM(Entry)
 
-    Settings();
-    Settings(const Settings &) = delete;
-    Settings &operator=(const Settings &) = delete;
+    explicit Settings(QObject *parent = nullptr);
+    // On another file: a test's own settings.
+    explicit Settings(const QString &fileName, QObject *parent = nullptr);
 
     // The file: conf/sealpad.ini beside the executable.
     static QString filePath();
@@ -67,7 +72,7 @@ public:
     // The signing key is added to the recipients of every message and file.
     bool encryptToSelf() const;
 
-    // By spelling, for entries outside the table.
+    // By spelling, for entries outside the table; a key of the table is its entry.
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     void setValue(const QString &key, const QVariant &value);
     void remove(const QString &key);
@@ -75,8 +80,14 @@ public:
     void sync();
     QString fileName() const;
 
+signals:
+    // An entry was written with another value, or removed.
+    void changed(Settings::Entry entry);
+
 private:
     QStringList storedSpellings(const QString &key) const;
+    void write(const QString &key, const QVariant &value);
+    void erase(const QString &key);
 
     QSettings store;
 };

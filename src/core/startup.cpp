@@ -20,9 +20,8 @@ void setIdentityAndSettingsPath()
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 
-QString language()
+QString language(const Settings &settings)
 {
-    Settings settings;
     const QString system = QLocale::system().name();
     const QString lang = settings.language();
     return lang.isEmpty() ? system : lang;

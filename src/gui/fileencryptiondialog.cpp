@@ -4,14 +4,14 @@
 #include "decryptjob.h"
 #include "encryptjob.h"
 #include "filedrop.h"
-#include "importjob.h"
+#include "importcommand.h"
 #include "importreport.h"
+#include "jobslot.h"
 #include "keylist.h"
 #include "keymodel.h"
 #include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
-#include "settings.h"
 #include "signaturebar.h"
 #include "signerbox.h"
 #include "signjob.h"
@@ -60,7 +60,7 @@ QString signedFileOf(const QString &signaturePath)
 
 } // namespace
 
-FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *parent) : QDialog(parent), shared(session)
+FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *parent) : QDialog(parent), shared(services)
 {
     setWindowTitle(tr("Encrypt / Decrypt File"));
     resize(600, 200);
@@ -101,7 +101,7 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     grid->addWidget(outputBrowse, 1, 2);
     fileGroupBox->setLayout(grid);
 
-    keyList = new KeyList(shared.keys);
+    keyList = new KeyList(shared.keys());
     keyList->hide();
     // Room for eight keys without scrolling.
     QTableView *keyView = keyList->view();
@@ -125,10 +125,9 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     for (QRadioButton *radio : {decryptRadio, encryptRadio, signRadio, verifyRadio})
         connect(radio, &QRadioButton::toggled, this, &FileEncryptionDialog::updateMode);
 
-    const Settings settings;
     signCheck = new QCheckBox(tr("Sign with my key as well"));
     signCheck->setObjectName(QStringLiteral("signCheck"));
-    signCheck->setChecked(!SignerBox::signer(settings, shared.keys).isEmpty());
+    signCheck->setChecked(!shared.signing().signer().isEmpty());
     signCheck->hide();
 
     QHBoxLayout *actionLayout = new QHBoxLayout();
@@ -140,20 +139,11 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
 
     signatureBar = new SignatureBar(this);
     connect(signatureBar, &SignatureBar::importFromClipboardRequested, this,
-            [this] { importKey(QApplication::clipboard()->text(QClipboard::Clipboard).toLatin1()); });
+            [this] { importKey(new ImportCommand(ImportCommand::Clipboard, shared, this)); });
     connect(signatureBar, &SignatureBar::importFromFileRequested, this, [this] {
-        const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Key"), startFolder(inputFileEdit),
-                                                              tr("Key Files") + QStringLiteral(" (*.asc *.txt);;") +
-                                                                  tr("All Files") + QStringLiteral(" (*)"));
-        if (fileName.isNull())
-            return;
-        QByteArray keyData;
-        QString error;
-        if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
-            QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
-            return;
-        }
-        importKey(keyData);
+        auto *command = new ImportCommand(ImportCommand::FileDialog, shared, this);
+        command->setStartFolder(startFolder(inputFileEdit));
+        importKey(command);
     });
 
     QVBoxLayout *mainLayout = new QVBoxLayout();
@@ -174,16 +164,14 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
     Mnemonics::makeLatinReachable(this);
 
     // Key files dropped on the list are imported, as on every key list of the program.
-    new FileDrop(keyList->view()->viewport(), [this](const QStringList &paths) {
-        const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
-        if (keyData.isEmpty())
-            return;
-        auto *import = new Core::ImportJob(shared.engine, this);
-        import->setPassphraseProvider(shared.prompt);
-        ImportReport::follow(this, import, shared.keys);
-        connect(import, &Core::Job::finished, import, &QObject::deleteLater);
-        import->start(keyData);
-    });
+    new FileDrop(keyList->view()->viewport(),
+                 [this](const QStringList &paths) { importKey(new ImportCommand(paths, shared, this)); });
+
+    // One operation at a time: an import, or the job OK started.
+    jobSlot = new JobSlot(this, nullptr);
+    jobSlot->setAlsoBusy([this] { return !job.isNull(); });
+    connect(jobSlot, &JobSlot::busyChanged, this,
+            [this](bool busy) { buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!busy); });
 }
 
 // A job still running when the dialog goes is cancelled: its worker removes the partial output.
@@ -262,7 +250,7 @@ void FileEncryptionDialog::selectOutputFile()
 
 bool FileEncryptionDialog::signerFor(Core::Key *signer)
 {
-    *signer = SignerBox::signingKey(Settings(), shared.keys);
+    *signer = shared.signing().signingKey();
     if (!signer->isNull())
         return true;
     QMessageBox::critical(this, tr("No Signing Key"),
@@ -273,8 +261,10 @@ bool FileEncryptionDialog::signerFor(Core::Key *signer)
 
 void FileEncryptionDialog::executeAction()
 {
-    if (job)
+    if (jobSlot->isBusy()) {
+        jobSlot->refuse();
         return;
+    }
     const QString inputPath = inputFileEdit->text();
     const QString outputPath = outputFileEdit->text();
     signatureBar->dismiss();
@@ -285,10 +275,10 @@ void FileEncryptionDialog::executeAction()
         Core::Key signer;
         if (!signerFor(&signer) || !mayReplace(outputPath))
             return;
-        auto *signJob = new Core::SignJob(shared.engine, this);
+        auto *signJob = new Core::SignJob(shared.engine(), this);
         connect(signJob, &Core::SignJob::result, this, [this, outputPath](const Core::SignResult &result) {
             if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                shared.prompt->forgetAll();
+                shared.prompt()->forgetAll();
                 CryptoReport::showError(this, tr("Error signing"), result.message);
                 finishJob(Core::Result::cancelledResult(), outputPath);
                 return;
@@ -298,7 +288,7 @@ void FileEncryptionDialog::executeAction()
         startJob(signJob);
         signJob->startFile(signer, inputPath, outputPath);
     } else if (verifyRadio->isChecked()) {
-        auto *verifyJob = new Core::VerifyJob(shared.engine, this);
+        auto *verifyJob = new Core::VerifyJob(shared.engine(), this);
         connect(verifyJob, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
             if (result.ok()) {
                 // The dialog stays: the bar says what the signatures are worth.
@@ -328,19 +318,19 @@ void FileEncryptionDialog::executeAction()
         Core::Key signer;
         if (signCheck->isChecked() && !signerFor(&signer))
             return;
-        const QList<Core::Key> keys = SignerBox::recipients(ticked, Settings(), shared.keys);
+        const QList<Core::Key> keys = shared.signing().recipients(ticked);
         if (!mayReplace(outputPath))
             return;
-        auto *encryptJob = new Core::EncryptJob(shared.engine, this);
+        auto *encryptJob = new Core::EncryptJob(shared.engine(), this);
         connect(encryptJob, &Core::EncryptJob::result, this, [this, outputPath](const Core::EncryptResult &result) {
             // Refused: the output file stays as it was.
             if (!result.refused.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
-                CryptoReport::showRefusal(this, result, shared.keys);
+                CryptoReport::showRefusal(this, result, shared.keys());
                 finishJob(Core::Result::cancelledResult(), outputPath);
                 return;
             }
             if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                shared.prompt->forgetAll();
+                shared.prompt()->forgetAll();
                 CryptoReport::showError(this, CryptoReport::encryptTitle(), result.message);
                 finishJob(Core::Result::cancelledResult(), outputPath);
                 return;
@@ -352,7 +342,7 @@ void FileEncryptionDialog::executeAction()
     } else {
         if (!mayReplace(outputPath))
             return;
-        auto *decryptJob = new Core::DecryptJob(shared.engine, this);
+        auto *decryptJob = new Core::DecryptJob(shared.engine(), this);
         connect(decryptJob, &Core::DecryptJob::result, this, [this, outputPath](const Core::DecryptResult &result) {
             if (!result.unsupportedAlgorithm.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
                 QMessageBox::critical(this, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
@@ -360,7 +350,7 @@ void FileEncryptionDialog::executeAction()
                 return;
             }
             if (!result.ok()) {
-                shared.prompt->forgetAll();
+                shared.prompt()->forgetAll();
                 if (!result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
                     CryptoReport::showError(this, CryptoReport::decryptTitle(),
                                             CryptoReport::decryptFailure(result, CryptoReport::File));
@@ -422,7 +412,8 @@ bool FileEncryptionDialog::mayReplace(const QString &outputPath)
 void FileEncryptionDialog::startJob(Core::Job *started)
 {
     job = started;
-    started->setPassphraseProvider(shared.prompt);
+    jobSlot->update();
+    started->setPassphraseProvider(shared.prompt());
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     progressBar->setRange(0, 0);
     progressBar->show();
@@ -438,6 +429,7 @@ void FileEncryptionDialog::startJob(Core::Job *started)
 void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &outputPath, const QString &details)
 {
     job = nullptr;
+    jobSlot->update();
     progressBar->hide();
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
     if (result.fileProblem == Core::Result::CannotRead) {
@@ -482,21 +474,24 @@ void FileEncryptionDialog::hideKeyList()
     keyList->hide();
 }
 
+bool FileEncryptionDialog::isBusy() const
+{
+    return jobSlot->isBusy();
+}
+
 void FileEncryptionDialog::showKeyList()
 {
     keyList->show();
 }
 
-void FileEncryptionDialog::importKey(const QByteArray &keyData)
+void FileEncryptionDialog::importKey(ImportCommand *command)
 {
-    if (job)
-        return;
-    auto *importJob = new Core::ImportJob(shared.engine, this);
-    startJob(importJob);
-    connect(importJob, &Core::ImportJob::result, this,
-            [this](const Core::ImportResult &) { finishJob(Core::Result::cancelledResult(), QString()); });
-    ImportReport::follow(this, importJob, shared.keys);
-    importJob->start(keyData);
+    // A signature checked against a key that was missing is checked again.
+    connect(command, &Command::finished, this, [this, command] {
+        if (command->result().changedKeyCount > 0 && verifyRadio->isChecked() && signatureBar->isVisible())
+            executeAction();
+    });
+    command->start();
 }
 
 void FileEncryptionDialog::updateMode()

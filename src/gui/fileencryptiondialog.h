@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session.h"
+#include "appservices.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -11,6 +11,8 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QRadioButton;
+class ImportCommand;
+class JobSlot;
 class KeyList;
 class SignatureBar;
 
@@ -29,10 +31,10 @@ class FileEncryptionDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit FileEncryptionDialog(const Session &session, QWidget *parent = nullptr);
+    explicit FileEncryptionDialog(AppServices &services, QWidget *parent = nullptr);
     ~FileEncryptionDialog() override;
 
-    bool isBusy() const { return !job.isNull(); }
+    bool isBusy() const;
     // Fills the input in as if the user had chosen it: an OpenPGP file (.gpg, .pgp, or one that
     // starts with an encrypted session key) is to be decrypted, any other file encrypted.
     void setInputFile(const QString &path);
@@ -69,13 +71,14 @@ private:
     void finishJob(const Core::Result &result, const QString &outputPath, const QString &details = QString());
     // False after a box that says why not.
     bool signerFor(Core::Key *signer);
-    void importKey(const QByteArray &keyData);
+    void importKey(ImportCommand *command);
 
-    Session shared;
+    AppServices &shared;
     KeyList *keyList;
     QDialogButtonBox *buttonBox;
     QProgressBar *progressBar;
     QPointer<Core::Job> job;
     // The output the dialog last proposed; any other text in the field is the user's.
     QString proposedOutput;
+    JobSlot *jobSlot;
 };

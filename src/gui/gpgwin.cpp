@@ -11,9 +11,9 @@
 #include "findbar.h"
 #include "helpwindow.h"
 #include "icons.h"
-#include "importjob.h"
-#include "importreport.h"
+#include "importcommand.h"
 #include "jobprogress.h"
+#include "jobslot.h"
 #include "keyhint.h"
 #include "keylist.h"
 #include "keymgmt.h"
@@ -66,16 +66,10 @@
 
 #include <memory>
 
-GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
+GpgWin::GpgWin(AppServices &services)
+    : QMainWindow(nullptr), settings(services.settings()), shared(services), keyMgmt(nullptr)
 {
-    iconPath = QCoreApplication::applicationDirPath() + QStringLiteral("/icons/");
-    shared.engine = Core::Engine::inFolder(QCoreApplication::applicationDirPath());
-    shared.engine.prepareHome();
-    shared.iconPath = iconPath;
-    shared.prompt = new PassphrasePrompt(this);
-    shared.keys = new KeyModel(shared.engine, iconPath, this);
-    // Every window and dialog of the run shows the program's icon.
-    QApplication::setWindowIcon(Icons::application(iconPath));
+    iconPath = shared.iconPath();
     setWindowIcon(QApplication::windowIcon());
 
     // The signature bar above the editor, the find bar under it.
@@ -90,8 +84,11 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     centralLayout->addWidget(edit);
     centralLayout->addWidget(findBar);
     setCentralWidget(central);
-    connect(signatureBar, &SignatureBar::importFromClipboardRequested, this, &GpgWin::importKeyFromClipboard);
-    connect(signatureBar, &SignatureBar::importFromFileRequested, this, &GpgWin::importKeyFromFile);
+    // A key imported from the bar is checked against the message at once.
+    connect(signatureBar, &SignatureBar::importFromClipboardRequested, this,
+            [this] { importFromBar(new ImportCommand(ImportCommand::Clipboard, shared, this)); });
+    connect(signatureBar, &SignatureBar::importFromFileRequested, this,
+            [this] { importFromBar(new ImportCommand(ImportCommand::FileDialog, shared, this)); });
     textSwap = new TextSwap(edit);
     // The title's marker follows the document's modified flag. A replaced text comes in a new
     // document, whose flag the editor does not announce: the text change that comes with every
@@ -101,8 +98,10 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     // What the bar says holds for the text as it was checked: an edit, another text or an undo
     // makes it stale. A text swapped in by the program shows its bar when it is in.
     connect(edit, &QPlainTextEdit::textChanged, this, [this] {
-        if (!textSwap->isBusy())
+        if (!textSwap->isBusy()) {
             signatureBar->dismiss();
+            checkedMessage.clear();
+        }
     });
     // Ctrl+Z in the editor goes to the editor, not to the Undo action.
     edit->installEventFilter(this);
@@ -110,8 +109,8 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 
-    keyList = new KeyList(shared.keys);
-    keyHint = new KeyHint(shared.keys);
+    keyList = new KeyList(shared.keys());
+    keyHint = new KeyHint(shared.keys());
     attachments = new Attachments(iconPath);
 
     createActions();
@@ -140,7 +139,7 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
 
     // An empty list says nothing of why: a key database GnuPG cannot read, or no GnuPG at all,
     // is told once.
-    connect(shared.keys, &KeyModel::listingFailed, this, [this](const Core::Result &result) {
+    connect(shared.keys(), &KeyModel::listingFailed, this, [this](const Core::Result &result) {
         if (result.cancelled || result.message == listingProblem)
             return;
         listingProblem = result.message;
@@ -152,11 +151,7 @@ GpgWin::GpgWin() : QMainWindow(nullptr), keyMgmt(nullptr)
         box->open();
     });
     // The window shows at once; the key list fills when the listing arrives.
-    shared.keys->reload();
-
-    // No agent, and no passphrase it caches, outlives the program.
-    const Core::Engine engine = shared.engine;
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [engine] { engine.stopAgent(); });
+    shared.keys()->reload();
 }
 
 // A window that is deleted takes its key management window along; jobs still running are
@@ -373,6 +368,14 @@ void GpgWin::createStatusBar()
 {
     jobProgress = new JobProgress(this);
     statusBar()->addPermanentWidget(jobProgress);
+    jobSlot = new JobSlot(this, jobProgress);
+    // A text on its way into the editor is part of the job that made it.
+    jobSlot->setAlsoBusy([this] { return textSwap->isBusy(); });
+    connect(textSwap, &TextSwap::busyChanged, jobSlot, &JobSlot::update);
+    for (QAction *action : {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction,
+                            importKeyDialogAction, importKeyFromFileAction, importKeyFromEditAction,
+                            importKeyFromClipboardAction, appendSelectedKeysAction})
+        jobSlot->addAction(action);
     statusBar()->showMessage(tr("Ready"));
 }
 
@@ -383,16 +386,23 @@ void GpgWin::createDockWindows()
     keyListDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     addDockWidget(Qt::RightDockWidgetArea, keyListDock);
     QWidget *dockContents = new QWidget;
-    signerBox = new SignerBox(shared.keys);
-    signerBox->setFingerprint(SignerBox::signer(settings, shared.keys));
+    signerBox = new SignerBox(shared.keys());
+    signerBox->setFingerprint(shared.signing().signer());
     // Until the first listing, the stored choice waits in the box.
     if (settings.signingKeyChosen())
         signerBox->setFingerprint(settings.signingKey().toUpper());
-    connect(shared.keys, &KeyModel::listed, signerBox,
-            [this] { signerBox->setFingerprint(SignerBox::signer(settings, shared.keys)); });
+    connect(shared.keys(), &KeyModel::listed, signerBox,
+            [this] { signerBox->setFingerprint(shared.signing().signer()); });
     connect(signerBox, &SignerBox::chosen, this, [this](const QString &fingerprint) {
         settings.setValue(Settings::SigningKey, fingerprint);
         settings.sync();
+    });
+    // The settings dialog, or another window, changed them.
+    connect(&settings, &Settings::changed, this, [this](Settings::Entry entry) {
+        if (entry == Settings::SigningKey)
+            signerBox->setFingerprint(shared.signing().signer());
+        else if (entry == Settings::IconSize || entry == Settings::IconStyle)
+            applyToolBarLook();
     });
     QLabel *signerLabel = new QLabel(tr("Sign with:"));
     signerLabel->setBuddy(signerBox);
@@ -419,7 +429,7 @@ void GpgWin::createDockWindows()
 void GpgWin::about()
 {
     const QString name = QCoreApplication::applicationName();
-    QString gnupg = shared.engine.version();
+    QString gnupg = shared.engine().version();
     if (gnupg.isEmpty())
         gnupg = tr("not found");
     QMessageBox::about(this, tr("About ") + name,
@@ -691,10 +701,7 @@ void GpgWin::openDroppedFiles(const QStringList &paths)
 
 void GpgWin::importKeyFiles(const QStringList &paths)
 {
-    // One import for all.
-    const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
-    if (!keyData.isEmpty())
-        importKeyData(keyData);
+    startCommand(new ImportCommand(paths, shared, this));
 }
 
 void GpgWin::generateKeyPair()
@@ -705,37 +712,35 @@ void GpgWin::generateKeyPair()
 
 bool GpgWin::isBusy() const
 {
-    return !busyJob.isNull() || textSwap->isBusy();
+    return jobSlot->isBusy();
+}
+
+void GpgWin::startCommand(Command *command)
+{
+    command->start();
 }
 
 bool GpgWin::startJob(Core::Job *job, const QString &text)
 {
-    if (isBusy()) {
+    // Refused with a message while another one runs.
+    if (!jobSlot->take(job)) {
         delete job;
         return false;
     }
-    busyJob = job;
-    job->setPassphraseProvider(shared.prompt);
+    job->setPassphraseProvider(shared.prompt());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    setCryptEnabled(false);
     connect(job, &Core::Job::finished, this, [this, job] {
         QApplication::restoreOverrideCursor();
-        setCryptEnabled(true);
+        jobSlot->release(job);
         job->deleteLater();
     });
     jobProgress->track(job, text);
     return true;
 }
 
-void GpgWin::setCryptEnabled(bool enabled)
-{
-    for (QAction *action : {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction})
-        action->setEnabled(enabled);
-}
-
 bool GpgWin::chooseSigner(Core::Key *signer)
 {
-    *signer = SignerBox::signingKey(settings, shared.keys);
+    *signer = shared.signing().signingKey();
     if (!signer->isNull())
         return true;
     QMessageBox::critical(this, tr("No Signing Key"),
@@ -770,17 +775,17 @@ void GpgWin::startEncrypt(bool signing)
     Core::Key signer;
     if (signing && !chooseSigner(&signer))
         return;
-    const QList<Core::Key> keys = SignerBox::recipients(ticked, settings, shared.keys);
-    auto *job = new Core::EncryptJob(shared.engine, this);
+    const QList<Core::Key> keys = shared.signing().recipients(ticked);
+    auto *job = new Core::EncryptJob(shared.engine(), this);
     connect(job, &Core::EncryptJob::result, this, [this](const Core::EncryptResult &result) {
         if (result.ok()) {
             signatureBar->dismiss();
             replaceText(result.text);
         } else if (!result.refused.isEmpty()) {
             // The text stays as it is.
-            CryptoReport::showRefusal(this, result, shared.keys);
+            CryptoReport::showRefusal(this, result, shared.keys());
         } else if (!result.cancelled) {
-            shared.prompt->forgetAll();
+            shared.prompt()->forgetAll();
             CryptoReport::showError(this, CryptoReport::encryptTitle(), result.message);
         }
     });
@@ -799,13 +804,13 @@ void GpgWin::sign()
     Core::Key signer;
     if (!chooseSigner(&signer))
         return;
-    auto *job = new Core::SignJob(shared.engine, this);
+    auto *job = new Core::SignJob(shared.engine(), this);
     connect(job, &Core::SignJob::result, this, [this](const Core::SignResult &result) {
         if (result.ok()) {
             signatureBar->dismiss();
             replaceText(result.text);
         } else if (!result.cancelled) {
-            shared.prompt->forgetAll();
+            shared.prompt()->forgetAll();
             CryptoReport::showError(this, tr("Error signing"), result.message);
         }
     });
@@ -820,7 +825,7 @@ void GpgWin::sign()
 
 void GpgWin::verify()
 {
-    auto *job = new Core::VerifyJob(shared.engine, this);
+    auto *job = new Core::VerifyJob(shared.engine(), this);
     connect(job, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
         if (result.cancelled)
             return;
@@ -851,7 +856,9 @@ void GpgWin::verify()
     if (!startJob(job, tr("Verifying...")))
         return;
     QPointer<Core::VerifyJob> started(job);
-    textSwap->read([started](const QString &text) {
+    textSwap->read([this, started](const QString &text) {
+        checkedMessage = text;
+        checkedByDecryption = false;
         if (started)
             started->startText(text);
     });
@@ -863,7 +870,7 @@ void GpgWin::decrypt()
     const qint64 limit = settings.plaintextLimit();
     // The message as it was read, for a plain text too large for the editor.
     auto message = std::make_shared<QString>();
-    auto *job = new Core::DecryptJob(shared.engine, this);
+    auto *job = new Core::DecryptJob(shared.engine(), this);
     connect(job, &Core::DecryptJob::result, this, [this, job, message, splitMime](const Core::DecryptResult &result) {
         if (result.tooLarge) {
             // The editor keeps its text; the message can still go to a file, by a job that
@@ -874,7 +881,7 @@ void GpgWin::decrypt()
         }
         if (!result.ok()) {
             signatureBar->dismiss();
-            shared.prompt->forgetAll();
+            shared.prompt()->forgetAll();
             showDecryptError(result);
             return;
         }
@@ -912,8 +919,10 @@ void GpgWin::decrypt()
     if (!startJob(job, tr("Decrypting...")))
         return;
     QPointer<Core::DecryptJob> started(job);
-    textSwap->read([started, splitMime, limit, message](const QString &text) {
+    textSwap->read([this, started, splitMime, limit, message](const QString &text) {
         *message = text;
+        checkedMessage = text;
+        checkedByDecryption = true;
         if (started)
             started->startText(text, splitMime, limit);
     });
@@ -931,7 +940,7 @@ void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
     const QString fileName = QFileDialog::getSaveFileName(this, tr("Save File"));
     if (fileName.isEmpty())
         return;
-    auto *job = new Core::DecryptJob(shared.engine, this);
+    auto *job = new Core::DecryptJob(shared.engine(), this);
     connect(job, &Core::DecryptJob::result, this, [this, fileName](const Core::DecryptResult &result) {
         if (result.ok()) {
             signatureBar->showSignatures(result.signatures);
@@ -982,39 +991,53 @@ void GpgWin::replaceText(const QString &text, const std::function<void()> &after
     });
 }
 
-void GpgWin::importKeyData(const QByteArray &keyData)
-{
-    auto *job = new Core::ImportJob(shared.engine, this);
-    if (!startJob(job, tr("Importing...")))
-        return;
-    ImportReport::follow(this, job, shared.keys);
-    job->start(keyData);
-}
-
 void GpgWin::importKeyFromEdit()
 {
-    importKeyData(edit->toPlainText().toLatin1());
+    startCommand(new ImportCommand(edit->toPlainText().toLatin1(), shared, this));
 }
 
 void GpgWin::importKeyFromClipboard()
 {
-    importKeyData(QApplication::clipboard()->text(QClipboard::Clipboard).toLatin1());
+    startCommand(new ImportCommand(ImportCommand::Clipboard, shared, this));
+}
+
+void GpgWin::importFromBar(ImportCommand *command)
+{
+    connect(command, &Command::finished, this, [this, command] {
+        if (command->result().changedKeyCount > 0)
+            recheckSignatures();
+    });
+    startCommand(command);
+}
+
+void GpgWin::recheckSignatures()
+{
+    if (checkedMessage.isEmpty())
+        return;
+    // The check the bar shows, once more, for the bar only: the editor keeps its text.
+    const QString message = checkedMessage;
+    if (checkedByDecryption) {
+        auto *job = new Core::DecryptJob(shared.engine(), this);
+        connect(job, &Core::DecryptJob::result, this, [this](const Core::DecryptResult &result) {
+            if (result.ok())
+                signatureBar->showSignatures(result.signatures);
+        });
+        if (startJob(job, tr("Verifying...")))
+            job->startText(message, false, settings.plaintextLimit());
+        return;
+    }
+    auto *job = new Core::VerifyJob(shared.engine(), this);
+    connect(job, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
+        if (result.ok())
+            signatureBar->showSignatures(result.signatures);
+    });
+    if (startJob(job, tr("Verifying...")))
+        job->startText(message);
 }
 
 void GpgWin::importKeyFromFile()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Key"), QString(),
-                                                          tr("Key Files") + QStringLiteral(" (*.asc *.txt);;") +
-                                                              tr("All Files") + QStringLiteral(" (*)"));
-    if (fileName.isNull())
-        return;
-    QByteArray keyData;
-    QString error;
-    if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
-        QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
-        return;
-    }
-    importKeyData(keyData);
+    startCommand(new ImportCommand(ImportCommand::FileDialog, shared, this));
 }
 
 void GpgWin::importKeyDialog()
@@ -1063,7 +1086,7 @@ void GpgWin::appendSelectedKeys()
         edit->appendPlainText(QString());
         return;
     }
-    auto *job = new Core::ExportJob(shared.engine, this);
+    auto *job = new Core::ExportJob(shared.engine(), this);
     auto outcome = std::make_shared<Core::ExportResult>();
     connect(job, &Core::ExportJob::result, this, [this, outcome](const Core::ExportResult &result) {
         *outcome = result;
@@ -1122,12 +1145,8 @@ void GpgWin::fileEncryption()
 
 void GpgWin::openSettingsDialog()
 {
-    SettingsDialog dialog(this, shared.keys);
+    SettingsDialog dialog(settings, shared.keys(), this);
     dialog.exec();
-    signerBox->setFingerprint(SignerBox::signer(settings, shared.keys));
-    applyToolBarLook();
-    if (keyMgmt)
-        keyMgmt->applyToolBarLook();
 }
 
 // ---- Window state ---------------------------------------------------------------------------
@@ -1196,7 +1215,7 @@ void GpgWin::saveSettings()
     settings.setValue(Settings::WindowSize, size());
     if (settings.keySave()) {
         // Closed before the first listing arrived: the ticks are the stored ones still.
-        if (shared.keys->isLoaded()) {
+        if (shared.keys()->isLoaded()) {
             const QStringList keyIds = keyList->getPrivateChecked();
             if (keyIds.isEmpty())
                 settings.setValue(Settings::KeyList, QString());

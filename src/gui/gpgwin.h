@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session.h"
+#include "appservices.h"
 #include "settings.h"
 #include "textencoding.h"
 
@@ -16,6 +16,9 @@ class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 class Attachments;
+class Command;
+class ImportCommand;
+class JobSlot;
 class FindBar;
 class JobProgress;
 class KeyHint;
@@ -38,10 +41,10 @@ class GpgWin : public QMainWindow
     Q_OBJECT
 
 public:
-    GpgWin();
+    explicit GpgWin(AppServices &services);
     ~GpgWin() override;
 
-    const Session &session() const { return shared; }
+    AppServices &services() const { return shared; }
     // A text or key job of this window is running.
     bool isBusy() const;
 
@@ -100,7 +103,10 @@ private:
     // Runs `job` as the window's one text or key job: the wait cursor and the crypt commands
     // follow it, and a progress bar with Cancel shows when it takes a while.
     bool startJob(Core::Job *job, const QString &text);
-    void importKeyData(const QByteArray &keyData);
+    void startCommand(Command *command);
+    // An import the signature bar asked for: the bar's check is made again after it.
+    void importFromBar(ImportCommand *command);
+    void recheckSignatures();
     void showDecryptError(const Core::DecryptResult &result);
     // What a decryption into the editor cannot show: a plain text beyond the limit goes to a
     // file by a second decryption, binary data to a file the user names.
@@ -109,7 +115,6 @@ private:
     void startEncrypt(bool signing);
     // The signing key, or a box that says how to choose one.
     bool chooseSigner(Core::Key *signer);
-    void setCryptEnabled(bool enabled);
     void restoreSettings();
     void saveSettings();
     void applyToolBarLook();
@@ -159,11 +164,11 @@ private:
     QAction *fileEncryptionAction;
     QAction *openSettingsAction;
     QAction *openTutorialAction;
-    Settings settings;
+    Settings &settings;
     QString curFile;
     // The encoding the document was read in, and is saved in.
     TextEncoding fileEncoding;
-    Session shared;
+    AppServices &shared;
     KeyList *keyList;
     KeyHint *keyHint;
     FindBar *findBar;
@@ -172,7 +177,10 @@ private:
     TextSwap *textSwap;
     SignatureBar *signatureBar;
     SignerBox *signerBox;
-    QPointer<Core::Job> busyJob;
+    JobSlot *jobSlot;
+    // The message the signature bar speaks of, as it was checked, and whether by decryption.
+    QString checkedMessage;
+    bool checkedByDecryption = false;
     QString iconPath;
     QPointer<KeyMgmt> keyMgmt; // null until first opened
     QString listingProblem;    // the last listing failure told, not told again

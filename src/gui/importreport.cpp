@@ -1,13 +1,10 @@
 #include "importreport.h"
 
-#include "importjob.h"
-#include "keymodel.h"
+#include "keytext.h"
 #include "result.h"
 
 #include <QMessageBox>
 #include <QStringList>
-
-#include <memory>
 
 QString ImportReport::summary(const Core::ImportResult &result)
 {
@@ -25,6 +22,18 @@ QString ImportReport::summary(const Core::ImportResult &result)
         lines.append(tr("Secret keys unchanged: %1").arg(result.secretUnchanged));
     if (result.notImported > 0)
         lines.append(tr("Not imported: %1").arg(result.notImported));
+    // The counts alone do not say whose keys came in.
+    if (!result.changedKeys.isEmpty())
+        lines.append(QString());
+    for (const Core::ImportResult::ImportedKey &imported : result.changedKeys) {
+        const QString name = imported.key.isNull() ? imported.fingerprint : KeyText::nameAndId(imported.key);
+        QString line = imported.added ? tr("New: %1").arg(name) : tr("Updated: %1").arg(name);
+        if (imported.secret)
+            line += tr(", with its secret key");
+        lines.append(line);
+    }
+    if (result.changedKeyCount > result.changedKeys.size())
+        lines.append(tr("and %n more", nullptr, result.changedKeyCount - int(result.changedKeys.size())));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -51,14 +60,4 @@ void ImportReport::show(QWidget *parent, const Core::ImportResult &result)
     // GnuPG's message may hold anything: never markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-void ImportReport::follow(QWidget *window, Core::ImportJob *job, KeyModel *keys)
-{
-    auto outcome = std::make_shared<Core::ImportResult>();
-    QObject::connect(job, &Core::ImportJob::result, keys, [keys, outcome](const Core::ImportResult &result) {
-        *outcome = result;
-        keys->refresh(result.fingerprints);
-    });
-    QObject::connect(job, &Core::Job::finished, window, [window, outcome] { show(window, *outcome); });
 }

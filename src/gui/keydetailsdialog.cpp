@@ -1,5 +1,6 @@
 #include "keydetailsdialog.h"
 
+#include "keyfiledialog.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "secretexportjob.h"
@@ -114,8 +115,8 @@ QTableWidget *textTable(const QString &objectName, const QStringList &headers, c
 
 } // namespace
 
-KeyDetailsDialog::KeyDetailsDialog(const Session &session, const Core::Key &shownKey, QWidget *parent)
-    : QDialog(parent), shared(session), key(shownKey)
+KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shownKey, QWidget *parent)
+    : QDialog(parent), shared(services), key(shownKey)
 {
     const QList<Core::Subkey> subkeys = key.subkeys();
     const QList<Core::UserId> uids = key.userIds();
@@ -282,8 +283,8 @@ void KeyDetailsDialog::exportPrivateKey()
     // GnuPG asks for the key's passphrase through the program's prompt, for as long as the
     // user needs; the window keeps working meanwhile.
     QByteArray keyArray;
-    auto *job = new Core::SecretExportJob(shared.engine, this);
-    job->setPassphraseProvider(shared.prompt);
+    auto *job = new Core::SecretExportJob(shared.engine(), this);
+    job->setPassphraseProvider(shared.prompt());
     QEventLoop waitLoop;
     connect(job, &Core::SecretExportJob::result, this,
             [&keyArray](const Core::ExportResult &result) { keyArray = result.data; });
@@ -303,8 +304,7 @@ void KeyDetailsDialog::exportPrivateKey()
         return;
     }
 
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Export Key To File"), QString(), tr("Key Files ") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
+    const QString fileName = KeyFileDialog::save(this);
     if (fileName.isEmpty()) {
         Secrets::wipe(keyArray);
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "appservices.h"
 #include "key.h"
-#include "session.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,7 +20,7 @@ class KeyDetailsDialog : public QDialog
     Q_OBJECT
 
 public:
-    KeyDetailsDialog(const Session &session, const Core::Key &key, QWidget *parent = nullptr);
+    KeyDetailsDialog(AppServices &services, const Core::Key &key, QWidget *parent = nullptr);
 
     static QString groupFingerprint(const QString &fingerprint);
 
@@ -28,7 +28,7 @@ private slots:
     void exportPrivateKey();
 
 private:
-    Session shared;
+    AppServices &shared;
     Core::Key key;
     QGroupBox *ownerBox;
     QGroupBox *keyBox;

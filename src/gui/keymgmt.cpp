@@ -4,9 +4,10 @@
 #include "exportjob.h"
 #include "filedrop.h"
 #include "icons.h"
-#include "importjob.h"
-#include "importreport.h"
+#include "importcommand.h"
 #include "jobprogress.h"
+#include "jobslot.h"
+#include "keyfiledialog.h"
 #include "keydetailsdialog.h"
 #include "keygenjob.h"
 #include "keylist.h"
@@ -125,9 +126,10 @@ private:
 
 } // namespace
 
-KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session), iconPath(session.iconPath)
+KeyMgmt::KeyMgmt(AppServices &services)
+    : QMainWindow(nullptr), shared(services), settings(services.settings()), iconPath(services.iconPath())
 {
-    keyList = new KeyList(shared.keys);
+    keyList = new KeyList(shared.keys());
     keyList->setColumnWidth(KeyModel::NameColumn, 250);
     keyList->setColumnWidth(KeyModel::EmailColumn, 250);
     keyList->setUnusableTickable(true);
@@ -138,7 +140,10 @@ KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session)
     createToolBars();
 
     applyToolBarLook();
-    Settings settings;
+    connect(&settings, &Settings::changed, this, [this](Settings::Entry entry) {
+        if (entry == Settings::IconSize || entry == Settings::IconStyle)
+            applyToolBarLook();
+    });
     restoreState(settings.value(Settings::KeyMgmtState).toByteArray(), 0);
     if (settings.windowSave()) {
         WindowPlacement::restore(this, settings.value(Settings::KeyMgmtPos).toPoint(),
@@ -153,17 +158,22 @@ KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session)
 
     jobProgress = new JobProgress(this);
     statusBar()->addPermanentWidget(jobProgress);
+    jobSlot = new JobSlot(this, jobProgress);
+    // A key deleted while the list is read would come back with the listing.
+    jobSlot->setAlsoBusy([this] { return shared.keys()->isListing(); });
+    connect(shared.keys(), &KeyModel::listingChanged, jobSlot, &JobSlot::update);
+    for (QAction *action : {importFromFileAction, importFromClipboardAction, exportToFileAction,
+                            exportToClipboardAction, deleteCheckedAction, deleteSelectedAction, generateKeyAction,
+                            changeExpiryAction})
+        jobSlot->addAction(action);
 
     keyList->addMenuAction(deleteSelectedAction);
     keyList->addMenuAction(showDetailsAction);
     keyList->addMenuAction(changeExpiryAction);
 
     // Key files dragged from a file manager onto the list are imported, whatever their name.
-    new FileDrop(keyList->view()->viewport(), [this](const QStringList &paths) {
-        const QByteArray keyData = FileDrop::readKeyFiles(paths, this);
-        if (!keyData.isEmpty())
-            importKeyData(keyData);
-    });
+    new FileDrop(keyList->view()->viewport(),
+                 [this](const QStringList &paths) { (new ImportCommand(paths, shared, this))->start(); });
     Mnemonics::makeLatinReachable(this);
 }
 
@@ -171,23 +181,23 @@ KeyMgmt::~KeyMgmt() = default;
 
 void KeyMgmt::applyToolBarLook()
 {
-    Settings settings;
     setIconSize(settings.iconSize());
     setToolButtonStyle(static_cast<Qt::ToolButtonStyle>(settings.iconStyle()));
 }
 
 bool KeyMgmt::startJob(Core::Job *job)
 {
-    if (busyJob) {
+    // Refused with a message while another one runs.
+    if (!jobSlot->take(job)) {
         delete job;
         return false;
     }
-    busyJob = job;
     jobProgress->track(job, tr("Working..."));
-    job->setPassphraseProvider(shared.prompt);
+    job->setPassphraseProvider(shared.prompt());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    connect(job, &Core::Job::finished, this, [job] {
+    connect(job, &Core::Job::finished, this, [this, job] {
         QApplication::restoreOverrideCursor();
+        jobSlot->release(job);
         job->deleteLater();
     });
     return true;
@@ -281,7 +291,6 @@ void KeyMgmt::createToolBars()
 
 void KeyMgmt::closeEvent(QCloseEvent *event)
 {
-    Settings settings;
     settings.setValue(Settings::KeyMgmtState, saveState(0));
     settings.setValue(Settings::KeyMgmtPos, pos());
     settings.setValue(Settings::KeyMgmtSize, size());
@@ -291,33 +300,14 @@ void KeyMgmt::closeEvent(QCloseEvent *event)
 
 // ---- Import and export ----------------------------------------------------------------------
 
-void KeyMgmt::importKeyData(const QByteArray &keyData)
-{
-    auto *job = new Core::ImportJob(shared.engine, this);
-    if (!startJob(job))
-        return;
-    ImportReport::follow(this, job, shared.keys);
-    job->start(keyData);
-}
-
 void KeyMgmt::importKeyFromFile()
 {
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, tr("Open Key"), QString(), tr("Key Files") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
-    if (fileName.isNull())
-        return;
-    QByteArray keyData;
-    QString error;
-    if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
-        QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
-        return;
-    }
-    importKeyData(keyData);
+    (new ImportCommand(ImportCommand::FileDialog, shared, this))->start();
 }
 
 void KeyMgmt::importKeyFromClipboard()
 {
-    importKeyData(QApplication::clipboard()->text(QClipboard::Clipboard).toLatin1());
+    (new ImportCommand(ImportCommand::Clipboard, shared, this))->start();
 }
 
 void KeyMgmt::exportChecked(bool toClipboard)
@@ -332,7 +322,7 @@ void KeyMgmt::exportChecked(bool toClipboard)
         }
         statusBar()->showMessage(tr("No key is ticked: exporting the selected keys."), 5000);
     }
-    auto *job = new Core::ExportJob(shared.engine, this);
+    auto *job = new Core::ExportJob(shared.engine(), this);
     auto outcome = std::make_shared<Core::ExportResult>();
     connect(job, &Core::ExportJob::result, this, [outcome](const Core::ExportResult &result) { *outcome = result; });
     if (!startJob(job))
@@ -353,9 +343,7 @@ void KeyMgmt::exportChecked(bool toClipboard)
             statusBar()->showMessage(tr("%n key(s) exported to the clipboard", nullptr, count), 5000);
             return;
         }
-        const QString fileName =
-            QFileDialog::getSaveFileName(this, tr("Export Key To File"), QString(),
-                                         tr("Key Files") + QStringLiteral(" (*.asc *.txt);;All Files (*)"));
+        const QString fileName = KeyFileDialog::save(this);
         if (fileName.isEmpty())
             return;
         QString reason;
@@ -464,14 +452,14 @@ void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &
     }
     if (box.exec() != QMessageBox::Yes)
         return;
-    auto *job = new Core::DeleteJob(shared.engine, this);
+    auto *job = new Core::DeleteJob(shared.engine(), this);
     connect(job, &Core::DeleteJob::result, this, [this](const Core::DeleteResult &result) {
-        shared.keys->removeKeys(result.deleted);
+        shared.keys()->removeKeys(result.deleted);
         // A key that could not be deleted is listed again as GnuPG now has it.
         QStringList failed;
         for (const Core::RefusedRecipient &f : result.failed)
             failed.append(f.fingerprint);
-        shared.keys->refresh(failed);
+        shared.keys()->refresh(failed);
     });
     if (startJob(job))
         job->start(keys);
@@ -531,14 +519,14 @@ void KeyMgmt::changeExpiry()
     // The end of the chosen day, in local time.
     const QDateTime expires = neverBox->isChecked() ? QDateTime() : QDateTime(dateEdit->date(), QTime(23, 59, 59));
 
-    auto *job = new Core::SetExpiryJob(shared.engine, this);
+    auto *job = new Core::SetExpiryJob(shared.engine(), this);
     const QString fingerprint = key.fingerprint();
     auto outcome = std::make_shared<Core::Result>();
     connect(job, &Core::SetExpiryJob::result, this, [outcome](const Core::Result &result) { *outcome = result; });
     if (!startJob(job))
         return;
     connect(job, &Core::Job::finished, this, [this, outcome, fingerprint] {
-        shared.keys->refresh({fingerprint});
+        shared.keys()->refresh({fingerprint});
         if (outcome->cancelled)
             return;
         if (!outcome->ok()) {
@@ -824,7 +812,7 @@ void KeyMgmt::keyGenAccept()
 
     // Lives until the job has finished: the loop below waits for that.
     NewKeyPassphrase newKeyPassphrase(passwordEdit->text());
-    auto *job = new Core::KeyGenJob(shared.engine, this);
+    auto *job = new Core::KeyGenJob(shared.engine(), this);
     job->setPassphraseProvider(&newKeyPassphrase);
     QPointer<Core::KeyGenJob> running(job);
     // Woken by the job's end: the loop sleeps while GnuPG works.
@@ -874,7 +862,7 @@ void KeyMgmt::keyGenAccept()
     }
     // Only the new key is listed again.
     if (!outcome.fingerprint.isEmpty())
-        shared.keys->refresh({outcome.fingerprint});
+        shared.keys()->refresh({outcome.fingerprint});
 
     if (outcome.cancelled)
         return;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "appservices.h"
 #include "key.h"
-#include "session.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
 class JobProgress;
+class JobSlot;
 class KeyList;
 class QAction;
 class QCheckBox;
@@ -20,6 +21,7 @@ class QLineEdit;
 class QMenu;
 class QSlider;
 class QSpinBox;
+class Settings;
 
 namespace Core {
 class Job;
@@ -36,10 +38,8 @@ public:
     // The kinds of key pair the generation dialog offers.
     enum Algorithm { Curve25519, Rsa, DsaElGamal };
 
-    explicit KeyMgmt(const Session &session);
+    explicit KeyMgmt(AppServices &services);
     ~KeyMgmt() override;
-
-    void applyToolBarLook();
 
     int passwordStrength() const;
     // The GnuPG parameter block for the entries of the generation dialog.
@@ -72,16 +72,18 @@ private:
     // noKeyText tells the user that there is nothing to delete.
     void confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &noKeyText);
     bool startJob(Core::Job *job);
-    void importKeyData(const QByteArray &keyData);
     void exportChecked(bool toClipboard);
     QString validateKeyGenEntries() const;
     void roundKeySize();
     Algorithm chosenAlgorithm() const;
 
-    Session shared;
+    void applyToolBarLook();
+
+    AppServices &shared;
+    Settings &settings;
     KeyList *keyList;
     QString iconPath;
-    QPointer<Core::Job> busyJob;
+    JobSlot *jobSlot;
     JobProgress *jobProgress;
     QMenu *fileMenu;
     QMenu *keyMenu;

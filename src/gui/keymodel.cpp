@@ -62,8 +62,11 @@ void KeyModel::startNext()
         job->deleteLater();
         job = nullptr;
         startNext();
+        if (!job)
+            emit listingChanged(false);
     });
     job->start(patterns);
+    emit listingChanged(true);
 }
 
 void KeyModel::applyListing(const Core::KeyListResult &result)

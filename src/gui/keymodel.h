@@ -60,6 +60,8 @@ public:
     void removeKeys(const QStringList &fingerprints);
 
     bool isLoaded() const { return loadedOnce; }
+    // GnuPG is reading keys for the model.
+    bool isListing() const { return !job.isNull(); }
     Core::Key key(int row) const;
     Core::Key keyByFingerprint(const QString &fingerprint) const;
     int rowOf(const QString &fingerprint) const;
@@ -73,6 +75,7 @@ signals:
     // After every listing that changed rows.
     void listed();
     void listingFailed(const Core::Result &result);
+    void listingChanged(bool listing);
 
 private:
     void startNext();

@@ -4,6 +4,7 @@
 #include "mnemonics.h"
 #include "settings.h"
 #include "signerbox.h"
+#include "signingpolicy.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,7 +24,8 @@
 
 #include <algorithm>
 
-SettingsDialog::SettingsDialog(QWidget *parent, KeyModel *keys) : QDialog(parent), keyModel(keys)
+SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
+    : QDialog(parent), settings(store), keyModel(keys)
 {
     setWindowTitle(tr("Settings"));
     resize(500, 200);
@@ -130,7 +132,6 @@ SettingsDialog::SettingsDialog(QWidget *parent, KeyModel *keys) : QDialog(parent
 
 void SettingsDialog::applySettings()
 {
-    Settings settings;
 
     switch (iconSizeGroup->checkedId()) {
     case 1:
@@ -170,6 +171,7 @@ void SettingsDialog::applySettings()
     settings.setValue(Settings::EncryptToSelf, encryptToSelfCheck->isChecked());
     // No current item (a stored code without catalogue) stores the empty code: the system language.
     settings.setValue(Settings::Language, languageCombo->currentData().toString());
+    settings.sync();
 
     accept();
 }
@@ -199,7 +201,6 @@ QHash<QString, QString> SettingsDialog::listLanguages()
 
 void SettingsDialog::loadSettings()
 {
-    Settings settings;
 
     // The stored value as it is: a size the dialog does not offer stays unless one is chosen.
     const QSize size = settings.value(Settings::IconSize).toSize();
@@ -235,7 +236,7 @@ void SettingsDialog::loadSettings()
     keySaveCheck->setChecked(settings.keySave());
     parseMimeCheck->setChecked(settings.parseMime());
     if (signerBox)
-        signerBox->setFingerprint(SignerBox::signer(settings, keyModel));
+        signerBox->setFingerprint(SigningPolicy(settings, keyModel).signer());
     encryptToSelfCheck->setChecked(settings.encryptToSelf());
 
     const QString code = settings.language();

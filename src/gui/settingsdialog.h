@@ -12,6 +12,7 @@ class QDialogButtonBox;
 class QGroupBox;
 class QRadioButton;
 class KeyModel;
+class Settings;
 class SignerBox;
 
 // Edits the settings the other windows read (tool bar look, what is remembered on exit,
@@ -23,7 +24,7 @@ class SettingsDialog : public QDialog
 
 public:
     // Without a key model, the signing key is not offered (and stays as it is).
-    explicit SettingsDialog(QWidget *parent = nullptr, KeyModel *keys = nullptr);
+    explicit SettingsDialog(Settings &settings, KeyModel *keys = nullptr, QWidget *parent = nullptr);
 
 private slots:
     void applySettings();
@@ -50,6 +51,7 @@ private:
     QCheckBox *keySaveCheck;
     QCheckBox *parseMimeCheck;
     QComboBox *languageCombo;
+    Settings &settings;
     KeyModel *keyModel;
     SignerBox *signerBox = nullptr;
     QCheckBox *encryptToSelfCheck;

@@ -24,12 +24,14 @@ void TextSwap::begin()
     Core::Job::beginPendingWork();
     wasReadOnly = edit->isReadOnly();
     edit->setReadOnly(true);
+    emit busyChanged(true);
 }
 
 void TextSwap::end()
 {
     busy = false;
     edit->setReadOnly(wasReadOnly);
+    emit busyChanged(false);
     Core::Job::endPendingWork();
 }
 

@@ -39,6 +39,9 @@ public:
     // its whole buffer as it grows: smaller slices keep the sum of both short.
     static constexpr qsizetype WriteSliceSize = 96 * 1024;
 
+signals:
+    void busyChanged(bool busy);
+
 private:
     void readSlice();
     void writeSlice();

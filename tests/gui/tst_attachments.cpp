@@ -5,6 +5,7 @@
 #include "mimemessage.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -451,7 +452,7 @@ void TestAttachments::contextMenuSavesTheSelectedPart()
 void TestAttachments::openWindow(const QByteArray &conf)
 {
     writeConf(conf);
-    window = new GpgWin();
+    window = new MainWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(waitForJobs());

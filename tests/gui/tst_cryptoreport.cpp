@@ -5,6 +5,7 @@
 #include "passphraseprompt.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -144,14 +145,8 @@ QString TestCryptoReport::withIds(QString text) const
 QList<Seen> TestCryptoReport::runFileDialog(bool encrypt, const QString &input, const QString &output,
                                             const QStringList &ticked, const std::function<void()> &beforeOk)
 {
-    Session session;
-    session.engine = engine();
-    session.iconPath = appDir() + QStringLiteral("/icons/");
-    KeyModel keys(session.engine, session.iconPath);
-    PassphrasePrompt prompt;
-    session.keys = &keys;
-    session.prompt = &prompt;
-    keys.reload();
+    const auto services = makeServices();
+    services->keys()->reload();
     if (!waitForJobs())
         return {};
 
@@ -178,7 +173,7 @@ QList<Seen> TestCryptoReport::runFileDialog(bool encrypt, const QString &input, 
         static_cast<QDialog *>(w)->reject();
     });
     QWidget parent;
-    FileEncryptionDialog dialog(session, &parent);
+    FileEncryptionDialog dialog(*services, &parent);
     dialog.exec();
     waitForJobs();
     return answerer.seen;
@@ -234,7 +229,7 @@ void TestCryptoReport::refusedEncryptionNamesEveryKey()
 
     QList<Seen> seen;
     if (where == QLatin1String("editor")) {
-        GpgWin window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(waitForJobs());
@@ -356,7 +351,7 @@ void TestCryptoReport::decryptionFailureSaysWhy()
 
     QList<Seen> seen;
     if (where == QLatin1String("editor")) {
-        GpgWin window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(waitForJobs());

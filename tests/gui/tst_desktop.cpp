@@ -9,9 +9,9 @@
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "mnemonics.h"
-#include "session.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 #include "themecolors.h"
 
 #include <QDialogButtonBox>
@@ -142,7 +142,7 @@ void TestDesktop::cleanupTestCase()
 
 bool TestDesktop::openWindow()
 {
-    window = std::make_unique<GpgWin>();
+    window = std::make_unique<MainWindow>();
     window->show();
     return QTest::qWaitForWindowExposed(window.get()) && waitForJobs();
 }
@@ -284,7 +284,7 @@ void TestDesktop::keyFileDroppedOnKeyList()
     KeyList *list = keyList();
     std::unique_ptr<FileEncryptionDialog> files;
     if (where == QLatin1String("file encryption")) {
-        files = std::make_unique<FileEncryptionDialog>(window->session(), window.get());
+        files = std::make_unique<FileEncryptionDialog>(window->services(), window.get());
         files->show();
         files->findChild<QRadioButton *>(QStringLiteral("encryptRadio"))->click();
         list = files->findChild<KeyList *>();
@@ -524,13 +524,13 @@ void TestDesktop::firstStartHint()
 
     // The first key takes it away; a database empty again brings it back.
     const QString fingerprint = makeKey(QStringLiteral("First Key <first@example.org>"));
-    window->findChild<KeyModel *>()->refresh({fingerprint});
+    window->services().keys()->refresh({fingerprint});
     QVERIFY(waitForJobs());
     QTRY_COMPARE(listedIds(keyList()).size(), 1);
     QVERIFY(!hint->isVisible());
     runGpg({QStringLiteral("--batch"), QStringLiteral("--yes"), QStringLiteral("--delete-secret-and-public-key"),
             fingerprint});
-    window->findChild<KeyModel *>()->refresh({fingerprint});
+    window->services().keys()->refresh({fingerprint});
     QVERIFY(waitForJobs());
     QTRY_VERIFY(hint->isVisible());
     window.reset();
@@ -623,7 +623,7 @@ void TestDesktop::iconsHaveEverySizeAndEveryWindowOne()
         if (qobject_cast<KeyMgmt *>(w))
             QCOMPARE(w->windowIcon().cacheKey(), window->windowIcon().cacheKey());
     }
-    FileEncryptionDialog dialog(window->session(), window.get());
+    FileEncryptionDialog dialog(window->services(), window.get());
     QVERIFY(!dialog.windowIcon().isNull());
     QCOMPARE(dialog.windowIcon().availableSizes(), sizes);
 }
@@ -632,7 +632,7 @@ void TestDesktop::fileDialogShowsEightKeys()
 {
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("carol.pub.asc")});
     QVERIFY(openWindow());
-    FileEncryptionDialog dialog(window->session(), window.get());
+    FileEncryptionDialog dialog(window->services(), window.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.findChild<QRadioButton *>(QStringLiteral("encryptRadio"))->click();

@@ -5,6 +5,7 @@
 #include "keymodel.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -213,7 +214,7 @@ void TestEditor::init()
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc")});
     tmp = std::make_unique<QTemporaryDir>();
     QVERIFY(tmp->isValid());
-    window = std::make_unique<GpgWin>();
+    window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(waitForJobs());
@@ -1062,7 +1063,8 @@ void TestEditor::importListsKey()
     // The one window: what the import came to.
     QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Import Key")});
     QCOMPARE(answerer.seen.first().text, QStringLiteral("Keys found: 1\nImported: 1\nUnchanged: 0\n"
-                                                        "Secret keys imported: 0\nNew user ids: 0\nNew subkeys: 0"));
+                                                        "Secret keys imported: 0\nNew user ids: 0\nNew subkeys: 0\n\n"
+                                                        "New: Carol Example <carol@example.org> (E978B5BA930A2E65)"));
     QVERIFY(!boxUnderWaitCursor);
     QVERIFY(hasPublicKey(CarolId));
     QVERIFY(keyRow(list, CarolId) >= 0);

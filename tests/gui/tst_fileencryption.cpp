@@ -5,6 +5,7 @@
 #include "passphraseprompt.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -234,7 +235,7 @@ private:
     // OK, then the event loop until the job it started has delivered its result.
     void okAndWait(QDialog *dialog);
 
-    Session session;
+    std::unique_ptr<AppServices> services;
     QTemporaryDir *dir = nullptr;
     QList<Seen> seen;
     int result = -1;
@@ -245,13 +246,10 @@ void TestFileEncryption::initTestCase()
 {
     Startup::setIdentityAndSettingsPath();
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.pub.asc")});
-    session.engine = engine();
-    session.iconPath = appDir() + QStringLiteral("/icons/");
-    session.keys = new KeyModel(session.engine, session.iconPath, this);
-    session.prompt = new PassphrasePrompt(this);
-    session.keys->reload();
+    services = makeServices();
+    services->keys()->reload();
     QVERIFY(waitForJobs());
-    QCOMPARE(session.keys->rowCount(), 2);
+    QCOMPARE(services->keys()->rowCount(), 2);
 }
 
 void TestFileEncryption::init()
@@ -271,8 +269,7 @@ void TestFileEncryption::cleanup()
 
 void TestFileEncryption::cleanupTestCase()
 {
-    delete session.keys;
-    session.keys = nullptr;
+    services.reset();
     stopAgent();
 }
 
@@ -307,7 +304,7 @@ void TestFileEncryption::runDialog(const std::function<void(QDialog *)> &steps,
     if (nested)
         nested(answerer);
     QWidget parent;
-    FileEncryptionDialog dialog(session, &parent);
+    FileEncryptionDialog dialog(*services, &parent);
     result = dialog.exec();
     QVERIFY(jobsDone);
     QVERIFY(!dialog.isBusy());
@@ -1030,7 +1027,7 @@ void TestFileEncryption::fiftyMegabytesThroughMainWindow()
     const QString decryptedPath = dir->filePath(QStringLiteral("big.out"));
     writeFile(plainPath, plain);
 
-    GpgWin window;
+    MainWindow window;
     QVERIFY(waitForJobs());
     QAction *action = window.findChild<QAction *>(QStringLiteral("fileEncryptionAction"));
     QVERIFY(action);

@@ -6,6 +6,7 @@
 #include "helpwindow.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -134,7 +135,7 @@ void TestHelp::cleanupTestCase()
 HelpWindow *TestHelp::openHelp()
 {
     if (!window) {
-        window = std::make_unique<GpgWin>();
+        window = std::make_unique<MainWindow>();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return nullptr;
@@ -195,7 +196,7 @@ void TestHelp::guideInInterfaceLanguage()
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     });
 
-    window = std::make_unique<GpgWin>();
+    window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();

@@ -3,6 +3,7 @@
 #include "passphraseprompt.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -247,7 +248,7 @@ void TestHostileEditor::hostileEditorText()
         away = std::make_unique<EngineAway>();
         QVERIFY(away->moved);
     }
-    GpgWin window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *edit = window.findChild<QPlainTextEdit *>();
@@ -357,7 +358,7 @@ void TestHostileEditor::plainTextTheEditorCannotHold()
     }
     QVERIFY(sealed.startsWith("-----BEGIN PGP MESSAGE-----"));
 
-    GpgWin window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(waitForJobs());
@@ -420,7 +421,7 @@ void TestHostileEditor::passphraseLeavesNoCopyInMemory()
         utf16[2 * i] = typed[i];
     const QByteArray sealed = gpgEncrypt(Plain, {BobId});
     {
-        GpgWin window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(waitForJobs());
@@ -437,7 +438,7 @@ void TestHostileEditor::passphraseLeavesNoCopyInMemory()
         QVERIFY(waitForJobs());
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(edit->toPlainText(), QString::fromLatin1(Plain));
-        window.session().prompt->forgetAll();
+        window.services().prompt()->forgetAll();
         QCOMPARE(occurrencesInMemory(typed, length), 0);
         QCOMPARE(occurrencesInMemory(utf16, 2 * length), 0);
     }

@@ -7,6 +7,7 @@
 #include "settings.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -245,14 +246,8 @@ void TestHostileFiles::hostileFileRun()
     }
     const QStringList filesBefore = QDir(outDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
 
-    Session session;
-    session.engine = engine();
-    session.iconPath = appDir() + QStringLiteral("/icons/");
-    KeyModel keys(session.engine, session.iconPath);
-    PassphrasePrompt prompt;
-    session.keys = &keys;
-    session.prompt = &prompt;
-    keys.reload();
+    const auto services = makeServices();
+    services->keys()->reload();
     QVERIFY(waitForJobs());
 
     ModalAnswerer answerer;
@@ -295,7 +290,7 @@ void TestHostileFiles::hostileFileRun()
             answerer.queueText(answer);
     }
     QWidget parent;
-    FileEncryptionDialog dialog(session, &parent);
+    FileEncryptionDialog dialog(*services, &parent);
     dialog.exec();
 
     QVERIFY(jobsDone);
@@ -370,7 +365,7 @@ void TestHostileFiles::corruptedSettingsFile()
 
     ModalAnswerer answerer;
     {
-        GpgWin window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(waitForJobs());
@@ -413,7 +408,7 @@ void TestHostileFiles::corruptedSettingsFile()
         Settings settings;
         QVERIFY(settings.value(Settings::WindowSize).toSize().isValid());
     }
-    GpgWin again;
+    MainWindow again;
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QVERIFY(waitForJobs());
@@ -449,7 +444,7 @@ void TestHostileFiles::specialFilesAreRefused()
         path = folder.filePath(QStringLiteral("fifo"));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
-    GpgWin window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(waitForJobs());
@@ -476,7 +471,7 @@ void TestHostileFiles::damagedKeyDatabase()
     const QByteArray garbage = randomBytes(5000, 11);
     writeFile(keyBox, garbage);
     ModalAnswerer answerer;
-    GpgWin window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(waitForJobs());

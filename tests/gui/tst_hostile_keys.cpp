@@ -2,9 +2,9 @@
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
-#include "session.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 #include "visibletext.h"
 
 #include <QAction>
@@ -198,7 +198,7 @@ void TestHostileKeys::hostileKeyData()
         QVERIFY(!QFile(keydbDir() + QStringLiteral("/probe")).open(QIODevice::WriteOnly));
     }
 
-    GpgWin window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(waitForJobs());
@@ -326,7 +326,7 @@ void TestHostileKeys::spoofedUserIds()
     }
     QVERIFY(!id.isEmpty());
 
-    GpgWin window;
+    MainWindow window;
     window.show();
     QVERIFY(waitForJobs());
     KeyMgmt *keyMgmt = openKeyMgmt(window);
@@ -459,7 +459,7 @@ void TestHostileKeys::keyGenerationBlock()
     QFETCH(QString, password);
     QFETCH(QString, refused);
 
-    GpgWin window;
+    MainWindow window;
     window.show();
     QVERIFY(waitForJobs());
     KeyMgmt *keyMgmt = openKeyMgmt(window);

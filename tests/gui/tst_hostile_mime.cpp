@@ -1,6 +1,7 @@
 #include "gpgwin.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -146,7 +147,7 @@ void TestHostileMime::hostileMessage()
 
     const QByteArray armored = gpgEncrypt(message, {AliceId});
     QVERIFY(armored.startsWith("-----BEGIN PGP MESSAGE-----"));
-    GpgWin window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(waitForJobs());

@@ -3,9 +3,9 @@
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
-#include "session.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -71,9 +71,8 @@ private:
     Shown showFor(const QString &id);
     static void readDialog(QWidget *w, Shown *shown);
 
-    std::unique_ptr<KeyModel> model;
-    std::unique_ptr<PassphrasePrompt> prompt;
-    Session session;
+    std::unique_ptr<AppServices> services;
+    KeyModel *model = nullptr;
     KeyMgmt *mgmt = nullptr;
 };
 
@@ -90,11 +89,10 @@ void TestKeyDetails::init()
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("carol.pub.asc"),
                          QStringLiteral("dave.sec.asc"), QStringLiteral("erin.sec.asc"),
                          QStringLiteral("keys-extra/frank.sec.asc"), QStringLiteral("bob.sec.asc")});
-    model = std::make_unique<KeyModel>(engine(), appDir() + QStringLiteral("/icons/"));
-    prompt = std::make_unique<PassphrasePrompt>();
-    session = Session{engine(), model.get(), prompt.get(), appDir() + QStringLiteral("/icons/")};
+    services = makeServices();
+    model = services->keys();
     model->reload();
-    mgmt = new KeyMgmt(session);
+    mgmt = new KeyMgmt(*services);
     mgmt->show();
     QVERIFY(waitForJobs());
     QCOMPARE(list()->view()->model()->rowCount(), 6);
@@ -104,8 +102,8 @@ void TestKeyDetails::cleanup()
 {
     delete mgmt;
     mgmt = nullptr;
-    model.reset();
-    prompt.reset();
+    model = nullptr;
+    services.reset();
     QVERIFY(waitForJobs());
 }
 
@@ -523,7 +521,7 @@ void TestKeyDetails::passphrasePromptCancelled()
     QVERIFY(answerer.pending() >= 1);
     QVERIFY(!QFile::exists(target));
     QVERIFY(QDir(dir.path()).isEmpty());
-    QVERIFY(!prompt->hasStoredPassphrase());
+    QVERIFY(!services->prompt()->hasStoredPassphrase());
 }
 
 void TestKeyDetails::emptyExportWritesNoFile()

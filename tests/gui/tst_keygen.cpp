@@ -3,9 +3,9 @@
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
-#include "session.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 #include "themecolors.h"
 
 #include <QAction>
@@ -151,8 +151,8 @@ private:
     void withDialog(const std::function<void(QWidget *)> &answer);
     QStringList keyIdsInDb() const;
 
-    std::unique_ptr<KeyModel> model;
-    std::unique_ptr<PassphrasePrompt> prompt;
+    std::unique_ptr<AppServices> services;
+    KeyModel *model = nullptr;
     KeyMgmt *mgmt = nullptr;
 };
 
@@ -164,10 +164,10 @@ void TestKeyGen::initTestCase()
 void TestKeyGen::init()
 {
     resetPortableFolder({QStringLiteral("alice.sec.asc")});
-    model = std::make_unique<KeyModel>(engine(), appDir() + QStringLiteral("/icons/"));
-    prompt = std::make_unique<PassphrasePrompt>();
+    services = makeServices();
+    model = services->keys();
     model->reload();
-    mgmt = new KeyMgmt(Session{engine(), model.get(), prompt.get(), appDir() + QStringLiteral("/icons/")});
+    mgmt = new KeyMgmt(*services);
     QVERIFY(waitForJobs());
 }
 
@@ -175,8 +175,8 @@ void TestKeyGen::cleanup()
 {
     delete mgmt;
     mgmt = nullptr;
-    model.reset();
-    prompt.reset();
+    model = nullptr;
+    services.reset();
     QVERIFY(waitForJobs());
 }
 
@@ -478,7 +478,7 @@ void TestKeyGen::generation()
     // The running program: main window, key management opened from it.
     delete mgmt;
     mgmt = nullptr;
-    std::unique_ptr<GpgWin> window(new GpgWin());
+    std::unique_ptr<GpgWin> window(new MainWindow());
     window->show();
     QVERIFY(waitForJobs());
     window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
@@ -488,7 +488,7 @@ void TestKeyGen::generation()
             keyMgmt = k;
     }
     QVERIFY(keyMgmt);
-    KeyModel *keys = window->session().keys;
+    KeyModel *keys = window->services().keys();
     QCOMPARE(keys->rowCount(), 1);
     QSignalSpy resets(keys, &QAbstractItemModel::modelReset);
     QSignalSpy inserted(keys, &QAbstractItemModel::rowsInserted);
@@ -627,7 +627,7 @@ void TestKeyGen::sequoiaEncryptsToDefaultKey()
         QSKIP("Sequoia's sq is not installed");
     delete mgmt;
     mgmt = nullptr;
-    std::unique_ptr<GpgWin> window(new GpgWin());
+    std::unique_ptr<GpgWin> window(new MainWindow());
     window->show();
     QVERIFY(waitForJobs());
     window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();

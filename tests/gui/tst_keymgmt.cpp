@@ -3,9 +3,9 @@
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
-#include "session.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -81,17 +81,26 @@ ModalAnswerer::Answer pressButton(int button, BoxLook *look)
     };
 }
 
-QString importSummary(int found, int imported, int unchanged, int secret, int userIds, int subkeys)
+// The counts, then a line for each key added or changed.
+QString importSummary(int found, int imported, int unchanged, int secret, int userIds, int subkeys,
+                      const QStringList &keys = {}, const QString &rareCounts = QString())
 {
-    return QStringLiteral("Keys found: %1\nImported: %2\nUnchanged: %3\nSecret keys imported: %4\n"
-                          "New user ids: %5\nNew subkeys: %6")
-        .arg(found)
-        .arg(imported)
-        .arg(unchanged)
-        .arg(secret)
-        .arg(userIds)
-        .arg(subkeys);
+    QString text = QStringLiteral("Keys found: %1\nImported: %2\nUnchanged: %3\nSecret keys imported: %4\n"
+                                  "New user ids: %5\nNew subkeys: %6")
+                       .arg(found)
+                       .arg(imported)
+                       .arg(unchanged)
+                       .arg(secret)
+                       .arg(userIds)
+                       .arg(subkeys) +
+                   rareCounts;
+    if (!keys.isEmpty())
+        text += QStringLiteral("\n\n") + keys.join(QLatin1Char('\n'));
+    return text;
 }
+
+const QString NewCarol = QStringLiteral("New: Carol Example <carol@example.org> (E978B5BA930A2E65)");
+const QString NewErin = QStringLiteral("New: Erin Example <erin@example.org> (6B1E75E78A88FAE5)");
 
 const QString NoKeyText = QStringLiteral("GnuPG found no key in the input: nothing was imported.");
 
@@ -142,9 +151,8 @@ private:
     static QStringList keyIdsInDb();
     static QStringList secretKeyIdsInDb();
 
-    std::unique_ptr<KeyModel> model;
-    std::unique_ptr<PassphrasePrompt> prompt;
-    Session session;
+    std::unique_ptr<AppServices> services;
+    KeyModel *model = nullptr;
     KeyMgmt *mgmt = nullptr;
 };
 
@@ -157,9 +165,8 @@ void TestKeyMgmt::init()
 {
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.pub.asc"),
                          QStringLiteral("carol.pub.asc"), QStringLiteral("dave.pub.asc")});
-    model = std::make_unique<KeyModel>(engine(), appDir() + QStringLiteral("/icons/"));
-    prompt = std::make_unique<PassphrasePrompt>();
-    session = Session{engine(), model.get(), prompt.get(), appDir() + QStringLiteral("/icons/")};
+    services = makeServices();
+    model = services->keys();
     model->reload();
     QVERIFY(waitForJobs());
 }
@@ -168,8 +175,8 @@ void TestKeyMgmt::cleanup()
 {
     delete mgmt;
     mgmt = nullptr;
-    model.reset();
-    prompt.reset();
+    model = nullptr;
+    services.reset();
     QVERIFY(waitForJobs());
 }
 
@@ -181,7 +188,7 @@ void TestKeyMgmt::cleanupTestCase()
 void TestKeyMgmt::createWindow()
 {
     delete mgmt;
-    mgmt = new KeyMgmt(session);
+    mgmt = new KeyMgmt(*services);
 }
 
 KeyList *TestKeyMgmt::list() const
@@ -523,7 +530,7 @@ void TestKeyMgmt::exportToFileAndClipboard()
         action("importFromClipboardAction")->trigger();
         QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().text, importSummary(1, 1, 0, 0, 0, 0));
+        QCOMPARE(answerer.seen.first().text, importSummary(1, 1, 0, 0, 0, 0, {NewCarol}));
     }
     QCOMPARE(keyIdsInDb(), (QStringList{DaveId, AliceId, BobId, CarolId}));
     QVERIFY(keyRow(list(), CarolId) >= 0);
@@ -566,7 +573,7 @@ void TestKeyMgmt::importFromFile()
         QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 2);
         QCOMPARE(answerer.seen.last().title, QStringLiteral("Import Key"));
-        QCOMPARE(answerer.seen.last().text, importSummary(1, 1, 0, 0, 0, 0));
+        QCOMPARE(answerer.seen.last().text, importSummary(1, 1, 0, 0, 0, 0, {NewErin}));
     }
     QVERIFY(keyIdsInDb().contains(ErinId));
     QCOMPARE(rows(), before + 1);
@@ -580,13 +587,24 @@ void TestKeyMgmt::importReports_data()
     QTest::addColumn<QString>("text");
 
     const QString info = QStringLiteral("information");
-    QTest::newRow("new key") << "erin.pub.asc" << info << importSummary(1, 1, 0, 0, 0, 0);
+    // A key GnuPG left as it was is counted, not named; a changed one by its primary user id now.
+    QTest::newRow("new key") << "erin.pub.asc" << info << importSummary(1, 1, 0, 0, 0, 0, {NewErin});
     QTest::newRow("known key") << "carol.pub.asc" << info << importSummary(1, 0, 1, 0, 0, 0);
-    QTest::newRow("secret part of a known public key") << "bob.sec.asc" << info << importSummary(1, 0, 1, 1, 0, 0);
-    QTest::newRow("new secret key") << "keys-extra/frank.sec.asc" << info << importSummary(1, 1, 0, 1, 0, 0);
-    QTest::newRow("two keys, one known") << "erin.pub.asc carol.pub.asc" << info << importSummary(2, 1, 1, 0, 0, 0);
+    QTest::newRow("secret part of a known public key")
+        << "bob.sec.asc" << info
+        << importSummary(1, 0, 1, 1, 0, 0,
+                         {QStringLiteral("Updated: Bob Example <bob@example.org> (C5C1668376F40CBA), with its secret key")});
+    QTest::newRow("new secret key")
+        << "keys-extra/frank.sec.asc" << info
+        << importSummary(1, 1, 0, 1, 0, 0,
+                         {QStringLiteral("New: Frank Oldkey <frank@example.org> (0CA45534F4EBC3D9), with its secret key")});
+    QTest::newRow("two keys, one known")
+        << "erin.pub.asc carol.pub.asc" << info << importSummary(2, 1, 1, 0, 0, 0, {NewErin});
     QTest::newRow("known key with a new user id and subkey")
-        << "alice grown" << info << importSummary(1, 0, 0, 0, 1, 1) + QStringLiteral("\nNew signatures: 2");
+        << "alice grown" << info
+        << importSummary(1, 0, 0, 0, 1, 1,
+                         {QStringLiteral("Updated: Alice Second <alice2@example.org> (A37B52948A06FD8E)")},
+                         QStringLiteral("\nNew signatures: 2"));
     QTest::newRow("no key") << "garbage" << QStringLiteral("warning") << NoKeyText;
 }
 
@@ -653,7 +671,7 @@ void TestKeyMgmt::importReports()
 
 void TestKeyMgmt::sameWindowComesBack()
 {
-    std::unique_ptr<GpgWin> window(new GpgWin());
+    std::unique_ptr<GpgWin> window(new MainWindow());
     window->show();
     QVERIFY(waitForJobs());
     QAction *open = window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"));
@@ -672,7 +690,7 @@ void TestKeyMgmt::sameWindowComesBack()
     KeyMgmt *first = keyMgmtWindows().first();
     QVERIFY(first->isVisible());
     // The key management window lists the main window's keys: one model behind both.
-    QCOMPARE(first->findChild<KeyList *>()->keyModel(), window->session().keys);
+    QCOMPARE(first->findChild<KeyList *>()->keyModel(), window->services().keys());
     const int shownRows = first->findChild<KeyList *>()->view()->model()->rowCount();
     QCOMPARE(shownRows, 4);
 
@@ -723,8 +741,11 @@ void TestKeyMgmt::geometry()
     QFETCH(QSize, iconSize);
     QFETCH(int, iconStyle);
 
-    if (!conf.isEmpty())
+    if (!conf.isEmpty()) {
         writeConf(conf);
+        // The services were built before: their settings read the file again.
+        services->settings().sync();
+    }
     createWindow();
     QCOMPARE(mgmt->size(), size);
     if (!pos.isNull())

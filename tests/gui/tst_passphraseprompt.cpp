@@ -3,6 +3,7 @@
 #include "secretexportjob.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -73,7 +74,7 @@ void TestPassphrasePrompt::initTestCase()
 void TestPassphrasePrompt::init()
 {
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc")});
-    window = std::make_unique<GpgWin>();
+    window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(waitForJobs());
@@ -159,7 +160,7 @@ void TestPassphrasePrompt::promptSaysWhatItIsFor()
     if (operation == QLatin1String("export")) {
         queuePrompt(BobPassphrase);
         Core::SecretExportJob job(engine());
-        job.setPassphraseProvider(window->session().prompt);
+        job.setPassphraseProvider(window->services().prompt());
         Core::ExportResult exported;
         int results = 0;
         connect(&job, &Core::SecretExportJob::result, this, [&](const Core::ExportResult &r) {
@@ -231,7 +232,7 @@ void TestPassphrasePrompt::wrongPassphraseAsksAgain()
              error.isEmpty() ? QStringList() : QStringList{QStringLiteral("QMessageBox:Error decrypting:") + error});
     QCOMPARE(edit->toPlainText(), decrypted ? QString::fromLatin1(plain) : message);
     // What was typed last is kept only when it opened the key.
-    QCOMPARE(window->session().prompt->hasStoredPassphrase(), decrypted);
+    QCOMPARE(window->services().prompt()->hasStoredPassphrase(), decrypted);
 }
 
 // A symmetric message has a passphrase of its own: the one of an earlier message, or of a key,

@@ -4,6 +4,7 @@
 #include "settingsdialog.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -187,7 +188,8 @@ void TestSettingsDialog::runDialog(const std::function<void(QDialog *)> &steps)
     ModalAnswerer answerer;
     queueSteps(answerer, steps);
     QWidget parent;
-    SettingsDialog dialog(&parent);
+    Settings settings;
+    SettingsDialog dialog(settings, nullptr, &parent);
     // Built without running: nothing has been shown yet.
     QVERIFY(answerer.seen.isEmpty());
     result = dialog.exec();
@@ -347,7 +349,7 @@ void TestSettingsDialog::mainWindowAppliesLookAtOnce()
     QFETCH(bool, accept);
     QFETCH(QSize, size);
     QFETCH(int, style);
-    GpgWin window;
+    MainWindow window;
     QVERIFY(waitForJobs());
     QAction *action = window.findChild<QAction *>(QStringLiteral("openSettingsAction"));
     QVERIFY(action);

@@ -6,8 +6,10 @@
 #include "settingsdialog.h"
 #include "signaturebar.h"
 #include "signerbox.h"
+#include "signingpolicy.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,7 +214,7 @@ void TestSignatureBar::cleanupTestCase()
 
 void TestSignatureBar::openWindow()
 {
-    window = std::make_unique<GpgWin>();
+    window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(waitForJobs());
@@ -688,14 +690,15 @@ void TestSignatureBar::settingsBeforeTheListingKeepTheChoice()
 {
     KeyModel keys(engine(), appDir() + QStringLiteral("/icons/"));
     {
-        SettingsDialog dialog(nullptr, &keys);
+        Settings settings;
+        SettingsDialog dialog(settings, &keys);
         dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     }
     QVERIFY(readConf().contains("encryptToSelf=true"));
     QVERIFY(!readConf().contains("signingKey"));
     keys.reload();
     QVERIFY(waitForJobs());
-    QCOMPARE(SignerBox::signer(Settings(), &keys), fingerprintOf(AliceId));
+    QCOMPARE(SigningPolicy(Settings(), &keys).signer(), fingerprintOf(AliceId));
 }
 
 // The file dialog makes a detached signature gpg accepts, and checks one against its file.
@@ -709,7 +712,7 @@ void TestSignatureBar::fileSignAndVerify()
         bytes[i] = char(i % 253);
     writeFile(data, bytes);
 
-    FileEncryptionDialog dialog(window->session());
+    FileEncryptionDialog dialog(window->services());
     // Shown without a modal loop of its own: the answerer takes only the boxes it opens.
     dialog.setModal(false);
     dialog.show();

@@ -3,6 +3,7 @@
 #include "settings.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QDockWidget>
 #include <QMenu>
@@ -79,7 +80,7 @@ void TestStartup::cleanupTestCase()
 
 void TestStartup::windowWithoutSettings()
 {
-    GpgWin window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(waitForJobs());
@@ -121,7 +122,7 @@ void TestStartup::windowWithoutSettings()
 
 void TestStartup::menusAndToolBars()
 {
-    GpgWin window;
+    MainWindow window;
     QCOMPARE(texts(window.menuBar()->actions()), (QStringList{"&File", "&Edit", "&Crypt", "&Keys", "&View", "&Help"}));
     QCOMPARE(texts(menuNamed(window, "&File")->actions()),
              (QStringList{"&Open...", "&Save", "Save &As", "&Print", "", "&Quit"}));
@@ -152,7 +153,7 @@ void TestStartup::menusAndToolBars()
 
 void TestStartup::actionsCarryShortcutsAndTips()
 {
-    GpgWin window;
+    MainWindow window;
     auto action = [&window](const char *name) { return window.findChild<QAction *>(QLatin1String(name)); };
     QCOMPARE(action("encryptAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     QCOMPARE(action("decryptAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
@@ -181,7 +182,7 @@ void TestStartup::actionsCarryShortcutsAndTips()
 
 void TestStartup::aboutBox()
 {
-    GpgWin window;
+    MainWindow window;
     ModalAnswerer answerer;
     window.findChild<QAction *>(QStringLiteral("aboutAction"))->trigger();
     QCOMPARE(answerer.seen.size(), 1);
@@ -196,7 +197,7 @@ void TestStartup::missingEngineStillOpensWindow()
     const QString target = QFile::symLinkTarget(engine);
     QVERIFY(QFile::remove(engine));
     {
-        GpgWin window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(waitForJobs());
@@ -355,7 +356,7 @@ void TestStartup::settingsOnlyFromProgramFile()
         QCOMPARE(settings.language(), programFile.isEmpty() ? QString() : QStringLiteral("de_DE"));
     }
 
-    GpgWin window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(waitForJobs());

@@ -1,7 +1,9 @@
 #include "gpgwin.h"
 #include "keymgmt.h"
+#include "settings.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -243,7 +245,7 @@ void TestTranslations::configuredLanguageLoadsCatalogues()
     writeConf(conf);
     QTranslator application;
     QTranslator toolkit;
-    Startup::installTranslators(Startup::language(), application, toolkit);
+    Startup::installTranslators(Startup::language(Settings()), application, toolkit);
     QCOMPARE(QLocale().toString(QDate(2026, 12, 20), QStringLiteral("MMM")), december);
 
     QCOMPARE(QFileInfo(application.filePath()).fileName(), catalogue);
@@ -253,7 +255,7 @@ void TestTranslations::configuredLanguageLoadsCatalogues()
              QString(catalogue).replace(QStringLiteral("sealpad_"), QStringLiteral("qt_windows_")));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), toolkitCancel);
 
-    GpgWin window;
+    MainWindow window;
     QCOMPARE(menuBarTexts(window), menus);
 }
 
@@ -307,10 +309,10 @@ void TestTranslations::emptyLanguageFollowsSystemLocale()
 
     QCOMPARE(QLocale::system().name(), locale);
     writeConf(conf);
-    QCOMPARE(Startup::language(), catalogue.isEmpty() ? QStringLiteral("en") : locale);
+    QCOMPARE(Startup::language(Settings()), catalogue.isEmpty() ? QStringLiteral("en") : locale);
     QTranslator application;
     QTranslator toolkit;
-    Startup::installTranslators(Startup::language(), application, toolkit);
+    Startup::installTranslators(Startup::language(Settings()), application, toolkit);
     if (catalogue.isEmpty()) {
         QVERIFY(application.isEmpty());
         QVERIFY(toolkit.isEmpty());
@@ -320,7 +322,7 @@ void TestTranslations::emptyLanguageFollowsSystemLocale()
         QCOMPARE(QFileInfo(toolkit.filePath()).fileName(), QStringLiteral("qt_windows_%1.qm").arg(catalogue));
     }
 
-    GpgWin window;
+    MainWindow window;
     QCOMPARE(menuBarTexts(window), menus);
 }
 
@@ -330,11 +332,11 @@ void TestTranslations::languageWithoutCataloguesStartsUntranslated()
     ModalAnswerer answerer;
     QTranslator application;
     QTranslator toolkit;
-    Startup::installTranslators(Startup::language(), application, toolkit);
+    Startup::installTranslators(Startup::language(Settings()), application, toolkit);
     QVERIFY(application.isEmpty());
     QVERIFY(toolkit.isEmpty());
 
-    GpgWin window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(menuBarTexts(window), (QStringList{"&File", "&Edit", "&Crypt", "&Keys", "&View", "&Help"}));
@@ -344,7 +346,7 @@ void TestTranslations::languageWithoutCataloguesStartsUntranslated()
 void TestTranslations::languageListNamesEachLanguageInItself()
 {
     writeConf("[int]\nlang=\n");
-    GpgWin window;
+    MainWindow window;
     ModalAnswerer answerer;
     QStringList offered;
     answerer.queue([&offered](QWidget *dialog) {
@@ -376,15 +378,15 @@ void TestTranslations::acceleratorsUniquePerMenuAndDialog()
     writeConf("[int]\nlang=" + language.toLatin1() + "\n");
     QTranslator application;
     QTranslator toolkit;
-    Startup::installTranslators(Startup::language(), application, toolkit);
+    Startup::installTranslators(Startup::language(Settings()), application, toolkit);
     QVERIFY(!application.isEmpty());
 
     QStringList found;
-    GpgWin window;
+    MainWindow window;
     QVERIFY(waitForJobs());
     found += menuClashes(window.menuBar());
 
-    KeyMgmt keyMgmt(window.session());
+    KeyMgmt keyMgmt(window.services());
     found += menuClashes(keyMgmt.menuBar());
 
     ModalAnswerer answerer;

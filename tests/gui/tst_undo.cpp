@@ -2,6 +2,7 @@
 #include "keylist.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -84,7 +85,7 @@ void TestUndo::undoBringsBackTheTextBefore()
 
     if (command == QLatin1String("split"))
         writeConf("[mime]\nparsemime=true\n");
-    window = std::make_unique<GpgWin>();
+    window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(waitForJobs());

@@ -3,6 +3,7 @@
 #include "keymodel.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -93,7 +94,7 @@ void TestWindowState::cleanupTestCase()
 bool TestWindowState::openWindow()
 {
     window.reset();
-    window = std::make_unique<GpgWin>();
+    window = std::make_unique<MainWindow>();
     window->show();
     return QTest::qWaitForWindowExposed(window.get()) && waitForJobs() &&
            listedIds(window->findChild<KeyList *>()).size() == 3;
@@ -267,7 +268,7 @@ void TestWindowState::closeBeforeListingKeepsStoredKeys()
 {
     writeConf("[keys]\nkeySave=true\nkeyList=" + BobId.toLatin1() + "\n");
     // Closed before its listing could arrive: no event is handled in between.
-    window = std::make_unique<GpgWin>();
+    window = std::make_unique<MainWindow>();
     QVERIFY(!window->findChild<KeyList *>()->keyModel()->isLoaded());
     QVERIFY(window->close());
     window.reset();

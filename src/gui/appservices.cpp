@@ -1,0 +1,26 @@
+#include "appservices.h"
+
+#include "icons.h"
+#include "keymodel.h"
+#include "passphraseprompt.h"
+#include "settings.h"
+
+#include <QApplication>
+
+AppServices::AppServices(const QString &folder, QObject *parent)
+    : QObject(parent), gpg(Core::Engine::inFolder(folder)), icons(folder + QStringLiteral("/icons/")),
+      store(new Settings(folder + QStringLiteral("/conf/sealpad.ini"), this)),
+      passphrasePrompt(new PassphrasePrompt(this)), keyModel(new KeyModel(gpg, icons, this))
+{
+    gpg.prepareHome();
+    // Every window and dialog of the run shows the program's icon.
+    QApplication::setWindowIcon(Icons::application(icons));
+}
+
+AppServices::~AppServices() = default;
+
+void AppServices::stopAgentAtQuit()
+{
+    const Core::Engine engine = gpg;
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [engine] { engine.stopAgent(); });
+}

@@ -1,0 +1,89 @@
+#include "command.h"
+
+#include "jobprogress.h"
+#include "jobslot.h"
+#include "job.h"
+#include "passphraseprompt.h"
+#include "appservices.h"
+
+#include <QApplication>
+#include <QWidget>
+
+Command::Command(AppServices &services, QWidget *parent) : QObject(parent), shared(services), slot(JobSlot::of(parent))
+{
+}
+
+// The window went while the command ran: its job goes along, which stops GnuPG.
+Command::~Command()
+{
+    if (cursorSet)
+        QApplication::restoreOverrideCursor();
+    if (job)
+        job->cancel();
+}
+
+QWidget *Command::parentWidget() const
+{
+    return qobject_cast<QWidget *>(parent());
+}
+
+void Command::start()
+{
+    if (started)
+        return;
+    started = true;
+    if (slot && !slot->take(this)) {
+        ended = true;
+        emit finished();
+        deleteLater();
+        return;
+    }
+    doStart();
+}
+
+void Command::cancel()
+{
+    if (!isRunning())
+        return;
+    if (job)
+        job->cancel(); // the job's end comes back through runJob's callback
+    else
+        cancelled();
+}
+
+void Command::runJob(Core::Job *newJob, const QString &progressText, std::function<void()> whenDone)
+{
+    job = newJob;
+    job->setPassphraseProvider(shared.prompt());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    cursorSet = true;
+    if (slot && slot->progress())
+        slot->progress()->track(job, progressText);
+    connect(job, &Core::Job::finished, this, [this, whenDone] {
+        QApplication::restoreOverrideCursor();
+        cursorSet = false;
+        job->deleteLater();
+        job = nullptr;
+        whenDone();
+    });
+}
+
+void Command::done()
+{
+    if (ended)
+        return;
+    ended = true;
+    if (slot) {
+        slot->release(this);
+        if (!status.isEmpty())
+            slot->showStatus(status);
+    }
+    emit finished();
+    deleteLater();
+}
+
+void Command::cancelled()
+{
+    setStatusText(tr("Cancelled"));
+    done();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "appservices.h"
+#include "gpgwin.h"
+#include "testsupport.h"
+
+#include <memory>
+
+// Widget tests: the services of the test's portable folder, built as main() builds them.
+namespace TestSupport {
+
+std::unique_ptr<AppServices> makeServices();
+
+// The main window on services of its own, which end after it.
+class ServicesHolder
+{
+protected:
+    ServicesHolder() : held(appDir()) {}
+    AppServices held;
+};
+
+class MainWindow : private ServicesHolder, public GpgWin
+{
+public:
+    MainWindow() : GpgWin(held) {}
+};
+
+} // namespace TestSupport
