@@ -1,23 +1,15 @@
 #include "keydetailsdialog.h"
 
-#include "keyfiledialog.h"
-#include "passphraseprompt.h"
-#include "safefile.h"
-#include "secretexportjob.h"
-#include "secrets.h"
+#include "secretexportcommand.h"
 #include "visibletext.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QEventLoop>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -237,7 +229,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
         QGroupBox *privKeyBox = new QGroupBox(tr("Private Key"));
         privKeyBox->setObjectName(QStringLiteral("privKeyBox"));
         QVBoxLayout *privKeyLayout = new QVBoxLayout;
-        QPushButton *exportButton = new QPushButton(tr("Export Private Key"));
+        exportButton = new QPushButton(tr("Export Private Key"));
         exportButton->setObjectName(QStringLiteral("exportButton"));
         privKeyLayout->addWidget(exportButton);
         privKeyBox->setLayout(privKeyLayout);
@@ -272,46 +264,8 @@ QString KeyDetailsDialog::groupFingerprint(const QString &fingerprint)
 
 void KeyDetailsDialog::exportPrivateKey()
 {
-    const QMessageBox::StandardButton answer = QMessageBox::information(
-        this, tr("Exporting private Key"),
-        tr("You are about to export your private key.\nThis is NOT your public key, so don't give it away.\nMake "
-           "sure you keep it save."),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
-    if (answer != QMessageBox::Ok)
-        return;
-
-    // GnuPG asks for the key's passphrase through the program's prompt, for as long as the
-    // user needs; the window keeps working meanwhile.
-    QByteArray keyArray;
-    auto *job = new Core::SecretExportJob(shared.engine(), this);
-    job->setPassphraseProvider(shared.prompt());
-    QEventLoop waitLoop;
-    connect(job, &Core::SecretExportJob::result, this,
-            [&keyArray](const Core::ExportResult &result) { keyArray = result.data; });
-    connect(job, &Core::Job::finished, &waitLoop, &QEventLoop::quit);
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    job->start(key.fingerprint());
-    if (job->isRunning())
-        waitLoop.exec();
-    QApplication::restoreOverrideCursor();
-    setEnabled(true);
-    delete job;
-    // An empty file would pass for a backup of the key.
-    if (keyArray.isEmpty()) {
-        QMessageBox::warning(this, tr("Exporting private Key"),
-                             tr("The private key could not be exported.\nNo file has been written."));
-        return;
-    }
-
-    const QString fileName = KeyFileDialog::save(this);
-    if (fileName.isEmpty()) {
-        Secrets::wipe(keyArray);
-        return;
-    }
-    QString reason;
-    const bool written = SafeFile::write(fileName, keyArray, &reason, true);
-    Secrets::wipe(keyArray);
-    if (!written)
-        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+    auto *command = new SecretExportCommand(key.fingerprint(), shared, this);
+    exportButton->setEnabled(false);
+    connect(command, &Command::finished, exportButton, [this] { exportButton->setEnabled(true); });
+    command->start();
 }

@@ -1,3 +1,4 @@
+#include "command.h"
 #include "keydetailsdialog.h"
 #include "keylist.h"
 #include "keymgmt.h"
@@ -15,6 +16,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -369,7 +372,8 @@ void TestKeyDetails::groupFingerprint()
     QCOMPARE(KeyDetailsDialog::groupFingerprint(fingerprint), grouped);
 }
 
-// Clicks "Export Private Key" once the event loop of the dialog runs, then closes the dialog.
+// Clicks "Export Private Key" once the event loop of the dialog runs, then closes the dialog
+// when the export has finished.
 static ModalAnswerer::Answer clickExport(std::function<void()> before = {})
 {
     return [before](QWidget *w) {
@@ -379,7 +383,11 @@ static ModalAnswerer::Answer clickExport(std::function<void()> before = {})
                 before();
             if (button)
                 button->click();
-            w->close();
+            auto *command = w->findChild<Command *>();
+            if (command && command->isRunning())
+                QObject::connect(command, &Command::finished, w, &QWidget::close);
+            else
+                w->close();
         });
     };
 }
@@ -504,8 +512,9 @@ void TestKeyDetails::passphrasePromptCancelled()
     answerer.queue(clickExport());
     answerer.queueButton(QMessageBox::Ok);
     answerer.queueReject();                // the passphrase prompt
-    answerer.queueButton(QMessageBox::Ok); // what the user is told
+    answerer.queueButton(QMessageBox::Ok); // a box, were one to come
     answerer.queueFile(target);
+    QSignalSpy status(mgmt->statusBar(), &QStatusBar::messageChanged);
     mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
     QVERIFY(waitForJobs());
 
@@ -518,7 +527,11 @@ void TestKeyDetails::passphrasePromptCancelled()
         prompts += seen.title == QLatin1String("Enter Password");
     }
     QCOMPARE(prompts, 1);
-    QVERIFY(answerer.pending() >= 1);
+    // A cancel is no failure: no box, one status line.
+    QCOMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.pending(), 2);
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().value(0).toString(), QStringLiteral("Cancelled"));
     QVERIFY(!QFile::exists(target));
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(!services->prompt()->hasStoredPassphrase());

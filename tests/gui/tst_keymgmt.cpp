@@ -1,3 +1,4 @@
+#include "command.h"
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
@@ -127,6 +128,8 @@ private slots:
     void deleteKeys_data();
     void deleteKeys();
     void deleteOfManyKeysNamesEveryOne();
+    void deleteWhileListingRefused();
+    void closingStopsDeletion();
     void exportWithNothingTicked();
     void exportToFileAndClipboard();
     void importFromFile();
@@ -420,6 +423,73 @@ void TestKeyMgmt::deleteOfManyKeysNamesEveryOne()
     QCOMPARE(keyIdsInDb().size(), ids.size());
 }
 
+// A key deleted while the list is read would come back with the listing: the deletion waits,
+// and the user is told so, instead of being dropped without a word.
+void TestKeyMgmt::deleteWhileListingRefused()
+{
+    createWindow();
+    mgmt->show();
+    tick({CarolId});
+    model->reload();
+    QVERIFY(model->isListing());
+    QVERIFY(!action("deleteCheckedAction")->isEnabled());
+    QVERIFY(!action("deleteSelectedAction")->isEnabled());
+
+    ModalAnswerer answerer;
+    answerer.queueButton(QMessageBox::Ok);
+    answerer.queueButton(QMessageBox::Yes); // a delete question, were one to come
+    // What still asks while the actions are off: the slot called directly.
+    mgmt->deleteCheckedKeys();
+    QVERIFY(waitForJobs());
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Please Wait"));
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Another operation is still running. Try again when it has finished."));
+    QCOMPARE(answerer.pending(), 1);
+    QCOMPARE(keyIdsInDb().size(), 4);
+    QVERIFY(mgmt->findChildren<Command *>().isEmpty());
+    // Once the list has been read, the deletion can be asked for again.
+    QVERIFY(action("deleteCheckedAction")->isEnabled());
+}
+
+// Closing the window stops a deletion that runs: what GnuPG has deleted until then goes
+// from the list, the rest stays in both, and no command, cursor or progress is left.
+void TestKeyMgmt::closingStopsDeletion()
+{
+    QStringList ids{BobId, CarolId, DaveId};
+    for (int i = 0; i < 10; ++i)
+        ids.append(makeKey(QStringLiteral("Key %1 <key%1@example.org>").arg(i)).right(16));
+    model->reload();
+    QVERIFY(waitForJobs());
+    createWindow();
+    mgmt->show();
+    tick(ids);
+    QPointer<Command> command;
+    int finished = 0;
+    ModalAnswerer answerer;
+    answerer.queue([&](QWidget *w) {
+        command = mgmt->findChild<Command *>();
+        if (command)
+            connect(command, &Command::finished, this, [&finished] { ++finished; });
+        // Closed once GnuPG has begun.
+        QTimer::singleShot(0, mgmt, &QWidget::close);
+        static_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+    });
+    QSignalSpy status(mgmt->statusBar(), &QStatusBar::messageChanged);
+    action("deleteCheckedAction")->trigger();
+    QVERIFY(waitForJobs());
+    QVERIFY(!mgmt->isVisible());
+    QCOMPARE(finished, 1);
+    QVERIFY(command.isNull());
+    QCOMPARE(statusMessages(status), QStringLiteral("Cancelled"));
+    QVERIFY(!QApplication::overrideCursor());
+    const QStringList remaining = keyIdsInDb();
+    QVERIFY2(remaining.size() > 1, qPrintable(remaining.join(' ')));
+    QStringList listed = listedIds(list());
+    listed.sort();
+    QCOMPARE(listed, remaining);
+}
+
 void TestKeyMgmt::exportWithNothingTicked()
 {
     createWindow();
@@ -592,14 +662,16 @@ void TestKeyMgmt::importReports_data()
     QTest::newRow("known key") << "carol.pub.asc" << info << importSummary(1, 0, 1, 0, 0, 0);
     QTest::newRow("secret part of a known public key")
         << "bob.sec.asc" << info
-        << importSummary(1, 0, 1, 1, 0, 0,
-                         {QStringLiteral("Updated: Bob Example <bob@example.org> (C5C1668376F40CBA), with its secret key")});
+        << importSummary(
+               1, 0, 1, 1, 0, 0,
+               {QStringLiteral("Updated: Bob Example <bob@example.org> (C5C1668376F40CBA), with its secret key")});
     QTest::newRow("new secret key")
         << "keys-extra/frank.sec.asc" << info
-        << importSummary(1, 1, 0, 1, 0, 0,
-                         {QStringLiteral("New: Frank Oldkey <frank@example.org> (0CA45534F4EBC3D9), with its secret key")});
-    QTest::newRow("two keys, one known")
-        << "erin.pub.asc carol.pub.asc" << info << importSummary(2, 1, 1, 0, 0, 0, {NewErin});
+        << importSummary(
+               1, 1, 0, 1, 0, 0,
+               {QStringLiteral("New: Frank Oldkey <frank@example.org> (0CA45534F4EBC3D9), with its secret key")});
+    QTest::newRow("two keys, one known") << "erin.pub.asc carol.pub.asc" << info
+                                         << importSummary(2, 1, 1, 0, 0, 0, {NewErin});
     QTest::newRow("known key with a new user id and subkey")
         << "alice grown" << info
         << importSummary(1, 0, 0, 0, 1, 1,
