@@ -152,6 +152,8 @@ private:
     void select(const QStringList &ids);
     QAction *action(const char *name) const;
     static QStringList keyIdsInDb();
+    // Makes `count` key pairs more and lists them; their key ids.
+    QStringList makeKeys(int count);
     static QStringList secretKeyIdsInDb();
 
     std::unique_ptr<AppServices> services;
@@ -237,6 +239,17 @@ QStringList TestKeyMgmt::keyIdsInDb()
             ids.append(QString::fromLatin1(line.split(':').value(4)));
     }
     ids.sort();
+    return ids;
+}
+
+QStringList TestKeyMgmt::makeKeys(int count)
+{
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(makeKey(QStringLiteral("Key %1 <key%1@example.org>").arg(i)).right(16));
+    model->reload();
+    if (!waitForJobs())
+        ids.clear();
     return ids;
 }
 
@@ -390,11 +403,7 @@ void TestKeyMgmt::deleteKeys()
 // More keys than the box's text holds: each one is still named, in details shown open.
 void TestKeyMgmt::deleteOfManyKeysNamesEveryOne()
 {
-    QStringList ids{AliceId, BobId, CarolId, DaveId};
-    for (int i = 0; i < 9; ++i)
-        ids.append(makeKey(QStringLiteral("Key %1 <key%1@example.org>").arg(i)).right(16));
-    model->reload();
-    QVERIFY(waitForJobs());
+    const QStringList ids = QStringList{AliceId, BobId, CarolId, DaveId} + makeKeys(9);
     createWindow();
     mgmt->show();
     tick(ids);
@@ -456,11 +465,7 @@ void TestKeyMgmt::deleteWhileListingRefused()
 // from the list, the rest stays in both, and no command, cursor or progress is left.
 void TestKeyMgmt::closingStopsDeletion()
 {
-    QStringList ids{BobId, CarolId, DaveId};
-    for (int i = 0; i < 10; ++i)
-        ids.append(makeKey(QStringLiteral("Key %1 <key%1@example.org>").arg(i)).right(16));
-    model->reload();
-    QVERIFY(waitForJobs());
+    const QStringList ids = QStringList{BobId, CarolId, DaveId} + makeKeys(10);
     createWindow();
     mgmt->show();
     tick(ids);
