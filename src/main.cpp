@@ -1,18 +1,39 @@
+#include "engine.h"
 #include "gpgwin.h"
 #include "job.h"
 #include "quitsignals.h"
+#include "selfcheck.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QTextStream>
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    // A folder that carries its own GnuPG is prepared before the toolkit reads the environment.
+    {
+        QString problem;
+        if (!Core::prepareFolder(Core::executableFolder(argv[0]), &problem))
+            std::fprintf(stderr, "sealpad: bin/gpgconf.ctl cannot be updated: %s\n", qPrintable(problem));
+    }
+    // The folder's check runs without a display.
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) {
+        QCoreApplication app(argc, argv);
+        Startup::setIdentityAndSettingsPath();
+        QTranslator translator;
+        QTranslator qtTranslator;
+        Startup::installTranslators(Startup::language(), translator, qtTranslator);
+        QTextStream out(stdout);
+        return Core::selfCheck(QCoreApplication::applicationDirPath(), out);
+    }
+
     QApplication app(argc, argv);
     Startup::setIdentityAndSettingsPath();
 
