@@ -20,17 +20,12 @@ namespace Core {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Core::SelfCheck", text);
-}
-
 // The shared object a function was loaded from.
 QString libraryOf(const void *function)
 {
     Dl_info info;
     if (dladdr(function, &info) == 0 || !info.dli_fname)
-        return tr("unknown");
+        return QCoreApplication::translate("Core::SelfCheck", "unknown");
     return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
 }
 
@@ -81,10 +76,13 @@ public:
     bool step(const QString &name, bool passed, const QString &reason = QString())
     {
         if (passed) {
-            out << tr("%1: ok").arg(name) << Qt::endl;
+            out << QCoreApplication::translate("Core::SelfCheck", "%1: ok").arg(name) << Qt::endl;
             return true;
         }
-        out << tr("%1: FAILED (%2)").arg(name, reason.isEmpty() ? tr("no reason given") : reason) << Qt::endl;
+        out << QCoreApplication::translate("Core::SelfCheck", "%1: FAILED (%2)")
+                   .arg(name,
+                        reason.isEmpty() ? QCoreApplication::translate("Core::SelfCheck", "no reason given") : reason)
+            << Qt::endl;
         if (failed.isEmpty())
             failed = name;
         return false;
@@ -92,10 +90,10 @@ public:
     int status()
     {
         if (failed.isEmpty()) {
-            out << tr("All checks passed.") << Qt::endl;
+            out << QCoreApplication::translate("Core::SelfCheck", "All checks passed.") << Qt::endl;
             return 0;
         }
-        out << tr("The check failed at: %1").arg(failed) << Qt::endl;
+        out << QCoreApplication::translate("Core::SelfCheck", "The check failed at: %1").arg(failed) << Qt::endl;
         return 1;
     }
 
@@ -111,17 +109,20 @@ void checkOperations(const QString &folder, const Engine &engine, Steps &steps)
     QString agent;
     {
         Context ctx(engine);
-        if (!steps.step(tr("Start GnuPG"), ctx.setupResult().ok(), ctx.setupResult().message))
+        if (!steps.step(QCoreApplication::translate("Core::SelfCheck", "Start GnuPG"), ctx.setupResult().ok(),
+                        ctx.setupResult().message))
             return;
         const bool own = engine.isFolders(folder);
-        steps.info(tr("GnuPG %1: %2 (%3)")
+        steps.info(QCoreApplication::translate("Core::SelfCheck", "GnuPG %1: %2 (%3)")
                        .arg(engine.version(), QDir::toNativeSeparators(engine.program),
-                            own ? tr("from this folder") : tr("not from this folder")));
-        if (bundled &&
-            !steps.step(tr("Use the folder's GnuPG"), own, tr("the folder carries GnuPG, but another one is in use")))
+                            own ? QCoreApplication::translate("Core::SelfCheck", "from this folder")
+                                : QCoreApplication::translate("Core::SelfCheck", "not from this folder")));
+        if (bundled && !steps.step(QCoreApplication::translate("Core::SelfCheck", "Use the folder's GnuPG"), own,
+                                   QCoreApplication::translate("Core::SelfCheck",
+                                                               "the folder carries GnuPG, but another one is in use")))
             return;
 
-        const QString keyStep = tr("Generate a Curve 25519 key");
+        const QString keyStep = QCoreApplication::translate("Core::SelfCheck", "Generate a Curve 25519 key");
         const KeyGenResult generated = ctx.generateKey(
             QStringLiteral("<GnupgKeyParms format=\"internal\">\n"
                            "Key-Type: EDDSA\nKey-Curve: ed25519\nKey-Usage: sign\n"
@@ -130,26 +131,30 @@ void checkOperations(const QString &folder, const Engine &engine, Steps &steps)
                            "%no-protection\n</GnupgKeyParms>"));
         const QList<Key> keys = generated.ok() ? ctx.lookUp({generated.fingerprint}) : QList<Key>();
         if (!steps.step(keyStep, generated.ok() && keys.size() == 1 && keys.first().canEncrypt(),
-                        generated.ok() ? tr("the new key cannot be found or cannot encrypt") : generated.message))
+                        generated.ok() ? QCoreApplication::translate("Core::SelfCheck",
+                                                                     "the new key cannot be found or cannot encrypt")
+                                       : generated.message))
             return;
         const Key key = keys.first();
 
         agent = agentProgram(engine);
-        steps.info(tr("GnuPG's agent: %1").arg(QDir::toNativeSeparators(agent)));
-        if (bundled && !steps.step(tr("Use the folder's agent"),
+        steps.info(
+            QCoreApplication::translate("Core::SelfCheck", "GnuPG's agent: %1").arg(QDir::toNativeSeparators(agent)));
+        if (bundled && !steps.step(QCoreApplication::translate("Core::SelfCheck", "Use the folder's agent"),
                                    QFileInfo(agent).canonicalFilePath() ==
                                        QFileInfo(folder + QStringLiteral("/bin/gpg-agent")).canonicalFilePath(),
-                                   tr("the agent is not the folder's")))
+                                   QCoreApplication::translate("Core::SelfCheck", "the agent is not the folder's")))
             return;
 
         const QString text = QStringLiteral("sealpad check: äöü € \u4e2d\u6587\n");
         const EncryptResult encrypted = ctx.encryptBytes({key}, text.toUtf8());
         const DecryptResult decrypted = encrypted.ok() ? ctx.decryptBytes(encrypted.output) : DecryptResult();
-        if (!steps.step(tr("Encrypt and decrypt a text"),
+        if (!steps.step(QCoreApplication::translate("Core::SelfCheck", "Encrypt and decrypt a text"),
                         encrypted.ok() && decrypted.ok() && decrypted.output == text.toUtf8(),
-                        !encrypted.ok()   ? encrypted.message
-                        : !decrypted.ok() ? decrypted.message
-                                          : tr("the decrypted text differs")))
+                        !encrypted.ok() ? encrypted.message
+                        : !decrypted.ok()
+                            ? decrypted.message
+                            : QCoreApplication::translate("Core::SelfCheck", "the decrypted text differs")))
             return;
 
         const SignResult signedText = ctx.signBytes(key, text.toUtf8(), Context::ClearSign);
@@ -157,11 +162,12 @@ void checkOperations(const QString &folder, const Engine &engine, Steps &steps)
         const bool good = verified.ok() && verified.signatures.size() == 1 &&
                           verified.signatures.first().status == Signature::Good &&
                           verified.signatures.first().fingerprint == key.fingerprint();
-        if (!steps.step(tr("Sign and verify the text"), good && verified.output.trimmed() == text.toUtf8().trimmed(),
+        if (!steps.step(QCoreApplication::translate("Core::SelfCheck", "Sign and verify the text"),
+                        good && verified.output.trimmed() == text.toUtf8().trimmed(),
                         !signedText.ok() ? signedText.message
                         : !verified.ok() ? verified.message
-                        : !good          ? tr("the signature was not found good")
-                                         : tr("the signed text differs")))
+                        : !good ? QCoreApplication::translate("Core::SelfCheck", "the signature was not found good")
+                                : QCoreApplication::translate("Core::SelfCheck", "the signed text differs")))
             return;
     }
 
@@ -173,9 +179,12 @@ void checkOperations(const QString &folder, const Engine &engine, Steps &steps)
     QDeadlineTimer deadline(10000);
     while (!socket.isEmpty() && QFileInfo::exists(socket) && !deadline.hasExpired())
         QThread::msleep(20);
-    steps.step(tr("Stop the agent"), !socket.isEmpty() && !QFileInfo::exists(socket),
-               socket.isEmpty() ? tr("gpgconf does not name the agent's socket")
-                                : tr("its socket %1 is still there").arg(QDir::toNativeSeparators(socket)));
+    steps.step(QCoreApplication::translate("Core::SelfCheck", "Stop the agent"),
+               !socket.isEmpty() && !QFileInfo::exists(socket),
+               socket.isEmpty()
+                   ? QCoreApplication::translate("Core::SelfCheck", "gpgconf does not name the agent's socket")
+                   : QCoreApplication::translate("Core::SelfCheck", "its socket %1 is still there")
+                         .arg(QDir::toNativeSeparators(socket)));
 }
 
 } // namespace
@@ -183,18 +192,19 @@ void checkOperations(const QString &folder, const Engine &engine, Steps &steps)
 int selfCheck(const QString &folder, QTextStream &out)
 {
     Steps steps(out);
-    steps.info(tr("Qt %1: %2")
+    steps.info(QCoreApplication::translate("Core::SelfCheck", "Qt %1: %2")
                    .arg(QString::fromLatin1(qVersion()),
                         QDir::toNativeSeparators(libraryOf(reinterpret_cast<const void *>(&qVersion)))));
-    steps.info(tr("GPGME %1: %2")
+    steps.info(QCoreApplication::translate("Core::SelfCheck", "GPGME %1: %2")
                    .arg(gpgmeVersion(), QDir::toNativeSeparators(
                                             libraryOf(reinterpret_cast<const void *>(&gpgme_check_version_internal)))));
 
     QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/sealpad-check-XXXXXX"));
-    const QString databaseStep = tr("Make a temporary key database");
+    const QString databaseStep = QCoreApplication::translate("Core::SelfCheck", "Make a temporary key database");
     if (!steps.step(databaseStep, temporary.isValid(), temporary.errorString()))
         return steps.status();
-    steps.info(tr("Temporary key database: %1").arg(QDir::toNativeSeparators(temporary.path())));
+    steps.info(QCoreApplication::translate("Core::SelfCheck", "Temporary key database: %1")
+                   .arg(QDir::toNativeSeparators(temporary.path())));
     Engine engine = Engine::inFolder(folder);
     engine.homeDir = temporary.path();
 
@@ -204,7 +214,8 @@ int selfCheck(const QString &folder, QTextStream &out)
     engine.stopAgent();
     const QString path = temporary.path();
     const bool removed = temporary.remove() && !QFileInfo::exists(path);
-    steps.step(tr("Remove the temporary key database"), removed, tr("%1 is still there").arg(path));
+    steps.step(QCoreApplication::translate("Core::SelfCheck", "Remove the temporary key database"), removed,
+               QCoreApplication::translate("Core::SelfCheck", "%1 is still there").arg(path));
     return steps.status();
 }
 
