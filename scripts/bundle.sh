@@ -31,7 +31,7 @@ BUILD_DIR=$build_dir scripts/setup.sh run
 
 # The folder is made afresh; a key database or settings inside it would be packed too.
 if [ -e "$dir" ]; then
-    if [ -e "$dir/keydb" ] || [ -e "$dir/conf" ]; then
+    if [ -e "$dir/keydb" ] || [ -e "$dir/conf/sealpad.ini" ]; then
         echo "$dir holds a key database or settings: not replaced" >&2
         exit 1
     fi
@@ -39,6 +39,8 @@ if [ -e "$dir" ]; then
 fi
 cmake --install "$build_dir" --prefix "$dir" >/dev/null
 strip --strip-unneeded "$dir/sealpad"
+# The settings' folder, owner-only from the start (keydb/ the program makes so itself).
+mkdir -m 700 "$dir/conf"
 
 # GnuPG: the programs the program and its later key server use, with the helpers they start.
 rm -f "$dir/bin/gpg" "$dir/bin/gpgconf"

@@ -68,6 +68,10 @@ bool carriesEngine(const QString &folder)
 
 bool prepareFolder(const QString &folder, QString *problem)
 {
+    // The settings name the keys and folders one works with: owner-only, as keydb is.
+    const QString conf = folder + QStringLiteral("/conf");
+    if (QFileInfo(conf).isDir() && !QFileInfo(conf).isSymLink())
+        QFile::setPermissions(conf, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!carriesEngine(folder))
         return true;
     const QString root = QFileInfo(folder).canonicalFilePath();

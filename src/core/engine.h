@@ -41,10 +41,11 @@ struct Engine
 
 // A folder that carries its own GnuPG has bin/gpgconf.ctl beside bin/gpg.
 bool carriesEngine(const QString &folder);
-// For such a folder, before the toolkit or any thread starts: points GnuPG's root at where the
-// folder is now (GnuPG wants it absolute, and a removable drive moves), puts bin/ first on
-// the search path (GPGME finds gpgconf there, and through it gpg) and makes fontconfig keep
-// its cache in the folder. False, with the reason, when gpgconf.ctl cannot be rewritten.
+// Before the toolkit or any thread starts: makes the folder's settings owner-only; and for a
+// folder that carries its own GnuPG points GnuPG's root at where the folder is now (GnuPG
+// wants it absolute, and a removable drive moves), puts bin/ first on the search path (GPGME
+// finds gpgconf there, and through it gpg) and makes fontconfig keep its cache in the folder.
+// False, with the reason, when gpgconf.ctl cannot be rewritten.
 bool prepareFolder(const QString &folder, QString *problem);
 // The folder of the running executable, found before a QCoreApplication exists.
 QString executableFolder(const char *argv0);
