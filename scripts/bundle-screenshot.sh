@@ -20,7 +20,7 @@ cleanup() {
     [ -n "$app" ] && kill -KILL "$app" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     for m in "${mounted[@]}"; do umount -l "$m" 2>/dev/null || true; done
-    rm -rf "$work"
+    rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
 

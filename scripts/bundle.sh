@@ -85,8 +85,8 @@ Plugins = lib/plugins
 Translations = ts
 EOF
 
-# Fonts are the machine's; fontconfig's cache goes into the folder, not under the home
-# directory or /var/cache.
+# Fonts are the machine's; fontconfig's cache goes into the folder (the program points
+# XDG_CACHE_HOME at its cache/), not under the home directory or into /var/cache.
 mkdir -p "$dir/lib/fontconfig"
 cat >"$dir/lib/fontconfig/fonts.conf" <<'EOF'
 <?xml version="1.0"?>
@@ -96,7 +96,7 @@ cat >"$dir/lib/fontconfig/fonts.conf" <<'EOF'
   <dir>/usr/local/share/fonts</dir>
   <dir prefix="xdg">fonts</dir>
   <include ignore_missing="yes">/etc/fonts/conf.d</include>
-  <cachedir prefix="relative">../../cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
 </fontconfig>
 EOF
 

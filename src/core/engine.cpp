@@ -80,6 +80,8 @@ bool prepareFolder(const QString &folder, QString *problem)
     const QByteArray path = qgetenv("PATH");
     if (!path.startsWith(bin + ':'))
         qputenv("PATH", path.isEmpty() ? bin : bin + ':' + path);
+    // What caches anything (fontconfig, the toolkit, a GL driver) keeps it in the folder.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
     const QString fonts = root + QStringLiteral("/lib/fontconfig/fonts.conf");
     if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") && QFileInfo::exists(fonts))
         qputenv("FONTCONFIG_FILE", QFile::encodeName(fonts));

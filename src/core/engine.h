@@ -44,7 +44,8 @@ bool carriesEngine(const QString &folder);
 // Before the toolkit or any thread starts: makes the folder's settings owner-only; and for a
 // folder that carries its own GnuPG points GnuPG's root at where the folder is now (GnuPG
 // wants it absolute, and a removable drive moves), puts bin/ first on the search path (GPGME
-// finds gpgconf there, and through it gpg) and makes fontconfig keep its cache in the folder.
+// finds gpgconf there, and through it gpg) and makes fontconfig and every other cache keep
+// theirs in the folder's cache/.
 // False, with the reason, when gpgconf.ctl cannot be rewritten.
 bool prepareFolder(const QString &folder, QString *problem);
 // The folder of the running executable, found before a QCoreApplication exists.

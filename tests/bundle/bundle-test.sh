@@ -17,7 +17,7 @@ started=()
 cleanup() {
     for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
     for m in "${mounted[@]}"; do umount -l "$m" 2>/dev/null || true; done
-    rm -rf "$work"
+    rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
 
@@ -98,6 +98,8 @@ start_and_end() {
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || { fail "$label: the program ended with status $status on SIGTERM"; cat "$work/run.log" >&2; }
     processes_gone "$folder" || fail "$label: processes of the folder are left running"
+    # Fontconfig keeps its cache in the folder, or it scans the fonts on every start.
+    compgen -G "$folder/cache/fontconfig/*.cache-*" >/dev/null || fail "$label: no font cache in the folder"
 }
 
 check_output() {
@@ -138,7 +140,7 @@ for suite in "${suites[@]}"; do
         cat "$work/changes" >&2
     fi
     umount "$root/proc"
-    rm -rf "$root"
+    rm -rf --one-file-system "$root"
 done
 
 # On this machine, where Qt and GnuPG are installed too, the folder still uses its own.

@@ -11,13 +11,13 @@ if [ ! -e "$root/.complete" ]; then
     command -v debootstrap >/dev/null ||
         DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends debootstrap >&2
     mkdir -p "$cache"
-    rm -rf "$root.partial"
+    rm -rf --one-file-system "$root.partial"
     debootstrap --variant=minbase \
         --include=libx11-6,libxcb1,libgl1,libegl1,libfontconfig1,fonts-dejavu-core \
         "$suite" "$root.partial" "$mirror" >&2
-    rm -rf "$root.partial/var/cache/apt/archives/"*.deb "$root.partial/var/lib/apt/lists/"* 
+    rm -rf "$root.partial/var/cache/apt/archives/"*.deb "$root.partial/var/lib/apt/lists/"*
     touch "$root.partial/.complete"
-    rm -rf "$root"
+    rm -rf --one-file-system "$root"
     mv "$root.partial" "$root"
 fi
 echo "$root"
