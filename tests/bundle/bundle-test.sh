@@ -84,6 +84,7 @@ start_and_end() {
     fi
     [ -d "$folder/keydb" ] || fail "$label: no key database was made"
     [ "$(stat -c %a "$folder/keydb")" = 700 ] || fail "$label: keydb is not owner-only"
+    [ "$(stat -c %a "$folder/conf")" = 700 ] || fail "$label: conf is not owner-only"
     if [ -n "${agent_check:-}" ]; then
         local agents
         agents=$(pgrep -f -- "--homedir $folder/keydb" || true)
