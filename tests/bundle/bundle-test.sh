@@ -126,6 +126,12 @@ for suite in "${suites[@]}"; do
     mounted+=("$root/proc")
     listing "$root" "$folder" >"$work/before"
 
+    # Every GnuPG program of the folder loads there, also those --check does not run.
+    for p in gpg gpg-agent gpgconf gpg-connect-agent dirmngr; do
+        env -i "$chroot" "$root" "$inside/bin/$p" --version >/dev/null 2>"$work/version.log" ||
+            { fail "$suite: bin/$p does not run"; cat "$work/version.log" >&2; }
+    done
+
     status=0
     output=$(env -i QT_QPA_PLATFORM=offscreen "$chroot" "$root" "$inside/sealpad" --check 2>&1) || status=$?
     echo "$output"
