@@ -106,7 +106,6 @@ private:
 void checkOperations(const QString &folder, const Engine &engine, Steps &steps)
 {
     const bool bundled = carriesEngine(folder);
-    QString agent;
     {
         Context ctx(engine);
         if (!steps.step(QCoreApplication::translate("Core::SelfCheck", "Start GnuPG"), ctx.setupResult().ok(),
@@ -137,7 +136,7 @@ void checkOperations(const QString &folder, const Engine &engine, Steps &steps)
             return;
         const Key key = keys.first();
 
-        agent = agentProgram(engine);
+        const QString agent = agentProgram(engine);
         steps.info(
             QCoreApplication::translate("Core::SelfCheck", "GnuPG's agent: %1").arg(QDir::toNativeSeparators(agent)));
         if (bundled && !steps.step(QCoreApplication::translate("Core::SelfCheck", "Use the folder's agent"),
