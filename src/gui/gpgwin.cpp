@@ -373,9 +373,9 @@ void GpgWin::createStatusBar()
     // A text on its way into the editor is part of the job that made it.
     jobSlot->setAlsoBusy([this] { return textSwap->isBusy(); });
     connect(textSwap, &TextSwap::busyChanged, jobSlot, &JobSlot::update);
-    for (QAction *action : {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction,
-                            importKeyDialogAction, importKeyFromFileAction, importKeyFromEditAction,
-                            importKeyFromClipboardAction, appendSelectedKeysAction})
+    for (QAction *action :
+         {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction, importKeyDialogAction,
+          importKeyFromFileAction, importKeyFromEditAction, importKeyFromClipboardAction, appendSelectedKeysAction})
         jobSlot->addAction(action);
     statusBar()->showMessage(tr("Ready"));
 }
@@ -828,6 +828,8 @@ void GpgWin::verify()
         const QList<Core::Signature> signatures = result.signatures;
         const bool unsignedParts = result.unsignedParts;
         const auto showBar = [this, signatures, unsignedParts] {
+            checkedMessage = std::move(readMessage);
+            checkedByDecryption = false;
             signatureBar->showSignatures(signatures);
             if (unsignedParts)
                 signatureBar->addNote(tr("The text holds more than the signed part: what stands before or after it "
@@ -844,8 +846,7 @@ void GpgWin::verify()
         return;
     QPointer<Core::VerifyJob> started(job);
     textSwap->read([this, started](const QString &text) {
-        checkedMessage = text;
-        checkedByDecryption = false;
+        readMessage = text;
         if (started)
             started->startText(text);
     });
@@ -877,7 +878,11 @@ void GpgWin::decrypt()
             return;
         }
         const QList<Core::Signature> signatures = result.signatures;
-        const auto showBar = [this, signatures] { signatureBar->showSignatures(signatures); };
+        const auto showBar = [this, signatures, message] {
+            checkedMessage = *message;
+            checkedByDecryption = true;
+            signatureBar->showSignatures(signatures);
+        };
         if (result.binary && !(splitMime && MimeMessage::isMime(result.output))) {
             showBar();
             offerBinarySave(result.output);
@@ -897,10 +902,8 @@ void GpgWin::decrypt()
     if (!startJob(job, tr("Decrypting...")))
         return;
     QPointer<Core::DecryptJob> started(job);
-    textSwap->read([this, started, splitMime, limit, message](const QString &text) {
+    textSwap->read([started, splitMime, limit, message](const QString &text) {
         *message = text;
-        checkedMessage = text;
-        checkedByDecryption = true;
         if (started)
             started->startText(text, splitMime, limit);
     });

@@ -1,10 +1,10 @@
 #include "command.h"
 
+#include "appservices.h"
+#include "job.h"
 #include "jobprogress.h"
 #include "jobslot.h"
-#include "job.h"
 #include "passphraseprompt.h"
-#include "appservices.h"
 
 #include <QApplication>
 #include <QWidget>
