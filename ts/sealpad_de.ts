@@ -54,6 +54,13 @@
     </message>
 </context>
 <context>
+    <name>Command</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>Core::Context</name>
     <message>
         <source>GnuPG stopped responding and was ended.</source>
@@ -249,18 +256,6 @@
     <message>
         <source>Sign with my key as well</source>
         <translation>Zusätzlich mit meinem Schlüssel signieren</translation>
-    </message>
-    <message>
-        <source>Open Key</source>
-        <translation>Schlüssel öffnen</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Schlüsseldateien</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>No Signing Key</source>
@@ -595,18 +590,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Schlüssel öffnen</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Schlüsseldateien</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Alle Dateien</translation>
-    </message>
-    <message>
         <source>Import Key From...</source>
         <translation>Schlüssel importieren aus...</translation>
     </message>
@@ -621,10 +604,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Decrypting...</source>
         <translation>Entschlüsseln...</translation>
-    </message>
-    <message>
-        <source>Importing...</source>
-        <translation>Importieren...</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -857,6 +836,30 @@ Die Daten in einer Datei speichern?</translation>
     </message>
 </context>
 <context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) imported or changed</source>
+        <translation>
+            <numerusform>%n Schlüssel importiert oder geändert</numerusform>
+            <numerusform>%n Schlüssel importiert oder geändert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message>
         <source>Keys found: %1</source>
@@ -912,12 +915,42 @@ Die Daten in einer Datei speichern?</translation>
         <source>Import Key</source>
         <translation>Schlüssel importieren</translation>
     </message>
+    <message>
+        <source>New: %1</source>
+        <translation>Neu: %1</translation>
+    </message>
+    <message>
+        <source>Updated: %1</source>
+        <translation>Aktualisiert: %1</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, mit privatem Schlüssel</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer Schlüssel</numerusform>
+            <numerusform>und %n weitere Schlüssel</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JobProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>JobSlot</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Another operation is still running. Try again when it has finished.</source>
+        <translation>Ein anderer Vorgang läuft noch. Versuchen Sie es erneut, wenn er beendet ist.</translation>
     </message>
 </context>
 <context>
@@ -995,14 +1028,6 @@ Bewahren Sie ihn sicher auf.</translation>
 No file has been written.</source>
         <translation>Der private Schlüssel konnte nicht exportiert werden.
 Es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Schlüssel in Datei exportieren</translation>
-    </message>
-    <message>
-        <source>Key Files </source>
-        <translation>Schlüsseldateien </translation>
     </message>
     <message>
         <source>File</source>
@@ -1129,6 +1154,25 @@ Es wurde keine Datei geschrieben.</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFileDialog</name>
+    <message>
+        <source>Key Files</source>
+        <translation>Schlüsseldateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Open Key</source>
+        <translation>Schlüssel öffnen</translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Schlüssel in Datei exportieren</translation>
     </message>
 </context>
 <context>
@@ -1328,18 +1372,6 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Verschlüsselung</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Schlüssel öffnen</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Schlüsseldateien</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Schlüssel in Datei exportieren</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1432,16 +1464,6 @@ Schwach -&gt; Stark</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden:
-%2.</translation>
     </message>
     <message>
         <source>Export Keys Error</source>
@@ -1605,6 +1627,17 @@ Generate the key without a password?</source>
         <translation>Sie haben kein Passwort eingegeben. Der private Schlüssel wird ungeschützt gespeichert: Jeder, der eine Kopie davon erhält, kann ihn verwenden.
 
 Den Schlüssel ohne Passwort erzeugen?</translation>
+    </message>
+</context>
+<context>
+    <name>KeyText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; (%3)</source>
+        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 <context>
@@ -1839,14 +1872,6 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 &lt;%2&gt; (%3)</source>
-        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 </TS>

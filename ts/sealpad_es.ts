@@ -54,6 +54,13 @@
     </message>
 </context>
 <context>
+    <name>Command</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+</context>
+<context>
     <name>Core::Context</name>
     <message>
         <source>GnuPG stopped responding and was ended.</source>
@@ -249,18 +256,6 @@
     <message>
         <source>Sign with my key as well</source>
         <translation>Firmar también con mi clave</translation>
-    </message>
-    <message>
-        <source>Open Key</source>
-        <translation>Abrir clave</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Archivos de clave</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>No Signing Key</source>
@@ -595,18 +590,6 @@ Do you want to save your changes?</source>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Abrir clave</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Archivos de clave</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Todos los archivos</translation>
-    </message>
-    <message>
         <source>Import Key From...</source>
         <translation>Importar clave desde...</translation>
     </message>
@@ -621,10 +604,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Decrypting...</source>
         <translation>Descifrando...</translation>
-    </message>
-    <message>
-        <source>Importing...</source>
-        <translation>Importando...</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -857,6 +836,30 @@ Save the data to a file?</source>
     </message>
 </context>
 <context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) imported or changed</source>
+        <translation>
+            <numerusform>%n clave importada o modificada</numerusform>
+            <numerusform>%n claves importadas o modificadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message>
         <source>Keys found: %1</source>
@@ -912,12 +915,42 @@ Save the data to a file?</source>
         <source>Import Key</source>
         <translation>Importar clave</translation>
     </message>
+    <message>
+        <source>New: %1</source>
+        <translation>Nueva: %1</translation>
+    </message>
+    <message>
+        <source>Updated: %1</source>
+        <translation>Actualizada: %1</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, con su clave privada</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n clave más</numerusform>
+            <numerusform>y %n claves más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JobProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>JobSlot</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>Another operation is still running. Try again when it has finished.</source>
+        <translation>Todavía se está ejecutando otra operación. Vuelva a intentarlo cuando haya terminado.</translation>
     </message>
 </context>
 <context>
@@ -995,14 +1028,6 @@ Guárdela en un lugar seguro.</translation>
 No file has been written.</source>
         <translation>No se pudo exportar la clave privada.
 No se ha escrito ningún archivo.</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Exportar clave a un archivo</translation>
-    </message>
-    <message>
-        <source>Key Files </source>
-        <translation>Archivos de clave </translation>
     </message>
     <message>
         <source>File</source>
@@ -1129,6 +1154,25 @@ No se ha escrito ningún archivo.</translation>
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFileDialog</name>
+    <message>
+        <source>Key Files</source>
+        <translation>Archivos de clave</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Open Key</source>
+        <translation>Abrir clave</translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exportar clave a un archivo</translation>
     </message>
 </context>
 <context>
@@ -1328,18 +1372,6 @@ No se ha escrito ningún archivo.</translation>
         <translation>Cifrado</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Abrir clave</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Archivos de clave</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Exportar clave a un archivo</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1432,16 +1464,6 @@ Débil -&gt; Fuerte</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
     </message>
     <message>
         <source>Export Keys Error</source>
@@ -1605,6 +1627,17 @@ Generate the key without a password?</source>
         <translation>No ha introducido ninguna contraseña. La clave privada se guardará sin protección: cualquiera que obtenga una copia podrá usarla.
 
 ¿Generar la clave sin contraseña?</translation>
+    </message>
+</context>
+<context>
+    <name>KeyText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; (%3)</source>
+        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 <context>
@@ -1839,14 +1872,6 @@ Generate the key without a password?</source>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 &lt;%2&gt; (%3)</source>
-        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,13 @@
     </message>
 </context>
 <context>
+    <name>Command</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+</context>
+<context>
     <name>Core::Context</name>
     <message>
         <source>GnuPG stopped responding and was ended.</source>
@@ -249,18 +256,6 @@
     <message>
         <source>Sign with my key as well</source>
         <translation>Signer aussi avec ma clé</translation>
-    </message>
-    <message>
-        <source>Open Key</source>
-        <translation>Ouvrir une clé</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Fichiers de clés</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>No Signing Key</source>
@@ -595,18 +590,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Ouvrir une clé</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Fichiers de clés</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Tous les fichiers</translation>
-    </message>
-    <message>
         <source>Import Key From...</source>
         <translation>Importer une clé depuis...</translation>
     </message>
@@ -621,10 +604,6 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Decrypting...</source>
         <translation>Déchiffrement...</translation>
-    </message>
-    <message>
-        <source>Importing...</source>
-        <translation>Importation...</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -857,6 +836,30 @@ Enregistrer les données dans un fichier ?</translation>
     </message>
 </context>
 <context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importation...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) imported or changed</source>
+        <translation>
+            <numerusform>%n clé importée ou modifiée</numerusform>
+            <numerusform>%n clés importées ou modifiées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message>
         <source>Keys found: %1</source>
@@ -912,12 +915,42 @@ Enregistrer les données dans un fichier ?</translation>
         <source>Import Key</source>
         <translation>Importer une clé</translation>
     </message>
+    <message>
+        <source>New: %1</source>
+        <translation>Nouvelle : %1</translation>
+    </message>
+    <message>
+        <source>Updated: %1</source>
+        <translation>Mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, avec sa clé privée</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre clé</numerusform>
+            <numerusform>et %n autres clés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JobProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>JobSlot</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Another operation is still running. Try again when it has finished.</source>
+        <translation>Une autre opération est encore en cours. Réessayez lorsqu&apos;elle sera terminée.</translation>
     </message>
 </context>
 <context>
@@ -995,14 +1028,6 @@ Conservez-la en lieu sûr.</translation>
 No file has been written.</source>
         <translation>La clé privée n&apos;a pas pu être exportée.
 Aucun fichier n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Exporter la clé vers un fichier</translation>
-    </message>
-    <message>
-        <source>Key Files </source>
-        <translation>Fichiers de clés </translation>
     </message>
     <message>
         <source>File</source>
@@ -1129,6 +1154,25 @@ Aucun fichier n&apos;a été écrit.</translation>
     <message>
         <source>Status</source>
         <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFileDialog</name>
+    <message>
+        <source>Key Files</source>
+        <translation>Fichiers de clés</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Open Key</source>
+        <translation>Ouvrir une clé</translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exporter la clé vers un fichier</translation>
     </message>
 </context>
 <context>
@@ -1328,18 +1372,6 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Chiffrement</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Ouvrir une clé</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Fichiers de clés</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Exporter la clé vers un fichier</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -1432,16 +1464,6 @@ Faible -&gt; Forte</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
     </message>
     <message>
         <source>Export Keys Error</source>
@@ -1605,6 +1627,17 @@ Generate the key without a password?</source>
         <translation>Vous n&apos;avez saisi aucun mot de passe. La clé privée sera enregistrée sans protection : toute personne qui en obtient une copie pourra l&apos;utiliser.
 
 Générer la clé sans mot de passe ?</translation>
+    </message>
+</context>
+<context>
+    <name>KeyText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; (%3)</source>
+        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 <context>
@@ -1839,14 +1872,6 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>None</source>
         <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 &lt;%2&gt; (%3)</source>
-        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,13 @@
     </message>
 </context>
 <context>
+    <name>Command</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+</context>
+<context>
     <name>Core::Context</name>
     <message>
         <source>GnuPG stopped responding and was ended.</source>
@@ -249,18 +256,6 @@
     <message>
         <source>Sign with my key as well</source>
         <translation>Assinar também com a minha chave</translation>
-    </message>
-    <message>
-        <source>Open Key</source>
-        <translation>Abrir chave</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Arquivos de chave</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Todos os arquivos</translation>
     </message>
     <message>
         <source>No Signing Key</source>
@@ -595,18 +590,6 @@ Deseja salvar as alterações?</translation>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Abrir chave</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Arquivos de chave</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Todos os arquivos</translation>
-    </message>
-    <message>
         <source>Import Key From...</source>
         <translation>Importar chave de...</translation>
     </message>
@@ -621,10 +604,6 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Decrypting...</source>
         <translation>Descriptografando...</translation>
-    </message>
-    <message>
-        <source>Importing...</source>
-        <translation>Importando...</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -857,6 +836,30 @@ Salvar os dados em um arquivo?</translation>
     </message>
 </context>
 <context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Não foi possível ler o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) imported or changed</source>
+        <translation>
+            <numerusform>%n chave importada ou alterada</numerusform>
+            <numerusform>%n chaves importadas ou alteradas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message>
         <source>Keys found: %1</source>
@@ -912,12 +915,42 @@ Salvar os dados em um arquivo?</translation>
         <source>Import Key</source>
         <translation>Importar chave</translation>
     </message>
+    <message>
+        <source>New: %1</source>
+        <translation>Nova: %1</translation>
+    </message>
+    <message>
+        <source>Updated: %1</source>
+        <translation>Atualizada: %1</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, com a chave privada</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n chave</numerusform>
+            <numerusform>e mais %n chaves</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JobProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>JobSlot</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Aguarde</translation>
+    </message>
+    <message>
+        <source>Another operation is still running. Try again when it has finished.</source>
+        <translation>Outra operação ainda está em andamento. Tente novamente quando ela terminar.</translation>
     </message>
 </context>
 <context>
@@ -995,14 +1028,6 @@ Guarde-a em um lugar seguro.</translation>
 No file has been written.</source>
         <translation>Não foi possível exportar a chave privada.
 Nenhum arquivo foi gravado.</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Exportar chave para arquivo</translation>
-    </message>
-    <message>
-        <source>Key Files </source>
-        <translation>Arquivos de chave </translation>
     </message>
     <message>
         <source>File</source>
@@ -1129,6 +1154,25 @@ Nenhum arquivo foi gravado.</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFileDialog</name>
+    <message>
+        <source>Key Files</source>
+        <translation>Arquivos de chave</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Open Key</source>
+        <translation>Abrir chave</translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exportar chave para arquivo</translation>
     </message>
 </context>
 <context>
@@ -1328,18 +1372,6 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Criptografia</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Abrir chave</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Arquivos de chave</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Exportar chave para arquivo</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Arquivo</translation>
     </message>
@@ -1432,16 +1464,6 @@ Fraca -&gt; Forte</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Não foi possível ler o arquivo %1:
-%2.</translation>
     </message>
     <message>
         <source>Export Keys Error</source>
@@ -1605,6 +1627,17 @@ Generate the key without a password?</source>
         <translation>Você não digitou nenhuma senha. A chave privada será armazenada sem proteção: qualquer pessoa que obtiver uma cópia dela poderá usá-la.
 
 Gerar a chave sem senha?</translation>
+    </message>
+</context>
+<context>
+    <name>KeyText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; (%3)</source>
+        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 <context>
@@ -1839,14 +1872,6 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 &lt;%2&gt; (%3)</source>
-        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,13 @@
     </message>
 </context>
 <context>
+    <name>Command</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+</context>
+<context>
     <name>Core::Context</name>
     <message>
         <source>GnuPG stopped responding and was ended.</source>
@@ -249,18 +256,6 @@
     <message>
         <source>Sign with my key as well</source>
         <translation>Также подписать моим ключом</translation>
-    </message>
-    <message>
-        <source>Open Key</source>
-        <translation>Открыть ключ</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Файлы ключей</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Все файлы</translation>
     </message>
     <message>
         <source>No Signing Key</source>
@@ -595,18 +590,6 @@ Do you want to save your changes?</source>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Открыть ключ</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Файлы ключей</translation>
-    </message>
-    <message>
-        <source>All Files</source>
-        <translation>Все файлы</translation>
-    </message>
-    <message>
         <source>Import Key From...</source>
         <translation>Импорт ключа из...</translation>
     </message>
@@ -621,10 +604,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Decrypting...</source>
         <translation>Расшифровка...</translation>
-    </message>
-    <message>
-        <source>Importing...</source>
-        <translation>Импорт...</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -858,6 +837,31 @@ Save the data to a file?</source>
     </message>
 </context>
 <context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) imported or changed</source>
+        <translation>
+            <numerusform>%n ключ импортирован или изменён</numerusform>
+            <numerusform>%n ключа импортировано или изменено</numerusform>
+            <numerusform>%n ключей импортировано или изменено</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message>
         <source>Keys found: %1</source>
@@ -913,12 +917,43 @@ Save the data to a file?</source>
         <source>Import Key</source>
         <translation>Импорт ключа</translation>
     </message>
+    <message>
+        <source>New: %1</source>
+        <translation>Новый: %1</translation>
+    </message>
+    <message>
+        <source>Updated: %1</source>
+        <translation>Обновлён: %1</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, вместе с закрытым ключом</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n ключ</numerusform>
+            <numerusform>и ещё %n ключа</numerusform>
+            <numerusform>и ещё %n ключей</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JobProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>JobSlot</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Подождите</translation>
+    </message>
+    <message>
+        <source>Another operation is still running. Try again when it has finished.</source>
+        <translation>Ещё выполняется другая операция. Повторите попытку, когда она завершится.</translation>
     </message>
 </context>
 <context>
@@ -996,14 +1031,6 @@ Make sure you keep it save.</source>
 No file has been written.</source>
         <translation>Не удалось экспортировать закрытый ключ.
 Файл не был записан.</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Экспорт ключа в файл</translation>
-    </message>
-    <message>
-        <source>Key Files </source>
-        <translation>Файлы ключей </translation>
     </message>
     <message>
         <source>File</source>
@@ -1130,6 +1157,25 @@ No file has been written.</source>
     <message>
         <source>Status</source>
         <translation>Состояние</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFileDialog</name>
+    <message>
+        <source>Key Files</source>
+        <translation>Файлы ключей</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Open Key</source>
+        <translation>Открыть ключ</translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Экспорт ключа в файл</translation>
     </message>
 </context>
 <context>
@@ -1329,18 +1375,6 @@ No file has been written.</source>
         <translation>Шифрование</translation>
     </message>
     <message>
-        <source>Open Key</source>
-        <translation>Открыть ключ</translation>
-    </message>
-    <message>
-        <source>Key Files</source>
-        <translation>Файлы ключей</translation>
-    </message>
-    <message>
-        <source>Export Key To File</source>
-        <translation>Экспорт ключа в файл</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -1433,16 +1467,6 @@ Weak -&gt; Strong</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
     </message>
     <message>
         <source>Export Keys Error</source>
@@ -1609,6 +1633,17 @@ Generate the key without a password?</source>
         <translation>Вы не ввели пароль. Закрытый ключ будет храниться без защиты: любой, кто получит его копию, сможет им воспользоваться.
 
 Создать ключ без пароля?</translation>
+    </message>
+</context>
+<context>
+    <name>KeyText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; (%3)</source>
+        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 <context>
@@ -1843,14 +1878,6 @@ Generate the key without a password?</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 &lt;%2&gt; (%3)</source>
-        <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
 </context>
 </TS>
