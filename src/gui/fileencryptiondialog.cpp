@@ -39,8 +39,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <gpgme.h>
-
 namespace {
 
 QString startFolder(const QLineEdit *edit)
@@ -291,7 +289,7 @@ void FileEncryptionDialog::executeAction()
                 return;
             }
             if (!result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                const QString text = gpgme_err_code(result.code) == GPG_ERR_NO_DATA
+                const QString text = result.failure() == Core::Failure::NoData
                                          ? tr("There is no signature in the file.")
                                          : result.message;
                 CryptoReport::showError(this, tr("Error verifying"), text);

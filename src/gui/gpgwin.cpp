@@ -63,8 +63,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <gpgme.h>
-
 #include <memory>
 
 GpgWin::GpgWin(AppServices &services)
@@ -819,7 +817,7 @@ void GpgWin::verify()
         if (!result.ok()) {
             signatureBar->dismiss();
             QString text = result.message;
-            if (gpgme_err_code(result.code) == GPG_ERR_NO_DATA)
+            if (result.failure() == Core::Failure::NoData)
                 text = result.encryptedInput ? tr("The text is encrypted: decrypt it to check its signatures.")
                                              : tr("There is no signed message in the text.");
             CryptoReport::showError(this, tr("Error verifying"), text);
