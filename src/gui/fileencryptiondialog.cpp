@@ -248,9 +248,7 @@ bool FileEncryptionDialog::signerFor(Core::Key *signer)
     *signer = shared.signing().signingKey();
     if (!signer->isNull())
         return true;
-    QMessageBox::critical(this, tr("No Signing Key"),
-                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
-                             "window or in the settings."));
+    CryptoReport::showNoSigner(this);
     return false;
 }
 

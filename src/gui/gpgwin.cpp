@@ -734,9 +734,7 @@ bool GpgWin::chooseSigner(Core::Key *signer)
     *signer = shared.signing().signingKey();
     if (!signer->isNull())
         return true;
-    QMessageBox::critical(this, tr("No Signing Key"),
-                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" below the "
-                             "key list or in the settings."));
+    CryptoReport::showNoSigner(this);
     return false;
 }
 
