@@ -26,33 +26,63 @@ QString KeyText::nameAndId(const Core::Key &key)
     return email.isEmpty() ? tr("%1 (%2)").arg(name, key.keyId()) : tr("%1 <%2> (%3)").arg(name, email, key.keyId());
 }
 
-QString KeyText::unusableReason(const Core::Key &key)
+namespace {
+
+// Why a key cannot take a message, in the order the lists name it.
+enum class Unusable { No, Revoked, Expired, Disabled, Invalid, NoEncryptionSubkey };
+
+Unusable unusable(const Core::Key &key)
 {
     if (key.isRevoked())
-        return tr("This key has been revoked.");
+        return Unusable::Revoked;
     if (key.isExpired())
-        return tr("This key has expired.");
+        return Unusable::Expired;
     if (key.isDisabled())
-        return tr("This key has been disabled.");
+        return Unusable::Disabled;
     if (key.isInvalid())
-        return tr("This key is invalid.");
+        return Unusable::Invalid;
     if (!key.canEncrypt())
+        return Unusable::NoEncryptionSubkey;
+    return Unusable::No;
+}
+
+} // namespace
+
+QString KeyText::unusableReason(const Core::Key &key)
+{
+    switch (unusable(key)) {
+    case Unusable::Revoked:
+        return tr("This key has been revoked.");
+    case Unusable::Expired:
+        return tr("This key has expired.");
+    case Unusable::Disabled:
+        return tr("This key has been disabled.");
+    case Unusable::Invalid:
+        return tr("This key is invalid.");
+    case Unusable::NoEncryptionSubkey:
         return tr("This key has no usable encryption subkey.");
+    case Unusable::No:
+        break;
+    }
     return QString();
 }
 
 QString KeyText::validity(const Core::Key &key)
 {
-    if (key.isRevoked())
+    switch (unusable(key)) {
+    case Unusable::Revoked:
         return tr("revoked");
-    if (key.isExpired())
+    case Unusable::Expired:
         return tr("expired");
-    if (key.isDisabled())
+    case Unusable::Disabled:
         return tr("disabled");
-    if (key.isInvalid())
+    case Unusable::Invalid:
         return tr("invalid");
-    if (!key.canEncrypt())
+    case Unusable::NoEncryptionSubkey:
         return tr("cannot encrypt");
+    case Unusable::No:
+        break;
+    }
     return tr("valid");
 }
 
