@@ -276,6 +276,14 @@
         <source>There is no encrypted message in the file.</source>
         <translation>Die Datei enthält keine verschlüsselte Nachricht.</translation>
     </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Kein Signaturschlüssel</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Es ist kein Schlüssel zum Signieren gewählt. Wählen Sie einen Ihrer Schlüssel unter „Signieren mit“ im Hauptfenster oder in den Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -379,14 +387,6 @@
     <message>
         <source>Sign with my key as well</source>
         <translation>Zusätzlich mit meinem Schlüssel signieren</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Kein Signaturschlüssel</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
-        <translation>Es ist kein Schlüssel zum Signieren gewählt. Wählen Sie einen Ihrer Schlüssel unter „Signieren mit“ im Hauptfenster oder in den Einstellungen.</translation>
     </message>
     <message>
         <source>Error signing</source>
@@ -872,14 +872,6 @@ Die Datei stattdessen als UTF-8 speichern?</translation>
     <message>
         <source>Cannot read file %1.</source>
         <translation>Die Datei %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Kein Signaturschlüssel</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Es ist kein Schlüssel zum Signieren gewählt. Wählen Sie einen Ihrer Schlüssel unter „Signieren mit“ unterhalb der Schlüsselliste oder in den Einstellungen.</translation>
     </message>
     <message>
         <source>Encrypting and signing...</source>
@@ -1427,66 +1419,6 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Nach Name, E-Mail oder Schlüssel-ID suchen</translation>
     </message>
     <message>
-        <source>This key has been revoked.</source>
-        <translation>Dieser Schlüssel wurde widerrufen.</translation>
-    </message>
-    <message>
-        <source>This key has expired.</source>
-        <translation>Dieser Schlüssel ist abgelaufen.</translation>
-    </message>
-    <message>
-        <source>This key has been disabled.</source>
-        <translation>Dieser Schlüssel wurde deaktiviert.</translation>
-    </message>
-    <message>
-        <source>This key is invalid.</source>
-        <translation>Dieser Schlüssel ist ungültig.</translation>
-    </message>
-    <message>
-        <source>This key has no usable encryption subkey.</source>
-        <translation>Dieser Schlüssel hat keinen verwendbaren Unterschlüssel zum Verschlüsseln.</translation>
-    </message>
-    <message>
-        <source>revoked</source>
-        <translation>widerrufen</translation>
-    </message>
-    <message>
-        <source>expired</source>
-        <translation>abgelaufen</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>deaktiviert</translation>
-    </message>
-    <message>
-        <source>invalid</source>
-        <translation>ungültig</translation>
-    </message>
-    <message>
-        <source>cannot encrypt</source>
-        <translation>kann nicht verschlüsseln</translation>
-    </message>
-    <message>
-        <source>valid</source>
-        <translation>gültig</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nie</translation>
-    </message>
-    <message>
-        <source>%1 (soon)</source>
-        <translation>%1 (bald)</translation>
-    </message>
-    <message>
-        <source>Key ID: %1</source>
-        <translation>Schlüssel-ID: %1</translation>
-    </message>
-    <message>
-        <source>This key expires on %1.</source>
-        <translation>Dieser Schlüssel läuft am %1 ab.</translation>
-    </message>
-    <message>
         <source>Key ID</source>
         <translation>Schlüssel-ID</translation>
     </message>
@@ -1882,6 +1814,70 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>%1 &lt;%2&gt; (%3)</source>
         <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Dieser Schlüssel wurde widerrufen.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Dieser Schlüssel ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Dieser Schlüssel wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Dieser Schlüssel ist ungültig.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Dieser Schlüssel hat keinen verwendbaren Unterschlüssel zum Verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>widerrufen</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>abgelaufen</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>kann nicht verschlüsseln</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>gültig</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (bald)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>Schlüssel-ID: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Dieser Schlüssel läuft am %1 ab.</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -2040,10 +2036,6 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>a key without a user id</source>
         <translation>ein Schlüssel ohne Benutzer-ID</translation>
-    </message>
-    <message>
-        <source>%1 &lt;%2&gt;</source>
-        <translation>%1 &lt;%2&gt;</translation>
     </message>
     <message>
         <source>at an unknown time</source>

@@ -276,6 +276,14 @@
         <source>There is no encrypted message in the file.</source>
         <translation>El archivo no contiene ningún mensaje cifrado.</translation>
     </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Ninguna clave de firma</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>No se ha elegido ninguna clave para firmar. Elija una de sus claves en «Firmar con» de la ventana principal o en la configuración.</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -379,14 +387,6 @@
     <message>
         <source>Sign with my key as well</source>
         <translation>Firmar también con mi clave</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Ninguna clave de firma</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
-        <translation>No se ha elegido ninguna clave para firmar. Elija una de sus claves en «Firmar con» de la ventana principal o en la configuración.</translation>
     </message>
     <message>
         <source>Error signing</source>
@@ -872,14 +872,6 @@ Save the file as UTF-8 instead?</source>
     <message>
         <source>Cannot read file %1.</source>
         <translation>No se puede leer el archivo %1.</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Ninguna clave de firma</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>No se ha elegido ninguna clave para firmar. Elija una de sus claves en «Firmar con», debajo de la lista de claves, o en la configuración.</translation>
     </message>
     <message>
         <source>Encrypting and signing...</source>
@@ -1427,66 +1419,6 @@ No se ha escrito ningún archivo.</translation>
         <translation>Buscar por nombre, correo electrónico o ID de clave</translation>
     </message>
     <message>
-        <source>This key has been revoked.</source>
-        <translation>Esta clave ha sido revocada.</translation>
-    </message>
-    <message>
-        <source>This key has expired.</source>
-        <translation>Esta clave ha caducado.</translation>
-    </message>
-    <message>
-        <source>This key has been disabled.</source>
-        <translation>Esta clave ha sido desactivada.</translation>
-    </message>
-    <message>
-        <source>This key is invalid.</source>
-        <translation>Esta clave no es válida.</translation>
-    </message>
-    <message>
-        <source>This key has no usable encryption subkey.</source>
-        <translation>Esta clave no tiene ninguna subclave de cifrado utilizable.</translation>
-    </message>
-    <message>
-        <source>revoked</source>
-        <translation>revocada</translation>
-    </message>
-    <message>
-        <source>expired</source>
-        <translation>caducada</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>desactivada</translation>
-    </message>
-    <message>
-        <source>invalid</source>
-        <translation>no válida</translation>
-    </message>
-    <message>
-        <source>cannot encrypt</source>
-        <translation>no puede cifrar</translation>
-    </message>
-    <message>
-        <source>valid</source>
-        <translation>válida</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nunca</translation>
-    </message>
-    <message>
-        <source>%1 (soon)</source>
-        <translation>%1 (pronto)</translation>
-    </message>
-    <message>
-        <source>Key ID: %1</source>
-        <translation>ID de clave: %1</translation>
-    </message>
-    <message>
-        <source>This key expires on %1.</source>
-        <translation>Esta clave caduca el %1.</translation>
-    </message>
-    <message>
         <source>Key ID</source>
         <translation>ID de clave</translation>
     </message>
@@ -1882,6 +1814,70 @@ Generate the key without a password?</source>
         <source>%1 &lt;%2&gt; (%3)</source>
         <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Esta clave ha sido revocada.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Esta clave ha caducado.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Esta clave ha sido desactivada.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Esta clave no es válida.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Esta clave no tiene ninguna subclave de cifrado utilizable.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>revocada</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>caducada</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>no válida</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>no puede cifrar</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>válida</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (pronto)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID de clave: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Esta clave caduca el %1.</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -2040,10 +2036,6 @@ Generate the key without a password?</source>
     <message>
         <source>a key without a user id</source>
         <translation>una clave sin ID de usuario</translation>
-    </message>
-    <message>
-        <source>%1 &lt;%2&gt;</source>
-        <translation>%1 &lt;%2&gt;</translation>
     </message>
     <message>
         <source>at an unknown time</source>

@@ -276,6 +276,14 @@
         <source>There is no encrypted message in the file.</source>
         <translation>Le fichier ne contient aucun message chiffré.</translation>
     </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Aucune clé de signature</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Aucune clé de signature n&apos;est choisie. Choisissez l&apos;une de vos clés dans « Signer avec », dans la fenêtre principale ou dans les paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -379,14 +387,6 @@
     <message>
         <source>Sign with my key as well</source>
         <translation>Signer aussi avec ma clé</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Aucune clé de signature</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
-        <translation>Aucune clé de signature n&apos;est choisie. Choisissez l&apos;une de vos clés dans « Signer avec », dans la fenêtre principale ou dans les paramètres.</translation>
     </message>
     <message>
         <source>Error signing</source>
@@ -872,14 +872,6 @@ Enregistrer plutôt le fichier en UTF-8 ?</translation>
     <message>
         <source>Cannot read file %1.</source>
         <translation>Impossible de lire le fichier %1.</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Aucune clé de signature</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Aucune clé de signature n&apos;est choisie. Choisissez l&apos;une de vos clés dans « Signer avec », sous la liste des clés, ou dans les paramètres.</translation>
     </message>
     <message>
         <source>Encrypting and signing...</source>
@@ -1427,66 +1419,6 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Rechercher par nom, e-mail ou ID de clé</translation>
     </message>
     <message>
-        <source>This key has been revoked.</source>
-        <translation>Cette clé a été révoquée.</translation>
-    </message>
-    <message>
-        <source>This key has expired.</source>
-        <translation>Cette clé a expiré.</translation>
-    </message>
-    <message>
-        <source>This key has been disabled.</source>
-        <translation>Cette clé a été désactivée.</translation>
-    </message>
-    <message>
-        <source>This key is invalid.</source>
-        <translation>Cette clé n&apos;est pas valide.</translation>
-    </message>
-    <message>
-        <source>This key has no usable encryption subkey.</source>
-        <translation>Cette clé n&apos;a aucune sous-clé de chiffrement utilisable.</translation>
-    </message>
-    <message>
-        <source>revoked</source>
-        <translation>révoquée</translation>
-    </message>
-    <message>
-        <source>expired</source>
-        <translation>expirée</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>désactivée</translation>
-    </message>
-    <message>
-        <source>invalid</source>
-        <translation>invalide</translation>
-    </message>
-    <message>
-        <source>cannot encrypt</source>
-        <translation>chiffrement impossible</translation>
-    </message>
-    <message>
-        <source>valid</source>
-        <translation>valide</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>jamais</translation>
-    </message>
-    <message>
-        <source>%1 (soon)</source>
-        <translation>%1 (bientôt)</translation>
-    </message>
-    <message>
-        <source>Key ID: %1</source>
-        <translation>ID de clé : %1</translation>
-    </message>
-    <message>
-        <source>This key expires on %1.</source>
-        <translation>Cette clé expire le %1.</translation>
-    </message>
-    <message>
         <source>Key ID</source>
         <translation>ID de clé</translation>
     </message>
@@ -1882,6 +1814,70 @@ Générer la clé sans mot de passe ?</translation>
         <source>%1 &lt;%2&gt; (%3)</source>
         <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Cette clé a été révoquée.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Cette clé a expiré.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Cette clé a été désactivée.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Cette clé n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Cette clé n&apos;a aucune sous-clé de chiffrement utilisable.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>révoquée</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirée</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalide</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>chiffrement impossible</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>valide</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (bientôt)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID de clé : %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Cette clé expire le %1.</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -2040,10 +2036,6 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>a key without a user id</source>
         <translation>une clé sans ID d&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>%1 &lt;%2&gt;</source>
-        <translation>%1 &lt;%2&gt;</translation>
     </message>
     <message>
         <source>at an unknown time</source>

@@ -276,6 +276,14 @@
         <source>There is no encrypted message in the file.</source>
         <translation>O arquivo não contém nenhuma mensagem criptografada.</translation>
     </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Nenhuma chave de assinatura</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Nenhuma chave foi escolhida para assinar. Escolha uma das suas chaves em “Assinar com” na janela principal ou nas configurações.</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -379,14 +387,6 @@
     <message>
         <source>Sign with my key as well</source>
         <translation>Assinar também com a minha chave</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Nenhuma chave de assinatura</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
-        <translation>Nenhuma chave foi escolhida para assinar. Escolha uma das suas chaves em “Assinar com” na janela principal ou nas configurações.</translation>
     </message>
     <message>
         <source>Error signing</source>
@@ -872,14 +872,6 @@ Salvar o arquivo como UTF-8 em vez disso?</translation>
     <message>
         <source>Cannot read file %1.</source>
         <translation>Não foi possível ler o arquivo %1.</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Nenhuma chave de assinatura</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Nenhuma chave foi escolhida para assinar. Escolha uma das suas chaves em “Assinar com” abaixo da lista de chaves ou nas configurações.</translation>
     </message>
     <message>
         <source>Encrypting and signing...</source>
@@ -1427,66 +1419,6 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Pesquisar por nome, e-mail ou ID da chave</translation>
     </message>
     <message>
-        <source>This key has been revoked.</source>
-        <translation>Esta chave foi revogada.</translation>
-    </message>
-    <message>
-        <source>This key has expired.</source>
-        <translation>Esta chave expirou.</translation>
-    </message>
-    <message>
-        <source>This key has been disabled.</source>
-        <translation>Esta chave foi desativada.</translation>
-    </message>
-    <message>
-        <source>This key is invalid.</source>
-        <translation>Esta chave é inválida.</translation>
-    </message>
-    <message>
-        <source>This key has no usable encryption subkey.</source>
-        <translation>Esta chave não tem nenhuma subchave de criptografia utilizável.</translation>
-    </message>
-    <message>
-        <source>revoked</source>
-        <translation>revogada</translation>
-    </message>
-    <message>
-        <source>expired</source>
-        <translation>expirada</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>desativada</translation>
-    </message>
-    <message>
-        <source>invalid</source>
-        <translation>inválida</translation>
-    </message>
-    <message>
-        <source>cannot encrypt</source>
-        <translation>não pode criptografar</translation>
-    </message>
-    <message>
-        <source>valid</source>
-        <translation>válida</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nunca</translation>
-    </message>
-    <message>
-        <source>%1 (soon)</source>
-        <translation>%1 (em breve)</translation>
-    </message>
-    <message>
-        <source>Key ID: %1</source>
-        <translation>ID da chave: %1</translation>
-    </message>
-    <message>
-        <source>This key expires on %1.</source>
-        <translation>Esta chave expira em %1.</translation>
-    </message>
-    <message>
         <source>Key ID</source>
         <translation>ID da chave</translation>
     </message>
@@ -1882,6 +1814,70 @@ Gerar a chave sem senha?</translation>
         <source>%1 &lt;%2&gt; (%3)</source>
         <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Esta chave foi revogada.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Esta chave expirou.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Esta chave foi desativada.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Esta chave é inválida.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Esta chave não tem nenhuma subchave de criptografia utilizável.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>revogada</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirada</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desativada</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>inválida</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>não pode criptografar</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>válida</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (em breve)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID da chave: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Esta chave expira em %1.</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -2040,10 +2036,6 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>a key without a user id</source>
         <translation>uma chave sem ID de usuário</translation>
-    </message>
-    <message>
-        <source>%1 &lt;%2&gt;</source>
-        <translation>%1 &lt;%2&gt;</translation>
     </message>
     <message>
         <source>at an unknown time</source>

@@ -276,6 +276,14 @@
         <source>There is no encrypted message in the file.</source>
         <translation>В файле нет зашифрованного сообщения.</translation>
     </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Нет ключа для подписи</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Не выбран ключ для подписи. Выберите один из своих ключей в поле «Подписывать ключом» в главном окне или в настройках.</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -379,14 +387,6 @@
     <message>
         <source>Sign with my key as well</source>
         <translation>Также подписать моим ключом</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Нет ключа для подписи</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
-        <translation>Не выбран ключ для подписи. Выберите один из своих ключей в поле «Подписывать ключом» в главном окне или в настройках.</translation>
     </message>
     <message>
         <source>Error signing</source>
@@ -873,14 +873,6 @@ Save the file as UTF-8 instead?</source>
     <message>
         <source>Cannot read file %1.</source>
         <translation>Не удаётся прочитать файл %1.</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Нет ключа для подписи</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Не выбран ключ для подписи. Выберите один из своих ключей в поле «Подписывать ключом» под списком ключей или в настройках.</translation>
     </message>
     <message>
         <source>Encrypting and signing...</source>
@@ -1430,66 +1422,6 @@ No file has been written.</source>
         <translation>Поиск по имени, адресу эл. почты или ID ключа</translation>
     </message>
     <message>
-        <source>This key has been revoked.</source>
-        <translation>Этот ключ отозван.</translation>
-    </message>
-    <message>
-        <source>This key has expired.</source>
-        <translation>Срок действия этого ключа истёк.</translation>
-    </message>
-    <message>
-        <source>This key has been disabled.</source>
-        <translation>Этот ключ отключён.</translation>
-    </message>
-    <message>
-        <source>This key is invalid.</source>
-        <translation>Этот ключ недействителен.</translation>
-    </message>
-    <message>
-        <source>This key has no usable encryption subkey.</source>
-        <translation>У этого ключа нет пригодного подключа для шифрования.</translation>
-    </message>
-    <message>
-        <source>revoked</source>
-        <translation>отозван</translation>
-    </message>
-    <message>
-        <source>expired</source>
-        <translation>просрочен</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>отключён</translation>
-    </message>
-    <message>
-        <source>invalid</source>
-        <translation>недействителен</translation>
-    </message>
-    <message>
-        <source>cannot encrypt</source>
-        <translation>шифрование невозможно</translation>
-    </message>
-    <message>
-        <source>valid</source>
-        <translation>действителен</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>никогда</translation>
-    </message>
-    <message>
-        <source>%1 (soon)</source>
-        <translation>%1 (скоро)</translation>
-    </message>
-    <message>
-        <source>Key ID: %1</source>
-        <translation>ID ключа: %1</translation>
-    </message>
-    <message>
-        <source>This key expires on %1.</source>
-        <translation>Срок действия этого ключа истекает %1.</translation>
-    </message>
-    <message>
         <source>Key ID</source>
         <translation>ID ключа</translation>
     </message>
@@ -1887,6 +1819,70 @@ Generate the key without a password?</source>
         <source>%1 &lt;%2&gt; (%3)</source>
         <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Этот ключ отозван.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Срок действия этого ключа истёк.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Этот ключ отключён.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Этот ключ недействителен.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>У этого ключа нет пригодного подключа для шифрования.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>отозван</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>просрочен</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>отключён</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>недействителен</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>шифрование невозможно</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>действителен</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (скоро)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID ключа: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Срок действия этого ключа истекает %1.</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -2045,10 +2041,6 @@ Generate the key without a password?</source>
     <message>
         <source>a key without a user id</source>
         <translation>ключ без ID пользователя</translation>
-    </message>
-    <message>
-        <source>%1 &lt;%2&gt;</source>
-        <translation>%1 &lt;%2&gt;</translation>
     </message>
     <message>
         <source>at an unknown time</source>

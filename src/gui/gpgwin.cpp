@@ -62,8 +62,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <gpgme.h>
-
 #include <memory>
 
 GpgWin::GpgWin(AppServices &services)
@@ -372,9 +370,9 @@ void GpgWin::createStatusBar()
     // A text on its way into the editor is part of the job that made it.
     jobSlot->setAlsoBusy([this] { return textSwap->isBusy(); });
     connect(textSwap, &TextSwap::busyChanged, jobSlot, &JobSlot::update);
-    for (QAction *action : {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction,
-                            importKeyDialogAction, importKeyFromFileAction, importKeyFromEditAction,
-                            importKeyFromClipboardAction, appendSelectedKeysAction})
+    for (QAction *action :
+         {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction, importKeyDialogAction,
+          importKeyFromFileAction, importKeyFromEditAction, importKeyFromClipboardAction, appendSelectedKeysAction})
         jobSlot->addAction(action);
     statusBar()->showMessage(tr("Ready"));
 }
@@ -751,9 +749,7 @@ bool GpgWin::chooseSigner(Core::Key *signer)
     *signer = shared.signing().signingKey();
     if (!signer->isNull())
         return true;
-    QMessageBox::critical(this, tr("No Signing Key"),
-                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" below the "
-                             "key list or in the settings."));
+    CryptoReport::showNoSigner(this);
     return false;
 }
 
@@ -840,7 +836,7 @@ void GpgWin::verify()
         if (!result.ok()) {
             signatureBar->dismiss();
             QString text = result.message;
-            if (gpgme_err_code(result.code) == GPG_ERR_NO_DATA)
+            if (result.failure() == Core::Failure::NoData)
                 text = result.encryptedInput ? tr("The text is encrypted: decrypt it to check its signatures.")
                                              : tr("There is no signed message in the text.");
             CryptoReport::showError(this, tr("Error verifying"), text);
@@ -849,6 +845,8 @@ void GpgWin::verify()
         const QList<Core::Signature> signatures = result.signatures;
         const bool unsignedParts = result.unsignedParts;
         const auto showBar = [this, signatures, unsignedParts] {
+            checkedMessage = std::move(readMessage);
+            checkedByDecryption = false;
             signatureBar->showSignatures(signatures);
             if (unsignedParts)
                 signatureBar->addNote(tr("The text holds more than the signed part: what stands before or after it "
@@ -865,8 +863,7 @@ void GpgWin::verify()
         return;
     QPointer<Core::VerifyJob> started(job);
     textSwap->read([this, started](const QString &text) {
-        checkedMessage = text;
-        checkedByDecryption = false;
+        readMessage = text;
         if (started)
             started->startText(text);
     });
@@ -898,7 +895,11 @@ void GpgWin::decrypt()
             return;
         }
         const QList<Core::Signature> signatures = result.signatures;
-        const auto showBar = [this, signatures] { signatureBar->showSignatures(signatures); };
+        const auto showBar = [this, signatures, message] {
+            checkedMessage = *message;
+            checkedByDecryption = true;
+            signatureBar->showSignatures(signatures);
+        };
         // The decrypted text is a new document, saved nowhere: Save asks for a name. Undo
         // brings the message back but leaves it untitled, so nothing is written over the
         // encrypted file without the user naming it.
@@ -927,10 +928,8 @@ void GpgWin::decrypt()
     if (!startJob(job, tr("Decrypting...")))
         return;
     QPointer<Core::DecryptJob> started(job);
-    textSwap->read([this, started, splitMime, limit, message](const QString &text) {
+    textSwap->read([started, splitMime, limit, message](const QString &text) {
         *message = text;
-        checkedMessage = text;
-        checkedByDecryption = true;
         if (started)
             started->startText(text, splitMime, limit);
     });
