@@ -115,6 +115,13 @@ void DeleteCommand::doStart()
         done();
         return;
     }
+    // A listing begun while the user answered would bring the deleted keys back.
+    if (services().keys()->isListing()) {
+        if (jobSlot())
+            jobSlot()->refuse();
+        done();
+        return;
+    }
     auto *job = new Core::DeleteJob(services().engine(), this);
     connect(job, &Core::DeleteJob::result, this, [this](const Core::DeleteResult &result) {
         // Also after a cancel: the keys deleted until then go from the lists.
