@@ -4,7 +4,7 @@
 #include "deletejob.h"
 #include "keylist.h"
 #include "keymodel.h"
-#include "visibletext.h"
+#include "keytext.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -72,13 +72,9 @@ bool DeleteCommand::confirm(const QList<Core::Key> &keys)
     for (const Core::Key &key : keys) {
         secret = secret || key.hasSecret();
         // A line break inside a name would start a line that looks like another key.
-        QStringList parts;
-        if (!key.name().simplified().isEmpty())
-            parts.append(Core::visibleText(key.name().simplified()));
-        if (!key.email().simplified().isEmpty())
-            parts.append(QLatin1Char('<') + Core::visibleText(key.email().simplified()) + QLatin1Char('>'));
-        parts.append(QLatin1Char('(') + key.keyId() + QLatin1Char(')'));
-        QString line = parts.join(QLatin1Char(' '));
+        const QString userId = KeyText::userId(key.name().simplified(), key.email().simplified());
+        QString line = userId.isEmpty() ? QStringLiteral("(%1)").arg(key.keyId())
+                                        : QStringLiteral("%1 (%2)").arg(userId, key.keyId());
         if (key.hasSecret())
             line += tr(", with its secret key");
         names.append(line);
