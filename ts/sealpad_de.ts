@@ -1744,10 +1744,6 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Die Details dieses Schlüssels anzeigen</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1767,15 +1763,17 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>Change the expiry date of the selected key pair</source>
         <translation>Das Ablaufdatum des ausgewählten Schlüsselpaars ändern</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit Program</source>
+        <translation>Programm beenden</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  Der Name muss mindestens fünf Zeichen lang sein.  
-</translation>
-    </message>
     <message>
         <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
 </source>
@@ -1809,6 +1807,12 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  Passwort und Wiederholung stimmen nicht überein.  </translation>
+    </message>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  Der Name darf nicht leer sein.  
+</translation>
     </message>
 </context>
 <context>

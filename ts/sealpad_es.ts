@@ -1744,10 +1744,6 @@ Generate the key without a password?</source>
         <translation>Mostrar los detalles de esta clave</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1767,15 +1763,17 @@ Generate the key without a password?</source>
         <source>Change the expiry date of the selected key pair</source>
         <translation>Cambiar la fecha de caducidad del par de claves seleccionado</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Quit Program</source>
+        <translation>Salir del programa</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  El nombre debe tener al menos cinco caracteres.  
-</translation>
-    </message>
     <message>
         <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
 </source>
@@ -1809,6 +1807,12 @@ Generate the key without a password?</source>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  La contraseña y su repetición no coinciden.  </translation>
+    </message>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  El nombre no puede estar vacío.  
+</translation>
     </message>
 </context>
 <context>

@@ -1744,10 +1744,6 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Afficher les détails de cette clé</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1767,15 +1763,17 @@ Générer la clé sans mot de passe ?</translation>
         <source>Change the expiry date of the selected key pair</source>
         <translation>Modifier la date d&apos;expiration de la paire de clés sélectionnée</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Quit Program</source>
+        <translation>Quitter le programme</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  Le nom doit contenir au moins cinq caractères.  
-</translation>
-    </message>
     <message>
         <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
 </source>
@@ -1809,6 +1807,12 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  Le mot de passe et sa confirmation ne correspondent pas.  </translation>
+    </message>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  Le nom ne doit pas être vide.  
+</translation>
     </message>
 </context>
 <context>

@@ -1744,10 +1744,6 @@ Gerar a chave sem senha?</translation>
         <translation>Mostrar os detalhes desta chave</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -1767,15 +1763,17 @@ Gerar a chave sem senha?</translation>
         <source>Change the expiry date of the selected key pair</source>
         <translation>Alterar a data de expiração do par de chaves selecionado</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Quit Program</source>
+        <translation>Sair do programa</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  O nome deve ter pelo menos cinco caracteres.  
-</translation>
-    </message>
     <message>
         <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
 </source>
@@ -1809,6 +1807,12 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  A senha e a repetição não coincidem.  </translation>
+    </message>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  O nome não pode ficar vazio.  
+</translation>
     </message>
 </context>
 <context>

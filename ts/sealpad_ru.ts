@@ -1749,10 +1749,6 @@ Generate the key without a password?</source>
         <translation>Показать свойства этого ключа</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -1772,15 +1768,17 @@ Generate the key without a password?</source>
         <source>Change the expiry date of the selected key pair</source>
         <translation>Изменить срок действия выбранной пары ключей</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Quit Program</source>
+        <translation>Выйти из программы</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  Имя должно содержать не менее пяти символов.  
-</translation>
-    </message>
     <message>
         <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
 </source>
@@ -1814,6 +1812,12 @@ Generate the key without a password?</source>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  Пароль и его повтор не совпадают.  </translation>
+    </message>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  Имя не должно быть пустым.  
+</translation>
     </message>
 </context>
 <context>

@@ -46,8 +46,9 @@ bool looksLikeAddress(const QString &text)
 KeyParameters::Problems KeyParameters::problems() const
 {
     Problems found;
-    if (name.length() < 5)
-        found |= ShortName;
+    // GnuPG takes a name of one character; the user id needs one.
+    if (name.isEmpty())
+        found |= NoName;
     if (breaksLines(name) || breaksLines(email) || breaksLines(comment))
         found |= LineBreak;
     // Control characters and the bidirectional controls have no place in a new user id: every
@@ -76,8 +77,8 @@ KeyParameters::Problems KeyParameters::passphraseProblems(const QString &passphr
 QString KeyParameters::describe(Problems problems)
 {
     QString text;
-    if (problems & ShortName)
-        text.append(tr("  Name must contain at least five characters.  \n"));
+    if (problems & NoName)
+        text.append(tr("  Name must not be empty.  \n"));
     // A line break is a control character too: it is named once.
     if (problems & LineBreak)
         text.append(tr("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n"));

@@ -20,7 +20,7 @@ public:
     // What GnuPG would take differently from what was typed, or not at all.
     enum Problem {
         NoProblem = 0,
-        ShortName = 0x01,
+        NoName = 0x01,
         LineBreak = 0x02,
         ControlCharacter = 0x04,
         Padded = 0x08,

@@ -1115,8 +1115,11 @@ bool GpgWin::parseMime(const QByteArray &message, const std::function<void()> &a
 
 void GpgWin::openKeyManagement()
 {
-    if (!keyMgmt)
+    if (!keyMgmt) {
         keyMgmt = new KeyMgmt(shared);
+        // Quitting there asks here first about unsaved text.
+        connect(keyMgmt, &KeyMgmt::quitRequested, this, &QWidget::close);
+    }
     keyMgmt->show();
     keyMgmt->raise();
     keyMgmt->activateWindow();

@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 using Core::KeyParameters;
 
 KeyGenDialog::KeyGenDialog(QWidget *parent) : QDialog(parent)
@@ -117,6 +119,14 @@ KeyGenDialog::KeyGenDialog(QWidget *parent) : QDialog(parent)
             [this](const QString &text) { strengthSlider->setValue(passwordStrength(text)); });
     connect(keySizeSpinBox, &QSpinBox::editingFinished, this, &KeyGenDialog::roundKeySize);
 
+    for (QLineEdit *field : {nameEdit, emailEdit, commentEdit, passwordEdit, repeatPasswordEdit})
+        connect(field, &QLineEdit::textChanged, this, &KeyGenDialog::recheck);
+    // In the order the rows are read; the size, off for Curve 25519, is passed over then.
+    QWidget *order[] = {nameEdit,       emailEdit,    commentEdit,        expiryDateEdit,   neverExpireCheckBox,
+                        keySizeSpinBox, passwordEdit, repeatPasswordEdit, algorithmComboBox};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     updateInputs();
     // The button box would otherwise take the focus first: typing would go nowhere and a
     // space would press OK.
@@ -184,11 +194,25 @@ int KeyGenDialog::passwordStrength(const QString &password)
     return strength;
 }
 
+QString KeyGenDialog::problemsText() const
+{
+    return KeyParameters::describe(parameters().problems() |
+                                   KeyParameters::passphraseProblems(passwordEdit->text(), repeatPasswordEdit->text()));
+}
+
+void KeyGenDialog::recheck()
+{
+    if (errorLabel->text().isEmpty())
+        return;
+    const QString errors = problemsText();
+    errorLabel->setText(errors);
+    ThemeColors::markError(errorLabel, !errors.isEmpty());
+}
+
 void KeyGenDialog::accept()
 {
     roundKeySize();
-    const QString errors = KeyParameters::describe(
-        parameters().problems() | KeyParameters::passphraseProblems(passwordEdit->text(), repeatPasswordEdit->text()));
+    const QString errors = problemsText();
     if (!errors.isEmpty()) {
         ThemeColors::markError(errorLabel, true);
         errorLabel->setText(errors);

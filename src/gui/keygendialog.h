@@ -35,6 +35,9 @@ public slots:
 
 private:
     void updateInputs();
+    // The error band follows the entries once it has been shown.
+    void recheck();
+    QString problemsText() const;
     void roundKeySize();
     void wipePassphrase();
 

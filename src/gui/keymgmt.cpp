@@ -69,6 +69,11 @@ KeyMgmt::KeyMgmt(AppServices &services)
     keyList->addMenuAction(deleteSelectedAction);
     keyList->addMenuAction(showDetailsAction);
     keyList->addMenuAction(changeExpiryAction);
+    // A double click on a key shows its details; on its check box it only ticks.
+    connect(keyList->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.column() != KeyModel::CheckColumn)
+            showKeyDetails();
+    });
 
     // Key files dragged from a file manager onto the list are imported, whatever their name.
     new FileDrop(keyList->view()->viewport(),
@@ -95,7 +100,8 @@ void KeyMgmt::createActions()
         QString toolTip;
     };
     const ActionInfo infos[] = {
-        {&closeAction, "closeAction", tr("&Close Key Management"), "exit.png", tr("Close Key Management")},
+        {&closeAction, "closeAction", tr("&Close Key Management"), nullptr, tr("Close Key Management")},
+        {&quitAction, "quitAction", tr("&Quit"), "exit.png", tr("Quit Program")},
         {&importFromFileAction, "importFromFileAction", tr("Import From &File"), "import_key_from_file.png",
          tr("Import New Key From File")},
         {&importFromClipboardAction, "importFromClipboardAction", tr("Import From &Clipboard"),
@@ -121,9 +127,12 @@ void KeyMgmt::createActions()
         action->setToolTip(info.toolTip);
         *info.member = action;
     }
-    closeAction->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    // Ctrl+Q quits the program here as in the main window; Ctrl+W closes this window only.
+    closeAction->setShortcut(QKeySequence::Close);
+    quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
 
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    connect(quitAction, &QAction::triggered, this, &KeyMgmt::quitRequested);
     connect(importFromFileAction, &QAction::triggered, this, &KeyMgmt::importKeyFromFile);
     connect(importFromClipboardAction, &QAction::triggered, this, &KeyMgmt::importKeyFromClipboard);
     connect(exportToClipboardAction, &QAction::triggered, this, &KeyMgmt::exportKeyToClipboard);
@@ -139,6 +148,7 @@ void KeyMgmt::createMenus()
 {
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->addAction(closeAction);
+    fileMenu->addAction(quitAction);
 
     QMenu *keyMenu = menuBar()->addMenu(tr("&Key"));
     keyMenu->addAction(importFromFileAction);

@@ -33,6 +33,10 @@ public slots:
     void showKeyDetails();
     void changeExpiry();
 
+signals:
+    // The user asked to quit the program from this window.
+    void quitRequested();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -56,6 +60,7 @@ private:
     QAction *deleteSelectedAction;
     QAction *generateKeyAction;
     QAction *closeAction;
+    QAction *quitAction;
     QAction *showDetailsAction;
     QAction *changeExpiryAction;
 };

@@ -11,7 +11,7 @@ namespace {
 const QString Curve = QStringLiteral("<GnupgKeyParms format=\"internal\">\nKey-Type: EDDSA\nKey-Curve: ed25519\n"
                                      "Key-Usage: sign\nSubkey-Type: ECDH\nSubkey-Curve: cv25519\n"
                                      "Subkey-Usage: encrypt\n");
-const QString NameMessage = QStringLiteral("  Name must contain at least five characters.  \n");
+const QString NameMessage = QStringLiteral("  Name must not be empty.  \n");
 const QString LineMessage =
     QStringLiteral("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n");
 const QString ControlMessage =
@@ -60,6 +60,12 @@ void TestKeyParameters::validateAndBlock_data()
         << ""
         << "" << QDate() << false << QString()
         << Curve + "Name-Real: Grace Tester\nExpire-Date: 0\n%no-protection\n</GnupgKeyParms>";
+    // GnuPG takes a name of any length.
+    QTest::newRow("name of one letter")
+        << KeyParameters::Curve25519 << size << "J"
+        << "j@example.org"
+        << "" << QDate() << true << QString()
+        << Curve + "Name-Real: J\nName-Email: j@example.org\nExpire-Date: 0\n</GnupgKeyParms>";
     QTest::newRow("RSA 4096") << KeyParameters::Rsa << 4096 << "Grace Tester"
                               << "grace@example.org"
                               << "" << QDate() << true << QString()
@@ -97,7 +103,6 @@ void TestKeyParameters::validateAndBlock_data()
                            << QString();
     };
     refused("empty name", "", "grace@example.org", "", NameMessage);
-    refused("short name", "Abcd", "", "", NameMessage);
     refused("e-mail is no address", "Mallory Doe", "mallory at example", "", AddressMessage);
     refused("e-mail without a domain", "Mallory Doe", "mallory@example", "", AddressMessage);
     refused("e-mail with two at signs", "Mallory Doe", "m@@example.org", "", AddressMessage);
@@ -115,7 +120,8 @@ void TestKeyParameters::validateAndBlock_data()
     refused("brackets in the name", "Mallory <m@example.org>", "", "", BracketMessage);
     // GPGME ends the block at the first closing tag.
     refused("closing tag in the comment", "Mallory Doe", "", "</GnupgKeyParms>", BracketMessage);
-    refused("everything at once", " Ab\n", "x", "(c)", NameMessage + LineMessage + PaddedMessage + BracketMessage + AddressMessage);
+    refused("everything at once", "", "x", " (c)\n",
+            NameMessage + LineMessage + PaddedMessage + BracketMessage + AddressMessage);
 }
 
 void TestKeyParameters::validateAndBlock()

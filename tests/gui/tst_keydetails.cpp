@@ -60,6 +60,8 @@ private slots:
     void details();
     void everyUserIdAndSubkey();
     void noSelectionShowsNothing();
+    void doubleClickShowsDetails_data();
+    void doubleClickShowsDetails();
     void groupFingerprint_data();
     void groupFingerprint();
     void exportSecretKey_data();
@@ -345,6 +347,40 @@ void TestKeyDetails::noSelectionShowsNothing()
     QVERIFY(list()->getSelected().isEmpty());
     mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
     QVERIFY(answerer.seen.isEmpty());
+}
+
+void TestKeyDetails::doubleClickShowsDetails_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("on the name") << int(KeyModel::NameColumn) << true;
+    // On the check box a double click ticks and unticks, as two clicks do.
+    QTest::newRow("on the check box") << int(KeyModel::CheckColumn) << false;
+}
+
+void TestKeyDetails::doubleClickShowsDetails()
+{
+    QFETCH(int, column);
+    QFETCH(bool, opened);
+    Shown shown;
+    ModalAnswerer answerer;
+    answerer.queue([&shown](QWidget *w) {
+        readDialog(w, &shown);
+        static_cast<QDialog *>(w)->reject();
+    });
+    QTableView *view = list()->view();
+    const QRect cell = view->visualRect(view->model()->index(keyRow(list(), CarolId), column));
+    QVERIFY(cell.isValid());
+    // The first click of a double click, then the second.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QVERIFY(waitForJobs());
+    QCOMPARE(shown.opened, opened);
+    QCOMPARE(answerer.seen.size(), opened ? 1 : 0);
+    if (opened) {
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Keydetails"));
+        QCOMPARE(shown.values.value(QStringLiteral("nameValueLabel")), QStringLiteral("Carol Example"));
+    }
 }
 
 void TestKeyDetails::groupFingerprint_data()

@@ -68,7 +68,7 @@ void fill(QWidget *dialog, const Entries &entries)
     child<QLineEdit>(dialog, "repeatPasswordEdit")->setText(entries.repeat);
 }
 
-const QString NameMessage = QStringLiteral("  Name must contain at least five characters.  \n");
+const QString NameMessage = QStringLiteral("  Name must not be empty.  \n");
 const QString LineMessage =
     QStringLiteral("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n");
 const QString PasswordMessage = QStringLiteral("  Password and Repeat don't match.  ");
@@ -139,6 +139,9 @@ private slots:
     void parameterBlock_data();
     void parameterBlock();
     void dialogInputs();
+    void errorBandFollowsTheEntries();
+    void tabOrderFollowsTheRows_data();
+    void tabOrderFollowsTheRows();
     void emptyPasswordAsks_data();
     void emptyPasswordAsks();
     void strength_data();
@@ -225,8 +228,8 @@ void TestKeyGen::validation_data()
     QTest::addColumn<Entries>("entries");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("short name, passwords differ")
-        << Entries{"Abcd", "", "", "secret-1", "secret-2"} << NameMessage + PasswordMessage;
+    QTest::newRow("no name, passwords differ")
+        << Entries{"", "", "", "secret-1", "secret-2"} << NameMessage + PasswordMessage;
     QTest::newRow("line break in name") << Entries{"Mallory\nName-Email: x@example.org", "", "", "", ""} << LineMessage;
     QTest::newRow("line break in e-mail")
         << Entries{"Mallory Doe", "m@example.org\nExpire-Date: 1d", "", "", ""} << LineMessage;
@@ -386,6 +389,72 @@ void TestKeyGen::dialogInputs()
         QVERIFY(!slider->isEnabled());
         QCOMPARE(slider->maximum(), 6);
     });
+}
+
+// Once shown, the error band says what is still wrong, and goes when nothing is.
+void TestKeyGen::errorBandFollowsTheEntries()
+{
+    QStringList texts;
+    QList<bool> marked;
+    withDialog([&](QWidget *w) {
+        QLabel *error = child<QLabel>(w, "errorLabel");
+        const auto note = [&] {
+            texts.append(error->text());
+            marked.append(error->autoFillBackground());
+        };
+        fill(w, Entries{"", "", "", "pw-1", "pw-2"});
+        note();
+        pressOk(w);
+        note();
+        child<QLineEdit>(w, "nameEdit")->setText(QStringLiteral("Jo"));
+        note();
+        child<QLineEdit>(w, "repeatPasswordEdit")->setText(QStringLiteral("pw-1"));
+        note();
+        // Gone, it does not come back while the user types; OK shows it again.
+        child<QLineEdit>(w, "emailEdit")->setText(QStringLiteral("jo at example"));
+        note();
+        pressOk(w);
+        note();
+    });
+    QCOMPARE(texts, (QStringList{QString(), NameMessage + PasswordMessage, PasswordMessage, QString(), QString(),
+                                 AddressMessage}));
+    QCOMPARE(marked, (QList<bool>{false, true, true, false, false, true}));
+}
+
+void TestKeyGen::tabOrderFollowsTheRows_data()
+{
+    QTest::addColumn<int>("algorithm");
+    QTest::addColumn<QStringList>("order");
+    const QStringList before{"nameEdit", "emailEdit", "commentEdit", "expiryDateEdit", "neverExpireCheckBox"};
+    const QStringList after{"passwordEdit", "repeatPasswordEdit", "algorithmComboBox"};
+    // Curve 25519 has one size: its box is off and passed over.
+    QTest::newRow("curve 25519") << int(Core::KeyParameters::Curve25519) << before + after;
+    QTest::newRow("RSA") << int(Core::KeyParameters::Rsa) << before + QStringList{"keySizeSpinBox"} + after;
+}
+
+void TestKeyGen::tabOrderFollowsTheRows()
+{
+    QFETCH(int, algorithm);
+    QFETCH(QStringList, order);
+    QStringList visited;
+    withDialog([&](QWidget *w) {
+        chooseAlgorithm(w, algorithm);
+        child<QLineEdit>(w, "nameEdit")->setFocus();
+        // The date takes a Tab for each of its parts before it lets go.
+        for (int presses = 0; presses < 3 * order.size() && visited.size() < order.size(); ++presses) {
+            QWidget *focus = w->focusWidget();
+            if (!focus)
+                break;
+            // A spin box's text field stands for the box.
+            const QString name = focus->objectName().isEmpty() && focus->parentWidget()
+                                     ? focus->parentWidget()->objectName()
+                                     : focus->objectName();
+            if (visited.isEmpty() || visited.last() != name)
+                visited.append(name);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+    });
+    QCOMPARE(visited, order);
 }
 
 void TestKeyGen::emptyPasswordAsks_data()
@@ -661,8 +730,9 @@ void TestKeyGen::commandFinishesOnce()
                 static_cast<QDialog *>(w)->reject();
                 return;
             }
-            // RSA 4096 takes GnuPG long enough to be stopped on its way.
-            fill(w, Entries{"Olga Onetime", "olga@example.org", "", "Olga-pw-1", "Olga-pw-1"});
+            // A name of two letters: GnuPG takes it. RSA 4096 takes GnuPG long enough to be
+            // stopped on its way.
+            fill(w, Entries{"Jo", "jo@example.org", "", "Jo-pw-1", "Jo-pw-1"});
             chooseAlgorithm(w, whileRunning ? Core::KeyParameters::Rsa : Core::KeyParameters::Curve25519);
             if (whileRunning)
                 child<QSpinBox>(w, "keySizeSpinBox")->setValue(4096);
@@ -700,6 +770,10 @@ void TestKeyGen::commandFinishesOnce()
     QVERIFY(command.isNull());
     QCOMPARE(keyIdsInDb().size(), 1 + newKeys);
     QCOMPARE(model->rowCount(), 1 + newKeys);
+    if (newKeys)
+        QVERIFY(
+            runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), QStringLiteral("jo@example.org")})
+                .contains(":Jo <jo@example.org>:"));
     // Nothing is left behind: no progress dialog, no wait cursor, the actions back on.
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!(w->isVisible() && qobject_cast<QDialog *>(w)), qPrintable(w->windowTitle()));

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -136,6 +137,8 @@ private slots:
     void importReports_data();
     void importReports();
     void sameWindowComesBack();
+    void quitFromKeyManagement_data();
+    void quitFromKeyManagement();
     void geometry_data();
     void geometry();
     void layoutWrittenAtCloseAndRestored();
@@ -785,6 +788,52 @@ void TestKeyMgmt::sameWindowComesBack()
     QPointer<KeyMgmt> watched(first);
     window.reset();
     QVERIFY(watched.isNull());
+}
+
+void TestKeyMgmt::quitFromKeyManagement_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("answer"); // to the question about unsaved text
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("nothing unsaved") << false << 0 << true;
+    QTest::newRow("unsaved, discarded") << true << int(QMessageBox::Discard) << true;
+    QTest::newRow("unsaved, cancelled") << true << int(QMessageBox::Cancel) << false;
+}
+
+// Ctrl+Q quits the program from key management as from the main window, asking first about
+// unsaved text; Ctrl+W closes key management only.
+void TestKeyMgmt::quitFromKeyManagement()
+{
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    QFETCH(bool, quits);
+
+    std::unique_ptr<GpgWin> window(new MainWindow());
+    window->show();
+    QVERIFY(waitForJobs());
+    window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
+    KeyMgmt *keyMgmt = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *k = qobject_cast<KeyMgmt *>(w))
+            keyMgmt = k;
+    }
+    QVERIFY(keyMgmt && keyMgmt->isVisible());
+    QAction *quit = keyMgmt->findChild<QAction *>(QStringLiteral("quitAction"));
+    QVERIFY(quit);
+    QCOMPARE(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(keyMgmt->findChild<QAction *>(QStringLiteral("closeAction"))->shortcut(),
+             QKeySequence(QKeySequence::Close));
+    if (unsaved)
+        window->findChild<QPlainTextEdit *>()->insertPlainText(QStringLiteral("a letter not saved"));
+
+    ModalAnswerer answerer;
+    if (unsaved)
+        answerer.queueButton(answer);
+    quit->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), unsaved ? 1 : 0);
+    QCOMPARE(window->isVisible(), !quits);
+    QCOMPARE(keyMgmt->isVisible(), !quits);
 }
 
 void TestKeyMgmt::geometry_data()
