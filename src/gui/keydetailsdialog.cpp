@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -102,6 +103,8 @@ QTableWidget *textTable(const QString &objectName, const QStringList &headers, c
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
+    // As large as what it holds, so that the dialog opens showing every row and column.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     return table;
 }
 
@@ -245,6 +248,9 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
 
     setWindowTitle(tr("Keydetails"));
     setModal(true);
+    // Its content's size, up to the screen's: a window's default stops at two thirds of it.
+    if (const QScreen *shown = parent ? parent->screen() : screen())
+        resize(sizeHint().boundedTo(shown->availableGeometry().size()));
 }
 
 QString KeyDetailsDialog::groupFingerprint(const QString &fingerprint)

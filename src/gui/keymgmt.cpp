@@ -44,12 +44,15 @@ KeyMgmt::KeyMgmt(AppServices &services)
             applyToolBarLook();
     });
     restoreState(settings.value(Settings::KeyMgmtState).toByteArray(), 0);
+    // Wholly on the screen: a stored corner on it says nothing of the rest.
     if (settings.windowSave()) {
         WindowPlacement::restore(this, settings.value(Settings::KeyMgmtPos).toPoint(),
                                  settings.value(Settings::KeyMgmtSize).toSize());
+        WindowPlacement::fitOnScreen(this, false);
     } else {
         // Wide enough for the tool bar's buttons in the interface's language.
         resize(sizeHint().expandedTo(QSize(800, 400)));
+        WindowPlacement::fitOnScreen(this, true);
     }
 
     setWindowTitle(tr("Keymanagement"));

@@ -12,5 +12,8 @@ class QWidget;
 namespace WindowPlacement {
 
 void restore(QWidget *window, const QPoint &pos, const QSize &size);
+// Makes the window no higher than its screen's free area and moves it onto it, wholly where
+// it is not wider; a window with no position of its own (`centre`) is put in the middle.
+void fitOnScreen(QWidget *window, bool centre);
 
 } // namespace WindowPlacement

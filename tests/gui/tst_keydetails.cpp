@@ -15,6 +15,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -280,6 +281,7 @@ void TestKeyDetails::everyUserIdAndSubkey()
     QString trust;
     QString fingerprint;
     bool selectable = false;
+    QStringList scrolled; // tables that need a scroll bar to show what they hold
     selectRow(id);
     ModalAnswerer answerer;
     answerer.queue([&](QWidget *w) {
@@ -293,6 +295,12 @@ void TestKeyDetails::everyUserIdAndSubkey()
             }
             return rows;
         };
+        for (QTableWidget *table : w->findChildren<QTableWidget *>()) {
+            if (table->horizontalScrollBar()->maximum() > 0)
+                scrolled << table->objectName() + QStringLiteral(" across");
+            if (table->verticalScrollBar()->maximum() > 0)
+                scrolled << table->objectName() + QStringLiteral(" down");
+        }
         uidRows = rowsOf(w->findChild<QTableWidget *>(QStringLiteral("userIdTable")));
         subkeyRows = rowsOf(w->findChild<QTableWidget *>(QStringLiteral("subkeyTable")));
         trust = w->findChild<QLabel *>(QStringLiteral("ownerTrustValueLabel"))->text();
@@ -310,6 +318,8 @@ void TestKeyDetails::everyUserIdAndSubkey()
                                    QStringLiteral("Tom Three|tom@example.org||ultimate"),
                                    QStringLiteral("Tom T|tom@work.example|work|ultimate")}));
     QCOMPARE(trust, QStringLiteral("ultimate"));
+    // Three user ids and three subkeys fit the dialog as it opens.
+    QCOMPARE(scrolled, QStringList());
     QCOMPARE(subkeyRows.size(), 3);
     const QStringList usages{QStringLiteral("sign, certify"), QStringLiteral("encrypt"),
                              QStringLiteral("authenticate")};

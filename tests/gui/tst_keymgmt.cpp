@@ -857,6 +857,10 @@ void TestKeyMgmt::geometry_data()
                                                       "iconstyle=1\n")
                                         << QSize(640, 480) << QPoint(30, 40) << QSize(24, 24)
                                         << int(Qt::ToolButtonTextOnly);
+    // A corner on the screen and the rest below its bottom: moved up, wholly onto it.
+    QTest::newRow("windowSave, stored partly below the screen")
+        << QByteArray("[window]\nwindowSave=true\n[keymgmt]\nsize=@Size(640 480)\npos=@Point(30 500)\n")
+        << QSize(640, 480) << QPoint(30, 500) << QSize(32, 32) << int(Qt::ToolButtonTextUnderIcon);
 }
 
 void TestKeyMgmt::geometry()
@@ -874,7 +878,12 @@ void TestKeyMgmt::geometry()
     }
     createWindow();
     QCOMPARE(mgmt->size(), size);
-    if (!pos.isNull())
+    // Wholly on the screen; where the stored place is, there when it fits.
+    const QRect area = mgmt->screen()->availableGeometry();
+    QVERIFY2(
+        area.contains(mgmt->geometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(mgmt->x()).arg(mgmt->y()).arg(mgmt->width()).arg(mgmt->height())));
+    if (!pos.isNull() && area.contains(QRect(pos, size)))
         QCOMPARE(mgmt->pos(), pos);
     QCOMPARE(mgmt->iconSize(), iconSize);
     QCOMPARE(int(mgmt->toolButtonStyle()), iconStyle);
