@@ -147,7 +147,7 @@ FileEncryptionDialog::FileEncryptionDialog(const Session &session, QWidget *pare
         QByteArray keyData;
         QString error;
         if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
-            QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
+            QMessageBox::warning(this, tr("Import Key"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
             return;
         }
         importKey(keyData);
@@ -410,12 +410,12 @@ void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
     if (result.fileProblem == Core::Result::CannotRead) {
         qDebug().noquote() << tr("couldn't open file: ") + result.problemFile;
-        QMessageBox::warning(this, tr("Application"),
+        QMessageBox::warning(this, tr("Encrypt / Decrypt File"),
                              tr("Cannot read file %1:\n%2.").arg(result.problemFile, result.message));
         return;
     }
     if (result.fileProblem == Core::Result::CannotWrite) {
-        QMessageBox::warning(this, tr("File"),
+        QMessageBox::warning(this, tr("Encrypt / Decrypt File"),
                              tr("Cannot write file %1:\n%2.").arg(result.problemFile, result.message));
         return;
     }

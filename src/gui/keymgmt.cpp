@@ -147,7 +147,7 @@ KeyMgmt::KeyMgmt(const Session &session) : QMainWindow(nullptr), shared(session)
         resize(sizeHint().expandedTo(QSize(800, 400)));
     }
 
-    setWindowTitle(tr("Keymanagement"));
+    setWindowTitle(tr("Key Management"));
     setWindowIcon(Icons::application(iconPath));
 
     jobProgress = new JobProgress(this);
@@ -213,11 +213,11 @@ void KeyMgmt::createActions()
         {&exportToFileAction, "exportToFileAction", tr("Export To &File"), "export_key_to_file.png",
          tr("Export Selected Key(s) To File")},
         {&deleteSelectedAction, "deleteSelectedAction", tr("Delete Selected Key(s)"), nullptr,
-         tr("Delete the Selected keys")},
+         tr("Delete the selected keys")},
         {&deleteCheckedAction, "deleteCheckedAction", tr("Delete Checked Key(s)"), "button_cancel.png",
-         tr("Delete the Checked keys")},
+         tr("Delete the checked keys")},
         {&generateKeyAction, "generateKeyAction", tr("Generate Key"), "key_generate.png", tr("Generate New Key")},
-        {&showDetailsAction, "showDetailsAction", tr("Show Keydetails"), nullptr, tr("Show Details for this Key")},
+        {&showDetailsAction, "showDetailsAction", tr("Show Key Details"), nullptr, tr("Show Details for this Key")},
         {&changeExpiryAction, "changeExpiryAction", tr("Change Expir&y Date..."), nullptr,
          tr("Change the expiry date of the selected key pair")},
     };
@@ -308,7 +308,7 @@ void KeyMgmt::importKeyFromFile()
     QByteArray keyData;
     QString error;
     if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
-        QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
+        QMessageBox::warning(this, tr("Import Key"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
         return;
     }
     importKeyData(keyData);
@@ -354,7 +354,8 @@ void KeyMgmt::exportChecked(bool toClipboard)
             return;
         QString reason;
         if (!SafeFile::write(fileName, result.data, &reason)) {
-            QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+            QMessageBox::warning(this, tr("Export Key To File"),
+                                 tr("Cannot write file %1:\n%2.").arg(fileName, reason));
             return;
         }
         statusBar()->showMessage(tr("%n key(s) exported to %1", nullptr, count).arg(fileName), 5000);
@@ -414,7 +415,7 @@ void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &
     QString text = tr("Are you sure that you want to delete these keys?\n\n%1").arg(names.join(QLatin1Char('\n')));
     if (secret)
         text += QStringLiteral("\n\n") + tr("Secret keys are deleted too and cannot be recovered without a backup.");
-    text += QStringLiteral("\n\n") + tr("The action can not be undone.");
+    text += QStringLiteral("\n\n") + tr("The action cannot be undone.");
     QMessageBox box(secret ? QMessageBox::Warning : QMessageBox::Question, tr("Deleting Keys"), text,
                     QMessageBox::Yes | QMessageBox::No, this);
     // Names and addresses come from the keys: never markup.
@@ -523,16 +524,16 @@ void KeyMgmt::generateKeyDialog()
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, generateDialog);
 
     nameLabel = new QLabel(tr("Name:"));
-    emailLabel = new QLabel(tr("E-Mailaddress::"));
+    emailLabel = new QLabel(tr("E-Mail Address:"));
     commentLabel = new QLabel(tr("Comment:"));
-    keySizeLabel = new QLabel(tr("KeySize (in Bit):"));
+    keySizeLabel = new QLabel(tr("Key Size (in Bits):"));
     passwordLabel = new QLabel(tr("Password:"));
     repeatPasswordLabel = new QLabel(tr("Repeat Password:"));
     errorLabel = new QLabel(QString());
     errorLabel->setObjectName(QStringLiteral("errorLabel"));
     expiryLabel = new QLabel(tr("Expiration Date:"));
     neverExpireLabel = new QLabel(tr("Never Expire"));
-    strengthLabel = new QLabel(tr("Password: Strength\nWeak -> Strong"));
+    strengthLabel = new QLabel(tr("Password Strength:\nWeak -> Strong"));
 
     nameEdit = new QLineEdit(generateDialog);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
@@ -701,17 +702,17 @@ QString KeyMgmt::validateKeyGenEntries() const
     if (name.length() < 5)
         errorString.append(tr("  Name must contain at least five characters.  \n"));
     if (breaksLines(name) || breaksLines(email) || breaksLines(comment) || breaksLines(password))
-        errorString.append(tr("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n"));
+        errorString.append(tr("  Name, E-Mail Address, Comment and Password must not contain line breaks.  \n"));
     // Control characters and the bidirectional controls have no place in a new user id: every
     // view would show them escaped.
     else if (Core::hasHiddenCharacters(name) || Core::hasHiddenCharacters(email) || Core::hasHiddenCharacters(comment))
-        errorString.append(tr("  Name, E-Mailaddress and Comment must not contain control characters.  \n"));
+        errorString.append(tr("  Name, E-Mail Address and Comment must not contain control characters.  \n"));
     if (padded(name) || padded(email) || padded(comment))
-        errorString.append(tr("  Name, E-Mailaddress and Comment must not begin or end with a space.  \n"));
+        errorString.append(tr("  Name, E-Mail Address and Comment must not begin or end with a space.  \n"));
     if (hasUserIdBrackets(name) || hasUserIdBrackets(comment))
         errorString.append(tr("  Name and Comment must not contain the characters < > ( ).  \n"));
     if (!email.isEmpty() && !breaksLines(email) && !looksLikeAddress(email))
-        errorString.append(tr("  The E-Mailaddress must look like name@example.org.  \n"));
+        errorString.append(tr("  The e-mail address must look like name@example.org.  \n"));
     if (password != repeatPasswordEdit->text())
         errorString.append(tr("  Password and Repeat don't match.  "));
     return errorString;
@@ -843,12 +844,12 @@ void KeyMgmt::keyGenAccept()
         return;
     }
     // A lost secret key cannot be made again: the user learns at once how to keep a copy.
-    QMessageBox box(QMessageBox::Information, tr("Generate Key"),
-                    tr("The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of its secret key "
-                       "and keep it in a safe place: open the key's details (Show Keydetails) and choose "
-                       "\"Export Private Key\".")
-                        .arg(KeyDetailsDialog::groupFingerprint(outcome.fingerprint)),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::Information, tr("Generate Key"),
+        tr("The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of its secret key and keep it in a "
+           "safe place: open the key's details (Show Key Details) and choose \"Export Private Key\".")
+            .arg(KeyDetailsDialog::groupFingerprint(outcome.fingerprint)),
+        QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

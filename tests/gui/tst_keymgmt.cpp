@@ -255,7 +255,7 @@ void TestKeyMgmt::deleteKeys_data()
         return QStringLiteral("Are you sure that you want to delete these keys?\n\n") + keys.join(QLatin1Char('\n')) +
                (secret ? QStringLiteral("\n\nSecret keys are deleted too and cannot be recovered without a backup.")
                        : QString()) +
-               QStringLiteral("\n\nThe action can not be undone.");
+               QStringLiteral("\n\nThe action cannot be undone.");
     };
     const QString q = QStringLiteral("question");
     const QStringList all{AliceId, BobId, CarolId, DaveId};
@@ -456,7 +456,7 @@ void TestKeyMgmt::importFromFile()
         QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 2);
         QCOMPARE(answerer.seen.last().className, QStringLiteral("QMessageBox"));
-        QCOMPARE(answerer.seen.last().title, QStringLiteral("Application"));
+        QCOMPARE(answerer.seen.last().title, QStringLiteral("Import Key"));
         QCOMPARE(answerer.seen.last().text,
                  QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
     }
@@ -634,7 +634,7 @@ void TestKeyMgmt::geometry()
         QCOMPARE(mgmt->pos(), pos);
     QCOMPARE(mgmt->iconSize(), iconSize);
     QCOMPARE(int(mgmt->toolButtonStyle()), iconStyle);
-    QCOMPARE(mgmt->windowTitle(), QStringLiteral("Keymanagement"));
+    QCOMPARE(mgmt->windowTitle(), QStringLiteral("Key Management"));
 }
 
 void TestKeyMgmt::layoutWrittenAtCloseAndRestored()
