@@ -262,9 +262,9 @@ bool FileEncryptionDialog::signerFor(Core::Key *signer)
     *signer = SignerBox::signingKey(Settings(), shared.keys);
     if (!signer->isNull())
         return true;
-    QMessageBox::critical(this, tr("No Signing Key"),
-                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
-                             "window or in the settings."));
+    QMessageBox::warning(this, tr("No Signing Key"),
+                         tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
+                            "window or in the settings."));
     return false;
 }
 
@@ -315,7 +315,7 @@ void FileEncryptionDialog::executeAction()
     } else if (encryptRadio->isChecked()) {
         const QList<Core::Key> ticked = keyList->checkedKeys();
         if (ticked.isEmpty()) {
-            QMessageBox::critical(this, tr("No Key Selected"), tr("No Key Selected"));
+            QMessageBox::warning(this, tr("No Key Selected"), tr("No Key Selected"));
             return;
         }
         Core::Key signer;

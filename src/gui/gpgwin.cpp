@@ -712,9 +712,9 @@ bool GpgWin::chooseSigner(Core::Key *signer)
     *signer = SignerBox::signingKey(settings, shared.keys);
     if (!signer->isNull())
         return true;
-    QMessageBox::critical(this, tr("No Signing Key"),
-                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" below the "
-                             "key list or in the settings."));
+    QMessageBox::warning(this, tr("No Signing Key"),
+                         tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" below the "
+                            "key list or in the settings."));
     return false;
 }
 
@@ -732,7 +732,7 @@ void GpgWin::startEncrypt(bool signing)
 {
     const QList<Core::Key> ticked = keyList->checkedKeys();
     if (ticked.isEmpty()) {
-        QMessageBox::critical(this, tr("No Key Selected"), tr("No Key Selected"));
+        QMessageBox::warning(this, tr("No Key Selected"), tr("No Key Selected"));
         return;
     }
     Core::Key signer;
@@ -1017,7 +1017,7 @@ void GpgWin::appendSelectedKeys()
 {
     const QStringList keyIds = keyList->getSelected();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(this, tr("Export Keys Error"), tr("No Keys Selected"));
+        QMessageBox::warning(this, tr("Export Keys Error"), tr("No Keys Selected"));
         // The empty export is appended like any other: a new, empty line.
         edit->appendPlainText(QString());
         return;

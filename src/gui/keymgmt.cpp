@@ -323,7 +323,7 @@ void KeyMgmt::exportChecked(bool toClipboard)
 {
     const QStringList keyIds = keyList->getChecked();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(this, tr("Export Keys Error"), tr("No Keys Selected"));
+        QMessageBox::warning(this, tr("Export Keys Error"), tr("No Keys Selected"));
         return;
     }
     auto *job = new Core::ExportJob(shared.engine, this);
