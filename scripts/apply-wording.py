@@ -5,9 +5,9 @@ Each row of the table names an old English text, its new text, an optional "near
 and the new text's translation for every catalogue. The script
   1. replaces the old text where it is the source text of a tr(), translate() or
      QT_TRANSLATE_NOOP() call in src/ (a row with a "near" pattern only where that regular
-     expression matches the four lines before the text up to the end of its statement, so a
-     title like "Application" gets the name of the operation of its own box), and runs
-     clang-format on the files it changed;
+     expression matches the four lines before the text up to the end of its statement, the
+     text itself written "@", so a title like "Application" gets the name of the operation of
+     its own box), and runs clang-format on the files it changed;
   2. replaces, for rows without a "near" pattern, every string literal in tests/ that is the
      old text (or holds it, for a text of a sentence's length), and the old text quoted in
      README.md and dist/help/*.html;
@@ -152,6 +152,7 @@ def c_literal(value):
 
 
 def near_window(text, start, end):
+    """The four lines before the text up to the end of its statement; the text itself is "@"."""
     line_start = start
     for _ in range(NEAR_LINES_BEFORE + 1):
         line_start = text.rfind("\n", 0, line_start)
@@ -159,7 +160,8 @@ def near_window(text, start, end):
             line_start = 0
             break
     statement_end = text.find(";", end)
-    return text[line_start : len(text) if statement_end < 0 else statement_end + 1]
+    statement_end = len(text) if statement_end < 0 else statement_end + 1
+    return text[line_start:start] + "@" + text[end:statement_end]
 
 
 def rewrite_code(path, table, translated_only):

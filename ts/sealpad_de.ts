@@ -219,8 +219,12 @@
         <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
+        <source>Nothing has been encrypted: tick the box of each recipient in the key list.</source>
+        <translation>Es wurde nichts verschlüsselt: Haken Sie das Kästchen jedes Empfängers in der Schlüsselliste an.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
@@ -654,8 +658,12 @@ Die Datei stattdessen als UTF-8 speichern?</translation>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
+        <source>Nothing has been encrypted: tick the box of each recipient in the key list.</source>
+        <translation>Es wurde nichts verschlüsselt: Haken Sie das Kästchen jedes Empfängers in der Schlüsselliste an.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
@@ -1393,7 +1401,7 @@ Es wurde keine Datei geschrieben.</translation>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Schlüssel löschen</translation>
     </message>
     <message>
@@ -1511,12 +1519,12 @@ Schwach -&gt; Stark</translation>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Kein Schlüssel angehakt</translation>
+        <source>No key is ticked: tick the box of each key to delete.</source>
+        <translation>Kein Schlüssel ist angehakt: Haken Sie das Kästchen jedes zu löschenden Schlüssels an.</translation>
     </message>
     <message>
         <source>, with its secret key</source>

@@ -219,8 +219,12 @@
         <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Ninguna clave seleccionada</translation>
+        <source>Nothing has been encrypted: tick the box of each recipient in the key list.</source>
+        <translation>No se ha cifrado nada: marque la casilla de cada destinatario en la lista de claves.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
@@ -654,8 +658,12 @@ Save the file as UTF-8 instead?</source>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Ninguna clave seleccionada</translation>
+        <source>Nothing has been encrypted: tick the box of each recipient in the key list.</source>
+        <translation>No se ha cifrado nada: marque la casilla de cada destinatario en la lista de claves.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
@@ -1393,7 +1401,7 @@ No se ha escrito ningún archivo.</translation>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Eliminar claves</translation>
     </message>
     <message>
@@ -1511,12 +1519,12 @@ Débil -&gt; Fuerte</translation>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Ninguna clave seleccionada</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Ninguna clave marcada</translation>
+        <source>No key is ticked: tick the box of each key to delete.</source>
+        <translation>No hay ninguna clave marcada: marque la casilla de cada clave que quiera eliminar.</translation>
     </message>
     <message>
         <source>, with its secret key</source>

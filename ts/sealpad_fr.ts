@@ -219,8 +219,12 @@
         <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Aucune clé sélectionnée</translation>
+        <source>Nothing has been encrypted: tick the box of each recipient in the key list.</source>
+        <translation>Rien n&apos;a été chiffré : cochez la case de chaque destinataire dans la liste des clés.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
@@ -550,7 +554,7 @@
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation>Modifications non enregistrées</translation>
+        <translation>Texte non enregistré</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -654,8 +658,12 @@ Enregistrer plutôt le fichier en UTF-8 ?</translation>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Aucune clé sélectionnée</translation>
+        <source>Nothing has been encrypted: tick the box of each recipient in the key list.</source>
+        <translation>Rien n&apos;a été chiffré : cochez la case de chaque destinataire dans la liste des clés.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
@@ -1393,8 +1401,8 @@ Aucun fichier n&apos;a été écrit.</translation>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
-        <translation>Suppression de clés</translation>
+        <source>Delete Keys</source>
+        <translation>Supprimer des clés</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1511,12 +1519,12 @@ Faible -&gt; Forte</translation>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Aucune clé sélectionnée</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Aucune clé cochée</translation>
+        <source>No key is ticked: tick the box of each key to delete.</source>
+        <translation>Aucune clé n&apos;est cochée : cochez la case de chaque clé à supprimer.</translation>
     </message>
     <message>
         <source>, with its secret key</source>

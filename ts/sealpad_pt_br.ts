@@ -219,8 +219,12 @@
         <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Nenhuma chave selecionada</translation>
+        <source>Nothing has been encrypted: tick the box of each recipient in the key list.</source>
+        <translation>Nada foi criptografado: marque a caixa de cada destinatário na lista de chaves.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
@@ -654,8 +658,12 @@ Salvar o arquivo como UTF-8 em vez disso?</translation>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Nenhuma chave selecionada</translation>
+        <source>Nothing has been encrypted: tick the box of each recipient in the key list.</source>
+        <translation>Nada foi criptografado: marque a caixa de cada destinatário na lista de chaves.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
@@ -1393,7 +1401,7 @@ Nenhum arquivo foi gravado.</translation>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Excluir chaves</translation>
     </message>
     <message>
@@ -1511,12 +1519,12 @@ Fraca -&gt; Forte</translation>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Nenhuma chave selecionada</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Nenhuma chave marcada</translation>
+        <source>No key is ticked: tick the box of each key to delete.</source>
+        <translation>Nenhuma chave está marcada: marque a caixa de cada chave a excluir.</translation>
     </message>
     <message>
         <source>, with its secret key</source>

@@ -219,8 +219,12 @@
         <translation>Файл %1 уже существует. Заменить его?</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Ключ не выбран</translation>
+        <source>Nothing has been encrypted: tick the box of each recipient in the key list.</source>
+        <translation>Ничего не зашифровано: отметьте флажок каждого получателя в списке ключей.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Шифрование</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
@@ -550,7 +554,7 @@
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation>Несохранённые изменения</translation>
+        <translation>Текст не сохранён</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -655,8 +659,12 @@ Save the file as UTF-8 instead?</source>
 %1</translation>
     </message>
     <message>
-        <source>No Key Selected</source>
-        <translation>Ключ не выбран</translation>
+        <source>Nothing has been encrypted: tick the box of each recipient in the key list.</source>
+        <translation>Ничего не зашифровано: отметьте флажок каждого получателя в списке ключей.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Шифрование</translation>
     </message>
     <message>
         <source>Unsupported algorithm</source>
@@ -1394,7 +1402,7 @@ No file has been written.</source>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Удаление ключей</translation>
     </message>
     <message>
@@ -1514,12 +1522,12 @@ Weak -&gt; Strong</source>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Нет выбранных ключей</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
     </message>
     <message>
-        <source>No key ticked</source>
-        <translation>Нет отмеченных ключей</translation>
+        <source>No key is ticked: tick the box of each key to delete.</source>
+        <translation>Ни один ключ не отмечен: отметьте флажок каждого ключа, который нужно удалить.</translation>
     </message>
     <message>
         <source>, with its secret key</source>

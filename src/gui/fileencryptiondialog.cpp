@@ -315,7 +315,8 @@ void FileEncryptionDialog::executeAction()
     } else if (encryptRadio->isChecked()) {
         const QList<Core::Key> ticked = keyList->checkedKeys();
         if (ticked.isEmpty()) {
-            QMessageBox::warning(this, tr("No Key Selected"), tr("No Key Selected"));
+            QMessageBox::warning(this, tr("Encrypt"),
+                                 tr("Nothing has been encrypted: tick the box of each recipient in the key list."));
             return;
         }
         Core::Key signer;

@@ -377,18 +377,18 @@ void KeyMgmt::exportKeyToFile()
 
 void KeyMgmt::deleteSelectedKeys()
 {
-    confirmAndDeleteKeys(keyList->selectedKeys(), tr("No key selected"));
+    confirmAndDeleteKeys(keyList->selectedKeys(), tr("No key is selected: select one in the list first."));
 }
 
 void KeyMgmt::deleteCheckedKeys()
 {
-    confirmAndDeleteKeys(keyList->checkedKeys(), tr("No key ticked"));
+    confirmAndDeleteKeys(keyList->checkedKeys(), tr("No key is ticked: tick the box of each key to delete."));
 }
 
 void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &noKeyText)
 {
     if (keys.isEmpty()) {
-        QMessageBox::information(this, tr("Deleting Keys"), noKeyText);
+        QMessageBox::information(this, tr("Delete Keys"), noKeyText);
         return;
     }
     // The user must see what goes, and above all which secret keys go with it.
@@ -416,7 +416,7 @@ void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &
     if (secret)
         text += QStringLiteral("\n\n") + tr("Secret keys are deleted too and cannot be recovered without a backup.");
     text += QStringLiteral("\n\n") + tr("The action cannot be undone.");
-    QMessageBox box(secret ? QMessageBox::Warning : QMessageBox::Question, tr("Deleting Keys"), text,
+    QMessageBox box(secret ? QMessageBox::Warning : QMessageBox::Question, tr("Delete Keys"), text,
                     QMessageBox::Yes | QMessageBox::No, this);
     // Names and addresses come from the keys: never markup.
     box.setTextFormat(Qt::PlainText);
@@ -448,7 +448,8 @@ void KeyMgmt::changeExpiry()
 {
     const QList<Core::Key> selected = keyList->selectedKeys();
     if (selected.isEmpty()) {
-        QMessageBox::information(this, tr("Change Expiry Date"), tr("No key selected"));
+        QMessageBox::information(this, tr("Change Expiry Date"),
+                                 tr("No key is selected: select one in the list first."));
         return;
     }
     const Core::Key key = selected.first();

@@ -653,7 +653,7 @@ void TestDesktop::dialogsOverTheirWindow_data()
     QTest::newRow("import dialog") << "importKeyDialogAction"
                                    << "Import Key";
     QTest::newRow("nothing ticked") << "encryptAction"
-                                    << "No Key Selected";
+                                    << "Encrypt";
     QTest::newRow("file encryption") << "fileEncryptionAction"
                                      << "Encrypt / Decrypt File";
     QTest::newRow("settings") << "openSettingsAction"

@@ -880,7 +880,7 @@ void TestEditor::encryptWithNothingTickedKeepsText()
         static_cast<QDialog *>(w)->reject();
     });
     action("encryptAction")->trigger();
-    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":No Key Selected")});
+    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Encrypt")});
     QVERIFY(!waitCursor);
     QCOMPARE(edit->toPlainText(), QStringLiteral("secret plan"));
     QVERIFY(!QApplication::overrideCursor());

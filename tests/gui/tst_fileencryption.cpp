@@ -551,7 +551,7 @@ void TestFileEncryption::noKeyTickedWritesNothing()
     });
     QVERIFY(openAfterOk);
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen.first().title, QStringLiteral("No Key Selected"));
+    QCOMPARE(seen.first().title, QStringLiteral("Encrypt"));
     QCOMPARE(readFile(outputPath), QByteArray("old"));
 }
 

@@ -207,8 +207,8 @@ void TestHostileEditor::hostileEditorText_data()
     // Without an engine the key list is empty: nothing can be ticked.
     QTest::newRow("missing bin/gpg, encrypt")
         << "noengine"
-        << "encrypt" << QStringList() << QStringList{QStringLiteral("QMessageBox:No Key Selected")}
-        << QStringLiteral("No Key Selected");
+        << "encrypt" << QStringList() << QStringList{QStringLiteral("QMessageBox:Encrypt")}
+        << QStringLiteral("Nothing has been encrypted: tick the box of each recipient in the key list.");
 }
 
 void TestHostileEditor::hostileEditorText()

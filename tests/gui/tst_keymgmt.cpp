@@ -265,7 +265,8 @@ void TestKeyMgmt::deleteKeys_data()
     QTest::newRow("checked, no") << false << QStringList{BobId, CarolId} << QStringList{AliceId} << int(QMessageBox::No)
                                  << q << question({bob, carol}, false) << all;
     QTest::newRow("nothing checked") << false << QStringList() << QStringList{AliceId} << int(QMessageBox::Ok)
-                                     << QStringLiteral("information") << QStringLiteral("No key ticked") << all;
+                                     << QStringLiteral("information")
+                                     << QStringLiteral("No key is ticked: tick the box of each key to delete.") << all;
     QTest::newRow("selected, yes") << true << QStringList{BobId} << QStringList{CarolId, DaveId}
                                    << int(QMessageBox::Yes) << q << question({carol, dave}, false)
                                    << QStringList{AliceId, BobId};
@@ -277,7 +278,8 @@ void TestKeyMgmt::deleteKeys_data()
     QTest::newRow("secret key ticked, no") << false << QStringList{AliceId} << QStringList() << int(QMessageBox::No)
                                            << QStringLiteral("warning") << question({alice}, true) << all;
     QTest::newRow("nothing selected") << true << QStringList{BobId} << QStringList() << int(QMessageBox::Ok)
-                                      << QStringLiteral("information") << QStringLiteral("No key selected") << all;
+                                      << QStringLiteral("information")
+                                      << QStringLiteral("No key is selected: select one in the list first.") << all;
 }
 
 void TestKeyMgmt::deleteKeys()
@@ -312,7 +314,7 @@ void TestKeyMgmt::deleteKeys()
     // One box: the question, or that there is nothing to delete.
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().className, QStringLiteral("QMessageBox"));
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("Deleting Keys"));
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Delete Keys"));
     QCOMPARE(answerer.seen.first().text, text);
     QCOMPARE(look.icon, icon);
     if (icon != QLatin1String("information"))

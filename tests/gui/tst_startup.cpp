@@ -174,7 +174,7 @@ void TestStartup::actionsCarryShortcutsAndTips()
     edit->setPlainText(QStringLiteral("keep me"));
     QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
     QTRY_COMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("No Key Selected"));
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Encrypt"));
     QCOMPARE(edit->toPlainText(), QStringLiteral("keep me"));
     edit->document()->setModified(false);
 }
