@@ -1003,6 +1003,7 @@ void GpgWin::importKeyDialog()
     layout->addWidget(buttons);
     dialog.setLayout(layout);
     Mnemonics::makeLatinReachable(&dialog);
+    WindowPlacement::fitTitle(&dialog);
 
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -485,6 +485,7 @@ void KeyMgmt::changeExpiry()
     layout->addWidget(dateEdit);
     layout->addWidget(neverBox);
     layout->addWidget(buttons);
+    WindowPlacement::fitTitle(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The end of the chosen day, in local time.
