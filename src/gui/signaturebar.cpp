@@ -169,6 +169,7 @@ void SignatureBar::showSignatures(const QList<Core::Signature> &signatures, Sour
     importRow->setVisible(missing);
     applyColours();
     show();
+    fitHeight();
 }
 
 void SignatureBar::dismiss()
@@ -180,6 +181,22 @@ void SignatureBar::addNote(const QString &text, Level noteLevel)
 {
     addLine(text, noteLevel);
     applyColours();
+    fitHeight();
+}
+
+void SignatureBar::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitHeight();
+}
+
+// A main window gives its central widget no height for its width, so the wrapped lines would
+// be cut: the bar asks for the height its lines need at the width it has.
+void SignatureBar::fitHeight()
+{
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > 0 && needed != minimumHeight())
+        setMinimumHeight(needed);
 }
 
 void SignatureBar::addLine(const QString &text, Level lineLevel)

@@ -265,7 +265,7 @@ void TestLayout::everyWindowFitsItsTexts()
 
     QCOMPARE(QGuiApplication::primaryScreen()->size(), Screen);
     QCOMPARE(qApp->devicePixelRatio(), qreal(scale));
-    writeConf("[int]\nlang=" + language.toLatin1() + "\n");
+    writeConf("[int]\nlang=" + language.toLatin1() + "\n[mime]\nparsemime=true\n");
     QTranslator application;
     QTranslator toolkit;
     Startup::installTranslators(Startup::language(), application, toolkit);
@@ -330,6 +330,19 @@ void TestLayout::everyWindowFitsItsTexts()
     QVERIFY(editor);
     editor->setPlainText(QString::fromLatin1(gpgEncrypt("for Bob", {BobId})));
     modal(QStringLiteral("passphrase prompt"), [&] { actionNamed(&main, "decryptAction")->trigger(); });
+    // The signature bar and the attachments beside the editor.
+    const QByteArray signedMail = runGpg(
+        {QStringLiteral("--trust-model"), QStringLiteral("always"), QStringLiteral("--armor"),
+         QStringLiteral("--local-user"), AliceId, QStringLiteral("--recipient"), AliceId, QStringLiteral("--sign"),
+         QStringLiteral("--encrypt")},
+        "Content-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nSee the report.\n--b\n"
+        "Content-Type: application/pdf; name=report.pdf\nContent-Transfer-Encoding: base64\n\nJVBERi0xLjQK\n--b--\n");
+    QVERIFY(signedMail.startsWith("-----BEGIN PGP MESSAGE-----"));
+    editor->setPlainText(QString::fromLatin1(signedMail));
+    actionNamed(&main, "decryptAction")->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(editor->toPlainText(), QStringLiteral("See the report."));
+    layout.check(&main);
     QTest::keyClicks(editor, QStringLiteral("not saved"));
     modal(QStringLiteral("unsaved text"), [&] { actionNamed(&main, "openAction")->trigger(); });
 
@@ -357,7 +370,7 @@ void TestLayout::everyWindowFitsItsTexts()
         help->close();
 
     QVERIFY2(unopened.isEmpty(), qPrintable(QStringLiteral("not opened: ") + unopened.join(QStringLiteral(", "))));
-    QVERIFY2(layout.windows.size() == 17, qPrintable(layout.windows.join(QLatin1Char('\n'))));
+    QVERIFY2(layout.windows.size() == 18, qPrintable(layout.windows.join(QLatin1Char('\n'))));
     QVERIFY2(layout.problems.isEmpty(), qPrintable(layout.problems.join(QLatin1Char('\n'))));
 }
 
