@@ -1,5 +1,6 @@
 #include "signaturebar.h"
 
+#include "heightforwidth.h"
 #include "visibletext.h"
 
 #include <QEvent>
@@ -95,6 +96,7 @@ SignatureBar::SignatureBar(QWidget *parent) : QFrame(parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(column, 1);
     layout->addWidget(close, 0, Qt::AlignTop);
+    HeightForWidth::keep(this);
     hide();
 }
 
@@ -169,7 +171,6 @@ void SignatureBar::showSignatures(const QList<Core::Signature> &signatures, Sour
     importRow->setVisible(missing);
     applyColours();
     show();
-    fitHeight();
 }
 
 void SignatureBar::dismiss()
@@ -181,22 +182,6 @@ void SignatureBar::addNote(const QString &text, Level noteLevel)
 {
     addLine(text, noteLevel);
     applyColours();
-    fitHeight();
-}
-
-void SignatureBar::resizeEvent(QResizeEvent *event)
-{
-    QFrame::resizeEvent(event);
-    fitHeight();
-}
-
-// A main window gives its central widget no height for its width, so the wrapped lines would
-// be cut: the bar asks for the height its lines need at the width it has.
-void SignatureBar::fitHeight()
-{
-    const int needed = layout()->totalHeightForWidth(width());
-    if (needed > 0 && needed != minimumHeight())
-        setMinimumHeight(needed);
 }
 
 void SignatureBar::addLine(const QString &text, Level lineLevel)

@@ -45,11 +45,9 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void addLine(const QString &text, Level level);
-    void fitHeight();
     void applyColours();
 
     QVBoxLayout *lineLayout;

@@ -208,8 +208,9 @@ private slots:
 void TestLayout::initTestCase()
 {
     Startup::setIdentityAndSettingsPath();
+    // The first start has no keys: the run imports them after a look at that window.
     if (qEnvironmentVariableIsSet(ChildVariable))
-        resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc")});
+        resetPortableFolder();
 }
 
 void TestLayout::cleanupTestCase()
@@ -314,6 +315,19 @@ void TestLayout::everyWindowFitsItsTexts()
         return opened;
     };
 
+    {
+        GpgWin firstStart;
+        firstStart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&firstStart));
+        QVERIFY(waitForJobs());
+        layout.check(&firstStart);
+    }
+    for (const char *name : {"alice.sec.asc", "bob.sec.asc"}) {
+        int code = -1;
+        runGpg({QStringLiteral("--import"), dataPath(QString::fromLatin1(name))}, QByteArray(), &code);
+        QCOMPARE(code, 0);
+    }
+
     GpgWin main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -370,7 +384,7 @@ void TestLayout::everyWindowFitsItsTexts()
         help->close();
 
     QVERIFY2(unopened.isEmpty(), qPrintable(QStringLiteral("not opened: ") + unopened.join(QStringLiteral(", "))));
-    QVERIFY2(layout.windows.size() == 18, qPrintable(layout.windows.join(QLatin1Char('\n'))));
+    QVERIFY2(layout.windows.size() == 19, qPrintable(layout.windows.join(QLatin1Char('\n'))));
     QVERIFY2(layout.problems.isEmpty(), qPrintable(layout.problems.join(QLatin1Char('\n'))));
 }
 
