@@ -1,7 +1,9 @@
 // Every window and dialog, opened through the program's own actions, in each interface language
-// and at a scale of 1 and 2: no window needs more than 1024 x 700 (logical pixels), and no
-// label, button, group box, tab, header, menu or placeholder text is cut or elided. Each run is
-// a child process of its own with a 1024 x 768 screen, as the scale is fixed per process.
+// and at a scale of 1 and 2: no window needs more than 1024 x 700 (logical pixels), no title is
+// cut beside a title bar's buttons, and no label, button, group box, tab, header, menu or
+// placeholder text is cut or elided; the main window at the first start and with the signature
+// bar and an attachment too. Each run is a child process of its own with a 1024 x 768 screen, as
+// the scale is fixed per process.
 #include "gpgwin.h"
 #include "keylist.h"
 #include "startup.h"
@@ -10,7 +12,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -21,12 +22,10 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
 
