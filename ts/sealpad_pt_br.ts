@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Nome do arquivo</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Tipo de conteúdo</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Salvar este arquivo</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -288,8 +284,8 @@
 <context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -343,10 +339,6 @@
     <message>
         <source>couldn&apos;t open file: </source>
         <translation>não foi possível abrir o arquivo: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -479,7 +471,7 @@
         <translation>&amp;Salvar</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Salvar o arquivo atual</translation>
     </message>
     <message>
@@ -487,7 +479,7 @@
         <translation>Salvar &amp;como</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Salvar o arquivo atual como...</translation>
     </message>
     <message>
@@ -607,7 +599,7 @@
         <translation>Gerenciamento de chaves</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Abrir o gerenciamento de chaves</translation>
     </message>
     <message>
@@ -691,8 +683,12 @@
         <translation>&lt;center&gt;Este aplicativo permite criptografar e descriptografar de forma simples mensagens de texto ou arquivos.&lt;br&gt;Ele é distribuído sob a Licença Pública Geral GNU versão 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desenvolvedores:&lt;/b&gt;&lt;br&gt;Os desenvolvedores do sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Tradução:&lt;/b&gt;&lt;br&gt;Os tradutores do sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Se tiver dúvidas ou sugestões, escreva para sealpad@example.org.&lt;br&gt;Ou participe do chat em xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Alterações não salvas</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -705,8 +701,8 @@
         <translation>Arquivo carregado</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1052,8 +1048,8 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1190,7 +1186,7 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
         <translation>Nome:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Endereço de e-mail:</translation>
     </message>
     <message>
@@ -1222,17 +1218,13 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
         <translation>Exportar chave privada</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Detalhes da chave</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Exportar a chave privada</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Você está prestes a exportar sua chave privada.
 Esta NÃO é a sua chave pública, então não a entregue a ninguém.
 Guarde-a em um lugar seguro.</translation>
@@ -1242,10 +1234,6 @@ Guarde-a em um lugar seguro.</translation>
 No file has been written.</source>
         <translation>Não foi possível exportar a chave privada.
 Nenhum arquivo foi gravado.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1434,7 +1422,7 @@ Nenhum arquivo foi gravado.</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Gerenciamento de chaves</translation>
     </message>
     <message>
@@ -1482,7 +1470,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Excluir as chaves selecionadas</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Excluir as chaves selecionadas</translation>
     </message>
     <message>
@@ -1490,7 +1478,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Excluir as chaves marcadas</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Excluir as chaves marcadas</translation>
     </message>
     <message>
@@ -1502,7 +1490,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Gerar uma nova chave</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Mostrar detalhes da chave</translation>
     </message>
     <message>
@@ -1526,8 +1514,8 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Criptografia</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
+        <source>Export Key To File</source>
+        <translation>Exportar chave para arquivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1536,7 +1524,7 @@ Nenhum arquivo foi gravado.</translation>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Excluir chaves</translation>
     </message>
     <message>
@@ -1544,7 +1532,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Nome:</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>Endereço de e-mail:</translation>
     </message>
     <message>
@@ -1552,7 +1540,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Comentário:</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Tamanho da chave (em bits):</translation>
     </message>
     <message>
@@ -1572,7 +1560,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Nunca expira</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Força da senha:
 Fraca -&gt; Forte</translation>
@@ -1588,7 +1576,7 @@ Fraca -&gt; Forte</translation>
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  Nome, endereço de e-mail, comentário e senha não podem conter quebras de linha.  
 </translation>
@@ -1644,8 +1632,8 @@ Fraca -&gt; Forte</translation>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Nenhuma chave selecionada</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
     </message>
     <message>
         <source>, with its secret key</source>
@@ -1664,7 +1652,7 @@ Fraca -&gt; Forte</translation>
         <translation>As chaves privadas também são excluídas e não podem ser recuperadas sem um backup.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
@@ -1679,7 +1667,7 @@ Fraca -&gt; Forte</translation>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>O par de chaves foi gerado.
 
 Impressão digital:
@@ -1736,13 +1724,13 @@ ID da chave: %2</translation>
         <translation>DSA e ElGamal (antigo)</translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Nome, endereço de e-mail e comentário não podem conter caracteres de controle.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Nome, endereço de e-mail e comentário não podem começar nem terminar com espaço.  
 </translation>
@@ -1754,7 +1742,7 @@ ID da chave: %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  O endereço de e-mail deve ter o formato nome@example.org.  
 </translation>
@@ -1947,7 +1935,7 @@ Gerar a chave sem senha?</translation>
         <translation>Configurações</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Tamanho dos ícones</translation>
     </message>
     <message>
@@ -1963,7 +1951,7 @@ Gerar a chave sem senha?</translation>
         <translation>grandes</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Estilo dos ícones</translation>
     </message>
     <message>
@@ -1979,7 +1967,7 @@ Gerar a chave sem senha?</translation>
         <translation>texto e ícones</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Estado da janela</translation>
     </message>
     <message>
@@ -1991,15 +1979,15 @@ Gerar a chave sem senha?</translation>
         <translation>Salvar chaves marcadas</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Salvar as chaves privadas marcadas ao sair e restaurá-las na próxima inicialização.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Salvar as chaves marcadas ao sair e marcá-las novamente na próxima inicialização.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>A mudança de idioma será aplicada após reiniciar o programa.</translation>
     </message>
     <message>
@@ -2007,7 +1995,7 @@ Gerar a chave sem senha?</translation>
         <translation>Análise de MIME (experimental)</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Tentar separar os anexos de mensagens criptografadas com PGP/MIME.</translation>
     </message>
     <message>

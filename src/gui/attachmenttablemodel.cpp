@@ -64,9 +64,9 @@ QVariant AttachmentTableModel::headerData(int section, Qt::Orientation orientati
         return QVariant();
     switch (section) {
     case NameColumn:
-        return tr("Filename");
+        return tr("File Name");
     case TypeColumn:
-        return tr("Contenttype");
+        return tr("Content Type");
     case SizeColumn:
         return tr("Size");
     default:

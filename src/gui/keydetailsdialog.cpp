@@ -131,7 +131,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
 
     nameLabel = new QLabel(tr("Name:"));
-    emailLabel = new QLabel(tr("E-Mailaddress:"));
+    emailLabel = new QLabel(tr("E-Mail Address:"));
     commentLabel = new QLabel(tr("Comment:"));
     keySizeLabel = new QLabel(tr("Key size:"));
     expiresLabel = new QLabel(tr("Expires on: "));
@@ -251,7 +251,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     for (QLabel *label : {nameValueLabel, emailValueLabel, commentValueLabel})
         label->setTextFormat(Qt::PlainText);
 
-    setWindowTitle(tr("Keydetails"));
+    setWindowTitle(tr("Key Details"));
     setModal(true);
 }
 
@@ -272,11 +272,11 @@ QString KeyDetailsDialog::groupFingerprint(const QString &fingerprint)
 
 void KeyDetailsDialog::exportPrivateKey()
 {
-    const QMessageBox::StandardButton answer = QMessageBox::information(
-        this, tr("Exporting private Key"),
-        tr("You are about to export your private key.\nThis is NOT your public key, so don't give it away.\nMake "
-           "sure you keep it save."),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::information(this, tr("Export Private Key"),
+                                 tr("You are about to export your private key.\nThis is NOT your public key, so don't "
+                                    "give it away.\nMake sure you keep it safe."),
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer != QMessageBox::Ok)
         return;
 
@@ -299,7 +299,7 @@ void KeyDetailsDialog::exportPrivateKey()
     delete job;
     // An empty file would pass for a backup of the key.
     if (keyArray.isEmpty()) {
-        QMessageBox::warning(this, tr("Exporting private Key"),
+        QMessageBox::warning(this, tr("Export Private Key"),
                              tr("The private key could not be exported.\nNo file has been written."));
         return;
     }
@@ -313,5 +313,5 @@ void KeyDetailsDialog::exportPrivateKey()
     const bool written = SafeFile::write(fileName, keyArray, &reason, true);
     Secrets::wipe(keyArray);
     if (!written)
-        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+        QMessageBox::warning(this, tr("Export Private Key"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
 }

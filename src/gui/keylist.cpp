@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -63,6 +64,10 @@ KeyList::KeyList(KeyModel *keyModel, QWidget *parent) : QWidget(parent), model(k
     searchEdit->setObjectName(QStringLiteral("keySearchEdit"));
     searchEdit->setPlaceholderText(tr("Search by name, e-mail or key ID"));
     searchEdit->setClearButtonEnabled(true);
+    // The placeholder says what the field finds: never cut (the text margins and the frame).
+    searchEdit->setMinimumWidth(
+        searchEdit->fontMetrics().horizontalAdvance(searchEdit->placeholderText()) + 8 +
+        2 * searchEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, searchEdit));
     connect(searchEdit, &QLineEdit::textChanged, proxy, &KeyCheckProxy::setSearchText);
 
     table = new KeyTable(this);
@@ -82,6 +87,10 @@ KeyList::KeyList(KeyModel *keyModel, QWidget *parent) : QWidget(parent), model(k
     table->setColumnWidth(KeyModel::SecretColumn, 20);
     table->setSortingEnabled(true);
     table->sortByColumn(KeyModel::NameColumn, Qt::AscendingOrder);
+    // No heading is cut, in any language.
+    QHeaderView *header = table->horizontalHeader();
+    for (int column = KeyModel::NameColumn; column < KeyModel::ColumnCount; ++column)
+        header->resizeSection(column, qMax(header->sectionSize(column), header->sectionSizeHint(column)));
 
     QVBoxLayout *layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,7 +1,9 @@
 #include "signaturebar.h"
 
+#include "heightforwidth.h"
 #include "keytext.h"
 #include "themecolors.h"
+#include "visibletext.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -86,6 +88,7 @@ SignatureBar::SignatureBar(QWidget *parent) : QFrame(parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(column, 1);
     layout->addWidget(close, 0, Qt::AlignTop);
+    HeightForWidth::keep(this);
     hide();
 }
 

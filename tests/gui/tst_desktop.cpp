@@ -347,7 +347,7 @@ void TestDesktop::quitShortcutAsksAboutUnsavedText()
     QTest::keyClick(editor(), Qt::Key_Q, Qt::ControlModifier);
     if (modified) {
         QTRY_COMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().title, QStringLiteral("Application"));
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Unsaved Changes"));
     }
     QTRY_COMPARE(window->isVisible(), !quits);
     QCOMPARE(answerer.seen.size(), modified ? 1 : 0);

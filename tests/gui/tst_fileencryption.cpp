@@ -682,7 +682,7 @@ void TestFileEncryption::unreadableInputWritesNothing()
     QCOMPARE(seen.size(), 2);
     QVERIFY(isReplaceQuestion(seen.takeFirst(), outputPath));
     QCOMPARE(seen.first().className, QStringLiteral("QMessageBox"));
-    QCOMPARE(seen.first().title, QStringLiteral("Application"));
+    QCOMPARE(seen.first().title, QStringLiteral("Encrypt / Decrypt File"));
     const QString prefix = QStringLiteral("Cannot read file %1:\n").arg(inputPath);
     QVERIFY2(seen.first().text.startsWith(prefix) && seen.first().text.endsWith(QLatin1Char('.')) &&
                  seen.first().text.size() > prefix.size() + 1,
@@ -763,7 +763,7 @@ void TestFileEncryption::unwritableOutputKeepsOldFile()
     if (!underRegularFile)
         QVERIFY(isReplaceQuestion(seen.takeFirst(), outputPath));
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen.first().title, QStringLiteral("File"));
+    QCOMPARE(seen.first().title, QStringLiteral("Encrypt / Decrypt File"));
     const QString prefix = QStringLiteral("Cannot write file %1:\n").arg(outputPath);
     QVERIFY2(seen.first().text.startsWith(prefix) && seen.first().text.size() > prefix.size() + 1,
              qPrintable(seen.first().text));

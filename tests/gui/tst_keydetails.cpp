@@ -443,7 +443,7 @@ void TestKeyDetails::exportSecretKey()
     QStringList titles;
     for (const Seen &seen : answerer.seen)
         titles.append(seen.title);
-    QStringList expected{QStringLiteral("Keydetails"), QStringLiteral("Exporting private Key")};
+    QStringList expected{QStringLiteral("Key Details"), QStringLiteral("Export Private Key")};
     if (!passphrase.isEmpty())
         expected.append(QStringLiteral("Enter Password"));
     expected.append(QStringLiteral("Export Key To File"));
