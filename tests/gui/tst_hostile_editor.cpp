@@ -342,11 +342,14 @@ void TestHostileEditor::plainTextTheEditorCannotHold()
     QByteArray sealed;
     const qint64 bombSize = 100 * 1024 * 1024;
     if (kind == QLatin1String("bomb")) {
-        // bzip2 at its best packs 100 MiB of one letter into a few hundred bytes.
-        sealed = runGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"), QStringLiteral("always"),
-                         QStringLiteral("--compress-algo"), QStringLiteral("bzip2"), QStringLiteral("-z"),
-                         QStringLiteral("9"), QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
-                        QByteArray(bombSize, 'A'));
+        // bzip2 at its best packs 100 MiB of one letter into a few hundred bytes. Made once:
+        // Alice's key is the same in every row's keydb.
+        static const QByteArray bomb =
+            runGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"), QStringLiteral("always"),
+                    QStringLiteral("--compress-algo"), QStringLiteral("bzip2"), QStringLiteral("-z"),
+                    QStringLiteral("9"), QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
+                   QByteArray(bombSize, 'A'));
+        sealed = bomb;
         QVERIFY(sealed.size() < 4096);
     } else {
         static const char archive[] = "\0PK\3\4 an archive, not a text";
