@@ -233,10 +233,11 @@ private:
 
     Session session;
     QTemporaryDir *dir = nullptr;
-    std::unique_ptr<QTemporaryDir> largeInputs;
     QList<Seen> seen;
     int result = -1;
     bool jobsDone = true;
+    // The large inputs of the cancel rows, kept for the whole run.
+    std::unique_ptr<QTemporaryDir> largeInputs;
 };
 
 void TestFileEncryption::initTestCase()
@@ -269,7 +270,6 @@ void TestFileEncryption::cleanup()
 
 void TestFileEncryption::cleanupTestCase()
 {
-    largeInputs.reset();
     delete session.keys;
     session.keys = nullptr;
     stopAgent();

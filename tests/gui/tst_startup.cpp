@@ -202,15 +202,15 @@ void TestStartup::missingEngineStillOpensWindow()
     });
     QVERIFY(QFile::remove(engine));
     {
-        // Listing the keys fails too, and says so in a box of its own whenever the listing ends:
-        // before, with or after the decryption's box.
-        ModalAnswerer answerer;
         GpgWin window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(waitForJobs());
         QVERIFY(listedIds(window.findChild<KeyList *>()).isEmpty());
 
+        // Listing the keys fails too, and says so in a box of its own whenever the listing ends:
+        // before, with or after the decryption's box.
+        ModalAnswerer answerer;
         QPlainTextEdit *edit = window.findChild<QPlainTextEdit *>();
         edit->setPlainText(QStringLiteral("-----BEGIN PGP MESSAGE-----\n\nxx\n-----END PGP MESSAGE-----\n"));
         window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
