@@ -289,12 +289,17 @@ void TestHostileEditor::hostileEditorText()
     }
     QCOMPARE(answerer.pending(), 0);
 
+    // Without an engine the key listing fails too: its box comes whenever the listing ends,
+    // before or after the command's, once.
+    QList<Seen> boxes = answerer.seen;
+    if (kind == QLatin1String("noengine"))
+        QVERIFY(boxes.removeIf([](const Seen &s) { return s.title == QLatin1String("Key Database"); }) <= 1);
     QStringList titles;
-    for (const Seen &s : std::as_const(answerer.seen))
+    for (const Seen &s : std::as_const(boxes))
         titles.append(s.className + QLatin1Char(':') + s.title);
     QCOMPARE(titles, shown);
     if (!error.isEmpty())
-        QCOMPARE(answerer.seen.last().text, error);
+        QCOMPARE(boxes.last().text, error);
 
     const QString after = edit->toPlainText();
     if (command == QLatin1String("both")) {
