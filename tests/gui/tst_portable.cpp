@@ -2,6 +2,7 @@
 // folder, the command-line document, quitting, and what stays behind.
 #include "testsupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
@@ -85,6 +86,8 @@ private:
     int runAndQuit(const QString &folder, const QStringList &args, const QString &title,
                    const std::function<void()> &whileOpen = {});
     QByteArray xdotool(const QStringList &args, int timeoutMs = ProgramWaitMs);
+    // The first visible window that matches xdotool's search `criteria`; empty when none came.
+    QByteArray findWindow(const QStringList &criteria);
     // A folder with Alice's key pair, whose listing starts an agent for its keydb.
     QString folderWithAgent(const QString &name);
     // Starts the program on the display and waits for its main window; empty when none came.
@@ -149,6 +152,25 @@ QByteArray TestPortable::xdotool(const QStringList &args, int timeoutMs)
     return p.readAllStandardOutput().trimmed();
 }
 
+QByteArray TestPortable::findWindow(const QStringList &criteria)
+{
+    // xdotool gives up with an X error when a window goes while it looks (one of a program that
+    // has just ended): it is asked again until the window is there.
+    const QDeadlineTimer deadline(ProgramWaitMs);
+    do {
+        const QByteArray found =
+            xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible")} +
+                        criteria,
+                    int(qMax<qint64>(deadline.remainingTime(), 1)))
+                .split('\n')
+                .value(0);
+        if (!found.isEmpty())
+            return found;
+        QTest::qWait(100);
+    } while (!deadline.hasExpired());
+    return QByteArray();
+}
+
 int TestPortable::runAndQuit(const QString &folder, const QStringList &args, const QString &title,
                              const std::function<void()> &whileOpen)
 {
@@ -163,10 +185,7 @@ int TestPortable::runAndQuit(const QString &folder, const QStringList &args, con
     if (!program.waitForStarted())
         return -1;
     const QByteArray window =
-        xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), QRegularExpression::escape(title) + QLatin1Char('$')})
-            .split('\n')
-            .value(0);
+        findWindow({QStringLiteral("--name"), QRegularExpression::escape(title) + QLatin1Char('$')});
     if (window.isEmpty()) {
         program.kill();
         program.waitForFinished();
@@ -312,11 +331,8 @@ void TestPortable::installedBundleEncryptsAndDecrypts()
     program.setProcessEnvironment(env);
     program.start(folder + QStringLiteral("/sealpad"), {notePath});
     QVERIFY(program.waitForStarted());
-    const QString window = QString::fromLatin1(
-        xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), QStringLiteral("secret note.txt - sealpad$")})
-            .split('\n')
-            .value(0));
+    const QString window =
+        QString::fromLatin1(findWindow({QStringLiteral("--name"), QStringLiteral("secret note.txt - sealpad$")}));
     QVERIFY(!window.isEmpty());
     auto keys = [&](const QString &sequence) {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
@@ -413,11 +429,8 @@ QByteArray TestPortable::startOnDisplay(QProcess &program, const QString &folder
     program.start(folder + QStringLiteral("/sealpad"));
     if (!program.waitForStarted())
         return QByteArray();
-    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
-                    QStringLiteral("untitled.txt - sealpad$")})
-        .split('\n')
-        .value(0);
+    return findWindow({QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
+                       QStringLiteral("untitled.txt - sealpad$")});
 }
 
 void TestPortable::signalsEndLikeQuit_data()
@@ -451,10 +464,8 @@ void TestPortable::signalsEndLikeQuit()
     ::kill(pid_t(program.processId()), signal);
     if (unsaved) {
         // The question about the text is on screen, the program still there.
-        const QByteArray question =
-            xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
-                     QStringLiteral("^Application$")});
+        const QByteArray question = findWindow({QStringLiteral("--pid"), QString::number(program.processId()),
+                                                QStringLiteral("--name"), QStringLiteral("^Application$")});
         QVERIFY(!question.isEmpty());
         QCOMPARE(program.state(), QProcess::Running);
         ::kill(pid_t(program.processId()), signal);
