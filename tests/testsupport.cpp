@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -45,10 +46,24 @@ QByteArray readData(const QString &name)
 
 void stopAgent()
 {
-    if (QFileInfo::exists(keydbDir()))
-        QProcess::execute(
+    if (!QFileInfo::exists(keydbDir()))
+        return;
+    static const QString socket = [] {
+        QProcess gpgconf;
+        gpgconf.start(
             QStringLiteral(SEALPAD_TEST_GPGCONF),
-            {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
+            {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--list-dirs"), QStringLiteral("agent-socket")});
+        gpgconf.waitForFinished(60000);
+        return QFile::decodeName(gpgconf.readAllStandardOutput().trimmed());
+    }();
+    QProcess::execute(QStringLiteral(SEALPAD_TEST_GPGCONF),
+                      {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
+    // The agent stops taking connections at once, but ends, taking its socket with it, a little
+    // later: a connection made meanwhile gets no greeting, and GPGME 1.18 crashes on that. The
+    // next test case starts once the socket is gone.
+    const QDeadlineTimer deadline(5000);
+    while (!socket.isEmpty() && QFileInfo::exists(socket) && !deadline.hasExpired())
+        QThread::msleep(5);
 }
 
 namespace {
