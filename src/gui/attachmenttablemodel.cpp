@@ -6,8 +6,8 @@
 #include <QIcon>
 #include <QLocale>
 
-AttachmentTableModel::AttachmentTableModel(const QString &iconPath, QObject *parent)
-    : QAbstractTableModel(parent), iconPath(iconPath)
+AttachmentTableModel::AttachmentTableModel(const QString &iconFolder, QObject *parent)
+    : QAbstractTableModel(parent), iconPath(iconFolder)
 {
 }
 

@@ -880,8 +880,9 @@ void GpgWin::decrypt()
         if (result.tooLarge) {
             // The editor keeps its text; the message can still go to a file, by a job that
             // starts once this one is gone.
-            const qint64 limit = result.limit;
-            connect(job, &QObject::destroyed, this, [this, message, limit] { offerDecryptionToFile(*message, limit); });
+            const qint64 reachedLimit = result.limit;
+            connect(job, &QObject::destroyed, this,
+                    [this, message, reachedLimit] { offerDecryptionToFile(*message, reachedLimit); });
             return;
         }
         if (!result.ok()) {
@@ -960,7 +961,7 @@ void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
         job->startTextToFile(message, fileName);
 }
 
-void GpgWin::offerBinarySave(QByteArray data)
+void GpgWin::offerBinarySave(QByteArray bytes)
 {
     const auto answer = QMessageBox::question(
         this, tr("Binary Data"),
@@ -971,12 +972,12 @@ void GpgWin::offerBinarySave(QByteArray data)
     if (!fileName.isEmpty()) {
         QString error;
         // Decrypted data is the user's secret: readable by its owner only.
-        if (SafeFile::write(fileName, data, &error, true))
+        if (SafeFile::write(fileName, bytes, &error, true))
             statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(fileName)), 5000);
         else
             QMessageBox::warning(this, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, error));
     }
-    Secrets::wipe(data);
+    Secrets::wipe(bytes);
 }
 
 void GpgWin::showDecryptError(const Core::DecryptResult &result)
