@@ -11,10 +11,21 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
+
+// Room for a whole key id in the widest hex digits, and for the column's title.
+int idColumnWidth(const QTableView *table)
+{
+    int digit = 0;
+    for (const QChar c : QStringLiteral("0123456789ABCDEF"))
+        digit = qMax(digit, table->fontMetrics().horizontalAdvance(c));
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    return qMax(16 * digit + margin, table->horizontalHeader()->sectionSizeHint(KeyModel::IdColumn));
+}
 
 // Typing in the table finds keys by name, whatever column the current cell is in.
 class KeyTable : public QTableView
@@ -80,6 +91,7 @@ KeyList::KeyList(KeyModel *keyModel, QWidget *parent) : QWidget(parent), model(k
     table->horizontalHeader()->setStretchLastSection(true);
     table->setColumnWidth(KeyModel::CheckColumn, 24);
     table->setColumnWidth(KeyModel::SecretColumn, 20);
+    table->setColumnWidth(KeyModel::IdColumn, idColumnWidth(table));
     table->setSortingEnabled(true);
     table->sortByColumn(KeyModel::NameColumn, Qt::AscendingOrder);
 

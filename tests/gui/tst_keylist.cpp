@@ -90,12 +90,11 @@ void TestKeyList::rowsShowKeysAndSecretIcon()
     QCOMPARE(shown->headerData(KeyModel::IdColumn, Qt::Horizontal).toString(), QStringLiteral("Key ID"));
     QCOMPARE(shown->headerData(KeyModel::ValidityColumn, Qt::Horizontal).toString(), QStringLiteral("Validity"));
     QCOMPARE(shown->headerData(KeyModel::ExpiryColumn, Qt::Horizontal).toString(), QStringLiteral("Expires"));
-    // The short key id, the validity and the expiry date.
-    QCOMPARE(cellText(list.get(), AliceId, KeyModel::IdColumn), AliceId.right(8));
+    // The whole key id, the validity and the expiry date.
+    QCOMPARE(cellText(list.get(), AliceId, KeyModel::IdColumn), AliceId);
     QCOMPARE(cellText(list.get(), AliceId, KeyModel::ValidityColumn), QStringLiteral("valid"));
     QCOMPARE(cellText(list.get(), AliceId, KeyModel::ExpiryColumn), QStringLiteral("never"));
-    QCOMPARE(cellText(list.get(), CarolId, KeyModel::ExpiryColumn),
-             QLocale().toString(QDate(2036, 1, 1), QLocale::ShortFormat));
+    QCOMPARE(cellText(list.get(), CarolId, KeyModel::ExpiryColumn), QStringLiteral("1 Jan 2036"));
     // Sorted by name at first.
     QCOMPARE(listedIds(list.get()), (QStringList{AliceId, CarolId, DaveId}));
     QCOMPARE(cellText(list.get(), AliceId, KeyModel::NameColumn), QStringLiteral("Alice Example"));
