@@ -1866,6 +1866,11 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>This key expires on %1.</source>
         <translation>Dieser Schlüssel läuft am %1 ab.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>

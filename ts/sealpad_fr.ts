@@ -1866,6 +1866,11 @@ Générer la clé sans mot de passe ?</translation>
         <source>This key expires on %1.</source>
         <translation>Cette clé expire le %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>

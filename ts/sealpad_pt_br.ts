@@ -1866,6 +1866,11 @@ Gerar a chave sem senha?</translation>
         <source>This key expires on %1.</source>
         <translation>Esta chave expira em %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 às %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>

@@ -1871,6 +1871,11 @@ Generate the key without a password?</source>
         <source>This key expires on %1.</source>
         <translation>Срок действия этого ключа истекает %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>

@@ -1,6 +1,7 @@
 #include "keydetailsdialog.h"
 
 #include "keyfiledialog.h"
+#include "keytext.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "secretexportjob.h"
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,11 +24,9 @@
 
 namespace {
 
-// Qt 6's QDateTime::toString uses the C locale; the month abbreviation is the interface
-// language's (start-up makes it the default locale).
 QString dateText(const QDateTime &time)
 {
-    return QLocale().toString(time, QStringLiteral("dd. MMM. yyyy"));
+    return KeyText::date(time);
 }
 
 QString expiryText(const Core::Subkey &subkey)

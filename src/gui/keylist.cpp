@@ -17,6 +17,16 @@
 
 namespace {
 
+// Room for a whole key id in the widest hex digits, and for the column's title.
+int idColumnWidth(const QTableView *table)
+{
+    int digit = 0;
+    for (const QChar c : QStringLiteral("0123456789ABCDEF"))
+        digit = qMax(digit, table->fontMetrics().horizontalAdvance(c));
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    return qMax(16 * digit + margin, table->horizontalHeader()->sectionSizeHint(KeyModel::IdColumn));
+}
+
 // Typing in the table finds keys by name, whatever column the current cell is in.
 class KeyTable : public QTableView
 {
@@ -85,6 +95,7 @@ KeyList::KeyList(KeyModel *keyModel, QWidget *parent) : QWidget(parent), model(k
     table->horizontalHeader()->setStretchLastSection(true);
     table->setColumnWidth(KeyModel::CheckColumn, 24);
     table->setColumnWidth(KeyModel::SecretColumn, 20);
+    table->setColumnWidth(KeyModel::IdColumn, idColumnWidth(table));
     table->setSortingEnabled(true);
     table->sortByColumn(KeyModel::NameColumn, Qt::AscendingOrder);
     // No heading is cut, in any language.

@@ -12,6 +12,7 @@
 #include "keygenjob.h"
 #include "keylist.h"
 #include "keymodel.h"
+#include "keytext.h"
 #include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
@@ -498,7 +499,7 @@ void KeyMgmt::changeExpiry()
     QDateEdit *dateEdit = new QDateEdit(&dialog);
     dateEdit->setObjectName(QStringLiteral("newExpiryDateEdit"));
     dateEdit->setMinimumDate(QDate::currentDate().addDays(1));
-    dateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dateEdit->setDisplayFormat(KeyText::dateFormat());
     dateEdit->setCalendarPopup(true);
     dateEdit->setDate(key.expires().isValid() && key.expires().date() > QDate::currentDate()
                           ? key.expires().date()
@@ -594,7 +595,7 @@ void KeyMgmt::generateKeyDialog()
     expiryDateEdit->setObjectName(QStringLiteral("expiryDateEdit"));
     expiryDateEdit->setMinimumDate(QDate::currentDate().addDays(1));
     expiryDateEdit->setDate(QDate::currentDate().addYears(2));
-    expiryDateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    expiryDateEdit->setDisplayFormat(KeyText::dateFormat());
     expiryDateEdit->setCalendarPopup(true);
     expiryDateEdit->setEnabled(true);
 

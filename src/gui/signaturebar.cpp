@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,8 +23,7 @@ QString signerName(const Core::Signature &signature)
 
 QString signedAt(const Core::Signature &signature)
 {
-    return signature.created.isValid() ? QLocale().toString(signature.created.toLocalTime(), QLocale::ShortFormat)
-                                       : SignatureBar::tr("at an unknown time");
+    return signature.created.isValid() ? KeyText::dateTime(signature.created) : SignatureBar::tr("at an unknown time");
 }
 
 // The palette's window colour with a little of the hue that carries the meaning: the tint

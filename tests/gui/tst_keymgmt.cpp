@@ -844,11 +844,15 @@ void TestKeyMgmt::changeExpiry()
     select({BobId});
 
     ModalAnswerer answerer;
-    answerer.queue([date](QWidget *w) {
+    QString field;
+    answerer.queue([date, &field](QWidget *w) {
         auto *never = w->findChild<QCheckBox *>(QStringLiteral("newNeverExpireCheckBox"));
         never->setChecked(!date.isValid());
-        if (date.isValid())
-            w->findChild<QDateEdit *>(QStringLiteral("newExpiryDateEdit"))->setDate(date);
+        if (date.isValid()) {
+            auto *edit = w->findChild<QDateEdit *>(QStringLiteral("newExpiryDateEdit"));
+            edit->setDate(date);
+            field = edit->text();
+        }
         w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     if (password.isEmpty())
@@ -877,9 +881,12 @@ void TestKeyMgmt::changeExpiry()
         for (qint64 t : {after.first, after.second})
             QCOMPARE(QDateTime::fromSecsSinceEpoch(t).date(), date);
     }
-    // The lists show the new date.
-    QCOMPARE(cellText(list(), BobId, KeyModel::ExpiryColumn),
-             date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QStringLiteral("never"));
+    // The lists show the new date as the field showed it.
+    const QString shown =
+        date.isValid() ? QLocale().toString(date, QStringLiteral("d MMM yyyy")) : QStringLiteral("never");
+    QCOMPARE(cellText(list(), BobId, KeyModel::ExpiryColumn), shown);
+    if (date.isValid())
+        QCOMPARE(field, shown);
 }
 
 void TestKeyMgmt::changeExpiryNeedsOwnKey()
