@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Inhaltstyp</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Diese Datei speichern</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -288,12 +284,12 @@
 <context>
     <name>DeleteCommand</name>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Schlüssel löschen</translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
     </message>
     <message>
         <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
@@ -336,7 +332,7 @@
         <translation>Auch private Schlüssel werden gelöscht und lassen sich ohne Sicherungskopie nicht wiederherstellen.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
@@ -351,8 +347,8 @@
         <translation>Ablaufdatum ändern</translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
     </message>
     <message>
         <source>Only the expiry date of an own key pair can be changed.</source>
@@ -437,10 +433,6 @@ Schlüssel-ID: %2</translation>
         </translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden:
@@ -453,12 +445,16 @@ Schlüssel-ID: %2</translation>
             <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Schlüssel in Datei exportieren</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
+        <source>Import Key</source>
+        <translation>Schlüssel importieren</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -512,10 +508,6 @@ Schlüssel-ID: %2</translation>
     <message>
         <source>couldn&apos;t open file: </source>
         <translation>Datei konnte nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -648,7 +640,7 @@ Schlüssel-ID: %2</translation>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Die aktuelle Datei speichern</translation>
     </message>
     <message>
@@ -656,7 +648,7 @@ Schlüssel-ID: %2</translation>
         <translation>Speichern &amp;unter</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Die aktuelle Datei unter einem anderen Namen speichern...</translation>
     </message>
     <message>
@@ -776,7 +768,7 @@ Schlüssel-ID: %2</translation>
         <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Die Schlüsselverwaltung öffnen</translation>
     </message>
     <message>
@@ -860,8 +852,12 @@ Schlüssel-ID: %2</translation>
         <translation>&lt;center&gt;Dieses Programm ermöglicht das einfache Ver- und Entschlüsseln von Textnachrichten oder Dateien.&lt;br&gt;Es steht unter der GNU General Public License Version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Entwickler:&lt;/b&gt;&lt;br&gt;Die Entwickler von sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Übersetzung:&lt;/b&gt;&lt;br&gt;Die Übersetzer von sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Fragen und Anregungen bitte an sealpad@example.org.&lt;br&gt;Oder kommen Sie in den Chat unter xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -874,8 +870,8 @@ Schlüssel-ID: %2</translation>
         <translation>Datei geladen</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1196,8 +1192,8 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
+        <source>Import Key</source>
+        <translation>Schlüssel importieren</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1334,7 +1330,7 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
         <translation>Name:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>E-Mail-Adresse:</translation>
     </message>
     <message>
@@ -1366,7 +1362,7 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
         <translation>Privaten Schlüssel exportieren</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Schlüsseldetails</translation>
     </message>
     <message>
@@ -1541,7 +1537,7 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>Das Schlüsselpaar wurde erzeugt.
 
 Fingerabdruck:
@@ -1561,7 +1557,7 @@ Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Si
         <translation>Name:</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>E-Mail-Adresse:</translation>
     </message>
     <message>
@@ -1569,7 +1565,7 @@ Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Si
         <translation>Kommentar:</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Schlüssellänge (in Bit):</translation>
     </message>
     <message>
@@ -1589,7 +1585,7 @@ Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Si
         <translation>Läuft nie ab</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Passwortstärke:
 Schwach -&gt; Stark</translation>
@@ -1668,7 +1664,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
@@ -1716,7 +1712,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Ausgewählte Schlüssel löschen</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Die ausgewählten Schlüssel löschen</translation>
     </message>
     <message>
@@ -1724,7 +1720,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Angehakte Schlüssel löschen</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Die angehakten Schlüssel löschen</translation>
     </message>
     <message>
@@ -1736,7 +1732,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Einen neuen Schlüssel erzeugen</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Schlüsseldetails anzeigen</translation>
     </message>
     <message>
@@ -1775,19 +1771,25 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
 <context>
     <name>KeyParameters</name>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name must not be empty.  
+</source>
+        <translation>  Der Name darf nicht leer sein.  
+</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  Name, E-Mail-Adresse, Kommentar und Passwort dürfen keine Zeilenumbrüche enthalten.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Name, E-Mail-Adresse und Kommentar dürfen keine Steuerzeichen enthalten.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Name, E-Mail-Adresse und Kommentar dürfen nicht mit einem Leerzeichen beginnen oder enden.  
 </translation>
@@ -1799,7 +1801,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  Die E-Mail-Adresse muss die Form name@example.org haben.  
 </translation>
@@ -1807,12 +1809,6 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  Passwort und Wiederholung stimmen nicht überein.  </translation>
-    </message>
-    <message>
-        <source>  Name must not be empty.  
-</source>
-        <translation>  Der Name darf nicht leer sein.  
-</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1885,11 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>This key expires on %1.</source>
         <translation>Dieser Schlüssel läuft am %1 ab.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1954,13 +1955,13 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
 <context>
     <name>SecretExportCommand</name>
     <message>
-        <source>Exporting private Key</source>
+        <source>Export Private Key</source>
         <translation>Privaten Schlüssel exportieren</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Sie sind dabei, Ihren privaten Schlüssel zu exportieren.
 Das ist NICHT Ihr öffentlicher Schlüssel, geben Sie ihn also nicht weiter.
 Bewahren Sie ihn sicher auf.</translation>
@@ -1976,10 +1977,6 @@ No file has been written.</source>
 Es wurde keine Datei geschrieben.</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden:
@@ -1993,7 +1990,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Symbolgröße</translation>
     </message>
     <message>
@@ -2009,7 +2006,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>groß</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Symbolstil</translation>
     </message>
     <message>
@@ -2025,7 +2022,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Text und Symbole</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Fensterzustand</translation>
     </message>
     <message>
@@ -2037,15 +2034,15 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Angehakte Schlüssel speichern</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Angehakte private Schlüssel beim Beenden speichern und beim nächsten Start wiederherstellen.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Die angehakten Schlüssel beim Beenden speichern und beim nächsten Start wieder anhaken.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>Eine geänderte Sprache gilt ab dem nächsten Programmstart.</translation>
     </message>
     <message>
@@ -2053,7 +2050,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>MIME-Zerlegung (experimentell)</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Anhänge aus PGP/MIME-verschlüsselten Nachrichten abtrennen (Versuch).</translation>
     </message>
     <message>

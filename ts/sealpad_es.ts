@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Tipo de contenido</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Guardar este archivo</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -288,12 +284,12 @@
 <context>
     <name>DeleteCommand</name>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Eliminar claves</translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Ninguna clave seleccionada</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
     </message>
     <message>
         <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
@@ -336,7 +332,7 @@
         <translation>También se eliminan claves privadas, que no se pueden recuperar sin una copia de seguridad.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Esta acción no se puede deshacer.</translation>
     </message>
     <message>
@@ -351,8 +347,8 @@
         <translation>Cambiar la fecha de caducidad</translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Ninguna clave seleccionada</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
     </message>
     <message>
         <source>Only the expiry date of an own key pair can be changed.</source>
@@ -437,10 +433,6 @@ ID de clave: %2</translation>
         </translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>No se puede escribir el archivo %1:
@@ -453,12 +445,16 @@ ID de clave: %2</translation>
             <numerusform>%n claves exportadas a %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exportar clave a un archivo</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
+        <source>Import Key</source>
+        <translation>Importar clave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -512,10 +508,6 @@ ID de clave: %2</translation>
     <message>
         <source>couldn&apos;t open file: </source>
         <translation>no se pudo abrir el archivo: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -648,7 +640,7 @@ ID de clave: %2</translation>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Guardar el archivo actual</translation>
     </message>
     <message>
@@ -656,7 +648,7 @@ ID de clave: %2</translation>
         <translation>Guardar &amp;como</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Guardar el archivo actual como...</translation>
     </message>
     <message>
@@ -776,7 +768,7 @@ ID de clave: %2</translation>
         <translation>Gestión de claves</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Abrir la gestión de claves</translation>
     </message>
     <message>
@@ -860,8 +852,12 @@ ID de clave: %2</translation>
         <translation>&lt;center&gt;Esta aplicación permite cifrar y descifrar de forma sencilla mensajes de texto o archivos.&lt;br&gt;Se distribuye bajo la Licencia Pública General de GNU, versión 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desarrolladores:&lt;/b&gt;&lt;br&gt;Los desarrolladores de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traducción:&lt;/b&gt;&lt;br&gt;Los traductores de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Si tiene preguntas o sugerencias, escriba a sealpad@example.org.&lt;br&gt;O únase al chat en xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -874,8 +870,8 @@ ID de clave: %2</translation>
         <translation>Archivo cargado</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1196,8 +1192,8 @@ Open it with the desktop&apos;s program for it?</source>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
+        <source>Import Key</source>
+        <translation>Importar clave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1334,7 +1330,7 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Correo electrónico:</translation>
     </message>
     <message>
@@ -1366,7 +1362,7 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Exportar clave privada</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Detalles de la clave</translation>
     </message>
     <message>
@@ -1541,7 +1537,7 @@ Open it with the desktop&apos;s program for it?</source>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>Se ha generado el par de claves.
 
 Huella digital:
@@ -1561,7 +1557,7 @@ Exporte una copia de seguridad de su clave privada y guárdela en un lugar segur
         <translation>Nombre:</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>Correo electrónico:</translation>
     </message>
     <message>
@@ -1569,7 +1565,7 @@ Exporte una copia de seguridad de su clave privada y guárdela en un lugar segur
         <translation>Comentario:</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Tamaño de la clave (en bits):</translation>
     </message>
     <message>
@@ -1589,7 +1585,7 @@ Exporte una copia de seguridad de su clave privada y guárdela en un lugar segur
         <translation>No caduca nunca</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Seguridad de la contraseña:
 Débil -&gt; Fuerte</translation>
@@ -1668,7 +1664,7 @@ Generate the key without a password?</source>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Gestión de claves</translation>
     </message>
     <message>
@@ -1716,7 +1712,7 @@ Generate the key without a password?</source>
         <translation>Eliminar las claves seleccionadas</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Eliminar las claves seleccionadas</translation>
     </message>
     <message>
@@ -1724,7 +1720,7 @@ Generate the key without a password?</source>
         <translation>Eliminar las claves marcadas</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Eliminar las claves marcadas</translation>
     </message>
     <message>
@@ -1736,7 +1732,7 @@ Generate the key without a password?</source>
         <translation>Generar una clave nueva</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Mostrar detalles de la clave</translation>
     </message>
     <message>
@@ -1775,19 +1771,25 @@ Generate the key without a password?</source>
 <context>
     <name>KeyParameters</name>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name must not be empty.  
+</source>
+        <translation>  El nombre no puede estar vacío.  
+</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  El nombre, el correo electrónico, el comentario y la contraseña no deben contener saltos de línea.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  El nombre, el correo electrónico y el comentario no deben contener caracteres de control.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  El nombre, el correo electrónico y el comentario no deben empezar ni terminar con un espacio.  
 </translation>
@@ -1799,7 +1801,7 @@ Generate the key without a password?</source>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  El correo electrónico debe tener la forma nombre@example.org.  
 </translation>
@@ -1807,12 +1809,6 @@ Generate the key without a password?</source>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  La contraseña y su repetición no coinciden.  </translation>
-    </message>
-    <message>
-        <source>  Name must not be empty.  
-</source>
-        <translation>  El nombre no puede estar vacío.  
-</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1885,11 @@ Generate the key without a password?</source>
         <source>This key expires on %1.</source>
         <translation>Esta clave caduca el %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1954,13 +1955,13 @@ Generate the key without a password?</source>
 <context>
     <name>SecretExportCommand</name>
     <message>
-        <source>Exporting private Key</source>
-        <translation>Exportar la clave privada</translation>
+        <source>Export Private Key</source>
+        <translation>Exportar clave privada</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Está a punto de exportar su clave privada.
 Esta NO es su clave pública, así que no se la dé a nadie.
 Guárdela en un lugar seguro.</translation>
@@ -1976,10 +1977,6 @@ No file has been written.</source>
 No se ha escrito ningún archivo.</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>No se puede escribir el archivo %1:
@@ -1993,7 +1990,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>Configuración</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Tamaño de los iconos</translation>
     </message>
     <message>
@@ -2009,7 +2006,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>grandes</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Estilo de los iconos</translation>
     </message>
     <message>
@@ -2025,7 +2022,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>texto e iconos</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Estado de la ventana</translation>
     </message>
     <message>
@@ -2037,15 +2034,15 @@ No se ha escrito ningún archivo.</translation>
         <translation>Guardar las claves marcadas</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Guardar las claves privadas marcadas al salir y restaurarlas en el próximo inicio.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Guardar las claves marcadas al salir y volver a marcarlas en el próximo inicio.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>El cambio de idioma se aplicará al reiniciar el programa.</translation>
     </message>
     <message>
@@ -2053,7 +2050,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>Análisis MIME (experimental)</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Intentar separar los adjuntos de los mensajes cifrados con PGP/MIME.</translation>
     </message>
     <message>

@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Type de contenu</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Enregistrer ce fichier</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -288,12 +284,12 @@
 <context>
     <name>DeleteCommand</name>
     <message>
-        <source>Deleting Keys</source>
-        <translation>Suppression de clés</translation>
+        <source>Delete Keys</source>
+        <translation>Supprimer des clés</translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Aucune clé sélectionnée</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
     </message>
     <message>
         <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
@@ -336,7 +332,7 @@
         <translation>Les clés privées sont aussi supprimées et ne peuvent pas être récupérées sans sauvegarde.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Cette action est irréversible.</translation>
     </message>
     <message>
@@ -351,8 +347,8 @@
         <translation>Modifier la date d&apos;expiration</translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Aucune clé sélectionnée</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
     </message>
     <message>
         <source>Only the expiry date of an own key pair can be changed.</source>
@@ -437,10 +433,6 @@ ID de clé : %2</translation>
         </translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Impossible d&apos;écrire le fichier %1 :
@@ -453,12 +445,16 @@ ID de clé : %2</translation>
             <numerusform>%n clés exportées vers %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exporter la clé vers un fichier</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
+        <source>Import Key</source>
+        <translation>Importer une clé</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -512,10 +508,6 @@ ID de clé : %2</translation>
     <message>
         <source>couldn&apos;t open file: </source>
         <translation>impossible d&apos;ouvrir le fichier : </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -648,7 +640,7 @@ ID de clé : %2</translation>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Enregistrer le fichier actuel</translation>
     </message>
     <message>
@@ -656,7 +648,7 @@ ID de clé : %2</translation>
         <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Enregistrer le fichier actuel sous...</translation>
     </message>
     <message>
@@ -776,7 +768,7 @@ ID de clé : %2</translation>
         <translation>Gestion des clés</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Ouvrir la gestion des clés</translation>
     </message>
     <message>
@@ -860,8 +852,12 @@ ID de clé : %2</translation>
         <translation>&lt;center&gt;Cette application permet de chiffrer et de déchiffrer simplement des messages texte ou des fichiers.&lt;br&gt;Elle est distribuée sous la licence publique générale GNU (GPL) version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Développeurs :&lt;/b&gt;&lt;br&gt;Les développeurs de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traduction :&lt;/b&gt;&lt;br&gt;Les traducteurs de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Pour toute question ou suggestion, écrivez à sealpad@example.org.&lt;br&gt;Vous pouvez aussi rejoindre le salon de discussion xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Texte non enregistré</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -874,8 +870,8 @@ ID de clé : %2</translation>
         <translation>Fichier chargé</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>Print</source>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1196,8 +1192,8 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
+        <source>Import Key</source>
+        <translation>Importer une clé</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1334,7 +1330,7 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
         <translation>Nom :</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Adresse e-mail :</translation>
     </message>
     <message>
@@ -1366,7 +1362,7 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
         <translation>Exporter la clé privée</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Détails de la clé</translation>
     </message>
     <message>
@@ -1541,7 +1537,7 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>La paire de clés a été générée.
 
 Empreinte :
@@ -1561,7 +1557,7 @@ Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez
         <translation>Nom :</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>Adresse e-mail :</translation>
     </message>
     <message>
@@ -1569,7 +1565,7 @@ Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez
         <translation>Commentaire :</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Taille de la clé (en bits) :</translation>
     </message>
     <message>
@@ -1589,7 +1585,7 @@ Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez
         <translation>N&apos;expire jamais</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Robustesse du mot de passe :
 Faible -&gt; Forte</translation>
@@ -1668,7 +1664,7 @@ Générer la clé sans mot de passe ?</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Gestion des clés</translation>
     </message>
     <message>
@@ -1716,7 +1712,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Supprimer les clés sélectionnées</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Supprimer les clés sélectionnées</translation>
     </message>
     <message>
@@ -1724,7 +1720,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Supprimer les clés cochées</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Supprimer les clés cochées</translation>
     </message>
     <message>
@@ -1736,7 +1732,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Générer une nouvelle clé</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Afficher les détails de la clé</translation>
     </message>
     <message>
@@ -1775,19 +1771,25 @@ Générer la clé sans mot de passe ?</translation>
 <context>
     <name>KeyParameters</name>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name must not be empty.  
+</source>
+        <translation>  Le nom ne doit pas être vide.  
+</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  Le nom, l&apos;adresse e-mail, le commentaire et le mot de passe ne doivent pas contenir de saut de ligne.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Le nom, l&apos;adresse e-mail et le commentaire ne doivent pas contenir de caractères de contrôle.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Le nom, l&apos;adresse e-mail et le commentaire ne doivent ni commencer ni se terminer par un espace.  
 </translation>
@@ -1799,7 +1801,7 @@ Générer la clé sans mot de passe ?</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  L&apos;adresse e-mail doit être de la forme nom@example.org.  
 </translation>
@@ -1807,12 +1809,6 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  Le mot de passe et sa confirmation ne correspondent pas.  </translation>
-    </message>
-    <message>
-        <source>  Name must not be empty.  
-</source>
-        <translation>  Le nom ne doit pas être vide.  
-</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1885,11 @@ Générer la clé sans mot de passe ?</translation>
         <source>This key expires on %1.</source>
         <translation>Cette clé expire le %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1954,13 +1955,13 @@ Générer la clé sans mot de passe ?</translation>
 <context>
     <name>SecretExportCommand</name>
     <message>
-        <source>Exporting private Key</source>
-        <translation>Exportation de la clé privée</translation>
+        <source>Export Private Key</source>
+        <translation>Exporter la clé privée</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Vous êtes sur le point d&apos;exporter votre clé privée.
 Ce n&apos;est PAS votre clé publique : ne la donnez à personne.
 Conservez-la en lieu sûr.</translation>
@@ -1976,10 +1977,6 @@ No file has been written.</source>
 Aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Impossible d&apos;écrire le fichier %1 :
@@ -1993,7 +1990,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Taille des icônes</translation>
     </message>
     <message>
@@ -2009,7 +2006,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>grandes</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Style des icônes</translation>
     </message>
     <message>
@@ -2025,7 +2022,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>texte et icônes</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>État de la fenêtre</translation>
     </message>
     <message>
@@ -2037,15 +2034,15 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Enregistrer les clés cochées</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Enregistrer les clés privées cochées en quittant et les restaurer au prochain démarrage.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Enregistrer les clés cochées en quittant et les cocher à nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>Le changement de langue prendra effet au prochain démarrage du programme.</translation>
     </message>
     <message>
@@ -2053,7 +2050,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Analyse MIME (expérimental)</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Essayer de séparer les pièces jointes des messages chiffrés en PGP/MIME.</translation>
     </message>
     <message>

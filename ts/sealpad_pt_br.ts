@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Nome do arquivo</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Tipo de conteúdo</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Salvar este arquivo</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -288,12 +284,12 @@
 <context>
     <name>DeleteCommand</name>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Excluir chaves</translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Nenhuma chave selecionada</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
     </message>
     <message>
         <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
@@ -336,7 +332,7 @@
         <translation>As chaves privadas também são excluídas e não podem ser recuperadas sem um backup.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
@@ -351,8 +347,8 @@
         <translation>Alterar data de expiração</translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Nenhuma chave selecionada</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
     </message>
     <message>
         <source>Only the expiry date of an own key pair can be changed.</source>
@@ -437,10 +433,6 @@ ID da chave: %2</translation>
         </translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Não foi possível gravar o arquivo %1:
@@ -453,12 +445,16 @@ ID da chave: %2</translation>
             <numerusform>%n chaves exportadas para %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exportar chave para arquivo</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -512,10 +508,6 @@ ID da chave: %2</translation>
     <message>
         <source>couldn&apos;t open file: </source>
         <translation>não foi possível abrir o arquivo: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -648,7 +640,7 @@ ID da chave: %2</translation>
         <translation>&amp;Salvar</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Salvar o arquivo atual</translation>
     </message>
     <message>
@@ -656,7 +648,7 @@ ID da chave: %2</translation>
         <translation>Salvar &amp;como</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Salvar o arquivo atual como...</translation>
     </message>
     <message>
@@ -776,7 +768,7 @@ ID da chave: %2</translation>
         <translation>Gerenciamento de chaves</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Abrir o gerenciamento de chaves</translation>
     </message>
     <message>
@@ -860,8 +852,12 @@ ID da chave: %2</translation>
         <translation>&lt;center&gt;Este aplicativo permite criptografar e descriptografar de forma simples mensagens de texto ou arquivos.&lt;br&gt;Ele é distribuído sob a Licença Pública Geral GNU versão 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desenvolvedores:&lt;/b&gt;&lt;br&gt;Os desenvolvedores do sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Tradução:&lt;/b&gt;&lt;br&gt;Os tradutores do sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Se tiver dúvidas ou sugestões, escreva para sealpad@example.org.&lt;br&gt;Ou participe do chat em xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Alterações não salvas</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -874,8 +870,8 @@ ID da chave: %2</translation>
         <translation>Arquivo carregado</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1196,8 +1192,8 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1334,7 +1330,7 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
         <translation>Nome:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Endereço de e-mail:</translation>
     </message>
     <message>
@@ -1366,7 +1362,7 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
         <translation>Exportar chave privada</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Detalhes da chave</translation>
     </message>
     <message>
@@ -1541,7 +1537,7 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>O par de chaves foi gerado.
 
 Impressão digital:
@@ -1561,7 +1557,7 @@ Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalh
         <translation>Nome:</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>Endereço de e-mail:</translation>
     </message>
     <message>
@@ -1569,7 +1565,7 @@ Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalh
         <translation>Comentário:</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Tamanho da chave (em bits):</translation>
     </message>
     <message>
@@ -1589,7 +1585,7 @@ Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalh
         <translation>Nunca expira</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Força da senha:
 Fraca -&gt; Forte</translation>
@@ -1668,7 +1664,7 @@ Gerar a chave sem senha?</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Gerenciamento de chaves</translation>
     </message>
     <message>
@@ -1716,7 +1712,7 @@ Gerar a chave sem senha?</translation>
         <translation>Excluir as chaves selecionadas</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Excluir as chaves selecionadas</translation>
     </message>
     <message>
@@ -1724,7 +1720,7 @@ Gerar a chave sem senha?</translation>
         <translation>Excluir as chaves marcadas</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Excluir as chaves marcadas</translation>
     </message>
     <message>
@@ -1736,7 +1732,7 @@ Gerar a chave sem senha?</translation>
         <translation>Gerar uma nova chave</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Mostrar detalhes da chave</translation>
     </message>
     <message>
@@ -1775,19 +1771,25 @@ Gerar a chave sem senha?</translation>
 <context>
     <name>KeyParameters</name>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name must not be empty.  
+</source>
+        <translation>  O nome não pode ficar vazio.  
+</translation>
+    </message>
+    <message>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  Nome, endereço de e-mail, comentário e senha não podem conter quebras de linha.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Nome, endereço de e-mail e comentário não podem conter caracteres de controle.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Nome, endereço de e-mail e comentário não podem começar nem terminar com espaço.  
 </translation>
@@ -1799,7 +1801,7 @@ Gerar a chave sem senha?</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  O endereço de e-mail deve ter o formato nome@example.org.  
 </translation>
@@ -1807,12 +1809,6 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  A senha e a repetição não coincidem.  </translation>
-    </message>
-    <message>
-        <source>  Name must not be empty.  
-</source>
-        <translation>  O nome não pode ficar vazio.  
-</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1885,11 @@ Gerar a chave sem senha?</translation>
         <source>This key expires on %1.</source>
         <translation>Esta chave expira em %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 às %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1954,13 +1955,13 @@ Gerar a chave sem senha?</translation>
 <context>
     <name>SecretExportCommand</name>
     <message>
-        <source>Exporting private Key</source>
-        <translation>Exportar a chave privada</translation>
+        <source>Export Private Key</source>
+        <translation>Exportar chave privada</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Você está prestes a exportar sua chave privada.
 Esta NÃO é a sua chave pública, então não a entregue a ninguém.
 Guarde-a em um lugar seguro.</translation>
@@ -1976,10 +1977,6 @@ No file has been written.</source>
 Nenhum arquivo foi gravado.</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Não foi possível gravar o arquivo %1:
@@ -1993,7 +1990,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Configurações</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Tamanho dos ícones</translation>
     </message>
     <message>
@@ -2009,7 +2006,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>grandes</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Estilo dos ícones</translation>
     </message>
     <message>
@@ -2025,7 +2022,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>texto e ícones</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Estado da janela</translation>
     </message>
     <message>
@@ -2037,15 +2034,15 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Salvar chaves marcadas</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Salvar as chaves privadas marcadas ao sair e restaurá-las na próxima inicialização.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Salvar as chaves marcadas ao sair e marcá-las novamente na próxima inicialização.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>A mudança de idioma será aplicada após reiniciar o programa.</translation>
     </message>
     <message>
@@ -2053,7 +2050,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Análise de MIME (experimental)</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Tentar separar os anexos de mensagens criptografadas com PGP/MIME.</translation>
     </message>
     <message>

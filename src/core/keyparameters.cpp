@@ -81,15 +81,15 @@ QString KeyParameters::describe(Problems problems)
         text.append(tr("  Name must not be empty.  \n"));
     // A line break is a control character too: it is named once.
     if (problems & LineBreak)
-        text.append(tr("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n"));
+        text.append(tr("  Name, E-Mail Address, Comment and Password must not contain line breaks.  \n"));
     else if (problems & ControlCharacter)
-        text.append(tr("  Name, E-Mailaddress and Comment must not contain control characters.  \n"));
+        text.append(tr("  Name, E-Mail Address and Comment must not contain control characters.  \n"));
     if (problems & Padded)
-        text.append(tr("  Name, E-Mailaddress and Comment must not begin or end with a space.  \n"));
+        text.append(tr("  Name, E-Mail Address and Comment must not begin or end with a space.  \n"));
     if (problems & Bracket)
         text.append(tr("  Name and Comment must not contain the characters < > ( ).  \n"));
     if (problems & BadAddress)
-        text.append(tr("  The E-Mailaddress must look like name@example.org.  \n"));
+        text.append(tr("  The e-mail address must look like name@example.org.  \n"));
     if (problems & PassphraseMismatch)
         text.append(tr("  Password and Repeat don't match.  "));
     return text;

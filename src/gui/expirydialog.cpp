@@ -1,6 +1,8 @@
 #include "expirydialog.h"
+#include "keytext.h"
 
 #include "visibletext.h"
+#include "windowplacement.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -17,7 +19,7 @@ ExpiryDialog::ExpiryDialog(const Core::Key &key, QWidget *parent) : QDialog(pare
     dateEdit = new QDateEdit(this);
     dateEdit->setObjectName(QStringLiteral("newExpiryDateEdit"));
     dateEdit->setMinimumDate(QDate::currentDate().addDays(1));
-    dateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dateEdit->setDisplayFormat(KeyText::dateFormat());
     dateEdit->setCalendarPopup(true);
     dateEdit->setDate(key.expires().isValid() && key.expires().date() > QDate::currentDate()
                           ? key.expires().date()
@@ -35,6 +37,7 @@ ExpiryDialog::ExpiryDialog(const Core::Key &key, QWidget *parent) : QDialog(pare
     layout->addWidget(dateEdit);
     layout->addWidget(neverBox);
     layout->addWidget(buttons);
+    WindowPlacement::fitTitle(this);
 }
 
 QDateTime ExpiryDialog::expires() const

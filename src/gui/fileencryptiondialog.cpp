@@ -385,8 +385,8 @@ bool FileEncryptionDialog::outputWritable(const QString &outputPath)
         reason = tr("The folder is read-only");
     if (reason.isEmpty())
         return true;
-    QMessageBox box(QMessageBox::Warning, tr("File"), tr("Cannot write file %1:\n%2.").arg(outputPath, reason),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, tr("Encrypt / Decrypt File"),
+                    tr("Cannot write file %1:\n%2.").arg(outputPath, reason), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return false;
@@ -430,12 +430,12 @@ void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
     if (result.fileProblem == Core::Result::CannotRead) {
         qDebug().noquote() << tr("couldn't open file: ") + result.problemFile;
-        QMessageBox::warning(this, tr("Application"),
+        QMessageBox::warning(this, tr("Encrypt / Decrypt File"),
                              tr("Cannot read file %1:\n%2.").arg(result.problemFile, result.message));
         return;
     }
     if (result.fileProblem == Core::Result::CannotWrite) {
-        QMessageBox::warning(this, tr("File"),
+        QMessageBox::warning(this, tr("Encrypt / Decrypt File"),
                              tr("Cannot write file %1:\n%2.").arg(result.problemFile, result.message));
         return;
     }

@@ -1,5 +1,6 @@
 #include "keydetailsdialog.h"
 
+#include "keytext.h"
 #include "secretexportcommand.h"
 #include "visibletext.h"
 
@@ -9,7 +10,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -17,11 +17,9 @@
 
 namespace {
 
-// Qt 6's QDateTime::toString uses the C locale; the month abbreviation is the interface
-// language's (start-up makes it the default locale).
 QString dateText(const QDateTime &time)
 {
-    return QLocale().toString(time, QStringLiteral("dd. MMM. yyyy"));
+    return KeyText::date(time);
 }
 
 QString expiryText(const Core::Subkey &subkey)
@@ -126,7 +124,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
 
     nameLabel = new QLabel(tr("Name:"));
-    emailLabel = new QLabel(tr("E-Mailaddress:"));
+    emailLabel = new QLabel(tr("E-Mail Address:"));
     commentLabel = new QLabel(tr("Comment:"));
     keySizeLabel = new QLabel(tr("Key size:"));
     expiresLabel = new QLabel(tr("Expires on: "));
@@ -246,7 +244,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     for (QLabel *label : {nameValueLabel, emailValueLabel, commentValueLabel})
         label->setTextFormat(Qt::PlainText);
 
-    setWindowTitle(tr("Keydetails"));
+    setWindowTitle(tr("Key Details"));
     setModal(true);
     // Its content's size, up to the screen's: a window's default stops at two thirds of it.
     if (const QScreen *shown = parent ? parent->screen() : screen())

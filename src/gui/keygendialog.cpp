@@ -1,4 +1,5 @@
 #include "keygendialog.h"
+#include "keytext.h"
 
 #include "secrets.h"
 #include "themecolors.h"
@@ -26,16 +27,16 @@ KeyGenDialog::KeyGenDialog(QWidget *parent) : QDialog(parent)
     setModal(true);
 
     auto *nameLabel = new QLabel(tr("Name:"));
-    auto *emailLabel = new QLabel(tr("E-Mailaddress::"));
+    auto *emailLabel = new QLabel(tr("E-Mail Address:"));
     auto *commentLabel = new QLabel(tr("Comment:"));
-    keySizeLabel = new QLabel(tr("KeySize (in Bit):"));
+    keySizeLabel = new QLabel(tr("Key Size (in Bits):"));
     auto *passwordLabel = new QLabel(tr("Password:"));
     auto *repeatPasswordLabel = new QLabel(tr("Repeat Password:"));
     errorLabel = new QLabel(QString());
     errorLabel->setObjectName(QStringLiteral("errorLabel"));
     auto *expiryLabel = new QLabel(tr("Expiration Date:"));
     auto *neverExpireLabel = new QLabel(tr("Never Expire"));
-    auto *strengthLabel = new QLabel(tr("Password: Strength\nWeak -> Strong"));
+    auto *strengthLabel = new QLabel(tr("Password Strength:\nWeak -> Strong"));
 
     nameEdit = new QLineEdit(this);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
@@ -62,7 +63,7 @@ KeyGenDialog::KeyGenDialog(QWidget *parent) : QDialog(parent)
     expiryDateEdit->setObjectName(QStringLiteral("expiryDateEdit"));
     expiryDateEdit->setMinimumDate(QDate::currentDate().addDays(1));
     expiryDateEdit->setDate(QDate::currentDate().addYears(2));
-    expiryDateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    expiryDateEdit->setDisplayFormat(KeyText::dateFormat());
     expiryDateEdit->setCalendarPopup(true);
 
     neverExpireCheckBox = new QCheckBox(this);

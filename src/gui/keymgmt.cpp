@@ -13,6 +13,7 @@
 #include "keygencommand.h"
 #include "keylist.h"
 #include "keymodel.h"
+#include "keytext.h"
 #include "mnemonics.h"
 #include "settings.h"
 #include "windowplacement.h"
@@ -55,7 +56,7 @@ KeyMgmt::KeyMgmt(AppServices &services)
         WindowPlacement::fitOnScreen(this, true);
     }
 
-    setWindowTitle(tr("Keymanagement"));
+    setWindowTitle(tr("Key Management"));
     setWindowIcon(Icons::application(iconPath));
 
     jobProgress = new JobProgress(this);
@@ -114,11 +115,11 @@ void KeyMgmt::createActions()
         {&exportToFileAction, "exportToFileAction", tr("Export To &File"), "export_key_to_file.png",
          tr("Export Selected Key(s) To File")},
         {&deleteSelectedAction, "deleteSelectedAction", tr("Delete Selected Key(s)"), nullptr,
-         tr("Delete the Selected keys")},
+         tr("Delete the selected keys")},
         {&deleteCheckedAction, "deleteCheckedAction", tr("Delete Checked Key(s)"), "button_cancel.png",
-         tr("Delete the Checked keys")},
+         tr("Delete the checked keys")},
         {&generateKeyAction, "generateKeyAction", tr("Generate Key"), "key_generate.png", tr("Generate New Key")},
-        {&showDetailsAction, "showDetailsAction", tr("Show Keydetails"), nullptr, tr("Show Details for this Key")},
+        {&showDetailsAction, "showDetailsAction", tr("Show Key Details"), nullptr, tr("Show Details for this Key")},
         {&changeExpiryAction, "changeExpiryAction", tr("Change Expir&y Date..."), nullptr,
          tr("Change the expiry date of the selected key pair")},
     };

@@ -1,5 +1,6 @@
 #include "windowplacement.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -50,6 +51,15 @@ void fitOnScreen(QWidget *window, bool centre)
     }
     window->move(qBound(available.left(), window->x(), available.left() + spareX),
                  qBound(available.top(), window->y(), available.top() + spareY));
+}
+
+void fitTitle(QWidget *window)
+{
+    QFont font = window->font();
+    font.setBold(true);
+    // The icon and three buttons of a title bar, with their margins.
+    const int width = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 120;
+    window->setMinimumWidth(qMax(window->minimumWidth(), width));
 }
 
 } // namespace WindowPlacement

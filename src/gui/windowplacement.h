@@ -16,4 +16,8 @@ void restore(QWidget *window, const QPoint &pos, const QSize &size);
 // it is not wider; a window with no position of its own (`centre`) is put in the middle.
 void fitOnScreen(QWidget *window, bool centre);
 
+// Makes a dialog wide enough for its title beside a desktop's window icon and title bar
+// buttons: a layout sizes a dialog by its widgets alone.
+void fitTitle(QWidget *window);
+
 } // namespace WindowPlacement

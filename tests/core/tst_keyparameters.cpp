@@ -13,13 +13,13 @@ const QString Curve = QStringLiteral("<GnupgKeyParms format=\"internal\">\nKey-T
                                      "Subkey-Usage: encrypt\n");
 const QString NameMessage = QStringLiteral("  Name must not be empty.  \n");
 const QString LineMessage =
-    QStringLiteral("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n");
+    QStringLiteral("  Name, E-Mail Address, Comment and Password must not contain line breaks.  \n");
 const QString ControlMessage =
-    QStringLiteral("  Name, E-Mailaddress and Comment must not contain control characters.  \n");
+    QStringLiteral("  Name, E-Mail Address and Comment must not contain control characters.  \n");
 const QString PaddedMessage =
-    QStringLiteral("  Name, E-Mailaddress and Comment must not begin or end with a space.  \n");
+    QStringLiteral("  Name, E-Mail Address and Comment must not begin or end with a space.  \n");
 const QString BracketMessage = QStringLiteral("  Name and Comment must not contain the characters < > ( ).  \n");
-const QString AddressMessage = QStringLiteral("  The E-Mailaddress must look like name@example.org.  \n");
+const QString AddressMessage = QStringLiteral("  The e-mail address must look like name@example.org.  \n");
 const QString PasswordMessage = QStringLiteral("  Password and Repeat don't match.  ");
 
 } // namespace

@@ -36,12 +36,13 @@ QList<Core::Key> DeleteCommand::chooseKeys()
 {
     if (which == SelectedKeys) {
         if (selected.isEmpty())
-            QMessageBox::information(parentWidget(), tr("Deleting Keys"), tr("No key selected"));
+            QMessageBox::information(parentWidget(), tr("Delete Keys"),
+                                     tr("No key is selected: select one in the list first."));
         return selected;
     }
     // Ticks left from an earlier export while another row is selected: the user says which.
     if (!ticked.isEmpty() && !selected.isEmpty() && sortedFingerprints(ticked) != sortedFingerprints(selected)) {
-        QMessageBox box(QMessageBox::Question, tr("Deleting Keys"),
+        QMessageBox box(QMessageBox::Question, tr("Delete Keys"),
                         tr("The ticked keys are not the selected ones. Which keys do you want to delete?"),
                         QMessageBox::Cancel, parentWidget());
         QPushButton *tickedButton = box.addButton(tr("&Ticked Keys"), QMessageBox::AcceptRole);
@@ -59,7 +60,7 @@ QList<Core::Key> DeleteCommand::chooseKeys()
         return selected;
     }
     if (ticked.isEmpty())
-        QMessageBox::information(parentWidget(), tr("Deleting Keys"),
+        QMessageBox::information(parentWidget(), tr("Delete Keys"),
                                  tr("No key is ticked: tick the boxes of the keys to delete."));
     return ticked;
 }
@@ -87,8 +88,8 @@ bool DeleteCommand::confirm(const QList<Core::Key> &keys)
             : tr("Are you sure that you want to delete these keys?\n\n%1").arg(names.join(QLatin1Char('\n')));
     if (secret)
         text += QStringLiteral("\n\n") + tr("Secret keys are deleted too and cannot be recovered without a backup.");
-    text += QStringLiteral("\n\n") + tr("The action can not be undone.");
-    QMessageBox box(secret ? QMessageBox::Warning : QMessageBox::Question, tr("Deleting Keys"), text,
+    text += QStringLiteral("\n\n") + tr("The action cannot be undone.");
+    QMessageBox box(secret ? QMessageBox::Warning : QMessageBox::Question, tr("Delete Keys"), text,
                     QMessageBox::Yes | QMessageBox::No, parentWidget());
     // Names and addresses come from the keys: never markup.
     box.setTextFormat(Qt::PlainText);

@@ -15,7 +15,8 @@ ExpiryCommand::ExpiryCommand(const Core::Key &shownKey, AppServices &services, Q
 void ExpiryCommand::doStart()
 {
     if (key.isNull()) {
-        QMessageBox::information(parentWidget(), tr("Change Expiry Date"), tr("No key selected"));
+        QMessageBox::information(parentWidget(), tr("Change Expiry Date"),
+                                 tr("No key is selected: select one in the list first."));
         done();
         return;
     }

@@ -27,7 +27,7 @@ bool ExportCommand::haveKeys()
     if (!keyIds.isEmpty())
         return true;
     if (destination == Editor) {
-        QMessageBox::critical(parentWidget(), tr("Export Keys Error"), tr("No Keys Selected"));
+        QMessageBox::warning(parentWidget(), tr("Export Keys Error"), tr("No Keys Selected"));
         // The empty export is appended like any other: a new, empty line.
         if (editor)
             editor->appendPlainText(QString());
@@ -85,7 +85,8 @@ void ExportCommand::deliver()
             break;
         QString reason;
         if (!SafeFile::write(fileName, outcome.data, &reason)) {
-            QMessageBox::warning(parentWidget(), tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+            QMessageBox::warning(parentWidget(), tr("Export Key To File"),
+                                 tr("Cannot write file %1:\n%2.").arg(fileName, reason));
             break;
         }
         setStatusText(tr("%n key(s) exported to %1", nullptr, count).arg(fileName));

@@ -123,12 +123,12 @@ void KeyGenCommand::report()
         return;
     }
     // A lost secret key cannot be made again: the user learns at once how to keep a copy.
-    QMessageBox box(QMessageBox::Information, tr("Generate Key"),
-                    tr("The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of its secret key "
-                       "and keep it in a safe place: open the key's details (Show Keydetails) and choose "
-                       "\"Export Private Key\".")
-                        .arg(KeyDetailsDialog::groupFingerprint(outcome.fingerprint)),
-                    QMessageBox::Ok, parentWidget());
+    QMessageBox box(
+        QMessageBox::Information, tr("Generate Key"),
+        tr("The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of its secret key and keep it in a "
+           "safe place: open the key's details (Show Key Details) and choose \"Export Private Key\".")
+            .arg(KeyDetailsDialog::groupFingerprint(outcome.fingerprint)),
+        QMessageBox::Ok, parentWidget());
     box.setTextFormat(Qt::PlainText);
     box.exec();
     done();

@@ -20,11 +20,11 @@ SecretExportCommand::~SecretExportCommand()
 
 void SecretExportCommand::doStart()
 {
-    const QMessageBox::StandardButton answer = QMessageBox::information(
-        parentWidget(), tr("Exporting private Key"),
-        tr("You are about to export your private key.\nThis is NOT your public key, so don't give it away.\nMake "
-           "sure you keep it save."),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::information(parentWidget(), tr("Export Private Key"),
+                                 tr("You are about to export your private key.\nThis is NOT your public key, so don't "
+                                    "give it away.\nMake sure you keep it safe."),
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer != QMessageBox::Ok) {
         done();
         return;
@@ -46,7 +46,7 @@ void SecretExportCommand::save()
     }
     // An empty file would pass for a backup of the key.
     if (outcome.data.isEmpty()) {
-        QMessageBox::warning(parentWidget(), tr("Exporting private Key"),
+        QMessageBox::warning(parentWidget(), tr("Export Private Key"),
                              tr("The private key could not be exported.\nNo file has been written."));
         done();
         return;
@@ -55,7 +55,8 @@ void SecretExportCommand::save()
     if (!fileName.isEmpty()) {
         QString reason;
         if (!SafeFile::write(fileName, outcome.data, &reason, true))
-            QMessageBox::warning(parentWidget(), tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+            QMessageBox::warning(parentWidget(), tr("Export Private Key"),
+                                 tr("Cannot write file %1:\n%2.").arg(fileName, reason));
     }
     Secrets::wipe(outcome.data);
     done();
