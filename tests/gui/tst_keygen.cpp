@@ -557,12 +557,7 @@ void TestKeyGen::generation()
     std::unique_ptr<GpgWin> window(new MainWindow());
     window->show();
     QVERIFY(waitForJobs());
-    window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
-    KeyMgmt *keyMgmt = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *k = qobject_cast<KeyMgmt *>(w))
-            keyMgmt = k;
-    }
+    KeyMgmt *keyMgmt = openKeyManagement(*window);
     QVERIFY(keyMgmt);
     KeyModel *keys = window->services().keys();
     QCOMPARE(keys->rowCount(), 1);
@@ -797,12 +792,7 @@ void TestKeyGen::sequoiaEncryptsToDefaultKey()
     std::unique_ptr<GpgWin> window(new MainWindow());
     window->show();
     QVERIFY(waitForJobs());
-    window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
-    KeyMgmt *keyMgmt = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *k = qobject_cast<KeyMgmt *>(w))
-            keyMgmt = k;
-    }
+    KeyMgmt *keyMgmt = openKeyManagement(*window);
     QVERIFY(keyMgmt);
     const QString password = QStringLiteral("Sq-interop-1");
     {

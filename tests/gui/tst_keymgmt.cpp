@@ -812,12 +812,7 @@ void TestKeyMgmt::quitFromKeyManagement()
     std::unique_ptr<GpgWin> window(new MainWindow());
     window->show();
     QVERIFY(waitForJobs());
-    window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
-    KeyMgmt *keyMgmt = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *k = qobject_cast<KeyMgmt *>(w))
-            keyMgmt = k;
-    }
+    KeyMgmt *keyMgmt = openKeyManagement(*window);
     QVERIFY(keyMgmt && keyMgmt->isVisible());
     QAction *quit = keyMgmt->findChild<QAction *>(QStringLiteral("quitAction"));
     QVERIFY(quit);
