@@ -1,26 +1,15 @@
 #include "fileencryptiondialog.h"
 
-#include "cryptoreport.h"
-#include "decryptjob.h"
-#include "encryptjob.h"
+#include "filecommand.h"
 #include "filedrop.h"
 #include "importcommand.h"
-#include "importreport.h"
 #include "jobslot.h"
 #include "keylist.h"
 #include "keymodel.h"
 #include "mnemonics.h"
-#include "passphraseprompt.h"
-#include "safefile.h"
 #include "signaturebar.h"
-#include "signerbox.h"
-#include "signjob.h"
-#include "verifyjob.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QDebug>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -38,8 +27,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#include <gpgme.h>
 
 namespace {
 
@@ -102,7 +89,6 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     fileGroupBox->setLayout(grid);
 
     keyList = new KeyList(shared.keys());
-    keyList->hide();
     // Room for eight keys without scrolling.
     QTableView *keyView = keyList->view();
     keyView->setMinimumHeight(keyView->horizontalHeader()->sizeHint().height() +
@@ -113,10 +99,8 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
 
     decryptRadio = new QRadioButton(tr("&Decrypt"));
     decryptRadio->setObjectName(QStringLiteral("decryptRadio"));
-    connect(decryptRadio, &QRadioButton::clicked, this, &FileEncryptionDialog::hideKeyList);
     encryptRadio = new QRadioButton(tr("&Encrypt"));
     encryptRadio->setObjectName(QStringLiteral("encryptRadio"));
-    connect(encryptRadio, &QRadioButton::clicked, this, &FileEncryptionDialog::showKeyList);
     signRadio = new QRadioButton(tr("&Sign"));
     signRadio->setObjectName(QStringLiteral("signRadio"));
     verifyRadio = new QRadioButton(tr("Verif&y"));
@@ -128,7 +112,6 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     signCheck = new QCheckBox(tr("Sign with my key as well"));
     signCheck->setObjectName(QStringLiteral("signCheck"));
     signCheck->setChecked(!shared.signing().signer().isEmpty());
-    signCheck->hide();
 
     QHBoxLayout *actionLayout = new QHBoxLayout();
     actionLayout->addWidget(decryptRadio);
@@ -153,11 +136,17 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setRange(0, 1000);
     progressBar->hide();
+    // What the last operation came to when the dialog stays open ("Cancelled").
+    statusLabel = new QLabel();
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setTextFormat(Qt::PlainText);
+    statusLabel->hide();
 
     mainLayout->addWidget(keyList);
     mainLayout->addWidget(signCheck);
     mainLayout->addWidget(signatureBar);
     mainLayout->addWidget(progressBar);
+    mainLayout->addWidget(statusLabel);
     mainLayout->addWidget(buttonBox);
     mainLayout->addStretch(0);
     setLayout(mainLayout);
@@ -167,19 +156,20 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     new FileDrop(keyList->view()->viewport(),
                  [this](const QStringList &paths) { importKey(new ImportCommand(paths, shared, this)); });
 
-    // One operation at a time: an import, or the job OK started.
+    // One operation at a time: an import, or the file operation OK started.
     jobSlot = new JobSlot(this, nullptr);
-    jobSlot->setAlsoBusy([this] { return !job.isNull(); });
     connect(jobSlot, &JobSlot::busyChanged, this,
             [this](bool busy) { buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!busy); });
+    connect(jobSlot, &JobSlot::statusShown, this, [this](const QString &text) {
+        statusLabel->setText(text);
+        statusLabel->setVisible(!text.isEmpty());
+    });
+    updateMode();
 }
 
-// A job still running when the dialog goes is cancelled: its worker removes the partial output.
-FileEncryptionDialog::~FileEncryptionDialog()
-{
-    if (job)
-        job->cancel();
-}
+// A command still running when the dialog goes goes with it: its job is cancelled, and its
+// worker removes the partial output.
+FileEncryptionDialog::~FileEncryptionDialog() = default;
 
 void FileEncryptionDialog::selectInputFile()
 {
@@ -195,13 +185,7 @@ void FileEncryptionDialog::setInputFile(const QString &path)
     QFile file(path);
     if (!openPgp && file.open(QIODevice::ReadOnly))
         openPgp = FileDrop::startsEncryptedMessage(file.read(1));
-    if (openPgp) {
-        decryptRadio->setChecked(true);
-        hideKeyList();
-    } else {
-        encryptRadio->setChecked(true);
-        showKeyList();
-    }
+    (openPgp ? decryptRadio : encryptRadio)->setChecked(true);
     inputFileEdit->setText(path);
     outputFileEdit->clear();
     proposeOutputFile(path);
@@ -248,222 +232,79 @@ void FileEncryptionDialog::selectOutputFile()
     outputFileEdit->setText(path);
 }
 
-bool FileEncryptionDialog::signerFor(Core::Key *signer)
+FileCommand::Mode FileEncryptionDialog::mode() const
 {
-    *signer = shared.signing().signingKey();
-    if (!signer->isNull())
-        return true;
-    QMessageBox::critical(this, tr("No Signing Key"),
-                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
-                             "window or in the settings."));
-    return false;
+    if (encryptRadio->isChecked())
+        return FileCommand::Encrypt;
+    if (signRadio->isChecked())
+        return FileCommand::Sign;
+    if (verifyRadio->isChecked())
+        return FileCommand::Verify;
+    return FileCommand::Decrypt;
 }
 
 void FileEncryptionDialog::executeAction()
 {
-    if (jobSlot->isBusy()) {
-        jobSlot->refuse();
-        return;
-    }
-    const QString inputPath = inputFileEdit->text();
-    const QString outputPath = outputFileEdit->text();
     signatureBar->dismiss();
-    // Said before GnuPG reads a byte: a large file would go through all of it first.
-    if (!verifyRadio->isChecked() && !outputWritable(outputPath))
-        return;
-    if (signRadio->isChecked()) {
-        Core::Key signer;
-        if (!signerFor(&signer) || !mayReplace(outputPath))
-            return;
-        auto *signJob = new Core::SignJob(shared.engine(), this);
-        connect(signJob, &Core::SignJob::result, this, [this, outputPath](const Core::SignResult &result) {
-            if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                shared.prompt()->forgetAll();
-                CryptoReport::showError(this, tr("Error signing"), result.message);
-                finishJob(Core::Result::cancelledResult(), outputPath);
-                return;
-            }
-            finishJob(result, outputPath);
-        });
-        startJob(signJob);
-        signJob->startFile(signer, inputPath, outputPath);
-    } else if (verifyRadio->isChecked()) {
-        auto *verifyJob = new Core::VerifyJob(shared.engine(), this);
-        connect(verifyJob, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
-            if (result.ok()) {
-                // The dialog stays: the bar says what the signatures are worth.
-                finishJob(Core::Result::cancelledResult(), QString());
-                signatureBar->showSignatures(result.signatures, SignatureBar::File);
-                return;
-            }
-            if (!result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                const QString text = gpgme_err_code(result.code) == GPG_ERR_NO_DATA
-                                         ? tr("There is no signature in the file.")
-                                         : result.message;
-                CryptoReport::showError(this, tr("Error verifying"), text);
-                finishJob(Core::Result::cancelledResult(), QString());
-                return;
-            }
-            finishJob(result, QString());
-        });
-        startJob(verifyJob);
-        verifyJob->startFile(inputPath, outputPath);
-    } else if (encryptRadio->isChecked()) {
-        const QList<Core::Key> ticked = keyList->checkedKeys();
-        if (ticked.isEmpty()) {
-            QMessageBox::warning(this, tr("Encrypt"),
-                                 tr("No recipient is ticked: tick the boxes of the recipients' keys."));
-            return;
-        }
-        Core::Key signer;
-        if (signCheck->isChecked() && !signerFor(&signer))
-            return;
-        const QList<Core::Key> keys = shared.signing().recipients(ticked);
-        if (!mayReplace(outputPath))
-            return;
-        auto *encryptJob = new Core::EncryptJob(shared.engine(), this);
-        connect(encryptJob, &Core::EncryptJob::result, this, [this, outputPath](const Core::EncryptResult &result) {
-            // Refused: the output file stays as it was.
-            if (!result.refused.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
-                CryptoReport::showRefusal(this, result, shared.keys());
-                finishJob(Core::Result::cancelledResult(), outputPath);
-                return;
-            }
-            if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                shared.prompt()->forgetAll();
-                CryptoReport::showError(this, CryptoReport::encryptTitle(), result.message);
-                finishJob(Core::Result::cancelledResult(), outputPath);
-                return;
-            }
-            finishJob(result, outputPath);
-        });
-        startJob(encryptJob);
-        encryptJob->startFile(keys, inputPath, outputPath, signer);
-    } else {
-        if (!mayReplace(outputPath))
-            return;
-        auto *decryptJob = new Core::DecryptJob(shared.engine(), this);
-        connect(decryptJob, &Core::DecryptJob::result, this, [this, outputPath](const Core::DecryptResult &result) {
-            if (!result.unsupportedAlgorithm.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
-                QMessageBox::critical(this, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
-                finishJob(Core::Result::cancelledResult(), outputPath);
-                return;
-            }
-            if (!result.ok()) {
-                shared.prompt()->forgetAll();
-                if (!result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                    CryptoReport::showError(this, CryptoReport::decryptTitle(),
-                                            CryptoReport::decryptFailure(result, CryptoReport::File));
-                    finishJob(Core::Result::cancelledResult(), outputPath);
-                    return;
-                }
-            }
-            QStringList lines;
-            for (const Core::Signature &signature : result.signatures)
-                lines.append(SignatureBar::describe(signature, SignatureBar::File));
-            if (lines.isEmpty())
-                lines.append(SignatureBar::notSigned(SignatureBar::File));
-            finishJob(result, outputPath, lines.join(QLatin1Char('\n')));
-        });
-        startJob(decryptJob);
-        decryptJob->startFile(inputPath, outputPath);
+    statusLabel->hide();
+    auto *command = new FileCommand(mode(), inputFileEdit->text(), outputFileEdit->text(), shared, this);
+    if (command->mode() == FileCommand::Encrypt) {
+        command->setRecipients(keyList->checkedKeys());
+        command->setSigned(signCheck->isChecked());
     }
-}
-
-bool FileEncryptionDialog::outputWritable(const QString &outputPath)
-{
-    if (outputPath.isEmpty()) {
-        QMessageBox::warning(this, tr("Encrypt / Decrypt File"),
-                             tr("There is no output file: enter the file to write to under Output."));
-        return false;
-    }
-    // The output is written beside its place and renamed into it: its folder must take a file.
-    const QFileInfo info(outputPath);
-    const QFileInfo folder(info.absolutePath());
-    QString reason;
-    if (info.isDir())
-        reason = tr("It is a folder");
-    else if (!folder.isDir())
-        reason = tr("No such folder");
-    else if (!folder.isWritable())
-        reason = tr("The folder is read-only");
-    if (reason.isEmpty())
-        return true;
-    QMessageBox box(QMessageBox::Warning, tr("File"), tr("Cannot write file %1:\n%2.").arg(outputPath, reason),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    return false;
-}
-
-bool FileEncryptionDialog::mayReplace(const QString &outputPath)
-{
-    const QFileInfo info(outputPath);
-    if (outputPath.isEmpty() || !info.exists() || info.isDir())
-        return true;
-    QMessageBox box(QMessageBox::Question, tr("Encrypt / Decrypt File"),
-                    tr("The file %1 exists. Replace it?").arg(outputPath), QMessageBox::Yes | QMessageBox::No, this);
-    // A file name is no markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void FileEncryptionDialog::startJob(Core::Job *started)
-{
-    job = started;
-    jobSlot->update();
-    started->setPassphraseProvider(shared.prompt());
-    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
-    progressBar->setRange(0, 0);
-    progressBar->show();
-    connect(started, &Core::Job::progress, this, [this](qint64 current, qint64 total) {
+    connect(command, &FileCommand::jobStarted, this, [this, command] {
+        running = command;
+        progressBar->setRange(0, 0);
+        progressBar->show();
+    });
+    connect(command, &FileCommand::progress, this, [this](qint64 current, qint64 total) {
         if (total > 0 && current <= total) {
             progressBar->setRange(0, 1000);
             progressBar->setValue(int(current * 1000 / total));
         }
     });
-    connect(started, &Core::Job::finished, started, &QObject::deleteLater);
+    connect(command, &Command::finished, this, [this, command] {
+        if (running == command) {
+            running = nullptr;
+            progressBar->hide();
+        }
+        if (command->succeeded())
+            showOutcome(*command);
+    });
+    command->start();
 }
 
-void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &outputPath, const QString &details)
+void FileEncryptionDialog::showOutcome(const FileCommand &command)
 {
-    job = nullptr;
-    jobSlot->update();
-    progressBar->hide();
-    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
-    if (result.fileProblem == Core::Result::CannotRead) {
-        qDebug().noquote() << tr("couldn't open file: ") + result.problemFile;
-        QMessageBox::warning(this, tr("Application"),
-                             tr("Cannot read file %1:\n%2.").arg(result.problemFile, result.message));
+    if (command.mode() == FileCommand::Verify) {
+        // The dialog stays: the bar says what the signatures are worth.
+        signatureBar->showSignatures(command.signatures(), SignatureBar::File);
         return;
     }
-    if (result.fileProblem == Core::Result::CannotWrite) {
-        QMessageBox::warning(this, tr("File"),
-                             tr("Cannot write file %1:\n%2.").arg(result.problemFile, result.message));
-        return;
+    // What the decrypted file's signatures say; a box has no room for a bar.
+    QStringList lines;
+    if (command.mode() == FileCommand::Decrypt) {
+        for (const Core::Signature &signature : command.signatures())
+            lines.append(SignatureBar::describe(signature, SignatureBar::File));
+        if (lines.isEmpty())
+            lines.append(SignatureBar::notSigned(SignatureBar::File));
     }
-    if (!result.ok()) {
-        if (!result.cancelled)
-            qDebug() << "[Error] file encryption:" << result.message;
-        return;
-    }
+    const QString outputPath = command.outputPath();
     accept();
     // A file name and user ids are no markup.
     QMessageBox done(QMessageBox::Information, tr("Done"), tr("Output saved to %1").arg(outputPath), QMessageBox::Ok,
                      this);
     done.setTextFormat(Qt::PlainText);
-    // What the decrypted file's signatures say; a box has no room for a bar.
-    if (!details.isEmpty())
-        done.setInformativeText(details);
+    if (!lines.isEmpty())
+        done.setInformativeText(lines.join(QLatin1Char('\n')));
     done.exec();
 }
 
 void FileEncryptionDialog::reject()
 {
     // Cancel while GnuPG works stops GnuPG; the dialog stays for another try.
-    if (job) {
-        job->cancel();
+    if (running) {
+        running->cancel();
         return;
     }
     QDialog::reject();
@@ -471,7 +312,7 @@ void FileEncryptionDialog::reject()
 
 void FileEncryptionDialog::hideKeyList()
 {
-    keyList->hide();
+    decryptRadio->setChecked(true);
 }
 
 bool FileEncryptionDialog::isBusy() const
@@ -481,7 +322,7 @@ bool FileEncryptionDialog::isBusy() const
 
 void FileEncryptionDialog::showKeyList()
 {
-    keyList->show();
+    encryptRadio->setChecked(true);
 }
 
 void FileEncryptionDialog::importKey(ImportCommand *command)

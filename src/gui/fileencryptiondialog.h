@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appservices.h"
+#include "filecommand.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -15,12 +16,6 @@ class ImportCommand;
 class JobSlot;
 class KeyList;
 class SignatureBar;
-
-namespace Core {
-class Job;
-class Key;
-struct Result;
-} // namespace Core
 
 // Encrypts a whole file for ticked recipients (and signs it), or decrypts one, into a second
 // file; or makes a detached signature of a file, or checks one. The file streams through GnuPG
@@ -43,6 +38,7 @@ public slots:
     void selectInputFile();
     void selectOutputFile();
     void executeAction();
+    // Decrypt, or Encrypt with the key list shown.
     void hideKeyList();
     void showKeyList();
     // Shows what the chosen action needs: the key list, the signing choice, the field names.
@@ -60,24 +56,19 @@ private:
     QLabel *inputLabel;
     QLabel *outputLabel;
     SignatureBar *signatureBar;
-    // Asks before an existing output file is replaced; false keeps it.
-    bool mayReplace(const QString &outputPath);
-    // False after a box that says why the output cannot be written (none given, a folder, a
-    // folder that does not exist or is read-only).
-    bool outputWritable(const QString &outputPath);
+    QLabel *statusLabel;
+    FileCommand::Mode mode() const;
     // `typed`: the user is typing the input, which is then never changed here.
     void proposeOutputFile(const QString &inputPath, bool typed = false);
-    void startJob(Core::Job *started);
-    void finishJob(const Core::Result &result, const QString &outputPath, const QString &details = QString());
-    // False after a box that says why not.
-    bool signerFor(Core::Key *signer);
+    void showOutcome(const FileCommand &command);
     void importKey(ImportCommand *command);
 
     AppServices &shared;
     KeyList *keyList;
     QDialogButtonBox *buttonBox;
     QProgressBar *progressBar;
-    QPointer<Core::Job> job;
+    // The file operation whose job runs, for Cancel.
+    QPointer<FileCommand> running;
     // The output the dialog last proposed; any other text in the field is the user's.
     QString proposedOutput;
     JobSlot *jobSlot;
