@@ -63,8 +63,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <gpgme.h>
-
 #include <memory>
 
 GpgWin::GpgWin(AppServices &services)
@@ -433,6 +431,16 @@ void GpgWin::about()
     QString gnupg = shared.engine().version();
     if (gnupg.isEmpty())
         gnupg = tr("not found");
+    // Whether the folder's own GnuPG is the one at work, or which one is.
+    QString program = QFileInfo(shared.engine().program).canonicalFilePath();
+    if (program.isEmpty())
+        program = shared.engine().program;
+    const QString engineLine =
+        shared.engine().isFolders(QCoreApplication::applicationDirPath())
+            ? tr("GnuPG %1 from this folder, GPGME %2").arg(gnupg.toHtmlEscaped(), Core::gpgmeVersion().toHtmlEscaped())
+            : tr("GnuPG %1 from %2, GPGME %3")
+                  .arg(gnupg.toHtmlEscaped(), QDir::toNativeSeparators(program).toHtmlEscaped(),
+                       Core::gpgmeVersion().toHtmlEscaped());
     QMessageBox::about(this, tr("About ") + name,
                        QStringLiteral("<center><h2>") + name + QLatin1Char(' ') +
                            QCoreApplication::applicationVersion() + QStringLiteral("</h2></center>") +
@@ -443,9 +451,7 @@ void GpgWin::about()
                               "If you have any questions or suggestions, write to "
                               "sealpad@example.org.<br>Or join the chat at xmpp:sealpad@conference.example.org"
                               "</center>") +
-                           QStringLiteral("<center><br>") +
-                           tr("GnuPG %1, GPGME %2").arg(gnupg.toHtmlEscaped(), Core::gpgmeVersion().toHtmlEscaped()) +
-                           QStringLiteral("</center>"));
+                           QStringLiteral("<center><br>") + engineLine + QStringLiteral("</center>"));
 }
 
 void GpgWin::openTutorial()
@@ -744,9 +750,7 @@ bool GpgWin::chooseSigner(Core::Key *signer)
     *signer = shared.signing().signingKey();
     if (!signer->isNull())
         return true;
-    QMessageBox::critical(this, tr("No Signing Key"),
-                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" below the "
-                             "key list or in the settings."));
+    CryptoReport::showNoSigner(this);
     return false;
 }
 
@@ -833,7 +837,7 @@ void GpgWin::verify()
         if (!result.ok()) {
             signatureBar->dismiss();
             QString text = result.message;
-            if (gpgme_err_code(result.code) == GPG_ERR_NO_DATA)
+            if (result.failure() == Core::Failure::NoData)
                 text = result.encryptedInput ? tr("The text is encrypted: decrypt it to check its signatures.")
                                              : tr("There is no signed message in the text.");
             CryptoReport::showError(this, tr("Error verifying"), text);
@@ -842,6 +846,8 @@ void GpgWin::verify()
         const QList<Core::Signature> signatures = result.signatures;
         const bool unsignedParts = result.unsignedParts;
         const auto showBar = [this, signatures, unsignedParts] {
+            checkedMessage = std::move(readMessage);
+            checkedByDecryption = false;
             signatureBar->showSignatures(signatures);
             if (unsignedParts)
                 signatureBar->addNote(tr("The text holds more than the signed part: what stands before or after it "
@@ -858,8 +864,7 @@ void GpgWin::verify()
         return;
     QPointer<Core::VerifyJob> started(job);
     textSwap->read([this, started](const QString &text) {
-        checkedMessage = text;
-        checkedByDecryption = false;
+        readMessage = text;
         if (started)
             started->startText(text);
     });
@@ -891,7 +896,11 @@ void GpgWin::decrypt()
             return;
         }
         const QList<Core::Signature> signatures = result.signatures;
-        const auto showBar = [this, signatures] { signatureBar->showSignatures(signatures); };
+        const auto showBar = [this, signatures, message] {
+            checkedMessage = *message;
+            checkedByDecryption = true;
+            signatureBar->showSignatures(signatures);
+        };
         // The decrypted text is a new document, saved nowhere: Save asks for a name. Undo
         // brings the message back but leaves it untitled, so nothing is written over the
         // encrypted file without the user naming it.
@@ -920,10 +929,8 @@ void GpgWin::decrypt()
     if (!startJob(job, tr("Decrypting...")))
         return;
     QPointer<Core::DecryptJob> started(job);
-    textSwap->read([this, started, splitMime, limit, message](const QString &text) {
+    textSwap->read([started, splitMime, limit, message](const QString &text) {
         *message = text;
-        checkedMessage = text;
-        checkedByDecryption = true;
         if (started)
             started->startText(text, splitMime, limit);
     });

@@ -181,6 +181,7 @@ private:
     // The message the signature bar speaks of, as it was checked, and whether by decryption.
     QString checkedMessage;
     bool checkedByDecryption = false;
+    QString readMessage; // the text Verify read, until its bar shows
     QString iconPath;
     QPointer<KeyMgmt> keyMgmt; // null until first opened
     QString listingProblem;    // the last listing failure told, not told again

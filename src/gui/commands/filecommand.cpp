@@ -17,8 +17,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include <gpgme.h>
-
 #include <utility>
 
 FileCommand::FileCommand(Mode mode, const QString &inputPath, const QString &outputPath, AppServices &services,
@@ -127,9 +125,7 @@ bool FileCommand::findSigner()
     signer = services().signing().signingKey();
     if (!signer.isNull())
         return true;
-    QMessageBox::critical(parentWidget(), tr("No Signing Key"),
-                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
-                             "window or in the settings."));
+    CryptoReport::showNoSigner(parentWidget());
     return false;
 }
 
@@ -204,7 +200,7 @@ void FileCommand::startJob()
             outcome = result;
             checked = result.signatures;
             if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem)
-                fail(tr("Error verifying"), gpgme_err_code(result.code) == GPG_ERR_NO_DATA
+                fail(tr("Error verifying"), result.failure() == Core::Failure::NoData
                                                 ? tr("There is no signature in the file.")
                                                 : result.message);
         });
