@@ -475,6 +475,10 @@
         <source>Signed file</source>
         <translation>Signierte Datei</translation>
     </message>
+    <message>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>&amp;Binäre Ausgabe statt ASCII-Text</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>

@@ -475,6 +475,10 @@
         <source>Signed file</source>
         <translation>Archivo firmado</translation>
     </message>
+    <message>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Salida &amp;binaria en lugar de texto ASCII</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>

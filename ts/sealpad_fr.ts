@@ -475,6 +475,10 @@
         <source>Signed file</source>
         <translation>Fichier signé</translation>
     </message>
+    <message>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Sortie &amp;binaire au lieu de texte ASCII</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>

@@ -475,6 +475,10 @@
         <source>Signed file</source>
         <translation>Arquivo assinado</translation>
     </message>
+    <message>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Saída &amp;binária em vez de texto ASCII</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>

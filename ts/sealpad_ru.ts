@@ -475,6 +475,10 @@
         <source>Signed file</source>
         <translation>Подписанный файл</translation>
     </message>
+    <message>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>&amp;Двоичный вывод вместо текста ASCII</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>

@@ -125,11 +125,12 @@ void EncryptJob::startText(const QList<Key> &recipients, const QString &plain, c
 }
 
 void EncryptJob::startFile(const QList<Key> &recipients, const QString &inputPath, const QString &outputPath,
-                           const Key &signer)
+                           const Key &signer, bool armor)
 {
     launch<EncryptResult>(
-        [recipients, inputPath, outputPath, signer](Context &ctx) {
+        [recipients, inputPath, outputPath, signer, armor](Context &ctx) {
             EncryptResult result;
+            ctx.setArmor(armor);
             FilePair files(inputPath, outputPath, false);
             if (files.isOpen()) {
                 // pread leaves the descriptor's offset at the start, where GnuPG begins to read.
@@ -241,11 +242,12 @@ void SignJob::startText(const Key &signer, const QString &text)
         [this](const SignResult &r) { emit result(r); });
 }
 
-void SignJob::startFile(const Key &signer, const QString &inputPath, const QString &signaturePath)
+void SignJob::startFile(const Key &signer, const QString &inputPath, const QString &signaturePath, bool armor)
 {
     launch<SignResult>(
-        [signer, inputPath, signaturePath](Context &ctx) {
+        [signer, inputPath, signaturePath, armor](Context &ctx) {
             SignResult result;
+            ctx.setArmor(armor);
             FilePair files(inputPath, signaturePath, false);
             if (files.isOpen()) {
                 Data in = Data::onFd(files.input.handle());

@@ -35,14 +35,25 @@ QString startFolder(const QLineEdit *edit)
     return edit->text().isEmpty() ? QString() : QFileInfo(edit->text()).absolutePath();
 }
 
-// A signature file's name without its ending, or empty when it has none of the usual ones.
-QString signedFileOf(const QString &signaturePath)
+// `path` without the first of `endings` it ends with, in any letter case; empty for none.
+QString withoutEnding(const QString &path, std::initializer_list<QLatin1String> endings)
 {
-    for (const QString &ending : {QStringLiteral(".asc"), QStringLiteral(".sig")}) {
-        if (signaturePath.endsWith(ending, Qt::CaseInsensitive))
-            return signaturePath.left(signaturePath.size() - 4);
+    for (const QLatin1String &ending : endings) {
+        if (path.endsWith(ending, Qt::CaseInsensitive))
+            return path.left(path.size() - ending.size());
     }
     return QString();
+}
+
+// The file a signature signs, and the file an encrypted one holds, by their names.
+QString signedFileOf(const QString &signaturePath)
+{
+    return withoutEnding(signaturePath, {QLatin1String(".asc"), QLatin1String(".sig")});
+}
+
+QString encryptedFileOf(const QString &path)
+{
+    return withoutEnding(path, {QLatin1String(".asc"), QLatin1String(".gpg"), QLatin1String(".pgp")});
 }
 
 } // namespace
@@ -112,6 +123,10 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     signCheck = new QCheckBox(tr("Sign with my key as well"));
     signCheck->setObjectName(QStringLiteral("signCheck"));
     signCheck->setChecked(!shared.signing().signer().isEmpty());
+    // Armoured text goes into mail and editors; binary packets are smaller.
+    binaryCheck = new QCheckBox(tr("&Binary output instead of armoured text"));
+    binaryCheck->setObjectName(QStringLiteral("binaryCheck"));
+    connect(binaryCheck, &QCheckBox::toggled, this, [this] { proposeOutputFile(inputFileEdit->text(), true); });
 
     QHBoxLayout *actionLayout = new QHBoxLayout();
     actionLayout->addWidget(decryptRadio);
@@ -144,6 +159,7 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
 
     mainLayout->addWidget(keyList);
     mainLayout->addWidget(signCheck);
+    mainLayout->addWidget(binaryCheck);
     mainLayout->addWidget(signatureBar);
     mainLayout->addWidget(progressBar);
     mainLayout->addWidget(statusLabel);
@@ -215,10 +231,12 @@ void FileEncryptionDialog::proposeOutputFile(const QString &path, bool typed)
         }
         if (QFileInfo::exists(signedFile))
             outputFileEdit->setText(signedFile);
-    } else if (encryptRadio->isChecked() || signRadio->isChecked())
+    } else if (binaryCheck->isChecked() && (encryptRadio->isChecked() || signRadio->isChecked()))
+        outputFileEdit->setText(path + (encryptRadio->isChecked() ? QStringLiteral(".gpg") : QStringLiteral(".sig")));
+    else if (encryptRadio->isChecked() || signRadio->isChecked())
         outputFileEdit->setText(path + QStringLiteral(".asc"));
-    else if (path.endsWith(QStringLiteral(".asc"), Qt::CaseInsensitive))
-        outputFileEdit->setText(path.left(path.size() - 4));
+    else if (const QString plain = encryptedFileOf(path); !plain.isEmpty())
+        outputFileEdit->setText(plain);
     else
         outputFileEdit->setText(path + QStringLiteral(".out"));
     proposedOutput = outputFileEdit->text();
@@ -252,6 +270,7 @@ void FileEncryptionDialog::executeAction()
         command->setRecipients(keyList->checkedKeys());
         command->setSigned(signCheck->isChecked());
     }
+    command->setArmored(!binaryCheck->isChecked());
     connect(command, &FileCommand::jobStarted, this, [this, command] {
         running = command;
         progressBar->setRange(0, 0);
@@ -340,6 +359,11 @@ void FileEncryptionDialog::updateMode()
     const bool verifying = verifyRadio->isChecked();
     keyList->setVisible(encryptRadio->isChecked());
     signCheck->setVisible(encryptRadio->isChecked());
+    binaryCheck->setVisible(encryptRadio->isChecked() || signRadio->isChecked());
+    // A proposed output takes the ending of the new action; the signature check's input is the
+    // user's, and its output the signed file, both left as they are.
+    if (!verifying)
+        proposeOutputFile(inputFileEdit->text(), true);
     inputLabel->setText(verifying ? tr("Signature") : tr("Input"));
     outputLabel->setText(verifying ? tr("Signed file") : tr("Output"));
     signatureBar->dismiss();

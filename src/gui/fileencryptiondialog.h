@@ -53,6 +53,7 @@ private:
     QRadioButton *signRadio;
     QRadioButton *verifyRadio;
     QCheckBox *signCheck;
+    QCheckBox *binaryCheck;
     QLabel *inputLabel;
     QLabel *outputLabel;
     SignatureBar *signatureBar;

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -262,6 +263,8 @@ private slots:
     void closingDialogCancelsAndLeavesNothing();
     void secondOperationIsRefusedWithMessage();
     void cancelledPromptSaysCancelled();
+    void binaryOutputIsNotArmoured_data();
+    void binaryOutputIsNotArmoured();
 
 private:
     // Runs the dialog; `steps` act on it once it is on screen, and it is rejected afterwards
@@ -384,6 +387,8 @@ void TestFileEncryption::proposesOutputName_data()
                                           << "report.pdf";
     QTest::newRow("decrypt removes .ASC") << false << "REPORT.ASC"
                                           << "REPORT";
+    QTest::newRow("decrypt removes .gpg") << false << "report.pdf.gpg"
+                                          << "report.pdf";
     QTest::newRow("decrypt adds .out") << false << "report.pdf"
                                        << "report.pdf.out";
 }
@@ -1319,6 +1324,58 @@ void TestFileEncryption::cancelledPromptSaysCancelled()
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.first().title, QStringLiteral("Enter Password"));
     QCOMPARE(filesIn(dir), before);
+}
+
+void TestFileEncryption::binaryOutputIsNotArmoured_data()
+{
+    QTest::addColumn<QString>("mode");   // the radio button
+    QTest::addColumn<QString>("ending"); // of the output proposed for binary packets
+
+    QTest::newRow("encrypt") << "encryptRadio"
+                             << ".gpg";
+    QTest::newRow("sign") << "signRadio"
+                          << ".sig";
+}
+
+// Armour stays the default; binary output is a choice, the proposed output's ending follows it,
+// and GnuPG reads the packets written.
+void TestFileEncryption::binaryOutputIsNotArmoured()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, ending);
+    const QByteArray plain = binarySample();
+    const QString inputPath = dir->filePath(QStringLiteral("sample.bin"));
+    writeFile(inputPath, plain);
+    QStringList proposals;
+    bool armoredByDefault = false;
+    runDialog(
+        [&](QDialog *d) {
+            child<QRadioButton>(d, mode.toLatin1().constData())->click();
+            child<QPushButton>(d, "inputBrowseButton")->click();
+            auto *binary = child<QCheckBox>(d, "binaryCheck");
+            armoredByDefault = binary->isVisible() && !binary->isChecked();
+            proposals << outputEdit(d)->text();
+            binary->click();
+            proposals << outputEdit(d)->text();
+            d->findChild<KeyList *>()->setChecked({AliceId});
+            okAndWait(d);
+        },
+        [&](ModalAnswerer &a) { a.queueFile(inputPath); });
+    QVERIFY(armoredByDefault);
+    QCOMPARE(proposals, (QStringList{inputPath + QStringLiteral(".asc"), inputPath + ending}));
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(doneBox(seen));
+    const QByteArray written = readFile(inputPath + ending);
+    QVERIFY(!written.contains("-----BEGIN PGP"));
+    // An OpenPGP packet starts with its tag bit set; armour is ASCII.
+    QVERIFY(!written.isEmpty() && (uchar(written.at(0)) & 0x80));
+    int code = -1;
+    if (ending == QLatin1String(".gpg")) {
+        QCOMPARE(gpgDecrypt(written, QString(), &code), plain);
+    } else {
+        runGpg({QStringLiteral("--verify"), inputPath + ending, inputPath}, QByteArray(), &code);
+    }
+    QCOMPARE(code, 0);
 }
 
 QTEST_MAIN(TestFileEncryption)

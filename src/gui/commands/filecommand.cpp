@@ -155,7 +155,7 @@ void FileCommand::startJob()
             }
         });
         track(job, signing ? tr("Encrypting and signing...") : tr("Encrypting..."));
-        job->startFile(services().signing().recipients(recipients), input, output, signer);
+        job->startFile(services().signing().recipients(recipients), input, output, signer, armored);
         break;
     }
     case Decrypt: {
@@ -191,7 +191,7 @@ void FileCommand::startJob()
             }
         });
         track(job, tr("Signing..."));
-        job->startFile(signer, input, output);
+        job->startFile(signer, input, output, armored);
         break;
     }
     case Verify: {
