@@ -263,6 +263,11 @@ FileCommand::Mode FileEncryptionDialog::mode() const
 
 void FileEncryptionDialog::executeAction()
 {
+    // Refused with a message, the bar and status of the running operation left as they are.
+    if (jobSlot->isBusy()) {
+        jobSlot->refuse();
+        return;
+    }
     signatureBar->dismiss();
     statusLabel->hide();
     auto *command = new FileCommand(mode(), inputFileEdit->text(), outputFileEdit->text(), shared, this);
@@ -271,10 +276,11 @@ void FileEncryptionDialog::executeAction()
         command->setSigned(signCheck->isChecked());
     }
     command->setArmored(!binaryCheck->isChecked());
-    connect(command, &FileCommand::jobStarted, this, [this, command] {
-        running = command;
+    // The bar goes when GnuPG has ended, before a box tells how.
+    connect(command, &FileCommand::working, this, [this, command](bool job) {
+        running = job ? command : nullptr;
         progressBar->setRange(0, 0);
-        progressBar->show();
+        progressBar->setVisible(job);
     });
     connect(command, &FileCommand::progress, this, [this](qint64 current, qint64 total) {
         if (total > 0 && current <= total) {
@@ -283,10 +289,6 @@ void FileEncryptionDialog::executeAction()
         }
     });
     connect(command, &Command::finished, this, [this, command] {
-        if (running == command) {
-            running = nullptr;
-            progressBar->hide();
-        }
         if (command->succeeded())
             showOutcome(*command);
     });

@@ -18,9 +18,10 @@ class KeyList;
 class SignatureBar;
 
 // Encrypts a whole file for ticked recipients (and signs it), or decrypts one, into a second
-// file; or makes a detached signature of a file, or checks one. The file streams through GnuPG
-// on a worker; a progress bar shows meanwhile, and Cancel stops GnuPG and leaves no output
-// behind. What the signatures say shows in a signature bar of the dialog.
+// file; or makes a detached signature of a file, or checks one. The dialog collects the files,
+// keys and choices; OK runs a FileCommand, which streams the file through GnuPG on a worker.
+// A progress bar shows meanwhile, and Cancel stops GnuPG, leaves no output behind and says so.
+// What the signatures say shows in a signature bar of the dialog.
 class FileEncryptionDialog : public QDialog
 {
     Q_OBJECT

@@ -209,13 +209,16 @@ void FileCommand::startJob()
         break;
     }
     }
-    emit jobStarted();
+    emit working(true);
 }
 
 void FileCommand::track(Core::Job *job, const QString &progressText)
 {
     connect(job, &Core::Job::progress, this, &FileCommand::progress);
-    runJob(job, progressText, [this] { report(); });
+    runJob(job, progressText, [this] {
+        emit working(false);
+        report();
+    });
 }
 
 void FileCommand::savePlain()

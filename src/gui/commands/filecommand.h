@@ -49,8 +49,8 @@ public:
     const QList<Core::Signature> &signatures() const { return checked; }
 
 signals:
-    // GnuPG has started; progress follows as it reads.
-    void jobStarted();
+    // GnuPG has started (progress follows as it reads), or ended: before the outcome is told.
+    void working(bool running);
     void progress(qint64 current, qint64 total);
 
 protected:
