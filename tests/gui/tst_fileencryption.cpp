@@ -1112,21 +1112,29 @@ void TestFileEncryption::fiftyMegabytesThroughMainWindow()
 
 void TestFileEncryption::fileCommandEndsOnce_data()
 {
-    QTest::addColumn<QString>("operation"); // encrypt, decrypt, sign, verify; message, plain: into a named file
+    // encrypt, decrypt, sign, verify a file; message, plain: into a file named in the file
+    // dialog; cancelled: a message whose passphrase prompt is closed
+    QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("inputThere");
     QTest::addColumn<bool>("outputGiven"); // message, plain: a file chosen in the file dialog
     QTest::addColumn<bool>("succeeds");
-    QTest::addColumn<QStringList>("boxes"); // titles of the boxes the user saw
+    QTest::addColumn<QStringList>("boxes"); // titles of the windows the user saw
+    QTest::addColumn<QString>("status");    // %1: the output
 
-    QTest::newRow("encrypt a file") << "encrypt" << true << true << true << QStringList();
-    QTest::newRow("decrypt a file") << "decrypt" << true << true << true << QStringList();
-    QTest::newRow("sign a file") << "sign" << true << true << true << QStringList();
-    QTest::newRow("verify a signature") << "verify" << true << true << true << QStringList();
-    QTest::newRow("decrypt a message into a file") << "message" << true << true << true << QStringList{"Save File"};
-    QTest::newRow("save plain data into a file") << "plain" << true << true << true << QStringList{"Save File"};
-    QTest::newRow("missing input") << "decrypt" << false << true << false << QStringList{"Application"};
-    QTest::newRow("no output named") << "encrypt" << true << false << false << QStringList{DialogTitle};
-    QTest::newRow("file dialog closed") << "message" << true << false << false << QStringList{"Save File"};
+    const QString decrypted = QStringLiteral("Decrypted into %1");
+    const QStringList none;
+    const QStringList save{QStringLiteral("Save File")};
+    QTest::newRow("encrypt a file") << "encrypt" << true << true << true << none << "";
+    QTest::newRow("decrypt a file") << "decrypt" << true << true << true << none << decrypted;
+    QTest::newRow("sign a file") << "sign" << true << true << true << none << "";
+    QTest::newRow("verify a signature") << "verify" << true << true << true << none << "";
+    QTest::newRow("decrypt a message into a file") << "message" << true << true << true << save << decrypted;
+    QTest::newRow("save plain data into a file") << "plain" << true << true << true << save << "Saved %1";
+    QTest::newRow("missing input") << "decrypt" << false << true << false << QStringList{"Application"} << "";
+    QTest::newRow("no output named") << "encrypt" << true << false << false << QStringList{DialogTitle} << "";
+    QTest::newRow("file dialog closed") << "message" << true << false << false << save << "";
+    QTest::newRow("passphrase prompt closed")
+        << "cancelled" << true << true << false << QStringList{"Save File", "Enter Password"} << "Cancelled";
 }
 
 // Every way a file command goes ends in one finished(), after which the command is gone and
@@ -1138,6 +1146,7 @@ void TestFileEncryption::fileCommandEndsOnce()
     QFETCH(bool, outputGiven);
     QFETCH(bool, succeeds);
     QFETCH(QStringList, boxes);
+    QFETCH(QString, status);
     const QByteArray plain = binarySample();
     const QString plainPath = dir->filePath(QStringLiteral("sample.bin"));
     const QString sealedPath = dir->filePath(QStringLiteral("sample.bin.asc"));
@@ -1161,6 +1170,8 @@ void TestFileEncryption::fileCommandEndsOnce()
     FileCommand *command = nullptr;
     if (operation == QLatin1String("message")) {
         command = FileCommand::decryptMessage(QString::fromLatin1(sealed), *services, &parent);
+    } else if (operation == QLatin1String("cancelled")) {
+        command = FileCommand::decryptMessage(QString::fromLatin1(symmetricMessage(plain)), *services, &parent);
     } else if (operation == QLatin1String("plain")) {
         // A copy of its own: the command wipes the data it was given.
         command = FileCommand::savePlainData(QByteArray(plain.constData(), plain.size()), *services, &parent);
@@ -1180,6 +1191,7 @@ void TestFileEncryption::fileCommandEndsOnce()
     }
     QPointer<FileCommand> alive(command);
     QSignalSpy finished(command, &Command::finished);
+    QSignalSpy statusShown(slot, &JobSlot::statusShown);
     bool succeeded = !succeeds;
     QList<Core::Signature> signatures;
     connect(command, &Command::finished, this, [&] {
@@ -1187,12 +1199,15 @@ void TestFileEncryption::fileCommandEndsOnce()
         signatures = command->signatures();
     });
     ModalAnswerer answerer;
-    if (operation == QLatin1String("message") || operation == QLatin1String("plain")) {
+    if (operation == QLatin1String("message") || operation == QLatin1String("plain") ||
+        operation == QLatin1String("cancelled")) {
         if (outputGiven)
             answerer.queueFile(outputPath);
         else
             answerer.queueReject();
     }
+    if (operation == QLatin1String("cancelled"))
+        answerer.queueReject();
     command->start();
     QVERIFY(waitForJobs());
     QTRY_VERIFY(alive.isNull());
@@ -1203,6 +1218,8 @@ void TestFileEncryption::fileCommandEndsOnce()
     for (const Seen &s : std::as_const(answerer.seen))
         titles.append(s.title);
     QCOMPARE(titles, boxes);
+    QCOMPARE(statusShown.isEmpty() ? QString() : statusShown.last().first().toString(),
+             status.contains(QLatin1String("%1")) ? status.arg(outputPath) : status);
 
     if (!succeeds) {
         QCOMPARE(filesIn(dir), before);
