@@ -35,7 +35,8 @@ QByteArray readData(const QString &name);
 
 // Stops the agent, removes keydb and conf, creates a private keydb whose agent allows
 // loopback, caches nothing and runs no smartcard daemon, and imports the named fixture
-// files ("alice.sec.asc", ...).
+// files ("alice.sec.asc", ...). A keydb whose files are all as the same imports left them
+// is kept as it is.
 void resetPortableFolder(const QStringList &keyFiles = {});
 void stopAgent();
 

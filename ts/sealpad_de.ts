@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Inhaltstyp</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Diese Datei speichern</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -320,10 +316,6 @@
         <translation>Der Ordner ist schreibgeschützt</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden:
@@ -378,10 +370,6 @@
         <translation>Datei konnte nicht geöffnet werden: </translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
-    </message>
-    <message>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
@@ -395,8 +383,8 @@
 <context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
+        <source>Import Key</source>
+        <translation>Schlüssel importieren</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -526,7 +514,7 @@
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Die aktuelle Datei speichern</translation>
     </message>
     <message>
@@ -534,7 +522,7 @@
         <translation>Speichern &amp;unter</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Die aktuelle Datei unter einem anderen Namen speichern...</translation>
     </message>
     <message>
@@ -654,7 +642,7 @@
         <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Die Schlüsselverwaltung öffnen</translation>
     </message>
     <message>
@@ -738,8 +726,12 @@
         <translation>&lt;center&gt;Dieses Programm ermöglicht das einfache Ver- und Entschlüsseln von Textnachrichten oder Dateien.&lt;br&gt;Es steht unter der GNU General Public License Version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Entwickler:&lt;/b&gt;&lt;br&gt;Die Entwickler von sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Übersetzung:&lt;/b&gt;&lt;br&gt;Die Übersetzer von sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Fragen und Anregungen bitte an sealpad@example.org.&lt;br&gt;Oder kommen Sie in den Chat unter xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -752,8 +744,8 @@
         <translation>Datei geladen</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -965,6 +957,10 @@ Decrypt the message into a file instead?</source>
 Die Nachricht stattdessen in eine Datei entschlüsseln?</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
         <source>Binary Data</source>
         <translation>Binärdaten</translation>
     </message>
@@ -1087,8 +1083,8 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
+        <source>Import Key</source>
+        <translation>Schlüssel importieren</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1225,7 +1221,7 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
         <translation>Name:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>E-Mail-Adresse:</translation>
     </message>
     <message>
@@ -1257,17 +1253,13 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
         <translation>Privaten Schlüssel exportieren</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Schlüsseldetails</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Privaten Schlüssel exportieren</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Sie sind dabei, Ihren privaten Schlüssel zu exportieren.
 Das ist NICHT Ihr öffentlicher Schlüssel, geben Sie ihn also nicht weiter.
 Bewahren Sie ihn sicher auf.</translation>
@@ -1277,10 +1269,6 @@ Bewahren Sie ihn sicher auf.</translation>
 No file has been written.</source>
         <translation>Der private Schlüssel konnte nicht exportiert werden.
 Es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1469,7 +1457,7 @@ Es wurde keine Datei geschrieben.</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
@@ -1517,7 +1505,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Ausgewählte Schlüssel löschen</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Die ausgewählten Schlüssel löschen</translation>
     </message>
     <message>
@@ -1525,7 +1513,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Angehakte Schlüssel löschen</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Die angehakten Schlüssel löschen</translation>
     </message>
     <message>
@@ -1537,7 +1525,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Einen neuen Schlüssel erzeugen</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Schlüsseldetails anzeigen</translation>
     </message>
     <message>
@@ -1561,8 +1549,8 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Verschlüsselung</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>Export Key To File</source>
+        <translation>Schlüssel in Datei exportieren</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1571,7 +1559,7 @@ Es wurde keine Datei geschrieben.</translation>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Schlüssel löschen</translation>
     </message>
     <message>
@@ -1579,7 +1567,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Name:</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>E-Mail-Adresse:</translation>
     </message>
     <message>
@@ -1587,7 +1575,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Kommentar:</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Schlüssellänge (in Bit):</translation>
     </message>
     <message>
@@ -1607,7 +1595,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Läuft nie ab</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Passwortstärke:
 Schwach -&gt; Stark</translation>
@@ -1623,7 +1611,7 @@ Schwach -&gt; Stark</translation>
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  Name, E-Mail-Adresse, Kommentar und Passwort dürfen keine Zeilenumbrüche enthalten.  
 </translation>
@@ -1679,8 +1667,8 @@ Schwach -&gt; Stark</translation>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
     </message>
     <message>
         <source>, with its secret key</source>
@@ -1699,7 +1687,7 @@ Schwach -&gt; Stark</translation>
         <translation>Auch private Schlüssel werden gelöscht und lassen sich ohne Sicherungskopie nicht wiederherstellen.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
@@ -1714,7 +1702,7 @@ Schwach -&gt; Stark</translation>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>Das Schlüsselpaar wurde erzeugt.
 
 Fingerabdruck:
@@ -1771,13 +1759,13 @@ Schlüssel-ID: %2</translation>
         <translation>DSA und ElGamal (veraltet)</translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Name, E-Mail-Adresse und Kommentar dürfen keine Steuerzeichen enthalten.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Name, E-Mail-Adresse und Kommentar dürfen nicht mit einem Leerzeichen beginnen oder enden.  
 </translation>
@@ -1789,7 +1777,7 @@ Schlüssel-ID: %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  Die E-Mail-Adresse muss die Form name@example.org haben.  
 </translation>
@@ -1913,6 +1901,11 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>This key expires on %1.</source>
         <translation>Dieser Schlüssel läuft am %1 ab.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1982,7 +1975,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Symbolgröße</translation>
     </message>
     <message>
@@ -1998,7 +1991,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>groß</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Symbolstil</translation>
     </message>
     <message>
@@ -2014,7 +2007,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Text und Symbole</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Fensterzustand</translation>
     </message>
     <message>
@@ -2026,15 +2019,15 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Angehakte Schlüssel speichern</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Angehakte private Schlüssel beim Beenden speichern und beim nächsten Start wiederherstellen.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Die angehakten Schlüssel beim Beenden speichern und beim nächsten Start wieder anhaken.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>Eine geänderte Sprache gilt ab dem nächsten Programmstart.</translation>
     </message>
     <message>
@@ -2042,7 +2035,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>MIME-Zerlegung (experimentell)</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Anhänge aus PGP/MIME-verschlüsselten Nachrichten abtrennen (Versuch).</translation>
     </message>
     <message>

@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Type de contenu</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Enregistrer ce fichier</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -320,10 +316,6 @@
         <translation>Le dossier est en lecture seule</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Impossible d&apos;écrire le fichier %1 :
@@ -378,10 +370,6 @@
         <translation>impossible d&apos;ouvrir le fichier : </translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
@@ -395,8 +383,8 @@
 <context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
+        <source>Import Key</source>
+        <translation>Importer une clé</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -526,7 +514,7 @@
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Enregistrer le fichier actuel</translation>
     </message>
     <message>
@@ -534,7 +522,7 @@
         <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Enregistrer le fichier actuel sous...</translation>
     </message>
     <message>
@@ -654,7 +642,7 @@
         <translation>Gestion des clés</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Ouvrir la gestion des clés</translation>
     </message>
     <message>
@@ -738,8 +726,12 @@
         <translation>&lt;center&gt;Cette application permet de chiffrer et de déchiffrer simplement des messages texte ou des fichiers.&lt;br&gt;Elle est distribuée sous la licence publique générale GNU (GPL) version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Développeurs :&lt;/b&gt;&lt;br&gt;Les développeurs de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traduction :&lt;/b&gt;&lt;br&gt;Les traducteurs de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Pour toute question ou suggestion, écrivez à sealpad@example.org.&lt;br&gt;Vous pouvez aussi rejoindre le salon de discussion xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Texte non enregistré</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -752,8 +744,8 @@
         <translation>Fichier chargé</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>Print</source>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -965,6 +957,10 @@ Decrypt the message into a file instead?</source>
 Déchiffrer plutôt le message dans un fichier ?</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
         <source>Binary Data</source>
         <translation>Données binaires</translation>
     </message>
@@ -1087,8 +1083,8 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
+        <source>Import Key</source>
+        <translation>Importer une clé</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1225,7 +1221,7 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
         <translation>Nom :</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Adresse e-mail :</translation>
     </message>
     <message>
@@ -1257,17 +1253,13 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
         <translation>Exporter la clé privée</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Détails de la clé</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Exportation de la clé privée</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Vous êtes sur le point d&apos;exporter votre clé privée.
 Ce n&apos;est PAS votre clé publique : ne la donnez à personne.
 Conservez-la en lieu sûr.</translation>
@@ -1277,10 +1269,6 @@ Conservez-la en lieu sûr.</translation>
 No file has been written.</source>
         <translation>La clé privée n&apos;a pas pu être exportée.
 Aucun fichier n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1469,7 +1457,7 @@ Aucun fichier n&apos;a été écrit.</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Gestion des clés</translation>
     </message>
     <message>
@@ -1517,7 +1505,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Supprimer les clés sélectionnées</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Supprimer les clés sélectionnées</translation>
     </message>
     <message>
@@ -1525,7 +1513,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Supprimer les clés cochées</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Supprimer les clés cochées</translation>
     </message>
     <message>
@@ -1537,7 +1525,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Générer une nouvelle clé</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Afficher les détails de la clé</translation>
     </message>
     <message>
@@ -1561,8 +1549,8 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Chiffrement</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>Export Key To File</source>
+        <translation>Exporter la clé vers un fichier</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1571,15 +1559,15 @@ Aucun fichier n&apos;a été écrit.</translation>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
-        <translation>Suppression de clés</translation>
+        <source>Delete Keys</source>
+        <translation>Supprimer des clés</translation>
     </message>
     <message>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>Adresse e-mail :</translation>
     </message>
     <message>
@@ -1587,7 +1575,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Commentaire :</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Taille de la clé (en bits) :</translation>
     </message>
     <message>
@@ -1607,7 +1595,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>N&apos;expire jamais</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Robustesse du mot de passe :
 Faible -&gt; Forte</translation>
@@ -1623,7 +1611,7 @@ Faible -&gt; Forte</translation>
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  Le nom, l&apos;adresse e-mail, le commentaire et le mot de passe ne doivent pas contenir de saut de ligne.  
 </translation>
@@ -1679,8 +1667,8 @@ Faible -&gt; Forte</translation>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Aucune clé sélectionnée</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
     </message>
     <message>
         <source>, with its secret key</source>
@@ -1699,7 +1687,7 @@ Faible -&gt; Forte</translation>
         <translation>Les clés privées sont aussi supprimées et ne peuvent pas être récupérées sans sauvegarde.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Cette action est irréversible.</translation>
     </message>
     <message>
@@ -1714,7 +1702,7 @@ Faible -&gt; Forte</translation>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>La paire de clés a été générée.
 
 Empreinte :
@@ -1771,13 +1759,13 @@ ID de clé : %2</translation>
         <translation>DSA et ElGamal (ancien)</translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Le nom, l&apos;adresse e-mail et le commentaire ne doivent pas contenir de caractères de contrôle.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Le nom, l&apos;adresse e-mail et le commentaire ne doivent ni commencer ni se terminer par un espace.  
 </translation>
@@ -1789,7 +1777,7 @@ ID de clé : %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  L&apos;adresse e-mail doit être de la forme nom@example.org.  
 </translation>
@@ -1913,6 +1901,11 @@ Générer la clé sans mot de passe ?</translation>
         <source>This key expires on %1.</source>
         <translation>Cette clé expire le %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1982,7 +1975,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Taille des icônes</translation>
     </message>
     <message>
@@ -1998,7 +1991,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>grandes</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Style des icônes</translation>
     </message>
     <message>
@@ -2014,7 +2007,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>texte et icônes</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>État de la fenêtre</translation>
     </message>
     <message>
@@ -2026,15 +2019,15 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Enregistrer les clés cochées</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Enregistrer les clés privées cochées en quittant et les restaurer au prochain démarrage.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Enregistrer les clés cochées en quittant et les cocher à nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>Le changement de langue prendra effet au prochain démarrage du programme.</translation>
     </message>
     <message>
@@ -2042,7 +2035,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Analyse MIME (expérimental)</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Essayer de séparer les pièces jointes des messages chiffrés en PGP/MIME.</translation>
     </message>
     <message>

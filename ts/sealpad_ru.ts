@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Имя файла</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Тип содержимого</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Сохранить этот файл</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -320,10 +316,6 @@
         <translation>Папка доступна только для чтения</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Не удаётся записать файл %1:
@@ -378,10 +370,6 @@
         <translation>не удалось открыть файл: </translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Не удаётся прочитать файл %1:
@@ -395,8 +383,8 @@
 <context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
+        <source>Import Key</source>
+        <translation>Импорт ключа</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -526,7 +514,7 @@
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Сохранить текущий файл</translation>
     </message>
     <message>
@@ -534,7 +522,7 @@
         <translation>Сохранить &amp;как</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Сохранить текущий файл под другим именем...</translation>
     </message>
     <message>
@@ -654,7 +642,7 @@
         <translation>Управление ключами</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Открыть управление ключами</translation>
     </message>
     <message>
@@ -738,8 +726,12 @@
         <translation>&lt;center&gt;Эта программа позволяет просто зашифровывать и расшифровывать текстовые сообщения и файлы.&lt;br&gt;Она распространяется на условиях GNU General Public License версии 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Разработчики:&lt;/b&gt;&lt;br&gt;Разработчики sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Перевод:&lt;/b&gt;&lt;br&gt;Переводчики sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Вопросы и предложения присылайте на sealpad@example.org.&lt;br&gt;Или присоединяйтесь к чату xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Текст не сохранён</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -752,8 +744,8 @@
         <translation>Файл загружен</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
+        <source>Print</source>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -966,6 +958,10 @@ Decrypt the message into a file instead?</source>
 Расшифровать сообщение в файл?</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
         <source>Binary Data</source>
         <translation>Двоичные данные</translation>
     </message>
@@ -1088,8 +1084,8 @@ Open it with the desktop&apos;s program for it?</source>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
+        <source>Import Key</source>
+        <translation>Импорт ключа</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1228,7 +1224,7 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Имя:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Эл. почта:</translation>
     </message>
     <message>
@@ -1260,17 +1256,13 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Экспортировать закрытый ключ</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Свойства ключа</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Экспорт закрытого ключа</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Вы собираетесь экспортировать свой закрытый ключ.
 Это НЕ открытый ключ, поэтому никому его не передавайте.
 Храните его в надёжном месте.</translation>
@@ -1280,10 +1272,6 @@ Make sure you keep it save.</source>
 No file has been written.</source>
         <translation>Не удалось экспортировать закрытый ключ.
 Файл не был записан.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1472,7 +1460,7 @@ No file has been written.</source>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Управление ключами</translation>
     </message>
     <message>
@@ -1520,7 +1508,7 @@ No file has been written.</source>
         <translation>Удалить выбранные ключи</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Удалить выбранные ключи</translation>
     </message>
     <message>
@@ -1528,7 +1516,7 @@ No file has been written.</source>
         <translation>Удалить отмеченные ключи</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Удалить отмеченные ключи</translation>
     </message>
     <message>
@@ -1540,7 +1528,7 @@ No file has been written.</source>
         <translation>Создать новую пару ключей</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Свойства ключа</translation>
     </message>
     <message>
@@ -1564,8 +1552,8 @@ No file has been written.</source>
         <translation>Шифрование</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
+        <source>Export Key To File</source>
+        <translation>Экспорт ключа в файл</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1574,7 +1562,7 @@ No file has been written.</source>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Удаление ключей</translation>
     </message>
     <message>
@@ -1582,7 +1570,7 @@ No file has been written.</source>
         <translation>Имя:</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>Эл. почта:</translation>
     </message>
     <message>
@@ -1590,7 +1578,7 @@ No file has been written.</source>
         <translation>Комментарий:</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Длина ключа (бит):</translation>
     </message>
     <message>
@@ -1610,7 +1598,7 @@ No file has been written.</source>
         <translation>Бессрочный</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Надёжность пароля:
 слабый -&gt; надёжный</translation>
@@ -1626,7 +1614,7 @@ Weak -&gt; Strong</source>
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  Имя, адрес эл. почты, комментарий и пароль не должны содержать переносов строк.  
 </translation>
@@ -1684,8 +1672,8 @@ Weak -&gt; Strong</source>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Нет выбранных ключей</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
     </message>
     <message>
         <source>, with its secret key</source>
@@ -1704,7 +1692,7 @@ Weak -&gt; Strong</source>
         <translation>Закрытые ключи тоже будут удалены, и без резервной копии их не восстановить.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Это действие нельзя отменить.</translation>
     </message>
     <message>
@@ -1719,7 +1707,7 @@ Weak -&gt; Strong</source>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>Пара ключей создана.
 
 Отпечаток:
@@ -1776,13 +1764,13 @@ ID ключа: %2</translation>
         <translation>DSA и ElGamal (устаревший)</translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Имя, адрес эл. почты и комментарий не должны содержать управляющих символов.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Имя, адрес эл. почты и комментарий не должны начинаться или заканчиваться пробелом.  
 </translation>
@@ -1794,7 +1782,7 @@ ID ключа: %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  Адрес эл. почты должен иметь вид name@example.org.  
 </translation>
@@ -1918,6 +1906,11 @@ Generate the key without a password?</source>
         <source>This key expires on %1.</source>
         <translation>Срок действия этого ключа истекает %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1987,7 +1980,7 @@ Generate the key without a password?</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Размер значков</translation>
     </message>
     <message>
@@ -2003,7 +1996,7 @@ Generate the key without a password?</source>
         <translation>большие</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Вид кнопок</translation>
     </message>
     <message>
@@ -2019,7 +2012,7 @@ Generate the key without a password?</source>
         <translation>текст и значки</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Состояние окна</translation>
     </message>
     <message>
@@ -2031,15 +2024,15 @@ Generate the key without a password?</source>
         <translation>Отмеченные ключи</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Запоминать отмеченные закрытые ключи при выходе и восстанавливать их при следующем запуске.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Запоминать отмеченные ключи при выходе и снова отмечать их при следующем запуске.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>Новый язык будет применён после перезапуска программы.</translation>
     </message>
     <message>
@@ -2047,7 +2040,7 @@ Generate the key without a password?</source>
         <translation>Разбор MIME (экспериментально)</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Пытаться отделять вложения от сообщений, зашифрованных в формате PGP/MIME.</translation>
     </message>
     <message>

@@ -173,10 +173,10 @@ void GpgWin::createActions()
     };
     const ActionInfo infos[] = {
         {&openAction, "openAction", tr("&Open..."), "fileopen.png", QKeySequence::Open, tr("Open an existing file")},
-        {&saveAction, "saveAction", tr("&Save"), "filesave.png", QKeySequence::Save, tr("Save the current File")},
+        {&saveAction, "saveAction", tr("&Save"), "filesave.png", QKeySequence::Save, tr("Save the current file")},
         // Not the platform's SaveAs: it has no key on some desktops.
         {&saveAsAction, "saveAsAction", tr("Save &As"), "filesaveas.png", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-         tr("Save the current File as...")},
+         tr("Save the current file as...")},
         {&printAction, "printAction", tr("&Print"), "fileprint.png", QKeySequence::Print, tr("Print Document")},
         {&quitAction, "quitAction", tr("&Quit"), "exit.png", QKeySequence(QStringLiteral("Ctrl+Q")),
          tr("Quit Program")},
@@ -217,7 +217,7 @@ void GpgWin::createActions()
         {&importKeyFromClipboardAction, "importKeyFromClipboardAction", tr("&Clipboard"), "button_paste.png",
          QKeySequence(), tr("Import New Key From Clipboard")},
         {&openKeyManagementAction, "openKeyManagementAction", tr("Key Management"), "keymgmt.png", QKeySequence(),
-         tr("Open Keymanagement")},
+         tr("Open Key Management")},
         {&importKeyDialogAction, "importKeyDialogAction", tr("Import Key"), "key_import.png", QKeySequence(),
          tr("Open Import New Key Dialog")},
         {&generateKeyPairAction, "generateKeyPairAction", tr("&Generate Key Pair..."), "key_generate.png",
@@ -505,7 +505,7 @@ void GpgWin::print()
     edit->document()->print(&printer);
     if (printer.printerState() == QPrinter::Error) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
-            QMessageBox::warning(this, tr("File"),
+            QMessageBox::warning(this, tr("Print"),
                                  tr("Cannot write file %1:\n%2.").arg(printer.outputFileName(), tr("Printing failed")));
         return;
     }
@@ -517,7 +517,7 @@ void GpgWin::loadFile(const QString &fileName)
     QByteArray bytes;
     QString error;
     if (!SafeFile::read(fileName, &bytes, &error, settings.plaintextLimit())) {
-        QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
+        QMessageBox::warning(this, tr("Open File"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
         return;
     }
     {
@@ -580,7 +580,7 @@ bool GpgWin::writeToFile(const QString &fileName)
     }
     if (!encoding.canEncode(text)) {
         const QMessageBox::StandardButton answer =
-            QMessageBox::question(this, tr("File"),
+            QMessageBox::question(this, tr("Save File"),
                                   tr("The text holds characters that %1 cannot store.\nSave the file as UTF-8 instead?")
                                       .arg(encodingName(encoding)),
                                   QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
@@ -595,7 +595,7 @@ bool GpgWin::writeToFile(const QString &fileName)
         written = SafeFile::write(fileName, encoding.encode(text), &reason);
     }
     if (!written) {
-        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+        QMessageBox::warning(this, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
         return false;
     }
     fileEncoding = encoding;
@@ -609,7 +609,7 @@ bool GpgWin::maybeSave()
     if (!edit->document()->isModified())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::warning(
-        this, tr("Application"), tr("The document has been modified.\nDo you want to save your changes?"),
+        this, tr("Unsaved Changes"), tr("The document has been modified.\nDo you want to save your changes?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
         return save();
@@ -690,7 +690,7 @@ void GpgWin::openDroppedFiles(const QStringList &paths)
                 otherFile = path;
             break;
         case FileDrop::Unreadable:
-            QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1.").arg(path));
+            QMessageBox::warning(this, tr("Open File"), tr("Cannot read file %1.").arg(path));
             break;
         }
     }
@@ -881,8 +881,9 @@ void GpgWin::decrypt()
         if (result.tooLarge) {
             // The editor keeps its text; the message can still go to a file, by a job that
             // starts once this one is gone.
-            const qint64 limit = result.limit;
-            connect(job, &QObject::destroyed, this, [this, message, limit] { offerDecryptionToFile(*message, limit); });
+            const qint64 reachedLimit = result.limit;
+            connect(job, &QObject::destroyed, this,
+                    [this, message, reachedLimit] { offerDecryptionToFile(*message, reachedLimit); });
             return;
         }
         if (!result.ok()) {
@@ -954,16 +955,16 @@ void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
     QMetaObject::invokeMethod(command, &Command::start, Qt::QueuedConnection);
 }
 
-void GpgWin::offerBinarySave(QByteArray data)
+void GpgWin::offerBinarySave(QByteArray bytes)
 {
     const auto answer = QMessageBox::question(
         this, tr("Binary Data"),
         tr("The decrypted message holds binary data, which the editor cannot show. The editor keeps its "
            "text.\n\nSave the data to a file?"));
     if (answer == QMessageBox::Yes)
-        QMetaObject::invokeMethod(FileCommand::savePlainData(std::move(data), shared, this), &Command::start,
+        QMetaObject::invokeMethod(FileCommand::savePlainData(std::move(bytes), shared, this), &Command::start,
                                   Qt::QueuedConnection);
-    Secrets::wipe(data);
+    Secrets::wipe(bytes);
 }
 
 void GpgWin::showDecryptError(const Core::DecryptResult &result)
@@ -1060,6 +1061,7 @@ void GpgWin::importKeyDialog()
     layout->addWidget(buttons);
     dialog.setLayout(layout);
     Mnemonics::makeLatinReachable(&dialog);
+    WindowPlacement::fitTitle(&dialog);
 
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -1075,7 +1077,7 @@ void GpgWin::appendSelectedKeys()
 {
     const QStringList keyIds = keyList->getSelected();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(this, tr("Export Keys Error"), tr("No Keys Selected"));
+        QMessageBox::warning(this, tr("Export Keys Error"), tr("No Keys Selected"));
         // The empty export is appended like any other: a new, empty line.
         edit->appendPlainText(QString());
         return;

@@ -111,7 +111,7 @@ private:
     // What a decryption into the editor cannot show: a plain text beyond the limit goes to a
     // file by a second decryption, binary data to a file the user names.
     void offerDecryptionToFile(const QString &message, qint64 limit);
-    void offerBinarySave(QByteArray data);
+    void offerBinarySave(QByteArray bytes);
     void startEncrypt(bool signing);
     // The signing key, or a box that says how to choose one.
     bool chooseSigner(Core::Key *signer);

@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
-#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -29,6 +28,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -280,6 +280,8 @@ private:
     QList<Seen> seen;
     int result = -1;
     bool jobsDone = true;
+    // The large inputs of the cancel rows, kept for the whole run.
+    std::unique_ptr<QTemporaryDir> largeInputs;
 };
 
 void TestFileEncryption::initTestCase()
@@ -476,11 +478,11 @@ void TestFileEncryption::unusableOutputRunsNothing_data()
                                  << "-" << DialogTitle << none;
     QTest::newRow("encrypt, a folder") << "encryptRadio"
                                        << "sub"
-                                       << "File"
+                                       << "Encrypt / Decrypt File"
                                        << "Cannot write file %1:\nIt is a folder.";
     QTest::newRow("decrypt, no such folder") << "decryptRadio"
                                              << "missing/out.txt"
-                                             << "File"
+                                             << "Encrypt / Decrypt File"
                                              << "Cannot write file %1:\nNo such folder.";
 }
 
@@ -724,7 +726,7 @@ void TestFileEncryption::unreadableInputWritesNothing()
     QCOMPARE(seen.size(), 2);
     QVERIFY(isReplaceQuestion(seen.takeFirst(), outputPath));
     QCOMPARE(seen.first().className, QStringLiteral("QMessageBox"));
-    QCOMPARE(seen.first().title, QStringLiteral("Application"));
+    QCOMPARE(seen.first().title, QStringLiteral("Encrypt / Decrypt File"));
     const QString prefix = QStringLiteral("Cannot read file %1:\n").arg(inputPath);
     QVERIFY2(seen.first().text.startsWith(prefix) && seen.first().text.endsWith(QLatin1Char('.')) &&
                  seen.first().text.size() > prefix.size() + 1,
@@ -805,7 +807,7 @@ void TestFileEncryption::unwritableOutputKeepsOldFile()
     if (!underRegularFile)
         QVERIFY(isReplaceQuestion(seen.takeFirst(), outputPath));
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen.first().title, QStringLiteral("File"));
+    QCOMPARE(seen.first().title, QStringLiteral("Encrypt / Decrypt File"));
     const QString prefix = QStringLiteral("Cannot write file %1:\n").arg(outputPath);
     QVERIFY2(seen.first().text.startsWith(prefix) && seen.first().text.size() > prefix.size() + 1,
              qPrintable(seen.first().text));
@@ -837,12 +839,18 @@ void TestFileEncryption::cancelMidwayLeavesNothing()
 {
     QFETCH(bool, encrypt);
     QFETCH(bool, existingOutput);
-    const QString plainPath = dir->filePath(QStringLiteral("large.bin"));
+    // The inputs are only read: every row takes the same ones, made by the first row that needs
+    // them, in a folder of their own; the outputs go to the row's folder.
+    if (!largeInputs) {
+        largeInputs = std::make_unique<QTemporaryDir>();
+        QVERIFY(largeInputs->isValid());
+        writeRandomFile(largeInputs->filePath(QStringLiteral("large.bin")), 128 * 1024 * 1024);
+    }
+    const QString plainPath = largeInputs->filePath(QStringLiteral("large.bin"));
     const QString sealedPath = plainPath + QStringLiteral(".gpg");
     const QString inputPath = encrypt ? plainPath : sealedPath;
-    const QString outputPath = encrypt ? plainPath + QStringLiteral(".asc") : dir->filePath(QStringLiteral("back.bin"));
-    writeRandomFile(plainPath, 128 * 1024 * 1024);
-    if (!encrypt) {
+    const QString outputPath = dir->filePath(encrypt ? QStringLiteral("large.bin.asc") : QStringLiteral("back.bin"));
+    if (!encrypt && !QFileInfo::exists(sealedPath)) {
         int code = -1;
         // Triple DES decrypts at a fraction of the speed of AES: long enough to be cancelled
         // half way, where AES would be done before the first progress report.
@@ -942,11 +950,10 @@ void TestFileEncryption::cancelMidwayLeavesNothing()
     } else {
         QFile plain(plainPath);
         QVERIFY(plain.open(QIODevice::ReadOnly));
-        QCryptographicHash outputHash(QCryptographicHash::Sha256), plainHash(QCryptographicHash::Sha256);
-        QVERIFY(outputHash.addData(&output));
-        QVERIFY(plainHash.addData(&plain));
         QCOMPARE(output.size(), plain.size());
-        QCOMPARE(outputHash.result(), plainHash.result());
+        // Compared piece by piece: hashing both would take longer than the decryption.
+        while (!plain.atEnd())
+            QVERIFY(output.read(1024 * 1024) == plain.read(1024 * 1024));
     }
 }
 
@@ -1130,7 +1137,7 @@ void TestFileEncryption::fileCommandEndsOnce_data()
     QTest::newRow("verify a signature") << "verify" << true << true << true << none << "";
     QTest::newRow("decrypt a message into a file") << "message" << true << true << true << save << decrypted;
     QTest::newRow("save plain data into a file") << "plain" << true << true << true << save << "Saved %1";
-    QTest::newRow("missing input") << "decrypt" << false << true << false << QStringList{"Application"} << "";
+    QTest::newRow("missing input") << "decrypt" << false << true << false << QStringList{DialogTitle} << "";
     QTest::newRow("no output named") << "encrypt" << true << false << false << QStringList{DialogTitle} << "";
     QTest::newRow("file dialog closed") << "message" << true << false << false << save << "";
     QTest::newRow("passphrase prompt closed")

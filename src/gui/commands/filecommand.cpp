@@ -102,7 +102,7 @@ bool FileCommand::outputWritable()
         reason = tr("The folder is read-only");
     if (reason.isEmpty())
         return true;
-    warn(tr("File"), tr("Cannot write file %1:\n%2.").arg(output, reason));
+    warn(fileTitle(), tr("Cannot write file %1:\n%2.").arg(output, reason));
     return false;
 }
 
@@ -228,7 +228,7 @@ void FileCommand::savePlain()
         success = true;
         setStatusText(tr("Saved %1").arg(QDir::toNativeSeparators(output)));
     } else {
-        warn(tr("File"), tr("Cannot write file %1:\n%2.").arg(output, error));
+        warn(fileTitle(), tr("Cannot write file %1:\n%2.").arg(output, error));
     }
     Secrets::wipe(plain);
     done();
@@ -240,9 +240,9 @@ void FileCommand::report()
         CryptoReport::showError(parentWidget(), failureTitle, failureText);
     } else if (outcome.fileProblem == Core::Result::CannotRead) {
         qDebug().noquote() << tr("couldn't open file: ") + outcome.problemFile;
-        warn(tr("Application"), tr("Cannot read file %1:\n%2.").arg(outcome.problemFile, outcome.message));
+        warn(fileTitle(), tr("Cannot read file %1:\n%2.").arg(outcome.problemFile, outcome.message));
     } else if (outcome.fileProblem == Core::Result::CannotWrite) {
-        warn(tr("File"), tr("Cannot write file %1:\n%2.").arg(outcome.problemFile, outcome.message));
+        warn(fileTitle(), tr("Cannot write file %1:\n%2.").arg(outcome.problemFile, outcome.message));
     } else if (outcome.cancelled) {
         cancelled();
         return;
@@ -254,6 +254,12 @@ void FileCommand::report()
         qDebug() << "[Error] file operation:" << outcome.message;
     }
     done();
+}
+
+QString FileCommand::fileTitle() const
+{
+    // Named by what the user is doing: the file dialog's operation, or saving a decryption.
+    return source == FromFile ? tr("Encrypt / Decrypt File") : tr("Save File");
 }
 
 void FileCommand::warn(const QString &title, const QString &text)

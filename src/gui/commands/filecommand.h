@@ -72,6 +72,7 @@ private:
     // A failure GnuPG reported, told once the job has ended.
     void fail(const QString &title, const QString &text);
     void report();
+    QString fileTitle() const;
     void warn(const QString &title, const QString &text);
 
     Source source;
