@@ -282,6 +282,105 @@
     </message>
 </context>
 <context>
+    <name>FileCommand</name>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Aucun destinataire n&apos;est coché : cochez les cases des clés des destinataires.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Chiffrer / déchiffrer un fichier</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Aucun fichier de sortie : indiquez sous Sortie le fichier à écrire.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Chiffrement et signature...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algorithme non pris en charge</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Déchiffrement...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erreur de signature</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Signature...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erreur de vérification</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>Le fichier ne contient aucune signature.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>impossible d&apos;ouvrir le fichier : </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Déchiffré dans %1</translation>
+    </message>
+</context>
+<context>
     <name>FileDrop</name>
     <message>
         <source>Import Key</source>
@@ -337,30 +436,6 @@
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>impossible d&apos;ouvrir le fichier : </translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algorithme non pris en charge</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -381,18 +456,6 @@
         <translation>Signer aussi avec ma clé</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Erreur de signature</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>Le fichier ne contient aucune signature.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erreur de vérification</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Signature</translation>
     </message>
@@ -401,28 +464,8 @@
         <translation>Fichier signé</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Chiffrer</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Aucun destinataire n&apos;est coché : cochez les cases des clés des destinataires.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Aucun fichier de sortie : indiquez sous Sortie le fichier à écrire.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>C&apos;est un dossier</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>Le dossier n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Le dossier est en lecture seule</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Sortie &amp;binaire au lieu de texte ASCII</translation>
     </message>
 </context>
 <context>
@@ -918,10 +961,6 @@ Déchiffrer plutôt le message dans un fichier ?</translation>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>Decrypted into %1</source>
-        <translation>Déchiffré dans %1</translation>
-    </message>
-    <message>
         <source>Binary Data</source>
         <translation>Données binaires</translation>
     </message>
@@ -932,10 +971,6 @@ Save the data to a file?</source>
         <translation>Le message déchiffré contient des données binaires, que l&apos;éditeur ne peut pas afficher. L&apos;éditeur conserve son texte.
 
 Enregistrer les données dans un fichier ?</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>%1 enregistré</translation>
     </message>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>

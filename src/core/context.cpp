@@ -333,6 +333,12 @@ bool Context::damagedKeyBox(Result *result) const
     return true;
 }
 
+void Context::setArmor(bool armor)
+{
+    if (ctx)
+        gpgme_set_armor(ctx, armor ? 1 : 0);
+}
+
 void Context::cancel()
 {
     cancelRequested = true;
