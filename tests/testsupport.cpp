@@ -44,10 +44,8 @@ QByteArray readData(const QString &name)
     return file.readAll();
 }
 
-void stopAgent()
+QString agentSocket()
 {
-    if (!QFileInfo::exists(keydbDir()))
-        return;
     static const QString socket = [] {
         QProcess gpgconf;
         gpgconf.start(
@@ -56,6 +54,14 @@ void stopAgent()
         gpgconf.waitForFinished(60000);
         return QFile::decodeName(gpgconf.readAllStandardOutput().trimmed());
     }();
+    return socket;
+}
+
+void stopAgent()
+{
+    if (!QFileInfo::exists(keydbDir()))
+        return;
+    const QString socket = agentSocket();
     QProcess::execute(QStringLiteral(SEALPAD_TEST_GPGCONF),
                       {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
     // The agent stops taking connections at once, but ends, taking its socket with it, a little

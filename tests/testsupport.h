@@ -41,6 +41,8 @@ void resetPortableFolder(const QStringList &keyFiles = {});
 void stopAgent();
 
 // The gpg command line on the folder's keydb; returns standard output.
+// The agent socket of the test's key database.
+QString agentSocket();
 QByteArray runGpg(const QStringList &args, const QByteArray &input = QByteArray(), int *exitCode = nullptr);
 // Decrypts with the gpg command line, passing a passphrase through loopback when given.
 QByteArray gpgDecrypt(const QByteArray &message, const QString &passphrase = QString(), int *exitCode = nullptr);

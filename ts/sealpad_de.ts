@@ -433,6 +433,10 @@ Schlüssel-ID: %2</translation>
         </translation>
     </message>
     <message>
+        <source>Export Key To File</source>
+        <translation>Schlüssel in Datei exportieren</translation>
+    </message>
+    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden:
@@ -445,9 +449,104 @@ Schlüssel-ID: %2</translation>
             <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>FileCommand</name>
     <message>
-        <source>Export Key To File</source>
-        <translation>Schlüssel in Datei exportieren</translation>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Kein Empfänger ist angehakt: Haken Sie die Kästchen der Schlüssel der Empfänger an.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Datei ver- oder entschlüsseln</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Es ist keine Ausgabedatei angegeben: Geben Sie unter Ausgabe die Datei an, in die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Verschlüsseln und signieren...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Nicht unterstützter Algorithmus</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Entschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Fehler beim Signieren</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Signieren...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Fehler beim Prüfen der Signatur</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>Die Datei enthält keine Signatur.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Prüfen...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>Datei konnte nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>In %1 entschlüsselt</translation>
     </message>
 </context>
 <context>
@@ -506,30 +605,6 @@ Schlüssel-ID: %2</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>Datei konnte nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Nicht unterstützter Algorithmus</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -550,18 +625,6 @@ Schlüssel-ID: %2</translation>
         <translation>Zusätzlich mit meinem Schlüssel signieren</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Fehler beim Signieren</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>Die Datei enthält keine Signatur.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Fehler beim Prüfen der Signatur</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Signatur</translation>
     </message>
@@ -570,28 +633,8 @@ Schlüssel-ID: %2</translation>
         <translation>Signierte Datei</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Verschlüsseln</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Kein Empfänger ist angehakt: Haken Sie die Kästchen der Schlüssel der Empfänger an.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Es ist keine Ausgabedatei angegeben: Geben Sie unter Ausgabe die Datei an, in die geschrieben werden soll.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Es ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>Der Ordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Der Ordner ist schreibgeschützt</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>&amp;Binäre Ausgabe statt ASCII-Text</translation>
     </message>
 </context>
 <context>
@@ -1062,10 +1105,6 @@ Die Nachricht stattdessen in eine Datei entschlüsseln?</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>Decrypted into %1</source>
-        <translation>In %1 entschlüsselt</translation>
-    </message>
-    <message>
         <source>Binary Data</source>
         <translation>Binärdaten</translation>
     </message>
@@ -1076,10 +1115,6 @@ Save the data to a file?</source>
         <translation>Die entschlüsselte Nachricht enthält Binärdaten, die der Editor nicht anzeigen kann. Der Editor behält seinen Text.
 
 Die Daten in einer Datei speichern?</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>

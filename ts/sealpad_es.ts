@@ -433,6 +433,10 @@ ID de clave: %2</translation>
         </translation>
     </message>
     <message>
+        <source>Export Key To File</source>
+        <translation>Exportar clave a un archivo</translation>
+    </message>
+    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>No se puede escribir el archivo %1:
@@ -445,9 +449,104 @@ ID de clave: %2</translation>
             <numerusform>%n claves exportadas a %1</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>FileCommand</name>
     <message>
-        <source>Export Key To File</source>
-        <translation>Exportar clave a un archivo</translation>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>No hay ningún destinatario marcado: marque las casillas de las claves de los destinatarios.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Cifrar / descifrar archivo</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>No hay archivo de salida: indique en Salida el archivo que se debe escribir.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>La carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Cifrando y firmando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo no admitido</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descifrando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Error al firmar</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Firmando...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Error al verificar</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>El archivo no contiene ninguna firma.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Se guardó %1</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>no se pudo abrir el archivo: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Descifrado en %1</translation>
     </message>
 </context>
 <context>
@@ -506,30 +605,6 @@ ID de clave: %2</translation>
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>no se pudo abrir el archivo: </translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo no admitido</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Terminado</translation>
     </message>
@@ -550,18 +625,6 @@ ID de clave: %2</translation>
         <translation>Firmar también con mi clave</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Error al firmar</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>El archivo no contiene ninguna firma.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Error al verificar</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Firma</translation>
     </message>
@@ -570,28 +633,8 @@ ID de clave: %2</translation>
         <translation>Archivo firmado</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Cifrar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>No hay ningún destinatario marcado: marque las casillas de las claves de los destinatarios.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>No hay archivo de salida: indique en Salida el archivo que se debe escribir.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Es una carpeta</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>La carpeta no existe</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>La carpeta es de solo lectura</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Salida &amp;binaria en lugar de texto ASCII</translation>
     </message>
 </context>
 <context>
@@ -1062,10 +1105,6 @@ Decrypt the message into a file instead?</source>
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>Decrypted into %1</source>
-        <translation>Descifrado en %1</translation>
-    </message>
-    <message>
         <source>Binary Data</source>
         <translation>Datos binarios</translation>
     </message>
@@ -1076,10 +1115,6 @@ Save the data to a file?</source>
         <translation>El mensaje descifrado contiene datos binarios, que el editor no puede mostrar. El editor conserva su texto.
 
 ¿Guardar los datos en un archivo?</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>Se guardó %1</translation>
     </message>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>

@@ -433,6 +433,10 @@ ID de clé : %2</translation>
         </translation>
     </message>
     <message>
+        <source>Export Key To File</source>
+        <translation>Exporter la clé vers un fichier</translation>
+    </message>
+    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Impossible d&apos;écrire le fichier %1 :
@@ -445,9 +449,104 @@ ID de clé : %2</translation>
             <numerusform>%n clés exportées vers %1</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>FileCommand</name>
     <message>
-        <source>Export Key To File</source>
-        <translation>Exporter la clé vers un fichier</translation>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Aucun destinataire n&apos;est coché : cochez les cases des clés des destinataires.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Chiffrer / déchiffrer un fichier</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Aucun fichier de sortie : indiquez sous Sortie le fichier à écrire.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Chiffrement et signature...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algorithme non pris en charge</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Déchiffrement...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erreur de signature</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Signature...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erreur de vérification</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>Le fichier ne contient aucune signature.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>impossible d&apos;ouvrir le fichier : </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Déchiffré dans %1</translation>
     </message>
 </context>
 <context>
@@ -506,30 +605,6 @@ ID de clé : %2</translation>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>impossible d&apos;ouvrir le fichier : </translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algorithme non pris en charge</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -550,18 +625,6 @@ ID de clé : %2</translation>
         <translation>Signer aussi avec ma clé</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Erreur de signature</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>Le fichier ne contient aucune signature.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erreur de vérification</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Signature</translation>
     </message>
@@ -570,28 +633,8 @@ ID de clé : %2</translation>
         <translation>Fichier signé</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Chiffrer</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Aucun destinataire n&apos;est coché : cochez les cases des clés des destinataires.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Aucun fichier de sortie : indiquez sous Sortie le fichier à écrire.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>C&apos;est un dossier</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>Le dossier n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Le dossier est en lecture seule</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Sortie &amp;binaire au lieu de texte ASCII</translation>
     </message>
 </context>
 <context>
@@ -1062,10 +1105,6 @@ Déchiffrer plutôt le message dans un fichier ?</translation>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>Decrypted into %1</source>
-        <translation>Déchiffré dans %1</translation>
-    </message>
-    <message>
         <source>Binary Data</source>
         <translation>Données binaires</translation>
     </message>
@@ -1076,10 +1115,6 @@ Save the data to a file?</source>
         <translation>Le message déchiffré contient des données binaires, que l&apos;éditeur ne peut pas afficher. L&apos;éditeur conserve son texte.
 
 Enregistrer les données dans un fichier ?</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>%1 enregistré</translation>
     </message>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>

@@ -433,6 +433,10 @@ ID da chave: %2</translation>
         </translation>
     </message>
     <message>
+        <source>Export Key To File</source>
+        <translation>Exportar chave para arquivo</translation>
+    </message>
+    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Não foi possível gravar o arquivo %1:
@@ -445,9 +449,104 @@ ID da chave: %2</translation>
             <numerusform>%n chaves exportadas para %1</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>FileCommand</name>
     <message>
-        <source>Export Key To File</source>
-        <translation>Exportar chave para arquivo</translation>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Nenhum destinatário está marcado: marque as caixas das chaves dos destinatários.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Criptografar / descriptografar arquivo</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Não há arquivo de saída: informe em Saída o arquivo a ser gravado.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>É uma pasta</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>A pasta não existe</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>A pasta é somente leitura</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Criptografando e assinando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Criptografando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo não suportado</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descriptografando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erro ao assinar</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Assinando...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erro ao verificar</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>O arquivo não contém nenhuma assinatura.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>não foi possível abrir o arquivo: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Não foi possível ler o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Mensagem descriptografada em %1</translation>
     </message>
 </context>
 <context>
@@ -506,30 +605,6 @@ ID da chave: %2</translation>
         <translation>Salvar arquivo</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>não foi possível abrir o arquivo: </translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Não foi possível ler o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não foi possível gravar o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo não suportado</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -550,18 +625,6 @@ ID da chave: %2</translation>
         <translation>Assinar também com a minha chave</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Erro ao assinar</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>O arquivo não contém nenhuma assinatura.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erro ao verificar</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Assinatura</translation>
     </message>
@@ -570,28 +633,8 @@ ID da chave: %2</translation>
         <translation>Arquivo assinado</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Criptografar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Nenhum destinatário está marcado: marque as caixas das chaves dos destinatários.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Não há arquivo de saída: informe em Saída o arquivo a ser gravado.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>É uma pasta</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>A pasta não existe</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>A pasta é somente leitura</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Saída &amp;binária em vez de texto ASCII</translation>
     </message>
 </context>
 <context>
@@ -1062,10 +1105,6 @@ Descriptografar a mensagem para um arquivo em vez disso?</translation>
         <translation>Salvar arquivo</translation>
     </message>
     <message>
-        <source>Decrypted into %1</source>
-        <translation>Mensagem descriptografada em %1</translation>
-    </message>
-    <message>
         <source>Binary Data</source>
         <translation>Dados binários</translation>
     </message>
@@ -1076,10 +1115,6 @@ Save the data to a file?</source>
         <translation>A mensagem descriptografada contém dados binários, que o editor não consegue exibir. O editor mantém o texto atual.
 
 Salvar os dados em um arquivo?</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>%1 salvo</translation>
     </message>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>

@@ -435,6 +435,10 @@ ID ключа: %2</translation>
         </translation>
     </message>
     <message>
+        <source>Export Key To File</source>
+        <translation>Экспорт ключа в файл</translation>
+    </message>
+    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Не удаётся записать файл %1:
@@ -448,9 +452,104 @@ ID ключа: %2</translation>
             <numerusform>%n ключей экспортировано в %1</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>FileCommand</name>
     <message>
-        <source>Export Key To File</source>
-        <translation>Экспорт ключа в файл</translation>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Не отмечен ни один получатель: отметьте флажки ключей получателей.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Зашифровать или расшифровать файл</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Выходной файл не указан: укажите в поле «Выходной файл», куда записать результат.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Такой папки нет</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Шифрование и подписание...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Шифрование...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Неподдерживаемый алгоритм</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Расшифровка...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Ошибка подписания</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Подписание...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>В файле нет подписи.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>не удалось открыть файл: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Расшифровано в %1</translation>
     </message>
 </context>
 <context>
@@ -509,30 +608,6 @@ ID ключа: %2</translation>
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>не удалось открыть файл: </translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Не удаётся записать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>Файл %1 уже существует. Заменить его?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Неподдерживаемый алгоритм</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Готово</translation>
     </message>
@@ -553,18 +628,6 @@ ID ключа: %2</translation>
         <translation>Также подписать моим ключом</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Ошибка подписания</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>В файле нет подписи.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Ошибка проверки</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Подпись</translation>
     </message>
@@ -573,28 +636,8 @@ ID ключа: %2</translation>
         <translation>Подписанный файл</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Зашифровать</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Не отмечен ни один получатель: отметьте флажки ключей получателей.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Выходной файл не указан: укажите в поле «Выходной файл», куда записать результат.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Это папка</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>Такой папки нет</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Папка доступна только для чтения</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>&amp;Двоичный вывод вместо текста ASCII</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1108,6 @@ Decrypt the message into a file instead?</source>
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <source>Decrypted into %1</source>
-        <translation>Расшифровано в %1</translation>
-    </message>
-    <message>
         <source>Binary Data</source>
         <translation>Двоичные данные</translation>
     </message>
@@ -1079,10 +1118,6 @@ Save the data to a file?</source>
         <translation>Расшифрованное сообщение содержит двоичные данные, которые редактор не может показать. Текст в редакторе останется прежним.
 
 Сохранить данные в файл?</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>Сохранено: %1</translation>
     </message>
     <message>
         <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>

@@ -34,10 +34,11 @@ void EncryptJob::startText(const QList<Key> &recipients, const QString &plain, c
 }
 
 void EncryptJob::startFile(const QList<Key> &recipients, const QString &inputPath, const QString &outputPath,
-                           const Key &signer)
+                           const Key &signer, bool armor)
 {
     launch<EncryptResult>(
-        [recipients, inputPath, outputPath, signer](Context &ctx) {
+        [recipients, inputPath, outputPath, signer, armor](Context &ctx) {
+            ctx.setArmor(armor);
             FilePair files(inputPath, outputPath, false);
             return files.run<EncryptResult>([&](Data &out) {
                 // pread leaves the descriptor's offset at the start, where GnuPG begins to read.

@@ -19,10 +19,11 @@ void SignJob::startText(const Key &signer, const QString &text)
         [this](const SignResult &r) { emit result(r); });
 }
 
-void SignJob::startFile(const Key &signer, const QString &inputPath, const QString &signaturePath)
+void SignJob::startFile(const Key &signer, const QString &inputPath, const QString &signaturePath, bool armor)
 {
     launch<SignResult>(
-        [signer, inputPath, signaturePath](Context &ctx) {
+        [signer, inputPath, signaturePath, armor](Context &ctx) {
+            ctx.setArmor(armor);
             FilePair files(inputPath, signaturePath, false);
             return files.run<SignResult>([&](Data &out) {
                 Data in = files.inputData();

@@ -6,6 +6,7 @@
 #include "decryptjob.h"
 #include "encryptjob.h"
 #include "exportcommand.h"
+#include "filecommand.h"
 #include "filedrop.h"
 #include "fileencryptiondialog.h"
 #include "findbar.h"
@@ -945,20 +946,13 @@ void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
             .arg(limit / (1024 * 1024)));
     if (answer != QMessageBox::Yes)
         return;
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save File"));
-    if (fileName.isEmpty())
-        return;
-    auto *job = new Core::DecryptJob(shared.engine(), this);
-    connect(job, &Core::DecryptJob::result, this, [this, fileName](const Core::DecryptResult &result) {
-        if (result.ok()) {
-            signatureBar->showSignatures(result.signatures);
-            statusBar()->showMessage(tr("Decrypted into %1").arg(QDir::toNativeSeparators(fileName)), 5000);
-        } else {
-            showDecryptError(result);
-        }
+    FileCommand *command = FileCommand::decryptMessage(message, shared, this);
+    connect(command, &Command::finished, this, [this, command] {
+        if (command->succeeded())
+            signatureBar->showSignatures(command->signatures());
     });
-    if (startJob(job, tr("Decrypting...")))
-        job->startTextToFile(message, fileName);
+    // Started once the decryption that asked has let go of the window's job slot.
+    QMetaObject::invokeMethod(command, &Command::start, Qt::QueuedConnection);
 }
 
 void GpgWin::offerBinarySave(QByteArray bytes)
@@ -967,16 +961,9 @@ void GpgWin::offerBinarySave(QByteArray bytes)
         this, tr("Binary Data"),
         tr("The decrypted message holds binary data, which the editor cannot show. The editor keeps its "
            "text.\n\nSave the data to a file?"));
-    const QString fileName =
-        answer == QMessageBox::Yes ? QFileDialog::getSaveFileName(this, tr("Save File")) : QString();
-    if (!fileName.isEmpty()) {
-        QString error;
-        // Decrypted data is the user's secret: readable by its owner only.
-        if (SafeFile::write(fileName, bytes, &error, true))
-            statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(fileName)), 5000);
-        else
-            QMessageBox::warning(this, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, error));
-    }
+    if (answer == QMessageBox::Yes)
+        QMetaObject::invokeMethod(FileCommand::savePlainData(std::move(bytes), shared, this), &Command::start,
+                                  Qt::QueuedConnection);
     Secrets::wipe(bytes);
 }
 
