@@ -282,6 +282,175 @@
     </message>
 </context>
 <context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete Keys</source>
+        <translation>Schlüssel löschen</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Die angehakten Schlüssel sind nicht die ausgewählten. Welche Schlüssel möchten Sie löschen?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>&amp;Angehakte Schlüssel</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Aus&amp;gewählte Schlüssel</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu löschenden Schlüssel an.</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, mit privatem Schlüssel</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Möchten Sie diese %1 Schlüssel wirklich löschen? Jeder von ihnen ist unten aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these keys?
+
+%1</source>
+        <translation>Möchten Sie diese Schlüssel wirklich löschen?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
+        <translation>Auch private Schlüssel werden gelöscht und lassen sich ohne Sicherungskopie nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>The action cannot be undone.</source>
+        <translation>Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Löschen...</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryCommand</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Ablaufdatum ändern</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Nur das Ablaufdatum eines eigenen Schlüsselpaars kann geändert werden.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Ablaufdatum wird geändert...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>Das Ablaufdatum konnte nicht geändert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Das Ablaufdatum wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryDialog</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Ablaufdatum ändern</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Schlüssel: %1
+Schlüssel-ID: %2</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Läuft nie ab</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Export Keys Error</source>
+        <translation>Fehler beim Exportieren der Schlüssel</translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
+        <translation>Keine Schlüssel ausgewählt</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Schlüssel exportieren</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu exportierenden Schlüssel an.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden exportiert.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation>Die Schlüssel konnten nicht exportiert werden:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) appended to the text</source>
+        <translation>
+            <numerusform>%n Schlüssel an den Text angehängt</numerusform>
+            <numerusform>%n Schlüssel an den Text angehängt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to the clipboard</source>
+        <translation>
+            <numerusform>%n Schlüssel in die Zwischenablage exportiert</numerusform>
+            <numerusform>%n Schlüssel in die Zwischenablage exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Schlüssel in Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to %1</source>
+        <translation>
+            <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
+            <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FileCommand</name>
     <message>
         <source>Save File</source>
@@ -784,10 +953,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Entschlüsseln...</translation>
     </message>
     <message>
-        <source>Exporting...</source>
-        <translation>Exportieren...</translation>
-    </message>
-    <message>
         <source>File loaded (%1)</source>
         <translation>Datei geladen (%1)</translation>
     </message>
@@ -801,30 +966,9 @@ Save the file as UTF-8 instead?</source>
         <translation>Der Text enthält Zeichen, die sich in %1 nicht speichern lassen.
 Die Datei stattdessen als UTF-8 speichern?</translation>
     </message>
-    <message numerus="yes">
-        <source>%n key(s) appended to the text</source>
-        <translation>
-            <numerusform>%n Schlüssel an den Text angehängt</numerusform>
-            <numerusform>%n Schlüssel an den Text angehängt</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Fehler beim Exportieren der Schlüssel</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Die Schlüssel konnten nicht exportiert werden:
-%1</translation>
-    </message>
     <message>
         <source>Unsupported algorithm</source>
         <translation>Nicht unterstützter Algorithmus</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Keine Schlüssel ausgewählt</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -1257,26 +1401,6 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
         <translation>Schlüsseldetails</translation>
     </message>
     <message>
-        <source>You are about to export your private key.
-This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it safe.</source>
-        <translation>Sie sind dabei, Ihren privaten Schlüssel zu exportieren.
-Das ist NICHT Ihr öffentlicher Schlüssel, geben Sie ihn also nicht weiter.
-Bewahren Sie ihn sicher auf.</translation>
-    </message>
-    <message>
-        <source>The private key could not be exported.
-No file has been written.</source>
-        <translation>Der private Schlüssel konnte nicht exportiert werden.
-Es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2.</translation>
-    </message>
-    <message>
         <source>undefined</source>
         <translation>undefiniert</translation>
     </message>
@@ -1413,6 +1537,124 @@ Es wurde keine Datei geschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>KeyGenCommand</name>
+    <message>
+        <source>Generating Key...</source>
+        <translation>Schlüssel wird erzeugt...</translation>
+    </message>
+    <message>
+        <source>Collecting random data for key generation.
+ This may take a while.
+ To speed up the process use your computer
+ (e.g. browse the net, listen to music,...)</source>
+        <translation>Für die Schlüsselerzeugung werden Zufallsdaten gesammelt.
+ Das kann eine Weile dauern.
+ Sie können den Vorgang beschleunigen, indem Sie den Computer benutzen
+ (z. B. im Internet surfen, Musik hören, ...)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Generate Key</source>
+        <translation>Schlüssel erzeugen</translation>
+    </message>
+    <message>
+        <source>The key could not be generated:
+%1</source>
+        <translation>Der Schlüssel konnte nicht erzeugt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The key pair has been generated.
+
+Fingerprint:
+%1
+
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
+        <translation>Das Schlüsselpaar wurde erzeugt.
+
+Fingerabdruck:
+%1
+
+Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Sie sie an einem sicheren Ort auf: Öffnen Sie die Details des Schlüssels (Schlüsseldetails anzeigen) und wählen Sie „Privaten Schlüssel exportieren“.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGenDialog</name>
+    <message>
+        <source>Generate Key</source>
+        <translation>Schlüssel erzeugen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Key Size (in Bits):</source>
+        <translation>Schlüssellänge (in Bit):</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation>Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Ablaufdatum:</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Läuft nie ab</translation>
+    </message>
+    <message>
+        <source>Password Strength:
+Weak -&gt; Strong</source>
+        <translation>Passwortstärke:
+Schwach -&gt; Stark</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithmus:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (empfohlen)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA und ElGamal (veraltet)</translation>
+    </message>
+    <message>
+        <source>Password Strength</source>
+        <translation>Passwortstärke</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Sie haben kein Passwort eingegeben. Der private Schlüssel wird ungeschützt gespeichert: Jeder, der eine Kopie davon erhält, kann ihn verwenden.
+
+Den Schlüssel ohne Passwort erzeugen?</translation>
+    </message>
+</context>
+<context>
     <name>KeyHint</name>
     <message>
         <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
@@ -1533,10 +1775,6 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Die Details dieses Schlüssels anzeigen</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1549,168 +1787,6 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Verschlüsselung</translation>
     </message>
     <message>
-        <source>Export Key To File</source>
-        <translation>Schlüssel in Datei exportieren</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>Delete Keys</source>
-        <translation>Schlüssel löschen</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>E-Mail Address:</source>
-        <translation>E-Mail-Adresse:</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Kommentar:</translation>
-    </message>
-    <message>
-        <source>Key Size (in Bits):</source>
-        <translation>Schlüssellänge (in Bit):</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>Repeat Password:</source>
-        <translation>Passwort wiederholen:</translation>
-    </message>
-    <message>
-        <source>Expiration Date:</source>
-        <translation>Ablaufdatum:</translation>
-    </message>
-    <message>
-        <source>Never Expire</source>
-        <translation>Läuft nie ab</translation>
-    </message>
-    <message>
-        <source>Password Strength:
-Weak -&gt; Strong</source>
-        <translation>Passwortstärke:
-Schwach -&gt; Stark</translation>
-    </message>
-    <message>
-        <source>Password Strength</source>
-        <translation>Passwortstärke</translation>
-    </message>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  Der Name muss mindestens fünf Zeichen lang sein.  
-</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
-</source>
-        <translation>  Name, E-Mail-Adresse, Kommentar und Passwort dürfen keine Zeilenumbrüche enthalten.  
-</translation>
-    </message>
-    <message>
-        <source>  Password and Repeat don&apos;t match.  </source>
-        <translation>  Passwort und Wiederholung stimmen nicht überein.  </translation>
-    </message>
-    <message>
-        <source>Generating Key...</source>
-        <translation>Schlüssel wird erzeugt...</translation>
-    </message>
-    <message>
-        <source>Collecting random data for key generation.
- This may take a while.
- To speed up the process use your computer
- (e.g. browse the net, listen to music,...)</source>
-        <translation>Für die Schlüsselerzeugung werden Zufallsdaten gesammelt.
- Das kann eine Weile dauern.
- Sie können den Vorgang beschleunigen, indem Sie den Computer benutzen
- (z. B. im Internet surfen, Musik hören, ...)</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>In Arbeit...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Fehler beim Exportieren der Schlüssel</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Die Schlüssel konnten nicht exportiert werden:
-%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to the clipboard</source>
-        <translation>
-            <numerusform>%n Schlüssel in die Zwischenablage exportiert</numerusform>
-            <numerusform>%n Schlüssel in die Zwischenablage exportiert</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to %1</source>
-        <translation>
-            <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
-            <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No key is selected: select one in the list first.</source>
-        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
-    </message>
-    <message>
-        <source>, with its secret key</source>
-        <translation>, mit privatem Schlüssel</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these keys?
-
-%1</source>
-        <translation>Möchten Sie diese Schlüssel wirklich löschen?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation>Auch private Schlüssel werden gelöscht und lassen sich ohne Sicherungskopie nicht wiederherstellen.</translation>
-    </message>
-    <message>
-        <source>The action cannot be undone.</source>
-        <translation>Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>The key could not be generated:
-%1</source>
-        <translation>Der Schlüssel konnte nicht erzeugt werden:
-%1</translation>
-    </message>
-    <message>
-        <source>The key pair has been generated.
-
-Fingerprint:
-%1
-
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
-        <translation>Das Schlüsselpaar wurde erzeugt.
-
-Fingerabdruck:
-%1
-
-Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Sie sie an einem sicheren Ort auf: Öffnen Sie die Details des Schlüssels (Schlüsseldetails anzeigen) und wählen Sie „Privaten Schlüssel exportieren“.</translation>
-    </message>
-    <message>
         <source>Change Expir&amp;y Date...</source>
         <translation>&amp;Ablaufdatum ändern...</translation>
     </message>
@@ -1719,44 +1795,27 @@ Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Si
         <translation>Das Ablaufdatum des ausgewählten Schlüsselpaars ändern</translation>
     </message>
     <message>
-        <source>Change Expiry Date</source>
-        <translation>Ablaufdatum ändern</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Only the expiry date of an own key pair can be changed.</source>
-        <translation>Nur das Ablaufdatum eines eigenen Schlüsselpaars kann geändert werden.</translation>
+        <source>Quit Program</source>
+        <translation>Programm beenden</translation>
+    </message>
+</context>
+<context>
+    <name>KeyParameters</name>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  Der Name darf nicht leer sein.  
+</translation>
     </message>
     <message>
-        <source>Key: %1
-Key ID: %2</source>
-        <translation>Schlüssel: %1
-Schlüssel-ID: %2</translation>
-    </message>
-    <message>
-        <source>The expiry date could not be changed:
-%1</source>
-        <translation>Das Ablaufdatum konnte nicht geändert werden:
-%1</translation>
-    </message>
-    <message>
-        <source>The expiry date has been changed.</source>
-        <translation>Das Ablaufdatum wurde geändert.</translation>
-    </message>
-    <message>
-        <source>Algorithm:</source>
-        <translation>Algorithmus:</translation>
-    </message>
-    <message>
-        <source>Curve 25519 (recommended)</source>
-        <translation>Curve 25519 (empfohlen)</translation>
-    </message>
-    <message>
-        <source>RSA</source>
-        <translation>RSA</translation>
-    </message>
-    <message>
-        <source>DSA and ElGamal (old)</source>
-        <translation>DSA und ElGamal (veraltet)</translation>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
+</source>
+        <translation>  Name, E-Mail-Adresse, Kommentar und Passwort dürfen keine Zeilenumbrüche enthalten.  
+</translation>
     </message>
     <message>
         <source>  Name, E-Mail Address and Comment must not contain control characters.  
@@ -1783,48 +1842,8 @@ Schlüssel-ID: %2</translation>
 </translation>
     </message>
     <message>
-        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
-
-Generate the key without a password?</source>
-        <translation>Sie haben kein Passwort eingegeben. Der private Schlüssel wird ungeschützt gespeichert: Jeder, der eine Kopie davon erhält, kann ihn verwenden.
-
-Den Schlüssel ohne Passwort erzeugen?</translation>
-    </message>
-    <message>
-        <source>Export Keys</source>
-        <translation>Schlüssel exportieren</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to export.</source>
-        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu exportierenden Schlüssel an.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: exporting the selected keys.</source>
-        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden exportiert.</translation>
-    </message>
-    <message>
-        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
-        <translation>Die angehakten Schlüssel sind nicht die ausgewählten. Welche Schlüssel möchten Sie löschen?</translation>
-    </message>
-    <message>
-        <source>&amp;Ticked Keys</source>
-        <translation>&amp;Angehakte Schlüssel</translation>
-    </message>
-    <message>
-        <source>&amp;Selected Keys</source>
-        <translation>Aus&amp;gewählte Schlüssel</translation>
-    </message>
-    <message>
-        <source>No key is ticked: deleting the selected keys.</source>
-        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden gelöscht.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to delete.</source>
-        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu löschenden Schlüssel an.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
-        <translation>Möchten Sie diese %1 Schlüssel wirklich löschen? Jeder von ihnen ist unten aufgeführt.</translation>
+        <source>  Password and Repeat don&apos;t match.  </source>
+        <translation>  Passwort und Wiederholung stimmen nicht überein.  </translation>
     </message>
 </context>
 <context>
@@ -1966,6 +1985,37 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>The file is larger than %1 MiB.</source>
         <translation>Die Datei ist größer als %1 MiB.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretExportCommand</name>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Privaten Schlüssel exportieren</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it safe.</source>
+        <translation>Sie sind dabei, Ihren privaten Schlüssel zu exportieren.
+Das ist NICHT Ihr öffentlicher Schlüssel, geben Sie ihn also nicht weiter.
+Bewahren Sie ihn sicher auf.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>Der private Schlüssel konnte nicht exportiert werden.
+Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
     </message>
 </context>
 <context>

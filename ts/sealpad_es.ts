@@ -282,6 +282,175 @@
     </message>
 </context>
 <context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete Keys</source>
+        <translation>Eliminar claves</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Las claves marcadas no son las seleccionadas. ¿Qué claves desea eliminar?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Claves &amp;marcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Claves &amp;seleccionadas</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>No hay ninguna clave marcada: se eliminan las claves seleccionadas.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>No hay ninguna clave marcada: marque las casillas de las claves que desea eliminar.</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, con su clave privada</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>¿Seguro que desea eliminar estas %1 claves? Cada una de ellas figura abajo.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these keys?
+
+%1</source>
+        <translation>¿Está seguro de que desea eliminar estas claves?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
+        <translation>También se eliminan claves privadas, que no se pueden recuperar sin una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The action cannot be undone.</source>
+        <translation>Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Eliminando...</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryCommand</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Cambiar la fecha de caducidad</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Solo se puede cambiar la fecha de caducidad de un par de claves propio.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Cambiando la fecha de caducidad...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>No se pudo cambiar la fecha de caducidad:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Se ha cambiado la fecha de caducidad.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryDialog</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Cambiar la fecha de caducidad</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clave: %1
+ID de clave: %2</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>No caduca nunca</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Export Keys Error</source>
+        <translation>Error al exportar las claves</translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
+        <translation>Ninguna clave seleccionada</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Exportar claves</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>No hay ninguna clave marcada: marque las casillas de las claves que desea exportar.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>No hay ninguna clave marcada: se exportan las claves seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation>No se pudieron exportar las claves:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) appended to the text</source>
+        <translation>
+            <numerusform>%n clave añadida al texto</numerusform>
+            <numerusform>%n claves añadidas al texto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to the clipboard</source>
+        <translation>
+            <numerusform>%n clave exportada al portapapeles</numerusform>
+            <numerusform>%n claves exportadas al portapapeles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exportar clave a un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to %1</source>
+        <translation>
+            <numerusform>%n clave exportada a %1</numerusform>
+            <numerusform>%n claves exportadas a %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FileCommand</name>
     <message>
         <source>Save File</source>
@@ -784,10 +953,6 @@ Do you want to save your changes?</source>
         <translation>Descifrando...</translation>
     </message>
     <message>
-        <source>Exporting...</source>
-        <translation>Exportando...</translation>
-    </message>
-    <message>
         <source>File loaded (%1)</source>
         <translation>Archivo cargado (%1)</translation>
     </message>
@@ -801,30 +966,9 @@ Save the file as UTF-8 instead?</source>
         <translation>El texto contiene caracteres que %1 no puede almacenar.
 ¿Guardar el archivo como UTF-8 en su lugar?</translation>
     </message>
-    <message numerus="yes">
-        <source>%n key(s) appended to the text</source>
-        <translation>
-            <numerusform>%n clave añadida al texto</numerusform>
-            <numerusform>%n claves añadidas al texto</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Error al exportar las claves</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>No se pudieron exportar las claves:
-%1</translation>
-    </message>
     <message>
         <source>Unsupported algorithm</source>
         <translation>Algoritmo no admitido</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Ninguna clave seleccionada</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -1257,26 +1401,6 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Detalles de la clave</translation>
     </message>
     <message>
-        <source>You are about to export your private key.
-This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it safe.</source>
-        <translation>Está a punto de exportar su clave privada.
-Esta NO es su clave pública, así que no se la dé a nadie.
-Guárdela en un lugar seguro.</translation>
-    </message>
-    <message>
-        <source>The private key could not be exported.
-No file has been written.</source>
-        <translation>No se pudo exportar la clave privada.
-No se ha escrito ningún archivo.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
-    <message>
         <source>undefined</source>
         <translation>indefinida</translation>
     </message>
@@ -1413,6 +1537,124 @@ No se ha escrito ningún archivo.</translation>
     </message>
 </context>
 <context>
+    <name>KeyGenCommand</name>
+    <message>
+        <source>Generating Key...</source>
+        <translation>Generando la clave...</translation>
+    </message>
+    <message>
+        <source>Collecting random data for key generation.
+ This may take a while.
+ To speed up the process use your computer
+ (e.g. browse the net, listen to music,...)</source>
+        <translation>Recopilando datos aleatorios para generar la clave.
+ Esto puede tardar un rato.
+ Para acelerar el proceso, use el ordenador
+ (p. ej., navegue por Internet, escuche música...)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Generate Key</source>
+        <translation>Generar clave</translation>
+    </message>
+    <message>
+        <source>The key could not be generated:
+%1</source>
+        <translation>No se pudo generar la clave:
+%1</translation>
+    </message>
+    <message>
+        <source>The key pair has been generated.
+
+Fingerprint:
+%1
+
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
+        <translation>Se ha generado el par de claves.
+
+Huella digital:
+%1
+
+Exporte una copia de seguridad de su clave privada y guárdela en un lugar seguro: abra los detalles de la clave (Mostrar detalles de la clave) y elija «Exportar clave privada».</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGenDialog</name>
+    <message>
+        <source>Generate Key</source>
+        <translation>Generar clave</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentario:</translation>
+    </message>
+    <message>
+        <source>Key Size (in Bits):</source>
+        <translation>Tamaño de la clave (en bits):</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation>Repetir contraseña:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Fecha de caducidad:</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>No caduca nunca</translation>
+    </message>
+    <message>
+        <source>Password Strength:
+Weak -&gt; Strong</source>
+        <translation>Seguridad de la contraseña:
+Débil -&gt; Fuerte</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recomendado)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA y ElGamal (antiguo)</translation>
+    </message>
+    <message>
+        <source>Password Strength</source>
+        <translation>Seguridad de la contraseña</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>No ha introducido ninguna contraseña. La clave privada se guardará sin protección: cualquiera que obtenga una copia podrá usarla.
+
+¿Generar la clave sin contraseña?</translation>
+    </message>
+</context>
+<context>
     <name>KeyHint</name>
     <message>
         <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
@@ -1533,10 +1775,6 @@ No se ha escrito ningún archivo.</translation>
         <translation>Mostrar los detalles de esta clave</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1549,168 +1787,6 @@ No se ha escrito ningún archivo.</translation>
         <translation>Cifrado</translation>
     </message>
     <message>
-        <source>Export Key To File</source>
-        <translation>Exportar clave a un archivo</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Delete Keys</source>
-        <translation>Eliminar claves</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>E-Mail Address:</source>
-        <translation>Correo electrónico:</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Comentario:</translation>
-    </message>
-    <message>
-        <source>Key Size (in Bits):</source>
-        <translation>Tamaño de la clave (en bits):</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Contraseña:</translation>
-    </message>
-    <message>
-        <source>Repeat Password:</source>
-        <translation>Repetir contraseña:</translation>
-    </message>
-    <message>
-        <source>Expiration Date:</source>
-        <translation>Fecha de caducidad:</translation>
-    </message>
-    <message>
-        <source>Never Expire</source>
-        <translation>No caduca nunca</translation>
-    </message>
-    <message>
-        <source>Password Strength:
-Weak -&gt; Strong</source>
-        <translation>Seguridad de la contraseña:
-Débil -&gt; Fuerte</translation>
-    </message>
-    <message>
-        <source>Password Strength</source>
-        <translation>Seguridad de la contraseña</translation>
-    </message>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  El nombre debe tener al menos cinco caracteres.  
-</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
-</source>
-        <translation>  El nombre, el correo electrónico, el comentario y la contraseña no deben contener saltos de línea.  
-</translation>
-    </message>
-    <message>
-        <source>  Password and Repeat don&apos;t match.  </source>
-        <translation>  La contraseña y su repetición no coinciden.  </translation>
-    </message>
-    <message>
-        <source>Generating Key...</source>
-        <translation>Generando la clave...</translation>
-    </message>
-    <message>
-        <source>Collecting random data for key generation.
- This may take a while.
- To speed up the process use your computer
- (e.g. browse the net, listen to music,...)</source>
-        <translation>Recopilando datos aleatorios para generar la clave.
- Esto puede tardar un rato.
- Para acelerar el proceso, use el ordenador
- (p. ej., navegue por Internet, escuche música...)</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>Procesando...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Error al exportar las claves</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>No se pudieron exportar las claves:
-%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to the clipboard</source>
-        <translation>
-            <numerusform>%n clave exportada al portapapeles</numerusform>
-            <numerusform>%n claves exportadas al portapapeles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to %1</source>
-        <translation>
-            <numerusform>%n clave exportada a %1</numerusform>
-            <numerusform>%n claves exportadas a %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No key is selected: select one in the list first.</source>
-        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
-    </message>
-    <message>
-        <source>, with its secret key</source>
-        <translation>, con su clave privada</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these keys?
-
-%1</source>
-        <translation>¿Está seguro de que desea eliminar estas claves?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation>También se eliminan claves privadas, que no se pueden recuperar sin una copia de seguridad.</translation>
-    </message>
-    <message>
-        <source>The action cannot be undone.</source>
-        <translation>Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>The key could not be generated:
-%1</source>
-        <translation>No se pudo generar la clave:
-%1</translation>
-    </message>
-    <message>
-        <source>The key pair has been generated.
-
-Fingerprint:
-%1
-
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
-        <translation>Se ha generado el par de claves.
-
-Huella digital:
-%1
-
-Exporte una copia de seguridad de su clave privada y guárdela en un lugar seguro: abra los detalles de la clave (Mostrar detalles de la clave) y elija «Exportar clave privada».</translation>
-    </message>
-    <message>
         <source>Change Expir&amp;y Date...</source>
         <translation>Cambiar la &amp;fecha de caducidad...</translation>
     </message>
@@ -1719,44 +1795,27 @@ Exporte una copia de seguridad de su clave privada y guárdela en un lugar segur
         <translation>Cambiar la fecha de caducidad del par de claves seleccionado</translation>
     </message>
     <message>
-        <source>Change Expiry Date</source>
-        <translation>Cambiar la fecha de caducidad</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Only the expiry date of an own key pair can be changed.</source>
-        <translation>Solo se puede cambiar la fecha de caducidad de un par de claves propio.</translation>
+        <source>Quit Program</source>
+        <translation>Salir del programa</translation>
+    </message>
+</context>
+<context>
+    <name>KeyParameters</name>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  El nombre no puede estar vacío.  
+</translation>
     </message>
     <message>
-        <source>Key: %1
-Key ID: %2</source>
-        <translation>Clave: %1
-ID de clave: %2</translation>
-    </message>
-    <message>
-        <source>The expiry date could not be changed:
-%1</source>
-        <translation>No se pudo cambiar la fecha de caducidad:
-%1</translation>
-    </message>
-    <message>
-        <source>The expiry date has been changed.</source>
-        <translation>Se ha cambiado la fecha de caducidad.</translation>
-    </message>
-    <message>
-        <source>Algorithm:</source>
-        <translation>Algoritmo:</translation>
-    </message>
-    <message>
-        <source>Curve 25519 (recommended)</source>
-        <translation>Curve 25519 (recomendado)</translation>
-    </message>
-    <message>
-        <source>RSA</source>
-        <translation>RSA</translation>
-    </message>
-    <message>
-        <source>DSA and ElGamal (old)</source>
-        <translation>DSA y ElGamal (antiguo)</translation>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
+</source>
+        <translation>  El nombre, el correo electrónico, el comentario y la contraseña no deben contener saltos de línea.  
+</translation>
     </message>
     <message>
         <source>  Name, E-Mail Address and Comment must not contain control characters.  
@@ -1783,48 +1842,8 @@ ID de clave: %2</translation>
 </translation>
     </message>
     <message>
-        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
-
-Generate the key without a password?</source>
-        <translation>No ha introducido ninguna contraseña. La clave privada se guardará sin protección: cualquiera que obtenga una copia podrá usarla.
-
-¿Generar la clave sin contraseña?</translation>
-    </message>
-    <message>
-        <source>Export Keys</source>
-        <translation>Exportar claves</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to export.</source>
-        <translation>No hay ninguna clave marcada: marque las casillas de las claves que desea exportar.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: exporting the selected keys.</source>
-        <translation>No hay ninguna clave marcada: se exportan las claves seleccionadas.</translation>
-    </message>
-    <message>
-        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
-        <translation>Las claves marcadas no son las seleccionadas. ¿Qué claves desea eliminar?</translation>
-    </message>
-    <message>
-        <source>&amp;Ticked Keys</source>
-        <translation>Claves &amp;marcadas</translation>
-    </message>
-    <message>
-        <source>&amp;Selected Keys</source>
-        <translation>Claves &amp;seleccionadas</translation>
-    </message>
-    <message>
-        <source>No key is ticked: deleting the selected keys.</source>
-        <translation>No hay ninguna clave marcada: se eliminan las claves seleccionadas.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to delete.</source>
-        <translation>No hay ninguna clave marcada: marque las casillas de las claves que desea eliminar.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
-        <translation>¿Seguro que desea eliminar estas %1 claves? Cada una de ellas figura abajo.</translation>
+        <source>  Password and Repeat don&apos;t match.  </source>
+        <translation>  La contraseña y su repetición no coinciden.  </translation>
     </message>
 </context>
 <context>
@@ -1966,6 +1985,37 @@ Generate the key without a password?</source>
     <message>
         <source>The file is larger than %1 MiB.</source>
         <translation>El archivo ocupa más de %1 MiB.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretExportCommand</name>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Exportar clave privada</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it safe.</source>
+        <translation>Está a punto de exportar su clave privada.
+Esta NO es su clave pública, así que no se la dé a nadie.
+Guárdela en un lugar seguro.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>No se pudo exportar la clave privada.
+No se ha escrito ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,175 @@
     </message>
 </context>
 <context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete Keys</source>
+        <translation>Supprimer des clés</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Les clés cochées ne sont pas les clés sélectionnées. Quelles clés voulez-vous supprimer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Clés &amp;cochées</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Clés &amp;sélectionnées</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : suppression des clés sélectionnées.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à supprimer.</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, avec sa clé privée</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 clés ? Chacune d&apos;elles est listée ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these keys?
+
+%1</source>
+        <translation>Voulez-vous vraiment supprimer ces clés ?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
+        <translation>Les clés privées sont aussi supprimées et ne peuvent pas être récupérées sans sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The action cannot be undone.</source>
+        <translation>Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Suppression...</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryCommand</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Modifier la date d&apos;expiration</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Seule la date d&apos;expiration de vos propres paires de clés peut être modifiée.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Modification de la date d&apos;expiration...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>La date d&apos;expiration n&apos;a pas pu être modifiée :
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>La date d&apos;expiration a été modifiée.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryDialog</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Modifier la date d&apos;expiration</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clé : %1
+ID de clé : %2</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>N&apos;expire jamais</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Export Keys Error</source>
+        <translation>Erreur d&apos;exportation des clés</translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
+        <translation>Aucune clé sélectionnée</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Exporter des clés</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à exporter.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : export des clés sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportation...</translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation>Les clés n&apos;ont pas pu être exportées :
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) appended to the text</source>
+        <translation>
+            <numerusform>%n clé ajoutée au texte</numerusform>
+            <numerusform>%n clés ajoutées au texte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to the clipboard</source>
+        <translation>
+            <numerusform>%n clé exportée vers le presse-papiers</numerusform>
+            <numerusform>%n clés exportées vers le presse-papiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exporter la clé vers un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to %1</source>
+        <translation>
+            <numerusform>%n clé exportée vers %1</numerusform>
+            <numerusform>%n clés exportées vers %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FileCommand</name>
     <message>
         <source>Save File</source>
@@ -784,10 +953,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Déchiffrement...</translation>
     </message>
     <message>
-        <source>Exporting...</source>
-        <translation>Exportation...</translation>
-    </message>
-    <message>
         <source>File loaded (%1)</source>
         <translation>Fichier chargé (%1)</translation>
     </message>
@@ -801,30 +966,9 @@ Save the file as UTF-8 instead?</source>
         <translation>Le texte contient des caractères que %1 ne peut pas enregistrer.
 Enregistrer plutôt le fichier en UTF-8 ?</translation>
     </message>
-    <message numerus="yes">
-        <source>%n key(s) appended to the text</source>
-        <translation>
-            <numerusform>%n clé ajoutée au texte</numerusform>
-            <numerusform>%n clés ajoutées au texte</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Erreur d&apos;exportation des clés</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Les clés n&apos;ont pas pu être exportées :
-%1</translation>
-    </message>
     <message>
         <source>Unsupported algorithm</source>
         <translation>Algorithme non pris en charge</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Aucune clé sélectionnée</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -1257,26 +1401,6 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
         <translation>Détails de la clé</translation>
     </message>
     <message>
-        <source>You are about to export your private key.
-This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it safe.</source>
-        <translation>Vous êtes sur le point d&apos;exporter votre clé privée.
-Ce n&apos;est PAS votre clé publique : ne la donnez à personne.
-Conservez-la en lieu sûr.</translation>
-    </message>
-    <message>
-        <source>The private key could not be exported.
-No file has been written.</source>
-        <translation>La clé privée n&apos;a pas pu être exportée.
-Aucun fichier n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
         <source>undefined</source>
         <translation>indéfinie</translation>
     </message>
@@ -1413,6 +1537,124 @@ Aucun fichier n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
+    <name>KeyGenCommand</name>
+    <message>
+        <source>Generating Key...</source>
+        <translation>Génération de la clé...</translation>
+    </message>
+    <message>
+        <source>Collecting random data for key generation.
+ This may take a while.
+ To speed up the process use your computer
+ (e.g. browse the net, listen to music,...)</source>
+        <translation>Collecte de données aléatoires pour la génération de la clé.
+ Cela peut prendre un moment.
+ Pour accélérer le processus, utilisez votre ordinateur
+ (naviguez sur Internet, écoutez de la musique...)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Generate Key</source>
+        <translation>Générer une clé</translation>
+    </message>
+    <message>
+        <source>The key could not be generated:
+%1</source>
+        <translation>La clé n&apos;a pas pu être générée :
+%1</translation>
+    </message>
+    <message>
+        <source>The key pair has been generated.
+
+Fingerprint:
+%1
+
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
+        <translation>La paire de clés a été générée.
+
+Empreinte :
+%1
+
+Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez les détails de la clé (Afficher les détails de la clé) et choisissez « Exporter la clé privée ».</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGenDialog</name>
+    <message>
+        <source>Generate Key</source>
+        <translation>Générer une clé</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Adresse e-mail :</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commentaire :</translation>
+    </message>
+    <message>
+        <source>Key Size (in Bits):</source>
+        <translation>Taille de la clé (en bits) :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Date d&apos;expiration :</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>N&apos;expire jamais</translation>
+    </message>
+    <message>
+        <source>Password Strength:
+Weak -&gt; Strong</source>
+        <translation>Robustesse du mot de passe :
+Faible -&gt; Forte</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithme :</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recommandé)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA et ElGamal (ancien)</translation>
+    </message>
+    <message>
+        <source>Password Strength</source>
+        <translation>Robustesse du mot de passe</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Vous n&apos;avez saisi aucun mot de passe. La clé privée sera enregistrée sans protection : toute personne qui en obtient une copie pourra l&apos;utiliser.
+
+Générer la clé sans mot de passe ?</translation>
+    </message>
+</context>
+<context>
     <name>KeyHint</name>
     <message>
         <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
@@ -1533,10 +1775,6 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Afficher les détails de cette clé</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1549,168 +1787,6 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Chiffrement</translation>
     </message>
     <message>
-        <source>Export Key To File</source>
-        <translation>Exporter la clé vers un fichier</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>Delete Keys</source>
-        <translation>Supprimer des clés</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nom :</translation>
-    </message>
-    <message>
-        <source>E-Mail Address:</source>
-        <translation>Adresse e-mail :</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Commentaire :</translation>
-    </message>
-    <message>
-        <source>Key Size (in Bits):</source>
-        <translation>Taille de la clé (en bits) :</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mot de passe :</translation>
-    </message>
-    <message>
-        <source>Repeat Password:</source>
-        <translation>Confirmer le mot de passe :</translation>
-    </message>
-    <message>
-        <source>Expiration Date:</source>
-        <translation>Date d&apos;expiration :</translation>
-    </message>
-    <message>
-        <source>Never Expire</source>
-        <translation>N&apos;expire jamais</translation>
-    </message>
-    <message>
-        <source>Password Strength:
-Weak -&gt; Strong</source>
-        <translation>Robustesse du mot de passe :
-Faible -&gt; Forte</translation>
-    </message>
-    <message>
-        <source>Password Strength</source>
-        <translation>Robustesse du mot de passe</translation>
-    </message>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  Le nom doit contenir au moins cinq caractères.  
-</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
-</source>
-        <translation>  Le nom, l&apos;adresse e-mail, le commentaire et le mot de passe ne doivent pas contenir de saut de ligne.  
-</translation>
-    </message>
-    <message>
-        <source>  Password and Repeat don&apos;t match.  </source>
-        <translation>  Le mot de passe et sa confirmation ne correspondent pas.  </translation>
-    </message>
-    <message>
-        <source>Generating Key...</source>
-        <translation>Génération de la clé...</translation>
-    </message>
-    <message>
-        <source>Collecting random data for key generation.
- This may take a while.
- To speed up the process use your computer
- (e.g. browse the net, listen to music,...)</source>
-        <translation>Collecte de données aléatoires pour la génération de la clé.
- Cela peut prendre un moment.
- Pour accélérer le processus, utilisez votre ordinateur
- (naviguez sur Internet, écoutez de la musique...)</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>Traitement...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Erreur d&apos;exportation des clés</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Les clés n&apos;ont pas pu être exportées :
-%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to the clipboard</source>
-        <translation>
-            <numerusform>%n clé exportée vers le presse-papiers</numerusform>
-            <numerusform>%n clés exportées vers le presse-papiers</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to %1</source>
-        <translation>
-            <numerusform>%n clé exportée vers %1</numerusform>
-            <numerusform>%n clés exportées vers %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No key is selected: select one in the list first.</source>
-        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
-    </message>
-    <message>
-        <source>, with its secret key</source>
-        <translation>, avec sa clé privée</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these keys?
-
-%1</source>
-        <translation>Voulez-vous vraiment supprimer ces clés ?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation>Les clés privées sont aussi supprimées et ne peuvent pas être récupérées sans sauvegarde.</translation>
-    </message>
-    <message>
-        <source>The action cannot be undone.</source>
-        <translation>Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>The key could not be generated:
-%1</source>
-        <translation>La clé n&apos;a pas pu être générée :
-%1</translation>
-    </message>
-    <message>
-        <source>The key pair has been generated.
-
-Fingerprint:
-%1
-
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
-        <translation>La paire de clés a été générée.
-
-Empreinte :
-%1
-
-Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez les détails de la clé (Afficher les détails de la clé) et choisissez « Exporter la clé privée ».</translation>
-    </message>
-    <message>
         <source>Change Expir&amp;y Date...</source>
         <translation>Modifier la date d&apos;e&amp;xpiration...</translation>
     </message>
@@ -1719,44 +1795,27 @@ Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez
         <translation>Modifier la date d&apos;expiration de la paire de clés sélectionnée</translation>
     </message>
     <message>
-        <source>Change Expiry Date</source>
-        <translation>Modifier la date d&apos;expiration</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Only the expiry date of an own key pair can be changed.</source>
-        <translation>Seule la date d&apos;expiration de vos propres paires de clés peut être modifiée.</translation>
+        <source>Quit Program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+</context>
+<context>
+    <name>KeyParameters</name>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  Le nom ne doit pas être vide.  
+</translation>
     </message>
     <message>
-        <source>Key: %1
-Key ID: %2</source>
-        <translation>Clé : %1
-ID de clé : %2</translation>
-    </message>
-    <message>
-        <source>The expiry date could not be changed:
-%1</source>
-        <translation>La date d&apos;expiration n&apos;a pas pu être modifiée :
-%1</translation>
-    </message>
-    <message>
-        <source>The expiry date has been changed.</source>
-        <translation>La date d&apos;expiration a été modifiée.</translation>
-    </message>
-    <message>
-        <source>Algorithm:</source>
-        <translation>Algorithme :</translation>
-    </message>
-    <message>
-        <source>Curve 25519 (recommended)</source>
-        <translation>Curve 25519 (recommandé)</translation>
-    </message>
-    <message>
-        <source>RSA</source>
-        <translation>RSA</translation>
-    </message>
-    <message>
-        <source>DSA and ElGamal (old)</source>
-        <translation>DSA et ElGamal (ancien)</translation>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
+</source>
+        <translation>  Le nom, l&apos;adresse e-mail, le commentaire et le mot de passe ne doivent pas contenir de saut de ligne.  
+</translation>
     </message>
     <message>
         <source>  Name, E-Mail Address and Comment must not contain control characters.  
@@ -1783,48 +1842,8 @@ ID de clé : %2</translation>
 </translation>
     </message>
     <message>
-        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
-
-Generate the key without a password?</source>
-        <translation>Vous n&apos;avez saisi aucun mot de passe. La clé privée sera enregistrée sans protection : toute personne qui en obtient une copie pourra l&apos;utiliser.
-
-Générer la clé sans mot de passe ?</translation>
-    </message>
-    <message>
-        <source>Export Keys</source>
-        <translation>Exporter des clés</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to export.</source>
-        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à exporter.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: exporting the selected keys.</source>
-        <translation>Aucune clé n&apos;est cochée : export des clés sélectionnées.</translation>
-    </message>
-    <message>
-        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
-        <translation>Les clés cochées ne sont pas les clés sélectionnées. Quelles clés voulez-vous supprimer ?</translation>
-    </message>
-    <message>
-        <source>&amp;Ticked Keys</source>
-        <translation>Clés &amp;cochées</translation>
-    </message>
-    <message>
-        <source>&amp;Selected Keys</source>
-        <translation>Clés &amp;sélectionnées</translation>
-    </message>
-    <message>
-        <source>No key is ticked: deleting the selected keys.</source>
-        <translation>Aucune clé n&apos;est cochée : suppression des clés sélectionnées.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to delete.</source>
-        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à supprimer.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
-        <translation>Voulez-vous vraiment supprimer ces %1 clés ? Chacune d&apos;elles est listée ci-dessous.</translation>
+        <source>  Password and Repeat don&apos;t match.  </source>
+        <translation>  Le mot de passe et sa confirmation ne correspondent pas.  </translation>
     </message>
 </context>
 <context>
@@ -1966,6 +1985,37 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>The file is larger than %1 MiB.</source>
         <translation>Le fichier dépasse %1 Mio.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretExportCommand</name>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Exporter la clé privée</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it safe.</source>
+        <translation>Vous êtes sur le point d&apos;exporter votre clé privée.
+Ce n&apos;est PAS votre clé publique : ne la donnez à personne.
+Conservez-la en lieu sûr.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportation...</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>La clé privée n&apos;a pas pu être exportée.
+Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
     </message>
 </context>
 <context>

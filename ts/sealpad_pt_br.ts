@@ -282,6 +282,175 @@
     </message>
 </context>
 <context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete Keys</source>
+        <translation>Excluir chaves</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>As chaves marcadas não são as selecionadas. Quais chaves você deseja excluir?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Chaves &amp;marcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Chaves &amp;selecionadas</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Nenhuma chave está marcada: excluindo as chaves selecionadas.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Nenhuma chave está marcada: marque as caixas das chaves a excluir.</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, com a chave privada</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Tem certeza de que deseja excluir estas %1 chaves? Cada uma delas está listada abaixo.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these keys?
+
+%1</source>
+        <translation>Tem certeza de que deseja excluir estas chaves?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
+        <translation>As chaves privadas também são excluídas e não podem ser recuperadas sem um backup.</translation>
+    </message>
+    <message>
+        <source>The action cannot be undone.</source>
+        <translation>Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Excluindo...</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryCommand</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Alterar data de expiração</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Só é possível alterar a data de expiração de um par de chaves próprio.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Alterando a data de expiração...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>Não foi possível alterar a data de expiração:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>A data de expiração foi alterada.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryDialog</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Alterar data de expiração</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Chave: %1
+ID da chave: %2</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Nunca expira</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Export Keys Error</source>
+        <translation>Erro ao exportar chaves</translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
+        <translation>Nenhuma chave selecionada</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Exportar chaves</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Nenhuma chave está marcada: marque as caixas das chaves a exportar.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Nenhuma chave está marcada: exportando as chaves selecionadas.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation>Não foi possível exportar as chaves:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) appended to the text</source>
+        <translation>
+            <numerusform>%n chave adicionada ao texto</numerusform>
+            <numerusform>%n chaves adicionadas ao texto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to the clipboard</source>
+        <translation>
+            <numerusform>%n chave exportada para a área de transferência</numerusform>
+            <numerusform>%n chaves exportadas para a área de transferência</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exportar chave para arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to %1</source>
+        <translation>
+            <numerusform>%n chave exportada para %1</numerusform>
+            <numerusform>%n chaves exportadas para %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FileCommand</name>
     <message>
         <source>Save File</source>
@@ -784,10 +953,6 @@ Deseja salvar as alterações?</translation>
         <translation>Descriptografando...</translation>
     </message>
     <message>
-        <source>Exporting...</source>
-        <translation>Exportando...</translation>
-    </message>
-    <message>
         <source>File loaded (%1)</source>
         <translation>Arquivo carregado (%1)</translation>
     </message>
@@ -801,30 +966,9 @@ Save the file as UTF-8 instead?</source>
         <translation>O texto contém caracteres que %1 não consegue armazenar.
 Salvar o arquivo como UTF-8 em vez disso?</translation>
     </message>
-    <message numerus="yes">
-        <source>%n key(s) appended to the text</source>
-        <translation>
-            <numerusform>%n chave adicionada ao texto</numerusform>
-            <numerusform>%n chaves adicionadas ao texto</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Erro ao exportar chaves</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Não foi possível exportar as chaves:
-%1</translation>
-    </message>
     <message>
         <source>Unsupported algorithm</source>
         <translation>Algoritmo não suportado</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Nenhuma chave selecionada</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -1257,26 +1401,6 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
         <translation>Detalhes da chave</translation>
     </message>
     <message>
-        <source>You are about to export your private key.
-This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it safe.</source>
-        <translation>Você está prestes a exportar sua chave privada.
-Esta NÃO é a sua chave pública, então não a entregue a ninguém.
-Guarde-a em um lugar seguro.</translation>
-    </message>
-    <message>
-        <source>The private key could not be exported.
-No file has been written.</source>
-        <translation>Não foi possível exportar a chave privada.
-Nenhum arquivo foi gravado.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não foi possível gravar o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
         <source>undefined</source>
         <translation>indefinida</translation>
     </message>
@@ -1413,6 +1537,124 @@ Nenhum arquivo foi gravado.</translation>
     </message>
 </context>
 <context>
+    <name>KeyGenCommand</name>
+    <message>
+        <source>Generating Key...</source>
+        <translation>Gerando a chave...</translation>
+    </message>
+    <message>
+        <source>Collecting random data for key generation.
+ This may take a while.
+ To speed up the process use your computer
+ (e.g. browse the net, listen to music,...)</source>
+        <translation>Coletando dados aleatórios para gerar a chave.
+ Isso pode levar algum tempo.
+ Para acelerar o processo, use o computador
+ (por exemplo, navegue na internet, ouça música...)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Generate Key</source>
+        <translation>Gerar chave</translation>
+    </message>
+    <message>
+        <source>The key could not be generated:
+%1</source>
+        <translation>Não foi possível gerar a chave:
+%1</translation>
+    </message>
+    <message>
+        <source>The key pair has been generated.
+
+Fingerprint:
+%1
+
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
+        <translation>O par de chaves foi gerado.
+
+Impressão digital:
+%1
+
+Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalhes da chave (Mostrar detalhes da chave) e escolha “Exportar chave privada”.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGenDialog</name>
+    <message>
+        <source>Generate Key</source>
+        <translation>Gerar chave</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Endereço de e-mail:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentário:</translation>
+    </message>
+    <message>
+        <source>Key Size (in Bits):</source>
+        <translation>Tamanho da chave (em bits):</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation>Repita a senha:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Data de expiração:</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Nunca expira</translation>
+    </message>
+    <message>
+        <source>Password Strength:
+Weak -&gt; Strong</source>
+        <translation>Força da senha:
+Fraca -&gt; Forte</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recomendado)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA e ElGamal (antigo)</translation>
+    </message>
+    <message>
+        <source>Password Strength</source>
+        <translation>Força da senha</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Você não digitou nenhuma senha. A chave privada será armazenada sem proteção: qualquer pessoa que obtiver uma cópia dela poderá usá-la.
+
+Gerar a chave sem senha?</translation>
+    </message>
+</context>
+<context>
     <name>KeyHint</name>
     <message>
         <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
@@ -1533,10 +1775,6 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Mostrar os detalhes desta chave</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -1549,168 +1787,6 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Criptografia</translation>
     </message>
     <message>
-        <source>Export Key To File</source>
-        <translation>Exportar chave para arquivo</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não foi possível gravar o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Delete Keys</source>
-        <translation>Excluir chaves</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>E-Mail Address:</source>
-        <translation>Endereço de e-mail:</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Comentário:</translation>
-    </message>
-    <message>
-        <source>Key Size (in Bits):</source>
-        <translation>Tamanho da chave (em bits):</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Senha:</translation>
-    </message>
-    <message>
-        <source>Repeat Password:</source>
-        <translation>Repita a senha:</translation>
-    </message>
-    <message>
-        <source>Expiration Date:</source>
-        <translation>Data de expiração:</translation>
-    </message>
-    <message>
-        <source>Never Expire</source>
-        <translation>Nunca expira</translation>
-    </message>
-    <message>
-        <source>Password Strength:
-Weak -&gt; Strong</source>
-        <translation>Força da senha:
-Fraca -&gt; Forte</translation>
-    </message>
-    <message>
-        <source>Password Strength</source>
-        <translation>Força da senha</translation>
-    </message>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  O nome deve ter pelo menos cinco caracteres.  
-</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
-</source>
-        <translation>  Nome, endereço de e-mail, comentário e senha não podem conter quebras de linha.  
-</translation>
-    </message>
-    <message>
-        <source>  Password and Repeat don&apos;t match.  </source>
-        <translation>  A senha e a repetição não coincidem.  </translation>
-    </message>
-    <message>
-        <source>Generating Key...</source>
-        <translation>Gerando a chave...</translation>
-    </message>
-    <message>
-        <source>Collecting random data for key generation.
- This may take a while.
- To speed up the process use your computer
- (e.g. browse the net, listen to music,...)</source>
-        <translation>Coletando dados aleatórios para gerar a chave.
- Isso pode levar algum tempo.
- Para acelerar o processo, use o computador
- (por exemplo, navegue na internet, ouça música...)</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>Processando...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Erro ao exportar chaves</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Não foi possível exportar as chaves:
-%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to the clipboard</source>
-        <translation>
-            <numerusform>%n chave exportada para a área de transferência</numerusform>
-            <numerusform>%n chaves exportadas para a área de transferência</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to %1</source>
-        <translation>
-            <numerusform>%n chave exportada para %1</numerusform>
-            <numerusform>%n chaves exportadas para %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No key is selected: select one in the list first.</source>
-        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
-    </message>
-    <message>
-        <source>, with its secret key</source>
-        <translation>, com a chave privada</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these keys?
-
-%1</source>
-        <translation>Tem certeza de que deseja excluir estas chaves?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation>As chaves privadas também são excluídas e não podem ser recuperadas sem um backup.</translation>
-    </message>
-    <message>
-        <source>The action cannot be undone.</source>
-        <translation>Esta ação não pode ser desfeita.</translation>
-    </message>
-    <message>
-        <source>The key could not be generated:
-%1</source>
-        <translation>Não foi possível gerar a chave:
-%1</translation>
-    </message>
-    <message>
-        <source>The key pair has been generated.
-
-Fingerprint:
-%1
-
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
-        <translation>O par de chaves foi gerado.
-
-Impressão digital:
-%1
-
-Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalhes da chave (Mostrar detalhes da chave) e escolha “Exportar chave privada”.</translation>
-    </message>
-    <message>
         <source>Change Expir&amp;y Date...</source>
         <translation>Alterar &amp;data de expiração...</translation>
     </message>
@@ -1719,44 +1795,27 @@ Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalh
         <translation>Alterar a data de expiração do par de chaves selecionado</translation>
     </message>
     <message>
-        <source>Change Expiry Date</source>
-        <translation>Alterar data de expiração</translation>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
-        <source>Only the expiry date of an own key pair can be changed.</source>
-        <translation>Só é possível alterar a data de expiração de um par de chaves próprio.</translation>
+        <source>Quit Program</source>
+        <translation>Sair do programa</translation>
+    </message>
+</context>
+<context>
+    <name>KeyParameters</name>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  O nome não pode ficar vazio.  
+</translation>
     </message>
     <message>
-        <source>Key: %1
-Key ID: %2</source>
-        <translation>Chave: %1
-ID da chave: %2</translation>
-    </message>
-    <message>
-        <source>The expiry date could not be changed:
-%1</source>
-        <translation>Não foi possível alterar a data de expiração:
-%1</translation>
-    </message>
-    <message>
-        <source>The expiry date has been changed.</source>
-        <translation>A data de expiração foi alterada.</translation>
-    </message>
-    <message>
-        <source>Algorithm:</source>
-        <translation>Algoritmo:</translation>
-    </message>
-    <message>
-        <source>Curve 25519 (recommended)</source>
-        <translation>Curve 25519 (recomendado)</translation>
-    </message>
-    <message>
-        <source>RSA</source>
-        <translation>RSA</translation>
-    </message>
-    <message>
-        <source>DSA and ElGamal (old)</source>
-        <translation>DSA e ElGamal (antigo)</translation>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
+</source>
+        <translation>  Nome, endereço de e-mail, comentário e senha não podem conter quebras de linha.  
+</translation>
     </message>
     <message>
         <source>  Name, E-Mail Address and Comment must not contain control characters.  
@@ -1783,48 +1842,8 @@ ID da chave: %2</translation>
 </translation>
     </message>
     <message>
-        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
-
-Generate the key without a password?</source>
-        <translation>Você não digitou nenhuma senha. A chave privada será armazenada sem proteção: qualquer pessoa que obtiver uma cópia dela poderá usá-la.
-
-Gerar a chave sem senha?</translation>
-    </message>
-    <message>
-        <source>Export Keys</source>
-        <translation>Exportar chaves</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to export.</source>
-        <translation>Nenhuma chave está marcada: marque as caixas das chaves a exportar.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: exporting the selected keys.</source>
-        <translation>Nenhuma chave está marcada: exportando as chaves selecionadas.</translation>
-    </message>
-    <message>
-        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
-        <translation>As chaves marcadas não são as selecionadas. Quais chaves você deseja excluir?</translation>
-    </message>
-    <message>
-        <source>&amp;Ticked Keys</source>
-        <translation>Chaves &amp;marcadas</translation>
-    </message>
-    <message>
-        <source>&amp;Selected Keys</source>
-        <translation>Chaves &amp;selecionadas</translation>
-    </message>
-    <message>
-        <source>No key is ticked: deleting the selected keys.</source>
-        <translation>Nenhuma chave está marcada: excluindo as chaves selecionadas.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to delete.</source>
-        <translation>Nenhuma chave está marcada: marque as caixas das chaves a excluir.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
-        <translation>Tem certeza de que deseja excluir estas %1 chaves? Cada uma delas está listada abaixo.</translation>
+        <source>  Password and Repeat don&apos;t match.  </source>
+        <translation>  A senha e a repetição não coincidem.  </translation>
     </message>
 </context>
 <context>
@@ -1966,6 +1985,37 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>The file is larger than %1 MiB.</source>
         <translation>O arquivo é maior que %1 MiB.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretExportCommand</name>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Exportar chave privada</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it safe.</source>
+        <translation>Você está prestes a exportar sua chave privada.
+Esta NÃO é a sua chave pública, então não a entregue a ninguém.
+Guarde-a em um lugar seguro.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>Não foi possível exportar a chave privada.
+Nenhum arquivo foi gravado.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,178 @@
     </message>
 </context>
 <context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete Keys</source>
+        <translation>Удаление ключей</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Отмеченные ключи не совпадают с выбранными. Какие ключи удалить?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>&amp;Отмеченные ключи</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>&amp;Выбранные ключи</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Ни один ключ не отмечен: удаляются выбранные ключи.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Ни один ключ не отмечен: отметьте флажки ключей для удаления.</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, вместе с закрытым ключом</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Удалить эти ключи (%1)? Каждый из них перечислен ниже.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these keys?
+
+%1</source>
+        <translation>Вы действительно хотите удалить эти ключи?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
+        <translation>Закрытые ключи тоже будут удалены, и без резервной копии их не восстановить.</translation>
+    </message>
+    <message>
+        <source>The action cannot be undone.</source>
+        <translation>Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Удаление...</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryCommand</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Изменение срока действия</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Срок действия можно изменить только у собственной пары ключей.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Изменение срока действия...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>Не удалось изменить срок действия:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Срок действия изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryDialog</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Изменение срока действия</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Ключ: %1
+ID ключа: %2</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Бессрочный</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Export Keys Error</source>
+        <translation>Ошибка экспорта ключей</translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
+        <translation>Ключи не выбраны</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Экспорт ключей</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Ни один ключ не отмечен: отметьте флажки ключей для экспорта.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Ни один ключ не отмечен: экспортируются выбранные ключи.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation>Не удалось экспортировать ключи:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) appended to the text</source>
+        <translation>
+            <numerusform>%n ключ добавлен в текст</numerusform>
+            <numerusform>%n ключа добавлено в текст</numerusform>
+            <numerusform>%n ключей добавлено в текст</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to the clipboard</source>
+        <translation>
+            <numerusform>%n ключ экспортирован в буфер обмена</numerusform>
+            <numerusform>%n ключа экспортировано в буфер обмена</numerusform>
+            <numerusform>%n ключей экспортировано в буфер обмена</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Экспорт ключа в файл</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to %1</source>
+        <translation>
+            <numerusform>%n ключ экспортирован в %1</numerusform>
+            <numerusform>%n ключа экспортировано в %1</numerusform>
+            <numerusform>%n ключей экспортировано в %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FileCommand</name>
     <message>
         <source>Save File</source>
@@ -784,10 +956,6 @@ Do you want to save your changes?</source>
         <translation>Расшифровка...</translation>
     </message>
     <message>
-        <source>Exporting...</source>
-        <translation>Экспорт...</translation>
-    </message>
-    <message>
         <source>File loaded (%1)</source>
         <translation>Файл загружен (%1)</translation>
     </message>
@@ -801,31 +969,9 @@ Save the file as UTF-8 instead?</source>
         <translation>Текст содержит символы, которые нельзя сохранить в %1.
 Сохранить файл в UTF-8?</translation>
     </message>
-    <message numerus="yes">
-        <source>%n key(s) appended to the text</source>
-        <translation>
-            <numerusform>%n ключ добавлен в текст</numerusform>
-            <numerusform>%n ключа добавлено в текст</numerusform>
-            <numerusform>%n ключей добавлено в текст</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Ошибка экспорта ключей</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Не удалось экспортировать ключи:
-%1</translation>
-    </message>
     <message>
         <source>Unsupported algorithm</source>
         <translation>Неподдерживаемый алгоритм</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Ключи не выбраны</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -1260,26 +1406,6 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Свойства ключа</translation>
     </message>
     <message>
-        <source>You are about to export your private key.
-This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it safe.</source>
-        <translation>Вы собираетесь экспортировать свой закрытый ключ.
-Это НЕ открытый ключ, поэтому никому его не передавайте.
-Храните его в надёжном месте.</translation>
-    </message>
-    <message>
-        <source>The private key could not be exported.
-No file has been written.</source>
-        <translation>Не удалось экспортировать закрытый ключ.
-Файл не был записан.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Не удаётся записать файл %1:
-%2.</translation>
-    </message>
-    <message>
         <source>undefined</source>
         <translation>не определено</translation>
     </message>
@@ -1416,6 +1542,124 @@ No file has been written.</source>
     </message>
 </context>
 <context>
+    <name>KeyGenCommand</name>
+    <message>
+        <source>Generating Key...</source>
+        <translation>Создание ключа...</translation>
+    </message>
+    <message>
+        <source>Collecting random data for key generation.
+ This may take a while.
+ To speed up the process use your computer
+ (e.g. browse the net, listen to music,...)</source>
+        <translation>Сбор случайных данных для создания ключа.
+ Это может занять некоторое время.
+ Чтобы ускорить процесс, поработайте за компьютером
+ (например, откройте веб-страницы, послушайте музыку...)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Generate Key</source>
+        <translation>Создать ключ</translation>
+    </message>
+    <message>
+        <source>The key could not be generated:
+%1</source>
+        <translation>Не удалось создать ключ:
+%1</translation>
+    </message>
+    <message>
+        <source>The key pair has been generated.
+
+Fingerprint:
+%1
+
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
+        <translation>Пара ключей создана.
+
+Отпечаток:
+%1
+
+Экспортируйте резервную копию закрытого ключа и храните её в надёжном месте: откройте свойства ключа (пункт «Свойства ключа») и выберите «Экспортировать закрытый ключ».</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGenDialog</name>
+    <message>
+        <source>Generate Key</source>
+        <translation>Создать ключ</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
+    </message>
+    <message>
+        <source>Key Size (in Bits):</source>
+        <translation>Длина ключа (бит):</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation>Повторите пароль:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Срок действия:</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Бессрочный</translation>
+    </message>
+    <message>
+        <source>Password Strength:
+Weak -&gt; Strong</source>
+        <translation>Надёжность пароля:
+слабый -&gt; надёжный</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Алгоритм:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA и ElGamal (устаревший)</translation>
+    </message>
+    <message>
+        <source>Password Strength</source>
+        <translation>Надёжность пароля</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Вы не ввели пароль. Закрытый ключ будет храниться без защиты: любой, кто получит его копию, сможет им воспользоваться.
+
+Создать ключ без пароля?</translation>
+    </message>
+</context>
+<context>
     <name>KeyHint</name>
     <message>
         <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
@@ -1536,10 +1780,6 @@ No file has been written.</source>
         <translation>Показать свойства этого ключа</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -1552,170 +1792,6 @@ No file has been written.</source>
         <translation>Шифрование</translation>
     </message>
     <message>
-        <source>Export Key To File</source>
-        <translation>Экспорт ключа в файл</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Не удаётся записать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Delete Keys</source>
-        <translation>Удаление ключей</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Имя:</translation>
-    </message>
-    <message>
-        <source>E-Mail Address:</source>
-        <translation>Эл. почта:</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Комментарий:</translation>
-    </message>
-    <message>
-        <source>Key Size (in Bits):</source>
-        <translation>Длина ключа (бит):</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Пароль:</translation>
-    </message>
-    <message>
-        <source>Repeat Password:</source>
-        <translation>Повторите пароль:</translation>
-    </message>
-    <message>
-        <source>Expiration Date:</source>
-        <translation>Срок действия:</translation>
-    </message>
-    <message>
-        <source>Never Expire</source>
-        <translation>Бессрочный</translation>
-    </message>
-    <message>
-        <source>Password Strength:
-Weak -&gt; Strong</source>
-        <translation>Надёжность пароля:
-слабый -&gt; надёжный</translation>
-    </message>
-    <message>
-        <source>Password Strength</source>
-        <translation>Надёжность пароля</translation>
-    </message>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  Имя должно содержать не менее пяти символов.  
-</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
-</source>
-        <translation>  Имя, адрес эл. почты, комментарий и пароль не должны содержать переносов строк.  
-</translation>
-    </message>
-    <message>
-        <source>  Password and Repeat don&apos;t match.  </source>
-        <translation>  Пароль и его повтор не совпадают.  </translation>
-    </message>
-    <message>
-        <source>Generating Key...</source>
-        <translation>Создание ключа...</translation>
-    </message>
-    <message>
-        <source>Collecting random data for key generation.
- This may take a while.
- To speed up the process use your computer
- (e.g. browse the net, listen to music,...)</source>
-        <translation>Сбор случайных данных для создания ключа.
- Это может занять некоторое время.
- Чтобы ускорить процесс, поработайте за компьютером
- (например, откройте веб-страницы, послушайте музыку...)</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>Выполняется...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Ошибка экспорта ключей</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Не удалось экспортировать ключи:
-%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to the clipboard</source>
-        <translation>
-            <numerusform>%n ключ экспортирован в буфер обмена</numerusform>
-            <numerusform>%n ключа экспортировано в буфер обмена</numerusform>
-            <numerusform>%n ключей экспортировано в буфер обмена</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to %1</source>
-        <translation>
-            <numerusform>%n ключ экспортирован в %1</numerusform>
-            <numerusform>%n ключа экспортировано в %1</numerusform>
-            <numerusform>%n ключей экспортировано в %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No key is selected: select one in the list first.</source>
-        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
-    </message>
-    <message>
-        <source>, with its secret key</source>
-        <translation>, вместе с закрытым ключом</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these keys?
-
-%1</source>
-        <translation>Вы действительно хотите удалить эти ключи?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation>Закрытые ключи тоже будут удалены, и без резервной копии их не восстановить.</translation>
-    </message>
-    <message>
-        <source>The action cannot be undone.</source>
-        <translation>Это действие нельзя отменить.</translation>
-    </message>
-    <message>
-        <source>The key could not be generated:
-%1</source>
-        <translation>Не удалось создать ключ:
-%1</translation>
-    </message>
-    <message>
-        <source>The key pair has been generated.
-
-Fingerprint:
-%1
-
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
-        <translation>Пара ключей создана.
-
-Отпечаток:
-%1
-
-Экспортируйте резервную копию закрытого ключа и храните её в надёжном месте: откройте свойства ключа (пункт «Свойства ключа») и выберите «Экспортировать закрытый ключ».</translation>
-    </message>
-    <message>
         <source>Change Expir&amp;y Date...</source>
         <translation>Изменить &amp;срок действия...</translation>
     </message>
@@ -1724,44 +1800,27 @@ Export a backup of its secret key and keep it in a safe place: open the key&apos
         <translation>Изменить срок действия выбранной пары ключей</translation>
     </message>
     <message>
-        <source>Change Expiry Date</source>
-        <translation>Изменение срока действия</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
-        <source>Only the expiry date of an own key pair can be changed.</source>
-        <translation>Срок действия можно изменить только у собственной пары ключей.</translation>
+        <source>Quit Program</source>
+        <translation>Выйти из программы</translation>
+    </message>
+</context>
+<context>
+    <name>KeyParameters</name>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  Имя не должно быть пустым.  
+</translation>
     </message>
     <message>
-        <source>Key: %1
-Key ID: %2</source>
-        <translation>Ключ: %1
-ID ключа: %2</translation>
-    </message>
-    <message>
-        <source>The expiry date could not be changed:
-%1</source>
-        <translation>Не удалось изменить срок действия:
-%1</translation>
-    </message>
-    <message>
-        <source>The expiry date has been changed.</source>
-        <translation>Срок действия изменён.</translation>
-    </message>
-    <message>
-        <source>Algorithm:</source>
-        <translation>Алгоритм:</translation>
-    </message>
-    <message>
-        <source>Curve 25519 (recommended)</source>
-        <translation>Curve 25519 (рекомендуется)</translation>
-    </message>
-    <message>
-        <source>RSA</source>
-        <translation>RSA</translation>
-    </message>
-    <message>
-        <source>DSA and ElGamal (old)</source>
-        <translation>DSA и ElGamal (устаревший)</translation>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
+</source>
+        <translation>  Имя, адрес эл. почты, комментарий и пароль не должны содержать переносов строк.  
+</translation>
     </message>
     <message>
         <source>  Name, E-Mail Address and Comment must not contain control characters.  
@@ -1788,48 +1847,8 @@ ID ключа: %2</translation>
 </translation>
     </message>
     <message>
-        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
-
-Generate the key without a password?</source>
-        <translation>Вы не ввели пароль. Закрытый ключ будет храниться без защиты: любой, кто получит его копию, сможет им воспользоваться.
-
-Создать ключ без пароля?</translation>
-    </message>
-    <message>
-        <source>Export Keys</source>
-        <translation>Экспорт ключей</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to export.</source>
-        <translation>Ни один ключ не отмечен: отметьте флажки ключей для экспорта.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: exporting the selected keys.</source>
-        <translation>Ни один ключ не отмечен: экспортируются выбранные ключи.</translation>
-    </message>
-    <message>
-        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
-        <translation>Отмеченные ключи не совпадают с выбранными. Какие ключи удалить?</translation>
-    </message>
-    <message>
-        <source>&amp;Ticked Keys</source>
-        <translation>&amp;Отмеченные ключи</translation>
-    </message>
-    <message>
-        <source>&amp;Selected Keys</source>
-        <translation>&amp;Выбранные ключи</translation>
-    </message>
-    <message>
-        <source>No key is ticked: deleting the selected keys.</source>
-        <translation>Ни один ключ не отмечен: удаляются выбранные ключи.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to delete.</source>
-        <translation>Ни один ключ не отмечен: отметьте флажки ключей для удаления.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
-        <translation>Удалить эти ключи (%1)? Каждый из них перечислен ниже.</translation>
+        <source>  Password and Repeat don&apos;t match.  </source>
+        <translation>  Пароль и его повтор не совпадают.  </translation>
     </message>
 </context>
 <context>
@@ -1971,6 +1990,37 @@ Generate the key without a password?</source>
     <message>
         <source>The file is larger than %1 MiB.</source>
         <translation>Файл больше %1 МиБ.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretExportCommand</name>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Экспортировать закрытый ключ</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it safe.</source>
+        <translation>Вы собираетесь экспортировать свой закрытый ключ.
+Это НЕ открытый ключ, поэтому никому его не передавайте.
+Храните его в надёжном месте.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>Не удалось экспортировать закрытый ключ.
+Файл не был записан.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
 #include "cryptoreport.h"
 #include "decryptjob.h"
 #include "encryptjob.h"
-#include "exportjob.h"
+#include "exportcommand.h"
 #include "filecommand.h"
 #include "filedrop.h"
 #include "fileencryptiondialog.h"
@@ -1075,29 +1075,7 @@ void GpgWin::importKeyDialog()
 
 void GpgWin::appendSelectedKeys()
 {
-    const QStringList keyIds = keyList->getSelected();
-    if (keyIds.isEmpty()) {
-        QMessageBox::warning(this, tr("Export Keys Error"), tr("No Keys Selected"));
-        // The empty export is appended like any other: a new, empty line.
-        edit->appendPlainText(QString());
-        return;
-    }
-    auto *job = new Core::ExportJob(shared.engine(), this);
-    auto outcome = std::make_shared<Core::ExportResult>();
-    connect(job, &Core::ExportJob::result, this, [this, outcome](const Core::ExportResult &result) {
-        *outcome = result;
-        edit->appendPlainText(result.text());
-        if (result.ok())
-            statusBar()->showMessage(tr("%n key(s) appended to the text", nullptr, result.keyCount), 5000);
-    });
-    if (!startJob(job, tr("Exporting...")))
-        return;
-    connect(job, &Core::Job::finished, this, [this, outcome] {
-        if (!outcome->ok() && !outcome->cancelled)
-            QMessageBox::warning(this, tr("Export Keys Error"),
-                                 tr("The keys could not be exported:\n%1").arg(outcome->message));
-    });
-    job->start(keyIds);
+    startCommand(new ExportCommand(edit, keyList, shared, this));
 }
 
 bool GpgWin::parseMime(const QByteArray &message, const std::function<void()> &after)
@@ -1126,8 +1104,11 @@ bool GpgWin::parseMime(const QByteArray &message, const std::function<void()> &a
 
 void GpgWin::openKeyManagement()
 {
-    if (!keyMgmt)
+    if (!keyMgmt) {
         keyMgmt = new KeyMgmt(shared);
+        // Quitting there asks here first about unsaved text.
+        connect(keyMgmt, &KeyMgmt::quitRequested, this, &QWidget::close);
+    }
     keyMgmt->show();
     keyMgmt->raise();
     keyMgmt->activateWindow();

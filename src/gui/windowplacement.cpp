@@ -32,6 +32,27 @@ void restore(QWidget *window, const QPoint &pos, const QSize &size)
     window->move(x, y);
 }
 
+void fitOnScreen(QWidget *window, bool centre)
+{
+    const QScreen *screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen)
+        screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The width its tool bar needs is kept: on a narrow screen the left edge, with the title
+    // bar's start, stays on it.
+    window->resize(window->width(), qMin(window->height(), available.height()));
+    const int spareX = qMax(0, available.width() - window->width());
+    const int spareY = available.height() - window->height();
+    if (centre) {
+        window->move(available.left() + spareX / 2, available.top() + spareY / 2);
+        return;
+    }
+    window->move(qBound(available.left(), window->x(), available.left() + spareX),
+                 qBound(available.top(), window->y(), available.top() + spareY));
+}
+
 void fitTitle(QWidget *window)
 {
     QFont font = window->font();

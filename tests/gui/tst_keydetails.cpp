@@ -1,3 +1,4 @@
+#include "command.h"
 #include "keydetailsdialog.h"
 #include "keylist.h"
 #include "keymgmt.h"
@@ -18,7 +19,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -62,6 +66,8 @@ private slots:
     void details();
     void everyUserIdAndSubkey();
     void noSelectionShowsNothing();
+    void doubleClickShowsDetails_data();
+    void doubleClickShowsDetails();
     void oneDateAndKeyIdInEveryLanguage_data();
     void oneDateAndKeyIdInEveryLanguage();
     void groupFingerprint_data();
@@ -282,6 +288,7 @@ void TestKeyDetails::everyUserIdAndSubkey()
     QString trust;
     QString fingerprint;
     bool selectable = false;
+    QStringList scrolled; // tables that need a scroll bar to show what they hold
     selectRow(id);
     ModalAnswerer answerer;
     answerer.queue([&](QWidget *w) {
@@ -295,6 +302,12 @@ void TestKeyDetails::everyUserIdAndSubkey()
             }
             return rows;
         };
+        for (QTableWidget *table : w->findChildren<QTableWidget *>()) {
+            if (table->horizontalScrollBar()->maximum() > 0)
+                scrolled << table->objectName() + QStringLiteral(" across");
+            if (table->verticalScrollBar()->maximum() > 0)
+                scrolled << table->objectName() + QStringLiteral(" down");
+        }
         uidRows = rowsOf(w->findChild<QTableWidget *>(QStringLiteral("userIdTable")));
         subkeyRows = rowsOf(w->findChild<QTableWidget *>(QStringLiteral("subkeyTable")));
         trust = w->findChild<QLabel *>(QStringLiteral("ownerTrustValueLabel"))->text();
@@ -312,6 +325,8 @@ void TestKeyDetails::everyUserIdAndSubkey()
                                    QStringLiteral("Tom Three|tom@example.org||ultimate"),
                                    QStringLiteral("Tom T|tom@work.example|work|ultimate")}));
     QCOMPARE(trust, QStringLiteral("ultimate"));
+    // Three user ids and three subkeys fit the dialog as it opens.
+    QCOMPARE(scrolled, QStringList());
     QCOMPARE(subkeyRows.size(), 3);
     const QStringList usages{QStringLiteral("sign, certify"), QStringLiteral("encrypt"),
                              QStringLiteral("authenticate")};
@@ -428,6 +443,40 @@ void TestKeyDetails::noSelectionShowsNothing()
     QVERIFY(answerer.seen.isEmpty());
 }
 
+void TestKeyDetails::doubleClickShowsDetails_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("on the name") << int(KeyModel::NameColumn) << true;
+    // On the check box a double click ticks and unticks, as two clicks do.
+    QTest::newRow("on the check box") << int(KeyModel::CheckColumn) << false;
+}
+
+void TestKeyDetails::doubleClickShowsDetails()
+{
+    QFETCH(int, column);
+    QFETCH(bool, opened);
+    Shown shown;
+    ModalAnswerer answerer;
+    answerer.queue([&shown](QWidget *w) {
+        readDialog(w, &shown);
+        static_cast<QDialog *>(w)->reject();
+    });
+    QTableView *view = list()->view();
+    const QRect cell = view->visualRect(view->model()->index(keyRow(list(), CarolId), column));
+    QVERIFY(cell.isValid());
+    // The first click of a double click, then the second.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QVERIFY(waitForJobs());
+    QCOMPARE(shown.opened, opened);
+    QCOMPARE(answerer.seen.size(), opened ? 1 : 0);
+    if (opened) {
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Key Details"));
+        QCOMPARE(shown.values.value(QStringLiteral("nameValueLabel")), QStringLiteral("Carol Example"));
+    }
+}
+
 void TestKeyDetails::groupFingerprint_data()
 {
     QTest::addColumn<QString>("fingerprint");
@@ -453,7 +502,8 @@ void TestKeyDetails::groupFingerprint()
     QCOMPARE(KeyDetailsDialog::groupFingerprint(fingerprint), grouped);
 }
 
-// Clicks "Export Private Key" once the event loop of the dialog runs, then closes the dialog.
+// Clicks "Export Private Key" once the event loop of the dialog runs, then closes the dialog
+// when the export has finished.
 static ModalAnswerer::Answer clickExport(std::function<void()> before = {})
 {
     return [before](QWidget *w) {
@@ -463,7 +513,11 @@ static ModalAnswerer::Answer clickExport(std::function<void()> before = {})
                 before();
             if (button)
                 button->click();
-            w->close();
+            auto *command = w->findChild<Command *>();
+            if (command && command->isRunning())
+                QObject::connect(command, &Command::finished, w, &QWidget::close);
+            else
+                w->close();
         });
     };
 }
@@ -588,8 +642,9 @@ void TestKeyDetails::passphrasePromptCancelled()
     answerer.queue(clickExport());
     answerer.queueButton(QMessageBox::Ok);
     answerer.queueReject();                // the passphrase prompt
-    answerer.queueButton(QMessageBox::Ok); // what the user is told
+    answerer.queueButton(QMessageBox::Ok); // a box, were one to come
     answerer.queueFile(target);
+    QSignalSpy status(mgmt->statusBar(), &QStatusBar::messageChanged);
     mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
     QVERIFY(waitForJobs());
 
@@ -602,7 +657,11 @@ void TestKeyDetails::passphrasePromptCancelled()
         prompts += seen.title == QLatin1String("Enter Password");
     }
     QCOMPARE(prompts, 1);
-    QVERIFY(answerer.pending() >= 1);
+    // A cancel is no failure: no box, one status line.
+    QCOMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.pending(), 2);
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().value(0).toString(), QStringLiteral("Cancelled"));
     QVERIFY(!QFile::exists(target));
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(!services->prompt()->hasStoredPassphrase());

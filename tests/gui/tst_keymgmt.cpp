@@ -1,3 +1,4 @@
+#include "command.h"
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -127,12 +129,16 @@ private slots:
     void deleteKeys_data();
     void deleteKeys();
     void deleteOfManyKeysNamesEveryOne();
+    void deleteWhileListingRefused();
+    void closingStopsDeletion();
     void exportWithNothingTicked();
     void exportToFileAndClipboard();
     void importFromFile();
     void importReports_data();
     void importReports();
     void sameWindowComesBack();
+    void quitFromKeyManagement_data();
+    void quitFromKeyManagement();
     void geometry_data();
     void geometry();
     void layoutWrittenAtCloseAndRestored();
@@ -149,6 +155,8 @@ private:
     void select(const QStringList &ids);
     QAction *action(const char *name) const;
     static QStringList keyIdsInDb();
+    // Makes `count` key pairs more and lists them; their key ids.
+    QStringList makeKeys(int count);
     static QStringList secretKeyIdsInDb();
 
     std::unique_ptr<AppServices> services;
@@ -234,6 +242,17 @@ QStringList TestKeyMgmt::keyIdsInDb()
             ids.append(QString::fromLatin1(line.split(':').value(4)));
     }
     ids.sort();
+    return ids;
+}
+
+QStringList TestKeyMgmt::makeKeys(int count)
+{
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(makeKey(QStringLiteral("Key %1 <key%1@example.org>").arg(i)).right(16));
+    model->reload();
+    if (!waitForJobs())
+        ids.clear();
     return ids;
 }
 
@@ -388,11 +407,7 @@ void TestKeyMgmt::deleteKeys()
 // More keys than the box's text holds: each one is still named, in details shown open.
 void TestKeyMgmt::deleteOfManyKeysNamesEveryOne()
 {
-    QStringList ids{AliceId, BobId, CarolId, DaveId};
-    for (int i = 0; i < 9; ++i)
-        ids.append(makeKey(QStringLiteral("Key %1 <key%1@example.org>").arg(i)).right(16));
-    model->reload();
-    QVERIFY(waitForJobs());
+    const QStringList ids = QStringList{AliceId, BobId, CarolId, DaveId} + makeKeys(9);
     createWindow();
     mgmt->show();
     tick(ids);
@@ -419,6 +434,69 @@ void TestKeyMgmt::deleteOfManyKeysNamesEveryOne()
     for (const QString &id : std::as_const(ids))
         QVERIFY2(details.contains(QLatin1Char('(') + id + QLatin1Char(')')), qPrintable(id));
     QCOMPARE(keyIdsInDb().size(), ids.size());
+}
+
+// A key deleted while the list is read would come back with the listing: the deletion waits,
+// and the user is told so, instead of being dropped without a word.
+void TestKeyMgmt::deleteWhileListingRefused()
+{
+    createWindow();
+    mgmt->show();
+    tick({CarolId});
+    model->reload();
+    QVERIFY(model->isListing());
+    QVERIFY(!action("deleteCheckedAction")->isEnabled());
+    QVERIFY(!action("deleteSelectedAction")->isEnabled());
+
+    ModalAnswerer answerer;
+    answerer.queueButton(QMessageBox::Ok);
+    answerer.queueButton(QMessageBox::Yes); // a delete question, were one to come
+    // What still asks while the actions are off: the slot called directly.
+    mgmt->deleteCheckedKeys();
+    QVERIFY(waitForJobs());
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Please Wait"));
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Another operation is still running. Try again when it has finished."));
+    QCOMPARE(answerer.pending(), 1);
+    QCOMPARE(keyIdsInDb().size(), 4);
+    QVERIFY(mgmt->findChildren<Command *>().isEmpty());
+    // Once the list has been read, the deletion can be asked for again.
+    QVERIFY(action("deleteCheckedAction")->isEnabled());
+}
+
+// Closing the window stops a deletion that runs: what GnuPG has deleted until then goes
+// from the list, the rest stays in both, and no command, cursor or progress is left.
+void TestKeyMgmt::closingStopsDeletion()
+{
+    const QStringList ids = QStringList{BobId, CarolId, DaveId} + makeKeys(10);
+    createWindow();
+    mgmt->show();
+    tick(ids);
+    QPointer<Command> command;
+    int finished = 0;
+    ModalAnswerer answerer;
+    answerer.queue([&](QWidget *w) {
+        command = mgmt->findChild<Command *>();
+        if (command)
+            connect(command, &Command::finished, this, [&finished] { ++finished; });
+        // Closed once GnuPG has begun.
+        QTimer::singleShot(0, mgmt, &QWidget::close);
+        static_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+    });
+    QSignalSpy status(mgmt->statusBar(), &QStatusBar::messageChanged);
+    action("deleteCheckedAction")->trigger();
+    QVERIFY(waitForJobs());
+    QVERIFY(!mgmt->isVisible());
+    QCOMPARE(finished, 1);
+    QVERIFY(command.isNull());
+    QCOMPARE(statusMessages(status), QStringLiteral("Cancelled"));
+    QVERIFY(!QApplication::overrideCursor());
+    const QStringList remaining = keyIdsInDb();
+    QVERIFY2(remaining.size() > 1, qPrintable(remaining.join(' ')));
+    QStringList listed = listedIds(list());
+    listed.sort();
+    QCOMPARE(listed, remaining);
 }
 
 void TestKeyMgmt::exportWithNothingTicked()
@@ -713,6 +791,47 @@ void TestKeyMgmt::sameWindowComesBack()
     QVERIFY(watched.isNull());
 }
 
+void TestKeyMgmt::quitFromKeyManagement_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("answer"); // to the question about unsaved text
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("nothing unsaved") << false << 0 << true;
+    QTest::newRow("unsaved, discarded") << true << int(QMessageBox::Discard) << true;
+    QTest::newRow("unsaved, cancelled") << true << int(QMessageBox::Cancel) << false;
+}
+
+// Ctrl+Q quits the program from key management as from the main window, asking first about
+// unsaved text; Ctrl+W closes key management only.
+void TestKeyMgmt::quitFromKeyManagement()
+{
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    QFETCH(bool, quits);
+
+    std::unique_ptr<GpgWin> window(new MainWindow());
+    window->show();
+    QVERIFY(waitForJobs());
+    KeyMgmt *keyMgmt = openKeyManagement(*window);
+    QVERIFY(keyMgmt && keyMgmt->isVisible());
+    QAction *quit = keyMgmt->findChild<QAction *>(QStringLiteral("quitAction"));
+    QVERIFY(quit);
+    QCOMPARE(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(keyMgmt->findChild<QAction *>(QStringLiteral("closeAction"))->shortcut(),
+             QKeySequence(QKeySequence::Close));
+    if (unsaved)
+        window->findChild<QPlainTextEdit *>()->insertPlainText(QStringLiteral("a letter not saved"));
+
+    ModalAnswerer answerer;
+    if (unsaved)
+        answerer.queueButton(answer);
+    quit->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), unsaved ? 1 : 0);
+    QCOMPARE(window->isVisible(), !quits);
+    QCOMPARE(keyMgmt->isVisible(), !quits);
+}
+
 void TestKeyMgmt::geometry_data()
 {
     QTest::addColumn<QByteArray>("conf");
@@ -734,6 +853,10 @@ void TestKeyMgmt::geometry_data()
                                                       "iconstyle=1\n")
                                         << QSize(640, 480) << QPoint(30, 40) << QSize(24, 24)
                                         << int(Qt::ToolButtonTextOnly);
+    // A corner on the screen and the rest below its bottom: moved up, wholly onto it.
+    QTest::newRow("windowSave, stored partly below the screen")
+        << QByteArray("[window]\nwindowSave=true\n[keymgmt]\nsize=@Size(640 480)\npos=@Point(30 500)\n")
+        << QSize(640, 480) << QPoint(30, 500) << QSize(32, 32) << int(Qt::ToolButtonTextUnderIcon);
 }
 
 void TestKeyMgmt::geometry()
@@ -751,7 +874,12 @@ void TestKeyMgmt::geometry()
     }
     createWindow();
     QCOMPARE(mgmt->size(), size);
-    if (!pos.isNull())
+    // Wholly on the screen; where the stored place is, there when it fits.
+    const QRect area = mgmt->screen()->availableGeometry();
+    QVERIFY2(
+        area.contains(mgmt->geometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(mgmt->x()).arg(mgmt->y()).arg(mgmt->width()).arg(mgmt->height())));
+    if (!pos.isNull() && area.contains(QRect(pos, size)))
         QCOMPARE(mgmt->pos(), pos);
     QCOMPARE(mgmt->iconSize(), iconSize);
     QCOMPARE(int(mgmt->toolButtonStyle()), iconStyle);
