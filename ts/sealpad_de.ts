@@ -151,6 +151,111 @@
     </message>
 </context>
 <context>
+    <name>DecryptCommand</name>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Entschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Nicht unterstützter Algorithmus</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>Die Nachricht gibt einen Zeichensatz an, der hier nicht bekannt ist (%1); ihr Text wird als UTF-8 angezeigt.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Drucken fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Datei geladen</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Datei geladen (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 mit BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Verschlüsselte Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Diese Datei enthält eine verschlüsselte Nachricht. Soll sie durch den entschlüsselten Text ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>Der Text enthält Zeichen, die sich in %1 nicht speichern lassen.
+Die Datei stattdessen als UTF-8 speichern?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>„%1“ gespeichert</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Das Dokument wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Kein Empfänger ist angehakt: Haken Sie in der Schlüsselliste die Kästchen der Schlüssel der Empfänger an.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Es wird für die ausgewählten Schlüssel verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Verschlüsseln und signieren...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+</context>
+<context>
     <name>FileDrop</name>
     <message>
         <source>Application</source>
@@ -568,34 +673,10 @@
         <translation>Anwendung</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Datei geladen</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden:
 %2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>„%1“ gespeichert</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>Das Dokument wurde geändert.
-Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
@@ -606,34 +687,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Schlüssel importieren aus...</translation>
     </message>
     <message>
-        <source>Printing failed</source>
-        <translation>Drucken fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Verschlüsseln...</translation>
-    </message>
-    <message>
         <source>Decrypting...</source>
         <translation>Entschlüsseln...</translation>
     </message>
     <message>
         <source>Exporting...</source>
         <translation>Exportieren...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Datei geladen (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 mit BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>Der Text enthält Zeichen, die sich in %1 nicht speichern lassen.
-Die Datei stattdessen als UTF-8 speichern?</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) appended to the text</source>
@@ -651,10 +710,6 @@ Die Datei stattdessen als UTF-8 speichern?</translation>
 %1</source>
         <translation>Die Schlüssel konnten nicht exportiert werden:
 %1</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Nicht unterstützter Algorithmus</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
@@ -751,46 +806,6 @@ Die Datei stattdessen als UTF-8 speichern?</translation>
         <translation>Die Datei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>No Signing Key</source>
-        <translation>Kein Signaturschlüssel</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Es ist kein Schlüssel zum Signieren gewählt. Wählen Sie einen Ihrer Schlüssel unter „Signieren mit“ unterhalb der Schlüsselliste oder in den Einstellungen.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Verschlüsseln und signieren...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Fehler beim Signieren</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Signieren...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>Der Text ist verschlüsselt: Entschlüsseln Sie ihn, um seine Signaturen zu prüfen.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>Der Text enthält keine signierte Nachricht.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Fehler beim Prüfen der Signatur</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Der Text enthält mehr als den signierten Teil: Was davor oder dahinter steht, ist nicht durch die Signatur abgedeckt.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Prüfen...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Nachricht zu groß</translation>
     </message>
@@ -827,36 +842,12 @@ Die Daten in einer Datei speichern?</translation>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>Die Nachricht gibt einen Zeichensatz an, der hier nicht bekannt ist (%1); ihr Text wird als UTF-8 angezeigt.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>Benutzer&amp;handbuch</translation>
     </message>
     <message>
         <source>Show the user guide</source>
         <translation>Das Benutzerhandbuch anzeigen</translation>
-    </message>
-    <message>
-        <source>Replace Encrypted File</source>
-        <translation>Verschlüsselte Datei ersetzen</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>Diese Datei enthält eine verschlüsselte Nachricht. Soll sie durch den entschlüsselten Text ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Verschlüsseln</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>Kein Empfänger ist angehakt: Haken Sie in der Schlüsselliste die Kästchen der Schlüssel der Empfänger an.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>Kein Schlüssel ist angehakt: Es wird für die ausgewählten Schlüssel verschlüsselt.</translation>
     </message>
 </context>
 <context>
@@ -1807,6 +1798,13 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Prüfen...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -1905,6 +1903,17 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     </message>
 </context>
 <context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Signieren...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Fehler beim Signieren</translation>
+    </message>
+</context>
+<context>
     <name>SignatureBar</name>
     <message>
         <source>a key without a user id</source>
@@ -1984,6 +1993,40 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
+    </message>
+</context>
+<context>
+    <name>TextCommand</name>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Kein Signaturschlüssel</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
+        <translation>Es ist kein Schlüssel zum Signieren gewählt. Wählen Sie einen Ihrer Schlüssel unter „Signieren mit“ unterhalb der Schlüsselliste oder in den Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Prüfen...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>Der Text ist verschlüsselt: Entschlüsseln Sie ihn, um seine Signaturen zu prüfen.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>Der Text enthält keine signierte Nachricht.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Fehler beim Prüfen der Signatur</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Der Text enthält mehr als den signierten Teil: Was davor oder dahinter steht, ist nicht durch die Signatur abgedeckt.</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,111 @@
     </message>
 </context>
 <context>
+    <name>DecryptCommand</name>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descifrando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo no admitido</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>El mensaje indica un juego de caracteres desconocido aquí (%1); su texto se muestra como UTF-8.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Error al imprimir</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Archivo cargado</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Archivo cargado (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 con BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Reemplazar el archivo cifrado</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Este archivo contiene un mensaje cifrado. ¿Reemplazarlo por el texto descifrado?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>El texto contiene caracteres que %1 no puede almacenar.
+¿Guardar el archivo como UTF-8 en su lugar?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>Se guardó «%1»</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>El documento ha sido modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>No hay ningún destinatario marcado: marque en la lista las casillas de las claves de los destinatarios.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>No hay ninguna clave marcada: se cifra para las claves seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Cifrando y firmando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
+    </message>
+</context>
+<context>
     <name>FileDrop</name>
     <message>
         <source>Application</source>
@@ -568,34 +673,10 @@
         <translation>Aplicación</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Archivo cargado</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>No se puede escribir el archivo %1:
 %2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>Se guardó «%1»</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>El documento ha sido modificado.
-¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
@@ -606,34 +687,12 @@ Do you want to save your changes?</source>
         <translation>Importar clave desde...</translation>
     </message>
     <message>
-        <source>Printing failed</source>
-        <translation>Error al imprimir</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Cifrando...</translation>
-    </message>
-    <message>
         <source>Decrypting...</source>
         <translation>Descifrando...</translation>
     </message>
     <message>
         <source>Exporting...</source>
         <translation>Exportando...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Archivo cargado (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 con BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>El texto contiene caracteres que %1 no puede almacenar.
-¿Guardar el archivo como UTF-8 en su lugar?</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) appended to the text</source>
@@ -651,10 +710,6 @@ Save the file as UTF-8 instead?</source>
 %1</source>
         <translation>No se pudieron exportar las claves:
 %1</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo no admitido</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
@@ -751,46 +806,6 @@ Save the file as UTF-8 instead?</source>
         <translation>No se puede leer el archivo %1.</translation>
     </message>
     <message>
-        <source>No Signing Key</source>
-        <translation>Ninguna clave de firma</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>No se ha elegido ninguna clave para firmar. Elija una de sus claves en «Firmar con», debajo de la lista de claves, o en la configuración.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Cifrando y firmando...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Error al firmar</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Firmando...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>El texto está cifrado: descífrelo para comprobar sus firmas.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>El texto no contiene ningún mensaje firmado.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Error al verificar</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>El texto contiene más que la parte firmada: lo que aparece antes o después de ella no está cubierto por la firma.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Verificando...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Mensaje demasiado grande</translation>
     </message>
@@ -827,36 +842,12 @@ Save the data to a file?</source>
         <translation>Se guardó %1</translation>
     </message>
     <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>El mensaje indica un juego de caracteres desconocido aquí (%1); su texto se muestra como UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Guía del usuario</translation>
     </message>
     <message>
         <source>Show the user guide</source>
         <translation>Mostrar la guía del usuario</translation>
-    </message>
-    <message>
-        <source>Replace Encrypted File</source>
-        <translation>Reemplazar el archivo cifrado</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>Este archivo contiene un mensaje cifrado. ¿Reemplazarlo por el texto descifrado?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Cifrar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>No hay ningún destinatario marcado: marque en la lista las casillas de las claves de los destinatarios.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>No hay ninguna clave marcada: se cifra para las claves seleccionadas.</translation>
     </message>
 </context>
 <context>
@@ -1807,6 +1798,13 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -1905,6 +1903,17 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Firmando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Error al firmar</translation>
+    </message>
+</context>
+<context>
     <name>SignatureBar</name>
     <message>
         <source>a key without a user id</source>
@@ -1984,6 +1993,40 @@ Generate the key without a password?</source>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>TextCommand</name>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Ninguna clave de firma</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
+        <translation>No se ha elegido ninguna clave para firmar. Elija una de sus claves en «Firmar con», debajo de la lista de claves, o en la configuración.</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>El texto está cifrado: descífrelo para comprobar sus firmas.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>El texto no contiene ningún mensaje firmado.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Error al verificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>El texto contiene más que la parte firmada: lo que aparece antes o después de ella no está cubierto por la firma.</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,111 @@
     </message>
 </context>
 <context>
+    <name>DecryptCommand</name>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Déchiffrement...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algorithme non pris en charge</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>Le message indique un jeu de caractères inconnu ici (%1) ; son texte est affiché en UTF-8.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Échec de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Fichier chargé</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Fichier chargé (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Remplacer le fichier chiffré</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Ce fichier contient un message chiffré. Le remplacer par le texte déchiffré ?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>Le texte contient des caractères que %1 ne peut pas enregistrer.
+Enregistrer plutôt le fichier en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>« %1 » enregistré</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Le document a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Aucun destinataire n&apos;est coché : cochez dans la liste les cases des clés des destinataires.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : chiffrement pour les clés sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Chiffrement et signature...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+</context>
+<context>
     <name>FileDrop</name>
     <message>
         <source>Application</source>
@@ -568,34 +673,10 @@
         <translation>Application</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Fichier chargé</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Impossible d&apos;écrire le fichier %1 :
 %2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>« %1 » enregistré</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>Le document a été modifié.
-Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
@@ -606,34 +687,12 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Importer une clé depuis...</translation>
     </message>
     <message>
-        <source>Printing failed</source>
-        <translation>Échec de l&apos;impression</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Chiffrement...</translation>
-    </message>
-    <message>
         <source>Decrypting...</source>
         <translation>Déchiffrement...</translation>
     </message>
     <message>
         <source>Exporting...</source>
         <translation>Exportation...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Fichier chargé (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 avec BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>Le texte contient des caractères que %1 ne peut pas enregistrer.
-Enregistrer plutôt le fichier en UTF-8 ?</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) appended to the text</source>
@@ -651,10 +710,6 @@ Enregistrer plutôt le fichier en UTF-8 ?</translation>
 %1</source>
         <translation>Les clés n&apos;ont pas pu être exportées :
 %1</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algorithme non pris en charge</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
@@ -751,46 +806,6 @@ Enregistrer plutôt le fichier en UTF-8 ?</translation>
         <translation>Impossible de lire le fichier %1.</translation>
     </message>
     <message>
-        <source>No Signing Key</source>
-        <translation>Aucune clé de signature</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Aucune clé de signature n&apos;est choisie. Choisissez l&apos;une de vos clés dans « Signer avec », sous la liste des clés, ou dans les paramètres.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Chiffrement et signature...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Erreur de signature</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Signature...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>Le texte est chiffré : déchiffrez-le pour vérifier ses signatures.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>Le texte ne contient aucun message signé.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erreur de vérification</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Le texte contient plus que la partie signée : ce qui la précède ou la suit n&apos;est pas couvert par la signature.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Vérification...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Message trop volumineux</translation>
     </message>
@@ -827,36 +842,12 @@ Enregistrer les données dans un fichier ?</translation>
         <translation>%1 enregistré</translation>
     </message>
     <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>Le message indique un jeu de caractères inconnu ici (%1) ; son texte est affiché en UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Guide d&apos;utilisation</translation>
     </message>
     <message>
         <source>Show the user guide</source>
         <translation>Afficher le guide d&apos;utilisation</translation>
-    </message>
-    <message>
-        <source>Replace Encrypted File</source>
-        <translation>Remplacer le fichier chiffré</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>Ce fichier contient un message chiffré. Le remplacer par le texte déchiffré ?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Chiffrer</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>Aucun destinataire n&apos;est coché : cochez dans la liste les cases des clés des destinataires.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>Aucune clé n&apos;est cochée : chiffrement pour les clés sélectionnées.</translation>
     </message>
 </context>
 <context>
@@ -1807,6 +1798,13 @@ Générer la clé sans mot de passe ?</translation>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -1905,6 +1903,17 @@ Générer la clé sans mot de passe ?</translation>
     </message>
 </context>
 <context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Signature...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erreur de signature</translation>
+    </message>
+</context>
+<context>
     <name>SignatureBar</name>
     <message>
         <source>a key without a user id</source>
@@ -1984,6 +1993,40 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>TextCommand</name>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Aucune clé de signature</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
+        <translation>Aucune clé de signature n&apos;est choisie. Choisissez l&apos;une de vos clés dans « Signer avec », sous la liste des clés, ou dans les paramètres.</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>Le texte est chiffré : déchiffrez-le pour vérifier ses signatures.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>Le texte ne contient aucun message signé.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erreur de vérification</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Le texte contient plus que la partie signée : ce qui la précède ou la suit n&apos;est pas couvert par la signature.</translation>
     </message>
 </context>
 </TS>

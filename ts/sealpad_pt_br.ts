@@ -151,6 +151,111 @@
     </message>
 </context>
 <context>
+    <name>DecryptCommand</name>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descriptografando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo não suportado</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>A mensagem indica um conjunto de caracteres desconhecido aqui (%1); o texto é exibido como UTF-8.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Falha na impressão</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Não foi possível ler o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Arquivo carregado</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Arquivo carregado (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 com BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Substituir o arquivo criptografado</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Este arquivo contém uma mensagem criptografada. Substituí-lo pelo texto descriptografado?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>O texto contém caracteres que %1 não consegue armazenar.
+Salvar o arquivo como UTF-8 em vez disso?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>“%1” salvo</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>O documento foi modificado.
+Deseja salvar as alterações?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Nenhum destinatário está marcado: marque na lista as caixas das chaves dos destinatários.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Nenhuma chave está marcada: criptografando para as chaves selecionadas.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Criptografando e assinando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Criptografando...</translation>
+    </message>
+</context>
+<context>
     <name>FileDrop</name>
     <message>
         <source>Application</source>
@@ -568,34 +673,10 @@
         <translation>Aplicativo</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Não foi possível ler o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Arquivo carregado</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Não foi possível gravar o arquivo %1:
 %2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>“%1” salvo</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>O documento foi modificado.
-Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
@@ -606,34 +687,12 @@ Deseja salvar as alterações?</translation>
         <translation>Importar chave de...</translation>
     </message>
     <message>
-        <source>Printing failed</source>
-        <translation>Falha na impressão</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Criptografando...</translation>
-    </message>
-    <message>
         <source>Decrypting...</source>
         <translation>Descriptografando...</translation>
     </message>
     <message>
         <source>Exporting...</source>
         <translation>Exportando...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Arquivo carregado (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 com BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>O texto contém caracteres que %1 não consegue armazenar.
-Salvar o arquivo como UTF-8 em vez disso?</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) appended to the text</source>
@@ -651,10 +710,6 @@ Salvar o arquivo como UTF-8 em vez disso?</translation>
 %1</source>
         <translation>Não foi possível exportar as chaves:
 %1</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo não suportado</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
@@ -751,46 +806,6 @@ Salvar o arquivo como UTF-8 em vez disso?</translation>
         <translation>Não foi possível ler o arquivo %1.</translation>
     </message>
     <message>
-        <source>No Signing Key</source>
-        <translation>Nenhuma chave de assinatura</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Nenhuma chave foi escolhida para assinar. Escolha uma das suas chaves em “Assinar com” abaixo da lista de chaves ou nas configurações.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Criptografando e assinando...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Erro ao assinar</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Assinando...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>O texto está criptografado: descriptografe-o para verificar as assinaturas.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>O texto não contém nenhuma mensagem assinada.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erro ao verificar</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>O texto contém mais do que a parte assinada: o que vem antes ou depois dela não é coberto pela assinatura.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Verificando...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Mensagem grande demais</translation>
     </message>
@@ -827,36 +842,12 @@ Salvar os dados em um arquivo?</translation>
         <translation>%1 salvo</translation>
     </message>
     <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>A mensagem indica um conjunto de caracteres desconhecido aqui (%1); o texto é exibido como UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Guia do usuário</translation>
     </message>
     <message>
         <source>Show the user guide</source>
         <translation>Mostrar o guia do usuário</translation>
-    </message>
-    <message>
-        <source>Replace Encrypted File</source>
-        <translation>Substituir o arquivo criptografado</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>Este arquivo contém uma mensagem criptografada. Substituí-lo pelo texto descriptografado?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Criptografar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>Nenhum destinatário está marcado: marque na lista as caixas das chaves dos destinatários.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>Nenhuma chave está marcada: criptografando para as chaves selecionadas.</translation>
     </message>
 </context>
 <context>
@@ -1807,6 +1798,13 @@ Gerar a chave sem senha?</translation>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -1905,6 +1903,17 @@ Gerar a chave sem senha?</translation>
     </message>
 </context>
 <context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Assinando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erro ao assinar</translation>
+    </message>
+</context>
+<context>
     <name>SignatureBar</name>
     <message>
         <source>a key without a user id</source>
@@ -1984,6 +1993,40 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>TextCommand</name>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Nenhuma chave de assinatura</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
+        <translation>Nenhuma chave foi escolhida para assinar. Escolha uma das suas chaves em “Assinar com” abaixo da lista de chaves ou nas configurações.</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>O texto está criptografado: descriptografe-o para verificar as assinaturas.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>O texto não contém nenhuma mensagem assinada.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erro ao verificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>O texto contém mais do que a parte assinada: o que vem antes ou depois dela não é coberto pela assinatura.</translation>
     </message>
 </context>
 </TS>

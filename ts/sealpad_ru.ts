@@ -151,6 +151,111 @@
     </message>
 </context>
 <context>
+    <name>DecryptCommand</name>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Расшифровка...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Неподдерживаемый алгоритм</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>В сообщении указана неизвестная кодировка (%1); его текст показан как UTF-8.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Не удалось напечатать</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Файл загружен</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Файл загружен (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 с BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Заменить зашифрованный файл</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>В этом файле зашифрованное сообщение. Заменить его расшифрованным текстом?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>Текст содержит символы, которые нельзя сохранить в %1.
+Сохранить файл в UTF-8?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>Файл «%1» сохранён</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Документ был изменён.
+Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Не отмечен ни один получатель: отметьте в списке ключей флажки ключей получателей.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Ни один ключ не отмечен: шифрование для выбранных ключей.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Шифрование и подписание...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Шифрование...</translation>
+    </message>
+</context>
+<context>
     <name>FileDrop</name>
     <message>
         <source>Application</source>
@@ -568,34 +673,10 @@
         <translation>Приложение</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Файл загружен</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
         <source>Cannot write file %1:
 %2.</source>
         <translation>Не удаётся записать файл %1:
 %2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>Файл «%1» сохранён</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>Документ был изменён.
-Сохранить изменения?</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
@@ -606,34 +687,12 @@ Do you want to save your changes?</source>
         <translation>Импорт ключа из...</translation>
     </message>
     <message>
-        <source>Printing failed</source>
-        <translation>Не удалось напечатать</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Шифрование...</translation>
-    </message>
-    <message>
         <source>Decrypting...</source>
         <translation>Расшифровка...</translation>
     </message>
     <message>
         <source>Exporting...</source>
         <translation>Экспорт...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Файл загружен (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 с BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>Текст содержит символы, которые нельзя сохранить в %1.
-Сохранить файл в UTF-8?</translation>
     </message>
     <message numerus="yes">
         <source>%n key(s) appended to the text</source>
@@ -652,10 +711,6 @@ Save the file as UTF-8 instead?</source>
 %1</source>
         <translation>Не удалось экспортировать ключи:
 %1</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Неподдерживаемый алгоритм</translation>
     </message>
     <message>
         <source>No Keys Selected</source>
@@ -752,46 +807,6 @@ Save the file as UTF-8 instead?</source>
         <translation>Не удаётся прочитать файл %1.</translation>
     </message>
     <message>
-        <source>No Signing Key</source>
-        <translation>Нет ключа для подписи</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Не выбран ключ для подписи. Выберите один из своих ключей в поле «Подписывать ключом» под списком ключей или в настройках.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Шифрование и подписание...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Ошибка подписания</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Подписание...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>Текст зашифрован: расшифруйте его, чтобы проверить подписи.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>В тексте нет подписанного сообщения.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Ошибка проверки</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Текст содержит не только подписанную часть: то, что стоит до или после неё, подписью не заверено.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Проверка...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Сообщение слишком велико</translation>
     </message>
@@ -828,36 +843,12 @@ Save the data to a file?</source>
         <translation>Сохранено: %1</translation>
     </message>
     <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>В сообщении указана неизвестная кодировка (%1); его текст показан как UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Руководство пользователя</translation>
     </message>
     <message>
         <source>Show the user guide</source>
         <translation>Показать руководство пользователя</translation>
-    </message>
-    <message>
-        <source>Replace Encrypted File</source>
-        <translation>Заменить зашифрованный файл</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>В этом файле зашифрованное сообщение. Заменить его расшифрованным текстом?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Зашифровать</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>Не отмечен ни один получатель: отметьте в списке ключей флажки ключей получателей.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>Ни один ключ не отмечен: шифрование для выбранных ключей.</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1803,13 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -1910,6 +1908,17 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Подписание...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Ошибка подписания</translation>
+    </message>
+</context>
+<context>
     <name>SignatureBar</name>
     <message>
         <source>a key without a user id</source>
@@ -1989,6 +1998,40 @@ Generate the key without a password?</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>TextCommand</name>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Нет ключа для подписи</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
+        <translation>Не выбран ключ для подписи. Выберите один из своих ключей в поле «Подписывать ключом» под списком ключей или в настройках.</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>Текст зашифрован: расшифруйте его, чтобы проверить подписи.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>В тексте нет подписанного сообщения.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Текст содержит не только подписанную часть: то, что стоит до или после неё, подписью не заверено.</translation>
     </message>
 </context>
 </TS>

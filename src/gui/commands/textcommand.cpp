@@ -1,0 +1,41 @@
+#include "textcommand.h"
+
+#include "appservices.h"
+#include "editorsession.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+TextCommand::TextCommand(EditorSession &session, AppServices &services)
+    : Command(services, session.window()), editor(session)
+{
+}
+
+void TextCommand::readText(std::function<void(const QString &)> startJob)
+{
+    QPointer<TextCommand> self(this);
+    editor.read([self, startJob](const QString &text) {
+        if (self)
+            startJob(text);
+    });
+}
+
+void TextCommand::replaceTextAndFinish(const QString &text, const std::function<void()> &after)
+{
+    editor.replaceText(text, [this, after] {
+        if (after)
+            after();
+        done();
+    });
+}
+
+bool TextCommand::chooseSigner(Core::Key *signer)
+{
+    *signer = services().signing().signingKey();
+    if (!signer->isNull())
+        return true;
+    QMessageBox::critical(parentWidget(), tr("No Signing Key"),
+                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" below the "
+                             "key list or in the settings."));
+    return false;
+}
