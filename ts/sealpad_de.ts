@@ -267,6 +267,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>FileEncryptionDialog</name>
@@ -683,10 +687,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Import Key From...</source>
-        <translation>Schlüssel importieren aus...</translation>
-    </message>
-    <message>
         <source>Decrypting...</source>
         <translation>Entschlüsseln...</translation>
     </message>
@@ -800,10 +800,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>GnuPG %1, GPGME %2</source>
         <translation>GnuPG %1, GPGME %2</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Message Too Large</source>
@@ -1015,6 +1011,29 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
             <numerusform>und %n weiterer Schlüssel</numerusform>
             <numerusform>und %n weitere Schlüssel</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Schlüssel importieren</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Schlüssel importieren aus...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Zwischenablage</translation>
     </message>
 </context>
 <context>

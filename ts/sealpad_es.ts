@@ -267,6 +267,10 @@ Do you want to save your changes?</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>No se puede leer el archivo %1.</translation>
+    </message>
 </context>
 <context>
     <name>FileEncryptionDialog</name>
@@ -683,10 +687,6 @@ Do you want to save your changes?</source>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Import Key From...</source>
-        <translation>Importar clave desde...</translation>
-    </message>
-    <message>
         <source>Decrypting...</source>
         <translation>Descifrando...</translation>
     </message>
@@ -800,10 +800,6 @@ Do you want to save your changes?</source>
     <message>
         <source>GnuPG %1, GPGME %2</source>
         <translation>GnuPG %1, GPGME %2</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>No se puede leer el archivo %1.</translation>
     </message>
     <message>
         <source>Message Too Large</source>
@@ -1015,6 +1011,29 @@ Open it with the desktop&apos;s program for it?</source>
             <numerusform>y %n clave más</numerusform>
             <numerusform>y %n claves más</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importar clave</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Importar clave desde...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>A&amp;rchivo</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Portapapeles</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
     </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Impossible de lire le fichier %1.</translation>
+    </message>
 </context>
 <context>
     <name>FileEncryptionDialog</name>
@@ -683,10 +687,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Import Key From...</source>
-        <translation>Importer une clé depuis...</translation>
-    </message>
-    <message>
         <source>Decrypting...</source>
         <translation>Déchiffrement...</translation>
     </message>
@@ -800,10 +800,6 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>GnuPG %1, GPGME %2</source>
         <translation>GnuPG %1, GPGME %2</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>Impossible de lire le fichier %1.</translation>
     </message>
     <message>
         <source>Message Too Large</source>
@@ -1015,6 +1011,29 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
             <numerusform>et %n autre clé</numerusform>
             <numerusform>et %n autres clés</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importer une clé</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Importer une clé depuis...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>É&amp;diteur</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Presse-papiers</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@ Deseja salvar as alterações?</translation>
         <translation>Não foi possível ler o arquivo %1:
 %2.</translation>
     </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Não foi possível ler o arquivo %1.</translation>
+    </message>
 </context>
 <context>
     <name>FileEncryptionDialog</name>
@@ -683,10 +687,6 @@ Deseja salvar as alterações?</translation>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Import Key From...</source>
-        <translation>Importar chave de...</translation>
-    </message>
-    <message>
         <source>Decrypting...</source>
         <translation>Descriptografando...</translation>
     </message>
@@ -800,10 +800,6 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>GnuPG %1, GPGME %2</source>
         <translation>GnuPG %1, GPGME %2</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>Não foi possível ler o arquivo %1.</translation>
     </message>
     <message>
         <source>Message Too Large</source>
@@ -1015,6 +1011,29 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
             <numerusform>e mais %n chave</numerusform>
             <numerusform>e mais %n chaves</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Importar chave de...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>Área de &amp;transferência</translation>
     </message>
 </context>
 <context>

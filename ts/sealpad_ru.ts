@@ -267,6 +267,10 @@ Do you want to save your changes?</source>
         <translation>Не удаётся прочитать файл %1:
 %2.</translation>
     </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Не удаётся прочитать файл %1.</translation>
+    </message>
 </context>
 <context>
     <name>FileEncryptionDialog</name>
@@ -683,10 +687,6 @@ Do you want to save your changes?</source>
         <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Import Key From...</source>
-        <translation>Импорт ключа из...</translation>
-    </message>
-    <message>
         <source>Decrypting...</source>
         <translation>Расшифровка...</translation>
     </message>
@@ -801,10 +801,6 @@ Do you want to save your changes?</source>
     <message>
         <source>GnuPG %1, GPGME %2</source>
         <translation>GnuPG %1, GPGME %2</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>Не удаётся прочитать файл %1.</translation>
     </message>
     <message>
         <source>Message Too Large</source>
@@ -1018,6 +1014,29 @@ Open it with the desktop&apos;s program for it?</source>
             <numerusform>и ещё %n ключа</numerusform>
             <numerusform>и ещё %n ключей</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Импорт ключа</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Импорт ключа из...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Редактор</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Буфер обмена</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "helpwindow.h"
 #include "icons.h"
 #include "importcommand.h"
+#include "importsourcedialog.h"
 #include "jobprogress.h"
 #include "jobslot.h"
 #include "keyhint.h"
@@ -36,19 +37,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
@@ -235,85 +233,50 @@ void GpgWin::createActions()
     }
 }
 
+// A null action stands for a separator.
+static void fillMenu(QMenu *menu, std::initializer_list<QAction *> actions)
+{
+    for (QAction *action : actions) {
+        if (action)
+            menu->addAction(action);
+        else
+            menu->addSeparator();
+    }
+}
+
 void GpgWin::createMenus()
 {
-    fileMenu = menuBar()->addMenu(tr("&File"));
-    fileMenu->addAction(openAction);
-    fileMenu->addAction(saveAction);
-    fileMenu->addAction(saveAsAction);
-    fileMenu->addAction(printAction);
-    fileMenu->addSeparator();
-    fileMenu->addAction(quitAction);
-
-    editMenu = menuBar()->addMenu(tr("&Edit"));
-    editMenu->addAction(undoAction);
-    editMenu->addAction(redoAction);
-    editMenu->addSeparator();
-    editMenu->addAction(copyAction);
-    editMenu->addAction(cutAction);
-    editMenu->addAction(pasteAction);
-    editMenu->addAction(selectAllAction);
-    editMenu->addSeparator();
-    editMenu->addAction(findAction);
-    editMenu->addAction(findNextAction);
-    editMenu->addAction(findPreviousAction);
-    editMenu->addSeparator();
-    editMenu->addAction(openSettingsAction);
-
-    cryptMenu = menuBar()->addMenu(tr("&Crypt"));
-    cryptMenu->addAction(encryptAction);
-    cryptMenu->addAction(decryptAction);
-    cryptMenu->addSeparator();
-    cryptMenu->addAction(signAction);
-    cryptMenu->addAction(encryptSignAction);
-    cryptMenu->addAction(verifyAction);
-    cryptMenu->addSeparator();
-    cryptMenu->addAction(fileEncryptionAction);
-
-    keyMenu = menuBar()->addMenu(tr("&Keys"));
-    importKeyMenu = keyMenu->addMenu(tr("&Import Key From..."));
-    importKeyMenu->setIcon(Icons::load(iconPath, QStringLiteral("key_import.png")));
-    importKeyMenu->addAction(importKeyFromFileAction);
-    importKeyMenu->addAction(importKeyFromEditAction);
-    importKeyMenu->addAction(importKeyFromClipboardAction);
-    keyMenu->addAction(openKeyManagementAction);
-    keyMenu->addAction(generateKeyPairAction);
-    keyMenu->addSeparator();
-    // Otherwise only in the key list's context menu.
-    keyMenu->addAction(appendSelectedKeysAction);
-
+    fillMenu(menuBar()->addMenu(tr("&File")), {openAction, saveAction, saveAsAction, printAction, nullptr, quitAction});
+    fillMenu(menuBar()->addMenu(tr("&Edit")),
+             {undoAction, redoAction, nullptr, copyAction, cutAction, pasteAction, selectAllAction, nullptr, findAction,
+              findNextAction, findPreviousAction, nullptr, openSettingsAction});
+    fillMenu(menuBar()->addMenu(tr("&Crypt")), {encryptAction, decryptAction, nullptr, signAction, encryptSignAction,
+                                                verifyAction, nullptr, fileEncryptionAction});
+    QMenu *keyMenu = menuBar()->addMenu(tr("&Keys"));
+    QMenu *importKeyMenu =
+        keyMenu->addMenu(Icons::load(iconPath, QStringLiteral("key_import.png")), tr("&Import Key From..."));
+    fillMenu(importKeyMenu, {importKeyFromFileAction, importKeyFromEditAction, importKeyFromClipboardAction});
+    // Append Selected Keys is otherwise only in the key list's context menu.
+    fillMenu(keyMenu, {openKeyManagementAction, generateKeyPairAction, nullptr, appendSelectedKeysAction});
     viewMenu = menuBar()->addMenu(tr("&View"));
-
-    helpMenu = menuBar()->addMenu(tr("&Help"));
-    helpMenu->addAction(openTutorialAction);
-    helpMenu->addAction(aboutAction);
+    fillMenu(menuBar()->addMenu(tr("&Help")), {openTutorialAction, aboutAction});
 }
 
 void GpgWin::createToolBars()
 {
-    // Object names let saveState/restoreState match them across runs.
-    cryptToolBar = addToolBar(tr("Crypt"));
-    cryptToolBar->setObjectName(QStringLiteral("cryptToolBar"));
-    cryptToolBar->addAction(encryptAction);
-    cryptToolBar->addAction(decryptAction);
-    cryptToolBar->addAction(signAction);
-    cryptToolBar->addAction(encryptSignAction);
-    cryptToolBar->addAction(verifyAction);
-    cryptToolBar->addAction(fileEncryptionAction);
-    viewMenu->addAction(cryptToolBar->toggleViewAction());
-
-    keyToolBar = addToolBar(tr("Key"));
-    keyToolBar->setObjectName(QStringLiteral("keyToolBar"));
-    keyToolBar->addAction(importKeyDialogAction);
-    keyToolBar->addAction(openKeyManagementAction);
-    viewMenu->addAction(keyToolBar->toggleViewAction());
-
-    editToolBar = addToolBar(tr("Edit"));
-    editToolBar->setObjectName(QStringLiteral("editToolBar"));
-    editToolBar->addAction(copyAction);
-    editToolBar->addAction(pasteAction);
-    editToolBar->addAction(selectAllAction);
-    viewMenu->addAction(editToolBar->toggleViewAction());
+    const auto addBar = [this](const QString &title, const char *name, std::initializer_list<QAction *> actions) {
+        QToolBar *bar = addToolBar(title);
+        // Object names let saveState/restoreState match them across runs.
+        bar->setObjectName(QLatin1String(name));
+        bar->addActions(QList<QAction *>(actions));
+        viewMenu->addAction(bar->toggleViewAction());
+        return bar;
+    };
+    cryptToolBar =
+        addBar(tr("Crypt"), "cryptToolBar",
+               {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction, fileEncryptionAction});
+    keyToolBar = addBar(tr("Key"), "keyToolBar", {importKeyDialogAction, openKeyManagementAction});
+    editToolBar = addBar(tr("Edit"), "editToolBar", {copyAction, pasteAction, selectAllAction});
 }
 
 void GpgWin::createStatusBar()
@@ -339,21 +302,10 @@ void GpgWin::createDockWindows()
     addDockWidget(Qt::RightDockWidgetArea, keyListDock);
     QWidget *dockContents = new QWidget;
     signerBox = new SignerBox(shared.keys());
-    signerBox->setFingerprint(shared.signing().signer());
-    // Until the first listing, the stored choice waits in the box.
-    if (settings.signingKeyChosen())
-        signerBox->setFingerprint(settings.signingKey().toUpper());
-    connect(shared.keys(), &KeyModel::listed, signerBox,
-            [this] { signerBox->setFingerprint(shared.signing().signer()); });
-    connect(signerBox, &SignerBox::chosen, this, [this](const QString &fingerprint) {
-        settings.setValue(Settings::SigningKey, fingerprint);
-        settings.sync();
-    });
+    signerBox->followSigningKey(shared);
     // The settings dialog, or another window, changed them.
     connect(&settings, &Settings::changed, this, [this](Settings::Entry entry) {
-        if (entry == Settings::SigningKey)
-            signerBox->setFingerprint(shared.signing().signer());
-        else if (entry == Settings::IconSize || entry == Settings::IconStyle)
+        if (entry == Settings::IconSize || entry == Settings::IconStyle)
             applyToolBarLook();
     });
     QLabel *signerLabel = new QLabel(tr("Sign with:"));
@@ -446,35 +398,14 @@ void GpgWin::undo()
 
 void GpgWin::openDroppedFiles(const QStringList &paths)
 {
-    QStringList keyFiles;
-    QString document;
-    QString otherFile;
-    for (const QString &path : paths) {
-        switch (FileDrop::kindOf(path)) {
-        case FileDrop::KeyFile:
-            keyFiles.append(path);
-            break;
-        case FileDrop::MessageFile:
-        case FileDrop::TextFile:
-            if (document.isEmpty() && otherFile.isEmpty())
-                document = path;
-            break;
-        case FileDrop::OtherFile:
-            if (document.isEmpty() && otherFile.isEmpty())
-                otherFile = path;
-            break;
-        case FileDrop::Unreadable:
-            QMessageBox::warning(this, tr("Application"), tr("Cannot read file %1.").arg(path));
-            break;
-        }
-    }
-    if (!keyFiles.isEmpty())
-        importKeyFiles(keyFiles);
-    if (!document.isEmpty()) {
+    const FileDrop::Sorted files = FileDrop::sort(paths, this);
+    if (!files.keyFiles.isEmpty())
+        importKeyFiles(files.keyFiles);
+    if (!files.document.isEmpty()) {
         if (session->maybeSave())
-            session->load(document);
-    } else if (!otherFile.isEmpty()) {
-        openInFileDialog(otherFile);
+            session->load(files.document);
+    } else if (!files.otherFile.isEmpty()) {
+        openInFileDialog(files.otherFile);
     }
 }
 
@@ -627,39 +558,20 @@ void GpgWin::importKeyFromFile()
 
 void GpgWin::importKeyDialog()
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Import Key"));
-    dialog.setModal(true);
-
-    QGroupBox *box = new QGroupBox(tr("Import Key From..."));
-    QRadioButton *fromFile = new QRadioButton(tr("&File"));
-    QRadioButton *fromEdit = new QRadioButton(tr("&Editor"));
-    QRadioButton *fromClipboard = new QRadioButton(tr("&Clipboard"));
-    fromFile->setChecked(true);
-    QVBoxLayout *boxLayout = new QVBoxLayout;
-    boxLayout->addWidget(fromFile);
-    boxLayout->addWidget(fromEdit);
-    boxLayout->addWidget(fromClipboard);
-    box->setLayout(boxLayout);
-
-    QDialogButtonBox *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-
-    QVBoxLayout *layout = new QVBoxLayout;
-    layout->addWidget(box);
-    layout->addWidget(buttons);
-    dialog.setLayout(layout);
-    Mnemonics::makeLatinReachable(&dialog);
-
+    ImportSourceDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (fromFile->isChecked())
+    switch (dialog.source()) {
+    case ImportSourceDialog::File:
         importKeyFromFile();
-    else if (fromEdit->isChecked())
+        break;
+    case ImportSourceDialog::Editor:
         importKeyFromEdit();
-    else if (fromClipboard->isChecked())
+        break;
+    case ImportSourceDialog::Clipboard:
         importKeyFromClipboard();
+        break;
+    }
 }
 
 void GpgWin::appendSelectedKeys()

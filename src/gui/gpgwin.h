@@ -106,13 +106,7 @@ private:
     QSize defaultSize() const;
 
     QPlainTextEdit *edit;
-    QMenu *fileMenu;
-    QMenu *editMenu;
-    QMenu *cryptMenu;
-    QMenu *helpMenu;
-    QMenu *keyMenu;
     QMenu *viewMenu;
-    QMenu *importKeyMenu;
     QToolBar *cryptToolBar;
     QToolBar *editToolBar;
     QToolBar *keyToolBar;
