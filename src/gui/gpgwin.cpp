@@ -1,5 +1,6 @@
 #include "gpgwin.h"
 
+#include "actiontable.h"
 #include "attachments.h"
 #include "command.h"
 #include "cryptoreport.h"
@@ -145,92 +146,73 @@ GpgWin::~GpgWin()
 
 void GpgWin::createActions()
 {
-    struct ActionInfo
-    {
-        QAction **member;
-        const char *name;
-        QString text;
-        const char *icon;
-        QKeySequence shortcut;
-        QString toolTip;
-        std::function<void()> trigger;
-    };
-    const ActionInfo infos[] = {
-        {&openAction, "openAction", tr("&Open..."), "fileopen.png", QKeySequence::Open, tr("Open an existing file"),
-         [this] { open(); }},
-        {&saveAction, "saveAction", tr("&Save"), "filesave.png", QKeySequence::Save, tr("Save the current File"),
-         [this] { save(); }},
-        // Not the platform's SaveAs: it has no key on some desktops.
-        {&saveAsAction, "saveAsAction", tr("Save &As"), "filesaveas.png", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-         tr("Save the current File as..."), [this] { saveAs(); }},
-        {&printAction, "printAction", tr("&Print"), "fileprint.png", QKeySequence::Print, tr("Print Document"),
-         [this] { print(); }},
-        {&quitAction, "quitAction", tr("&Quit"), "exit.png", QKeySequence(QStringLiteral("Ctrl+Q")), tr("Quit Program"),
-         [this] { close(); }},
-        {&undoAction, "undoAction", tr("&Undo"), nullptr, QKeySequence::Undo, tr("Undo Last Edit Action"),
-         [this] { undo(); }},
-        {&redoAction, "redoAction", tr("&Redo"), nullptr, QKeySequence::Redo, tr("Redo the Last Undone Edit"),
-         [this] { edit->redo(); }},
-        {&findAction, "findAction", tr("F&ind..."), nullptr, QKeySequence(QStringLiteral("Ctrl+F")),
-         tr("Find a Text in the Editor"), [this] { findBar->open(); }},
-        {&findNextAction, "findNextAction", tr("Find &Next"), nullptr, QKeySequence(QStringLiteral("F3")),
-         tr("Find the Next Place of the Text"), [this] { findBar->findAgain(false); }},
-        {&findPreviousAction, "findPreviousAction", tr("Find Pre&vious"), nullptr,
-         QKeySequence(QStringLiteral("Shift+F3")), tr("Find the Previous Place of the Text"),
-         [this] { findBar->findAgain(true); }},
-        {&pasteAction, "pasteAction", tr("&Paste"), "button_paste.png", QKeySequence::Paste,
-         tr("Paste Text From Clipboard"), [this] { edit->paste(); }},
-        {&cutAction, "cutAction", tr("Cu&t"), "button_cut.png", QKeySequence::Cut,
-         tr("Cut the current selection's contents to the clipboard"), [this] { edit->cut(); }},
-        {&copyAction, "copyAction", tr("&Copy"), "button_copy.png", QKeySequence::Copy,
-         tr("Copy the current selection's contents to the clipboard"), [this] { edit->copy(); }},
-        {&selectAllAction, "selectAllAction", tr("Select &All"), "edit.png", QKeySequence::SelectAll,
-         tr("Select the whole text"), [this] { edit->selectAll(); }},
-        {&openSettingsAction, "openSettingsAction", tr("Se&ttings"), nullptr, QKeySequence(),
-         tr("Open settings dialog"), [this] { openSettingsDialog(); }},
-        {&encryptAction, "encryptAction", tr("&Encrypt"), "encrypted.png", QKeySequence(QStringLiteral("Ctrl+E")),
-         tr("Encrypt Message"), [this] { encrypt(); }},
-        {&decryptAction, "decryptAction", tr("&Decrypt"), "decrypted.png", QKeySequence(QStringLiteral("Ctrl+D")),
-         tr("Decrypt Message"), [this] { decrypt(); }},
-        {&signAction, "signAction", tr("&Sign"), "sign.png", QKeySequence(QStringLiteral("Ctrl+Shift+G")),
-         tr("Sign the text with your key; it stays readable"), [this] { sign(); }},
-        {&encryptSignAction, "encryptSignAction", tr("Encrypt and Si&gn"), "encrypt_sign.png",
-         QKeySequence(QStringLiteral("Ctrl+Shift+E")), tr("Encrypt the text for the ticked keys and sign it"),
-         [this] { encryptAndSign(); }},
-        {&verifyAction, "verifyAction", tr("Verif&y"), "verify.png", QKeySequence(QStringLiteral("Ctrl+Shift+D")),
-         tr("Check the signatures of a signed text"), [this] { verify(); }},
-        {&fileEncryptionAction, "fileEncryptionAction", tr("&File Encryption"), "fileencrytion.png", QKeySequence(),
-         tr("Encrypt/Decrypt File"), [this] { fileEncryption(); }},
-        {&importKeyFromFileAction, "importKeyFromFileAction", tr("&File"), "misc_doc.png", QKeySequence(),
-         tr("Import New Key From File"), [this] { importKeyFromFile(); }},
-        {&importKeyFromEditAction, "importKeyFromEditAction", tr("&Editor"), "txt.png", QKeySequence(),
-         tr("Import New Key From Editor"), [this] { importKeyFromEdit(); }},
-        {&importKeyFromClipboardAction, "importKeyFromClipboardAction", tr("&Clipboard"), "button_paste.png",
-         QKeySequence(), tr("Import New Key From Clipboard"), [this] { importKeyFromClipboard(); }},
-        {&openKeyManagementAction, "openKeyManagementAction", tr("Key Management"), "keymgmt.png", QKeySequence(),
-         tr("Open Keymanagement"), [this] { openKeyManagement(); }},
-        {&importKeyDialogAction, "importKeyDialogAction", tr("Import Key"), "key_import.png", QKeySequence(),
-         tr("Open Import New Key Dialog"), [this] { importKeyDialog(); }},
-        {&generateKeyPairAction, "generateKeyPairAction", tr("&Generate Key Pair..."), "key_generate.png",
-         QKeySequence(), tr("Generate a New Key Pair of Your Own"), [this] { generateKeyPair(); }},
-        {&aboutAction, "aboutAction", tr("&About"), "help.png", QKeySequence(), tr("Show the application's About box"),
-         [this] { about(); }},
-        {&openTutorialAction, "openTutorialAction", tr("&User Guide"), "help.png", QKeySequence::HelpContents,
-         tr("Show the user guide"), [this] { openTutorial(); }},
-        {&appendSelectedKeysAction, "appendSelectedKeysAction", tr("Append Selected Key(s) To Text"), nullptr,
-         QKeySequence(), tr("Append The Selected Keys To Text in Editor"), [this] { appendSelectedKeys(); }},
-    };
-    for (const ActionInfo &info : infos) {
-        QAction *action = new QAction(info.text, this);
-        action->setObjectName(QLatin1String(info.name));
-        if (info.icon)
-            action->setIcon(Icons::load(iconPath, QLatin1String(info.icon)));
-        if (!info.shortcut.isEmpty())
-            action->setShortcut(info.shortcut);
-        action->setToolTip(info.toolTip);
-        *info.member = action;
-        connect(action, &QAction::triggered, this, info.trigger);
-    }
+    ActionTable::create(
+        this, iconPath,
+        {
+            {&openAction, "openAction", tr("&Open..."), "fileopen.png", QKeySequence::Open, tr("Open an existing file"),
+             [this] { open(); }},
+            {&saveAction, "saveAction", tr("&Save"), "filesave.png", QKeySequence::Save, tr("Save the current File"),
+             [this] { save(); }},
+            // Not the platform's SaveAs: it has no key on some desktops.
+            {&saveAsAction, "saveAsAction", tr("Save &As"), "filesaveas.png",
+             QKeySequence(QStringLiteral("Ctrl+Shift+S")), tr("Save the current File as..."), [this] { saveAs(); }},
+            {&printAction, "printAction", tr("&Print"), "fileprint.png", QKeySequence::Print, tr("Print Document"),
+             [this] { print(); }},
+            {&quitAction, "quitAction", tr("&Quit"), "exit.png", QKeySequence(QStringLiteral("Ctrl+Q")),
+             tr("Quit Program"), [this] { close(); }},
+            {&undoAction, "undoAction", tr("&Undo"), nullptr, QKeySequence::Undo, tr("Undo Last Edit Action"),
+             [this] { undo(); }},
+            {&redoAction, "redoAction", tr("&Redo"), nullptr, QKeySequence::Redo, tr("Redo the Last Undone Edit"),
+             [this] { edit->redo(); }},
+            {&findAction, "findAction", tr("F&ind..."), nullptr, QKeySequence(QStringLiteral("Ctrl+F")),
+             tr("Find a Text in the Editor"), [this] { findBar->open(); }},
+            {&findNextAction, "findNextAction", tr("Find &Next"), nullptr, QKeySequence(QStringLiteral("F3")),
+             tr("Find the Next Place of the Text"), [this] { findBar->findAgain(false); }},
+            {&findPreviousAction, "findPreviousAction", tr("Find Pre&vious"), nullptr,
+             QKeySequence(QStringLiteral("Shift+F3")), tr("Find the Previous Place of the Text"),
+             [this] { findBar->findAgain(true); }},
+            {&pasteAction, "pasteAction", tr("&Paste"), "button_paste.png", QKeySequence::Paste,
+             tr("Paste Text From Clipboard"), [this] { edit->paste(); }},
+            {&cutAction, "cutAction", tr("Cu&t"), "button_cut.png", QKeySequence::Cut,
+             tr("Cut the current selection's contents to the clipboard"), [this] { edit->cut(); }},
+            {&copyAction, "copyAction", tr("&Copy"), "button_copy.png", QKeySequence::Copy,
+             tr("Copy the current selection's contents to the clipboard"), [this] { edit->copy(); }},
+            {&selectAllAction, "selectAllAction", tr("Select &All"), "edit.png", QKeySequence::SelectAll,
+             tr("Select the whole text"), [this] { edit->selectAll(); }},
+            {&openSettingsAction, "openSettingsAction", tr("Se&ttings"), nullptr, QKeySequence(),
+             tr("Open settings dialog"), [this] { openSettingsDialog(); }},
+            {&encryptAction, "encryptAction", tr("&Encrypt"), "encrypted.png", QKeySequence(QStringLiteral("Ctrl+E")),
+             tr("Encrypt Message"), [this] { encrypt(); }},
+            {&decryptAction, "decryptAction", tr("&Decrypt"), "decrypted.png", QKeySequence(QStringLiteral("Ctrl+D")),
+             tr("Decrypt Message"), [this] { decrypt(); }},
+            {&signAction, "signAction", tr("&Sign"), "sign.png", QKeySequence(QStringLiteral("Ctrl+Shift+G")),
+             tr("Sign the text with your key; it stays readable"), [this] { sign(); }},
+            {&encryptSignAction, "encryptSignAction", tr("Encrypt and Si&gn"), "encrypt_sign.png",
+             QKeySequence(QStringLiteral("Ctrl+Shift+E")), tr("Encrypt the text for the ticked keys and sign it"),
+             [this] { encryptAndSign(); }},
+            {&verifyAction, "verifyAction", tr("Verif&y"), "verify.png", QKeySequence(QStringLiteral("Ctrl+Shift+D")),
+             tr("Check the signatures of a signed text"), [this] { verify(); }},
+            {&fileEncryptionAction, "fileEncryptionAction", tr("&File Encryption"), "fileencrytion.png", QKeySequence(),
+             tr("Encrypt/Decrypt File"), [this] { fileEncryption(); }},
+            {&importKeyFromFileAction, "importKeyFromFileAction", tr("&File"), "misc_doc.png", QKeySequence(),
+             tr("Import New Key From File"), [this] { importKeyFromFile(); }},
+            {&importKeyFromEditAction, "importKeyFromEditAction", tr("&Editor"), "txt.png", QKeySequence(),
+             tr("Import New Key From Editor"), [this] { importKeyFromEdit(); }},
+            {&importKeyFromClipboardAction, "importKeyFromClipboardAction", tr("&Clipboard"), "button_paste.png",
+             QKeySequence(), tr("Import New Key From Clipboard"), [this] { importKeyFromClipboard(); }},
+            {&openKeyManagementAction, "openKeyManagementAction", tr("Key Management"), "keymgmt.png", QKeySequence(),
+             tr("Open Keymanagement"), [this] { openKeyManagement(); }},
+            {&importKeyDialogAction, "importKeyDialogAction", tr("Import Key"), "key_import.png", QKeySequence(),
+             tr("Open Import New Key Dialog"), [this] { importKeyDialog(); }},
+            {&generateKeyPairAction, "generateKeyPairAction", tr("&Generate Key Pair..."), "key_generate.png",
+             QKeySequence(), tr("Generate a New Key Pair of Your Own"), [this] { generateKeyPair(); }},
+            {&aboutAction, "aboutAction", tr("&About"), "help.png", QKeySequence(),
+             tr("Show the application's About box"), [this] { about(); }},
+            {&openTutorialAction, "openTutorialAction", tr("&User Guide"), "help.png", QKeySequence::HelpContents,
+             tr("Show the user guide"), [this] { openTutorial(); }},
+            {&appendSelectedKeysAction, "appendSelectedKeysAction", tr("Append Selected Key(s) To Text"), nullptr,
+             QKeySequence(), tr("Append The Selected Keys To Text in Editor"), [this] { appendSelectedKeys(); }},
+        });
 }
 
 // A null action stands for a separator.

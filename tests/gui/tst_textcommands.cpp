@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
@@ -26,19 +25,6 @@
 using namespace TestSupport;
 
 namespace {
-
-// A message whose decryption takes GnuPG a while: several MiB that do not compress.
-QString longLetter()
-{
-    QByteArray random(3 * 1024 * 1024, Qt::Uninitialized);
-    QRandomGenerator rng(7);
-    rng.fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / sizeof(quint32));
-    const QByteArray base64 = random.toBase64();
-    QString text;
-    for (qsizetype at = 0; at < base64.size(); at += 64)
-        text += QString::fromLatin1(base64.mid(at, 64)) + QLatin1Char('\n');
-    return text;
-}
 
 QStringList boxTitles(const QList<Seen> &seen)
 {

@@ -2,10 +2,7 @@
 
 #include "appservices.h"
 #include "cryptoreport.h"
-#include "editorsession.h"
 #include "encryptjob.h"
-#include "passphraseprompt.h"
-#include "signaturebar.h"
 
 #include <QMessageBox>
 
@@ -44,21 +41,11 @@ void EncryptCommand::doStart()
 
 void EncryptCommand::report()
 {
-    if (outcome.ok()) {
-        session().signatureBar()->dismiss();
-        replaceTextAndFinish(outcome.text);
-        return;
-    }
-    if (outcome.cancelled) {
-        cancelled();
-        return;
-    }
-    if (!outcome.refused.isEmpty()) {
+    if (!outcome.ok() && !outcome.cancelled && !outcome.refused.isEmpty()) {
         // The text stays as it is.
         CryptoReport::showRefusal(parentWidget(), outcome, services().keys());
-    } else {
-        services().prompt()->forgetAll();
-        CryptoReport::showError(parentWidget(), CryptoReport::encryptTitle(), outcome.message);
+        done();
+        return;
     }
-    done();
+    finishReplacing(outcome, outcome.text, CryptoReport::encryptTitle());
 }

@@ -1,10 +1,6 @@
 #include "signcommand.h"
 
 #include "appservices.h"
-#include "cryptoreport.h"
-#include "editorsession.h"
-#include "passphraseprompt.h"
-#include "signaturebar.h"
 #include "signjob.h"
 
 SignCommand::SignCommand(EditorSession &session, AppServices &services) : TextCommand(session, services) {}
@@ -24,16 +20,5 @@ void SignCommand::doStart()
 
 void SignCommand::report()
 {
-    if (outcome.ok()) {
-        session().signatureBar()->dismiss();
-        replaceTextAndFinish(outcome.text);
-        return;
-    }
-    if (outcome.cancelled) {
-        cancelled();
-        return;
-    }
-    services().prompt()->forgetAll();
-    CryptoReport::showError(parentWidget(), tr("Error signing"), outcome.message);
-    done();
+    finishReplacing(outcome, outcome.text, tr("Error signing"));
 }

@@ -1,7 +1,11 @@
 #include "textcommand.h"
 
 #include "appservices.h"
+#include "cryptoreport.h"
 #include "editorsession.h"
+#include "passphraseprompt.h"
+#include "result.h"
+#include "signaturebar.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -27,6 +31,20 @@ void TextCommand::replaceTextAndFinish(const QString &text, const std::function<
             after();
         done();
     });
+}
+
+void TextCommand::finishReplacing(const Core::Result &result, const QString &text, const QString &errorTitle)
+{
+    if (result.ok()) {
+        editor.signatureBar()->dismiss();
+        replaceTextAndFinish(text);
+    } else if (result.cancelled) {
+        cancelled();
+    } else {
+        services().prompt()->forgetAll();
+        CryptoReport::showError(parentWidget(), errorTitle, result.message);
+        done();
+    }
 }
 
 bool TextCommand::chooseSigner(Core::Key *signer)
