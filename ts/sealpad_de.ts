@@ -231,6 +231,14 @@ Do you want to save your changes?</source>
         <translation>Das Dokument wurde geändert.
 Möchten Sie die Änderungen speichern?</translation>
     </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>Der entschlüsselte Text ist eine MIME-Nachricht: Aufteilen zeigt ihren Text und ihre Dateien in der Anhangsliste.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>Von der Nachricht ließ sich nichts abtrennen.</translation>
+    </message>
 </context>
 <context>
     <name>EncryptCommand</name>
@@ -844,6 +852,10 @@ Die Daten in einer Datei speichern?</translation>
     <message>
         <source>Show the user guide</source>
         <translation>Das Benutzerhandbuch anzeigen</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Aufteilen</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1905,6 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Eine geänderte Sprache gilt ab dem nächsten Programmstart.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>MIME-Zerlegung (experimentell)</translation>
-    </message>
-    <message>
         <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
         <translation>Anhänge aus PGP/MIME-verschlüsselten Nachrichten abtrennen (Versuch).</translation>
     </message>
@@ -1919,6 +1927,10 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Auch für meinen eigenen Schlüssel verschlüsseln, damit ich meine Nachrichten später wieder lesen kann.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>PGP/MIME-Nachrichten</translation>
     </message>
 </context>
 <context>

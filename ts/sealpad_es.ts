@@ -231,6 +231,14 @@ Do you want to save your changes?</source>
         <translation>El documento ha sido modificado.
 ¿Desea guardar los cambios?</translation>
     </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>El texto descifrado es un mensaje MIME: Separar muestra su texto, y sus archivos en la lista de adjuntos.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>No se pudo separar nada del mensaje.</translation>
+    </message>
 </context>
 <context>
     <name>EncryptCommand</name>
@@ -844,6 +852,10 @@ Save the data to a file?</source>
     <message>
         <source>Show the user guide</source>
         <translation>Mostrar la guía del usuario</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Separar</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1905,6 @@ Generate the key without a password?</source>
         <translation>El cambio de idioma se aplicará al reiniciar el programa.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Análisis MIME (experimental)</translation>
-    </message>
-    <message>
         <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
         <translation>Intentar separar los adjuntos de los mensajes cifrados con PGP/MIME.</translation>
     </message>
@@ -1919,6 +1927,10 @@ Generate the key without a password?</source>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Cifrar también para mi propia clave, para poder volver a leer mis mensajes.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Mensajes PGP/MIME</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,14 @@ Do you want to save your changes?</source>
         <translation>Le document a été modifié.
 Voulez-vous enregistrer les modifications ?</translation>
     </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>Le texte déchiffré est un message MIME : Séparer affiche son texte, et ses fichiers dans la liste des pièces jointes.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>Rien n&apos;a pu être séparé du message.</translation>
+    </message>
 </context>
 <context>
     <name>EncryptCommand</name>
@@ -844,6 +852,10 @@ Enregistrer les données dans un fichier ?</translation>
     <message>
         <source>Show the user guide</source>
         <translation>Afficher le guide d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Séparer</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1905,6 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Le changement de langue prendra effet au prochain démarrage du programme.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Analyse MIME (expérimental)</translation>
-    </message>
-    <message>
         <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
         <translation>Essayer de séparer les pièces jointes des messages chiffrés en PGP/MIME.</translation>
     </message>
@@ -1919,6 +1927,10 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Chiffrer aussi pour ma propre clé, afin de pouvoir relire mes messages.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Messages PGP/MIME</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,14 @@ Do you want to save your changes?</source>
         <translation>O documento foi modificado.
 Deseja salvar as alterações?</translation>
     </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>O texto descriptografado é uma mensagem MIME: Separar mostra seu texto, e seus arquivos na lista de anexos.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>Nada pôde ser separado da mensagem.</translation>
+    </message>
 </context>
 <context>
     <name>EncryptCommand</name>
@@ -844,6 +852,10 @@ Salvar os dados em um arquivo?</translation>
     <message>
         <source>Show the user guide</source>
         <translation>Mostrar o guia do usuário</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Separar</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1905,6 @@ Gerar a chave sem senha?</translation>
         <translation>A mudança de idioma será aplicada após reiniciar o programa.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Análise de MIME (experimental)</translation>
-    </message>
-    <message>
         <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
         <translation>Tentar separar os anexos de mensagens criptografadas com PGP/MIME.</translation>
     </message>
@@ -1919,6 +1927,10 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Criptografar também para a minha própria chave, para que eu possa ler minhas mensagens depois.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Mensagens PGP/MIME</translation>
     </message>
 </context>
 <context>

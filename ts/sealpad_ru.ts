@@ -231,6 +231,14 @@ Do you want to save your changes?</source>
         <translation>Документ был изменён.
 Сохранить изменения?</translation>
     </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>Расшифрованный текст — сообщение MIME: «Разделить» покажет его текст, а файлы — в списке вложений.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>Из сообщения ничего не удалось выделить.</translation>
+    </message>
 </context>
 <context>
     <name>EncryptCommand</name>
@@ -845,6 +853,10 @@ Save the data to a file?</source>
     <message>
         <source>Show the user guide</source>
         <translation>Показать руководство пользователя</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Разделить</translation>
     </message>
 </context>
 <context>
@@ -1898,10 +1910,6 @@ Generate the key without a password?</source>
         <translation>Новый язык будет применён после перезапуска программы.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Разбор MIME (экспериментально)</translation>
-    </message>
-    <message>
         <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
         <translation>Пытаться отделять вложения от сообщений, зашифрованных в формате PGP/MIME.</translation>
     </message>
@@ -1924,6 +1932,10 @@ Generate the key without a password?</source>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Также шифровать для моего ключа, чтобы свои сообщения можно было прочитать и потом.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Сообщения PGP/MIME</translation>
     </message>
 </context>
 <context>

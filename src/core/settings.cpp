@@ -24,7 +24,7 @@ const QList<EntryInfo> &table()
         {Settings::WindowSize, "window/size", QMetaType::QSize, QSize(800, 450)},
         {Settings::KeySave, "keys/keySave", QMetaType::Bool, false},
         {Settings::KeyList, "keys/keyList", QMetaType::QStringList, QStringList()},
-        {Settings::ParseMime, "mime/parsemime", QMetaType::Bool, false},
+        {Settings::ParseMime, "mime/parsemime", QMetaType::Bool, true},
         {Settings::Language, "int/lang", QMetaType::QString, QString()},
         {Settings::KeyMgmtState, "keymgmt/windowState", QMetaType::QByteArray, QByteArray()},
         {Settings::KeyMgmtPos, "keymgmt/pos", QMetaType::QPoint, QPoint(100, 100)},

@@ -9,7 +9,6 @@
 #include "signaturebar.h"
 #include "textswap.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,6 +29,7 @@ EditorSession::EditorSession(QPlainTextEdit *editor, SignatureBar *signatureBar,
         if (!swap->isBusy()) {
             bar->dismiss();
             checked.clear();
+            withdrawSplit();
         }
     });
     // Ctrl+Z in the editor goes to the editor, not to the Undo action.
@@ -54,11 +54,8 @@ void EditorSession::replaceText(const QString &text, const std::function<void()>
 
 bool EditorSession::splitMime(const QByteArray &message, const std::function<void()> &after)
 {
-    if (!MimeMessage::isMime(message)) {
-        qDebug() << "no multipart";
+    if (!MimeMessage::isMime(message))
         return false;
-    }
-    qDebug() << "multipart";
     const MimeMessage mime(message);
     if (!mime.isSplit())
         return false;
@@ -80,6 +77,34 @@ void EditorSession::makeUntitled()
     setCurrentFile(QString());
     fileEncoding = TextEncoding();
     edit->document()->setModified(true);
+}
+
+void EditorSession::offerSplit()
+{
+    offered = true;
+    emit splitOfferChanged(true);
+    emit statusMessage(tr("The decrypted text is a MIME message: Split shows its text, and its files in the "
+                          "attachment list."),
+                       0);
+}
+
+void EditorSession::acceptSplit()
+{
+    if (!offered)
+        return;
+    withdrawSplit();
+    // The text came from the message's bytes as UTF-8, and goes back to them.
+    if (!splitMime(edit->toPlainText().toUtf8()))
+        emit statusMessage(tr("Nothing could be split off the message."), 5000);
+}
+
+void EditorSession::withdrawSplit()
+{
+    if (!offered)
+        return;
+    offered = false;
+    emit splitOfferChanged(false);
+    emit statusMessage(QString(), 0);
 }
 
 void EditorSession::setCheckedMessage(const QString &message, bool byDecryption)

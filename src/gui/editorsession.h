@@ -44,6 +44,11 @@ public:
     bool splitMime(const QByteArray &message, const std::function<void()> &after = {});
     // The text is a new document that belongs to no file: Save asks for a name.
     void makeUntitled();
+    // With splitting switched off, a decrypted text that is a MIME message: the window offers
+    // the split until the text changes.
+    void offerSplit();
+    bool splitOffered() const { return offered; }
+    void acceptSplit();
 
     // The message the signature bar speaks of, as it was checked, and whether by decryption.
     void setCheckedMessage(const QString &message, bool byDecryption);
@@ -67,6 +72,7 @@ signals:
     void fileNameChanged();
     void statusMessage(const QString &text, int timeout);
     void attachmentsAdded();
+    void splitOfferChanged(bool offered);
     // A file that is not text: the window offers the file dialog for it.
     void notText(const QString &fileName);
 
@@ -77,6 +83,7 @@ private:
     void setCurrentFile(const QString &fileName);
     bool writeToFile(const QString &fileName);
     QString encodingName(const TextEncoding &encoding) const;
+    void withdrawSplit();
 
     QPlainTextEdit *edit;
     SignatureBar *bar;
@@ -89,4 +96,5 @@ private:
     TextEncoding fileEncoding;
     QString checked;
     bool checkedDecrypted = false;
+    bool offered = false;
 };

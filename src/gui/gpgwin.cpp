@@ -48,6 +48,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
@@ -273,6 +274,13 @@ void GpgWin::createStatusBar()
          {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction, importKeyDialogAction,
           importKeyFromFileAction, importKeyFromEditAction, importKeyFromClipboardAction, appendSelectedKeysAction})
         jobSlot->addAction(action);
+    // Offered for a MIME message decrypted with splitting switched off.
+    auto *split = new QPushButton(tr("Split"), statusBar());
+    split->setObjectName(QStringLiteral("splitMimeButton"));
+    split->hide();
+    statusBar()->addPermanentWidget(split);
+    connect(session, &EditorSession::splitOfferChanged, split, &QWidget::setVisible);
+    connect(split, &QPushButton::clicked, session, &EditorSession::acceptSplit);
     statusBar()->showMessage(tr("Ready"));
 }
 

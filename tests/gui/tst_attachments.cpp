@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -141,6 +142,8 @@ private slots:
     void decryptSplitsWhenSwitchedOn();
     void everySplitAddsItsRows();
     void decryptKeepsMimeTextWhenSwitchedOff();
+    void splitFollowsTheSetting_data();
+    void splitFollowsTheSetting();
     void mailLibraryMessage_data();
     void mailLibraryMessage();
     void realMail_data();
@@ -482,37 +485,36 @@ void TestAttachments::decryptSplitsWhenSwitchedOn_data()
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("debugLine");
 
     const QByteArray head("Content-Type: multipart/mixed; boundary=\"=-=sep\"\nMIME-Version: 1.0\n\n");
     const QByteArray split("--=-=sep\nContent-Type: text/plain\n\nhello\n--=-=sep--\n");
     QTest::newRow("blank first line") << QByteArray("\n" + head + split) << QString::fromLatin1("\n" + head + split)
-                                      << QStringList() << "no multipart";
+                                      << QStringList();
     const QByteArray lower = "Content-Type: Multipart/Mixed;" + (head + split).mid(30);
-    QTest::newRow("other letter case") << lower << "hello" << QStringList() << "multipart";
+    QTest::newRow("other letter case") << lower << "hello" << QStringList();
     QTest::newRow("quoted-printable text and a base64 attachment")
         << head + "--=-=sep\nContent-Type: text/plain; charset=UTF-8\nContent-Transfer-Encoding: quoted-printable\n\n"
                   "Gr=C3=BC=C3=9Fe, =\nBob=3D\n\n--=-=sep\nContent-Type: application/pdf; name=\"r.pdf\"\n"
                   "Content-Transfer-Encoding: base64\n\nJVBERi0=\n--=-=sep--\n"
-        << QStringLiteral("Grüße, Bob=\n") << QStringList{QStringLiteral("r.pdf")} << "multipart";
+        << QStringLiteral("Grüße, Bob=\n") << QStringList{QStringLiteral("r.pdf")};
     QTest::newRow("named text/plain in base64 is an attachment")
         << head + "--=-=sep\nContent-Type: text/plain\n\nshown\n--=-=sep\nContent-Type: text/plain; name=\"t.txt\"\n"
                   "Content-Transfer-Encoding: base64\n\naGk=\n--=-=sep--\n"
-        << "shown" << QStringList{QStringLiteral("t.txt")} << "multipart";
+        << "shown" << QStringList{QStringLiteral("t.txt")};
     QTest::newRow("two text parts joined")
         << head + "--=-=sep\nContent-Type: text/plain\n\none\n--=-=sep\nContent-Type: text/plain; charset=us-ascii\n"
                   "Content-Transfer-Encoding: 7bit\n\ntwo\n--=-=sep--\n"
-        << "onetwo" << QStringList() << "multipart";
+        << "onetwo" << QStringList();
     QTest::newRow("folded header, name on the continuation line")
         << head + "--=-=sep\nContent-Type: application/octet-stream;\n name=\"f.bin\"\n\nAAAA\n--=-=sep--\n"
-        << "" << QStringList{QStringLiteral("f.bin")} << "multipart";
+        << "" << QStringList{QStringLiteral("f.bin")};
     QByteArray crlf = head + split;
     crlf.replace("\n", "\r\n");
-    QTest::newRow("CRLF line ends") << crlf << "hello" << QStringList() << "multipart";
+    QTest::newRow("CRLF line ends") << crlf << "hello" << QStringList();
     QTest::newRow("text part cut at a zero byte")
         << head + bytes("--=-=sep\nContent-Type: text/plain\n\nab\0cd\n--=-=sep\nContent-Type: text/plain\n\nef\n"
                         "--=-=sep--\n")
-        << "abef" << QStringList() << "multipart";
+        << "abef" << QStringList();
 }
 
 void TestAttachments::decryptSplitsWhenSwitchedOn()
@@ -520,7 +522,6 @@ void TestAttachments::decryptSplitsWhenSwitchedOn()
     QFETCH(QByteArray, message);
     QFETCH(QString, text);
     QFETCH(QStringList, names);
-    QFETCH(QString, debugLine);
 
     openWindow("[mime]\nparsemime=true\n");
     DebugCapture debug;
@@ -528,7 +529,9 @@ void TestAttachments::decryptSplitsWhenSwitchedOn()
     QCOMPARE(window->findChild<QPlainTextEdit *>()->toPlainText(), text);
     QCOMPARE(fileNames(windowTable()->model()), names);
     QCOMPARE(window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->isVisible(), !names.isEmpty());
-    QVERIFY2(debug.lines().contains(debugLine), qPrintable(debug.lines().join(QLatin1Char('|'))));
+    // The split is the user's business: nothing of it goes to standard output.
+    const QString output = debug.lines().join(QLatin1Char('|'));
+    QVERIFY2(!output.contains(QLatin1String("multipart")), qPrintable(output));
 }
 
 void TestAttachments::everySplitAddsItsRows()
@@ -554,6 +557,53 @@ void TestAttachments::decryptKeepsMimeTextWhenSwitchedOff()
     QCOMPARE(window->findChild<QPlainTextEdit *>()->toPlainText(), QString::fromLatin1(message));
     QCOMPARE(windowTable()->model()->rowCount(), 0);
     QVERIFY(!window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->isVisible());
+}
+
+// On unless the user switched it off; switched off, a MIME message is offered for the split in
+// the status line until the text changes.
+void TestAttachments::splitFollowsTheSetting_data()
+{
+    QTest::addColumn<QByteArray>("conf");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("editFirst");
+    QTest::newRow("no stored choice") << QByteArray() << false << false;
+    QTest::newRow("switched off, split taken") << QByteArray("[mime]\nparsemime=false\n") << true << false;
+    QTest::newRow("switched off, text edited") << QByteArray("[mime]\nparsemime=false\n") << true << true;
+}
+
+void TestAttachments::splitFollowsTheSetting()
+{
+    QFETCH(QByteArray, conf);
+    QFETCH(bool, offered);
+    QFETCH(bool, editFirst);
+
+    openWindow(conf);
+    const QByteArray message("MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=b\n\n--b\n"
+                             "Content-Type: text/plain\n\nhello\n--b\nContent-Type: application/pdf; name=a.pdf\n"
+                             "Content-Transfer-Encoding: base64\n\nJVBERi0=\n--b--\n");
+    decryptInWindow(message);
+    auto *edit = window->findChild<QPlainTextEdit *>();
+    auto *split = window->findChild<QPushButton *>(QStringLiteral("splitMimeButton"));
+    QVERIFY(split);
+    QCOMPARE(split->isVisible(), offered);
+    QCOMPARE(window->statusBar()->currentMessage().contains(QLatin1String("MIME message")), offered);
+    if (offered) {
+        QCOMPARE(edit->toPlainText(), QString::fromLatin1(message));
+        QCOMPARE(windowTable()->model()->rowCount(), 0);
+        if (editFirst) {
+            edit->moveCursor(QTextCursor::End);
+            QTest::keyClicks(edit, "x");
+            QVERIFY(!split->isVisible());
+            QVERIFY(window->statusBar()->currentMessage().isEmpty());
+            return;
+        }
+        split->click();
+        QTRY_VERIFY(!window->isBusy());
+        QVERIFY(!split->isVisible());
+    }
+    QCOMPARE(edit->toPlainText(), QStringLiteral("hello"));
+    QCOMPARE(fileNames(windowTable()->model()), QStringList{QStringLiteral("a.pdf")});
+    QVERIFY(window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->isVisible());
 }
 
 void TestAttachments::mailLibraryMessage_data()

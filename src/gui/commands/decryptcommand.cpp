@@ -67,11 +67,17 @@ void DecryptCommand::report()
         done();
         return;
     }
-    const auto after = [this] { showDecrypted(); };
     if (!outcome.text.isEmpty()) {
-        replaceTextAndFinish(outcome.text, after);
+        // Switched off, the split is still at hand when the text is a MIME message.
+        const bool offerSplit = !splitMime && MimeMessage::isMime(QStringView(outcome.text).left(64 * 1024).toUtf8());
+        replaceTextAndFinish(outcome.text, [this, offerSplit] {
+            showDecrypted();
+            if (offerSplit)
+                session().offerSplit();
+        });
         return;
     }
+    const auto after = [this] { showDecrypted(); };
     // The editor's text is replaced in slices: the command ends once it is in.
     if (!session().splitMime(outcome.output, [this] {
             showDecrypted();
