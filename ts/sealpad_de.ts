@@ -52,6 +52,30 @@
         <source>The file %1 exists already. Replace it?</source>
         <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
     </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Diese Datei mit dem Programm öffnen, das die Arbeitsumgebung wählt</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Angehängte Datei öffnen</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 stammt aus einer Nachricht. Eine Datei aus einer Nachricht kann Ihrem Computer schaden, auch wenn die Nachricht von jemandem signiert ist, den Sie kennen.
+
+Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>Es wurde kein Programm gefunden, das %1 öffnet.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>

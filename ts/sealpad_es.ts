@@ -52,6 +52,30 @@
         <source>The file %1 exists already. Replace it?</source>
         <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Abrir este archivo con el programa que elija el escritorio</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Abrir archivo adjunto</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 procede de un mensaje. Un archivo de un mensaje puede dañar su equipo, también cuando el mensaje está firmado por alguien que usted conoce.
+
+¿Abrirlo con el programa que elija el escritorio?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>No se encontró ningún programa que abra %1.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>

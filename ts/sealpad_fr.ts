@@ -52,6 +52,30 @@
         <source>The file %1 exists already. Replace it?</source>
         <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
     </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Ouvrir ce fichier avec le programme que choisit le bureau</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Ouvrir le fichier joint</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 provient d&apos;un message. Un fichier reçu dans un message peut nuire à votre ordinateur, même si le message est signé par quelqu&apos;un que vous connaissez.
+
+L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>Aucun programme n&apos;a été trouvé pour ouvrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>

@@ -52,6 +52,30 @@
         <source>The file %1 exists already. Replace it?</source>
         <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
     </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Abrir este arquivo com o programa que a área de trabalho escolher</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Abrir arquivo anexado</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 vem de uma mensagem. Um arquivo de uma mensagem pode prejudicar seu computador, também quando a mensagem é assinada por alguém que você conhece.
+
+Abri-lo com o programa que a área de trabalho escolher?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>Não foi encontrado nenhum programa que abra %1.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>

@@ -52,6 +52,30 @@
         <source>The file %1 exists already. Replace it?</source>
         <translation>Файл %1 уже существует. Заменить его?</translation>
     </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Открыть этот файл программой, которую выберет рабочий стол</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Открыть вложенный файл</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 получен из сообщения. Файл из сообщения может навредить компьютеру, даже если сообщение подписано знакомым вам человеком.
+
+Открыть его программой, которую выберет рабочий стол?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>Не найдена программа, которая открывает %1.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>

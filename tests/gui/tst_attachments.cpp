@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QIcon>
@@ -119,6 +120,18 @@ ModalAnswerer::Answer chooseFile(Proposal *proposal, const QString &target)
 
 } // namespace
 
+// Takes the URLs the desktop is asked to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
 class TestAttachments : public QObject
 {
     Q_OBJECT
@@ -137,6 +150,8 @@ private slots:
     void savesDecodedBytesUnderPlainName();
     void failedWriteKeepsTheOldFile();
     void contextMenuSavesTheSelectedPart();
+    void openAsksAndKeepsTheFilePrivate_data();
+    void openAsksAndKeepsTheFilePrivate();
 
     void decryptSplitsWhenSwitchedOn_data();
     void decryptSplitsWhenSwitchedOn();
@@ -436,7 +451,7 @@ void TestAttachments::contextMenuSavesTheSelectedPart()
         popupWatch.stop();
         for (QAction *action : menu->actions())
             menuTexts << action->text();
-        menu->setActiveAction(menu->actions().value(0));
+        menu->setActiveAction(menu->actions().value(1));
         QTest::keyClick(menu, Qt::Key_Return);
     });
     popupWatch.start(10);
@@ -445,9 +460,61 @@ void TestAttachments::contextMenuSavesTheSelectedPart()
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &event);
 
-    QCOMPARE(menuTexts, (QStringList{QStringLiteral("Save File"), QStringLiteral("Save All...")}));
+    QCOMPARE(menuTexts,
+             (QStringList{QStringLiteral("Open..."), QStringLiteral("Save File"), QStringLiteral("Save All...")}));
     QCOMPARE(proposal.name, QStringLiteral("second.txt"));
     QCOMPARE(fileContents(path), QByteArray("second"));
+}
+
+// Opening asks first (No by default); a yes writes the file, readable by its owner only, into a
+// folder only the owner can enter, under its plain name, and hands it to the desktop.
+void TestAttachments::openAsksAndKeepsTheFilePrivate_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("yes") << "report.pdf" << int(QMessageBox::Yes) << "report.pdf";
+    QTest::newRow("Enter takes No") << "report.pdf" << -1 << "";
+    QTest::newRow("a name with folders") << "../../.bashrc" << int(QMessageBox::Yes) << ".bashrc";
+}
+
+void TestAttachments::openAsksAndKeepsTheFilePrivate()
+{
+    QFETCH(QString, name);
+    QFETCH(int, answer);
+    QFETCH(QString, written);
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    Attachments widget(iconPath);
+    widget.addFile(MimeAttachment{name, QStringLiteral("application/pdf"), QByteArray("%PDF-1.4 secret")});
+    widget.show();
+    widget.findChild<QTableView *>()->selectRow(0);
+    ModalAnswerer answerer;
+    if (answer < 0)
+        answerer.queueKey(Qt::Key_Return);
+    else
+        answerer.queueButton(answer);
+    widget.findChild<QAction *>(QStringLiteral("openFileAction"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Open Attached File"));
+    QVERIFY2(answerer.seen.first().text.contains(QStringLiteral("comes from a message")),
+             qPrintable(answerer.seen.first().text));
+    if (written.isEmpty()) {
+        QVERIFY(catcher.urls.isEmpty());
+        return;
+    }
+    QCOMPARE(catcher.urls.size(), 1);
+    const QFileInfo file(catcher.urls.first().toLocalFile());
+    QCOMPARE(file.fileName(), written);
+    QCOMPARE(fileContents(file.filePath()), QByteArray("%PDF-1.4 secret"));
+    // Owner, group and others; not the bits for the user running the test.
+    QCOMPARE(file.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QFileInfo folder(file.absolutePath());
+    QCOMPARE(folder.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(folder.absoluteFilePath().startsWith(QDir::tempPath()));
 }
 
 // ---- Decrypt command of the main window --------------------------------------------------------
