@@ -1,7 +1,9 @@
 #include "appservices.h"
+#include "engine.h"
 #include "gpgwin.h"
 #include "job.h"
 #include "quitsignals.h"
+#include "selfcheck.h"
 #include "settings.h"
 #include "startup.h"
 
@@ -9,12 +11,34 @@
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QTextStream>
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    // A folder that carries its own GnuPG is prepared before the toolkit reads the environment.
+    {
+        QString problem;
+        if (!Core::prepareFolder(Core::executableFolder(argv[0]), &problem))
+            std::fprintf(stderr, "sealpad: bin/gpgconf.ctl cannot be updated: %s\n", qPrintable(problem));
+    }
+    // The folder's check runs without a display.
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) {
+        QCoreApplication app(argc, argv);
+        Startup::setIdentityAndSettingsPath();
+        QTranslator translator;
+        QTranslator qtTranslator;
+        {
+            const Settings settings;
+            Startup::installTranslators(Startup::language(settings), translator, qtTranslator);
+        }
+        QTextStream out(stdout);
+        return Core::selfCheck(QCoreApplication::applicationDirPath(), out);
+    }
+
     QApplication app(argc, argv);
     Startup::setIdentityAndSettingsPath();
     AppServices services(QCoreApplication::applicationDirPath());

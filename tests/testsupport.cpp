@@ -183,6 +183,21 @@ bool waitForJobs(int msecs)
     return false;
 }
 
+int processesMentioning(const QString &program, const QString &needle)
+{
+    int count = 0;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        QFile cmdline(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLocal8Bit(cmdline.readAll().replace('\0', ' '));
+        if (text.contains(program) && text.contains(needle))
+            ++count;
+    }
+    return count;
+}
+
 void writeConf(const QByteArray &ini)
 {
     QDir().mkpath(appDir() + QStringLiteral("/conf"));

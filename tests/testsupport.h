@@ -63,6 +63,9 @@ Core::Engine engine();
 // done too); false after `msecs`.
 bool waitForJobs(int msecs = 120000);
 
+// The processes whose command line names `needle` and `program`.
+int processesMentioning(const QString &program, const QString &needle);
+
 // Writes a settings file for the program (INI syntax) before a window reads it.
 void writeConf(const QByteArray &ini);
 QByteArray readConf();

@@ -100,6 +100,133 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
     </message>
 </context>
 <context>
+    <name>Core::SelfCheck</name>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>%1: ok</source>
+        <translation>%1: ok</translation>
+    </message>
+    <message>
+        <source>%1: FAILED (%2)</source>
+        <translation>%1: FEHLGESCHLAGEN (%2)</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>ohne Angabe eines Grundes</translation>
+    </message>
+    <message>
+        <source>All checks passed.</source>
+        <translation>Alle Prüfungen bestanden.</translation>
+    </message>
+    <message>
+        <source>The check failed at: %1</source>
+        <translation>Die Prüfung scheiterte bei: %1</translation>
+    </message>
+    <message>
+        <source>Start GnuPG</source>
+        <translation>GnuPG starten</translation>
+    </message>
+    <message>
+        <source>GnuPG %1: %2 (%3)</source>
+        <translation>GnuPG %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>from this folder</source>
+        <translation>aus diesem Ordner</translation>
+    </message>
+    <message>
+        <source>not from this folder</source>
+        <translation>nicht aus diesem Ordner</translation>
+    </message>
+    <message>
+        <source>Use the folder&apos;s GnuPG</source>
+        <translation>GnuPG des Ordners verwenden</translation>
+    </message>
+    <message>
+        <source>the folder carries GnuPG, but another one is in use</source>
+        <translation>der Ordner enthält GnuPG, aber ein anderes ist in Gebrauch</translation>
+    </message>
+    <message>
+        <source>Generate a Curve 25519 key</source>
+        <translation>Einen Curve-25519-Schlüssel erzeugen</translation>
+    </message>
+    <message>
+        <source>the new key cannot be found or cannot encrypt</source>
+        <translation>der neue Schlüssel ist nicht auffindbar oder kann nicht verschlüsseln</translation>
+    </message>
+    <message>
+        <source>GnuPG&apos;s agent: %1</source>
+        <translation>Agent von GnuPG: %1</translation>
+    </message>
+    <message>
+        <source>Use the folder&apos;s agent</source>
+        <translation>Agent des Ordners verwenden</translation>
+    </message>
+    <message>
+        <source>the agent is not the folder&apos;s</source>
+        <translation>der Agent ist nicht der des Ordners</translation>
+    </message>
+    <message>
+        <source>Encrypt and decrypt a text</source>
+        <translation>Einen Text ver- und entschlüsseln</translation>
+    </message>
+    <message>
+        <source>the decrypted text differs</source>
+        <translation>der entschlüsselte Text weicht ab</translation>
+    </message>
+    <message>
+        <source>Sign and verify the text</source>
+        <translation>Den Text signieren und prüfen</translation>
+    </message>
+    <message>
+        <source>the signature was not found good</source>
+        <translation>die Signatur wurde nicht als gültig erkannt</translation>
+    </message>
+    <message>
+        <source>the signed text differs</source>
+        <translation>der signierte Text weicht ab</translation>
+    </message>
+    <message>
+        <source>Stop the agent</source>
+        <translation>Den Agenten beenden</translation>
+    </message>
+    <message>
+        <source>gpgconf does not name the agent&apos;s socket</source>
+        <translation>gpgconf nennt den Socket des Agenten nicht</translation>
+    </message>
+    <message>
+        <source>its socket %1 is still there</source>
+        <translation>sein Socket %1 ist noch vorhanden</translation>
+    </message>
+    <message>
+        <source>Qt %1: %2</source>
+        <translation>Qt %1: %2</translation>
+    </message>
+    <message>
+        <source>GPGME %1: %2</source>
+        <translation>GPGME %1: %2</translation>
+    </message>
+    <message>
+        <source>Make a temporary key database</source>
+        <translation>Eine vorübergehende Schlüsseldatenbank anlegen</translation>
+    </message>
+    <message>
+        <source>Temporary key database: %1</source>
+        <translation>Vorübergehende Schlüsseldatenbank: %1</translation>
+    </message>
+    <message>
+        <source>Remove the temporary key database</source>
+        <translation>Die vorübergehende Schlüsseldatenbank entfernen</translation>
+    </message>
+    <message>
+        <source>%1 is still there</source>
+        <translation>%1 ist noch vorhanden</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -172,6 +299,14 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
     <message>
         <source>There is no encrypted message in the file.</source>
         <translation>Die Datei enthält keine verschlüsselte Nachricht.</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Kein Signaturschlüssel</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Es ist kein Schlüssel zum Signieren gewählt. Wählen Sie einen Ihrer Schlüssel unter „Signieren mit“ im Hauptfenster oder in den Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -393,14 +528,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Sign with my key as well</source>
         <translation>Zusätzlich mit meinem Schlüssel signieren</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Kein Signaturschlüssel</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
-        <translation>Es ist kein Schlüssel zum Signieren gewählt. Wählen Sie einen Ihrer Schlüssel unter „Signieren mit“ im Hauptfenster oder in den Einstellungen.</translation>
     </message>
     <message>
         <source>Error signing</source>
@@ -830,10 +957,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>nicht gefunden</translation>
     </message>
     <message>
-        <source>GnuPG %1, GPGME %2</source>
-        <translation>GnuPG %1, GPGME %2</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Nachricht zu groß</translation>
     </message>
@@ -880,6 +1003,14 @@ Die Daten in einer Datei speichern?</translation>
     <message>
         <source>Split</source>
         <translation>Aufteilen</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 aus diesem Ordner, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 aus %2, GPGME %3</translation>
     </message>
 </context>
 <context>
@@ -1342,66 +1473,6 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Nach Name, E-Mail oder Schlüssel-ID suchen</translation>
     </message>
     <message>
-        <source>This key has been revoked.</source>
-        <translation>Dieser Schlüssel wurde widerrufen.</translation>
-    </message>
-    <message>
-        <source>This key has expired.</source>
-        <translation>Dieser Schlüssel ist abgelaufen.</translation>
-    </message>
-    <message>
-        <source>This key has been disabled.</source>
-        <translation>Dieser Schlüssel wurde deaktiviert.</translation>
-    </message>
-    <message>
-        <source>This key is invalid.</source>
-        <translation>Dieser Schlüssel ist ungültig.</translation>
-    </message>
-    <message>
-        <source>This key has no usable encryption subkey.</source>
-        <translation>Dieser Schlüssel hat keinen verwendbaren Unterschlüssel zum Verschlüsseln.</translation>
-    </message>
-    <message>
-        <source>revoked</source>
-        <translation>widerrufen</translation>
-    </message>
-    <message>
-        <source>expired</source>
-        <translation>abgelaufen</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>deaktiviert</translation>
-    </message>
-    <message>
-        <source>invalid</source>
-        <translation>ungültig</translation>
-    </message>
-    <message>
-        <source>cannot encrypt</source>
-        <translation>kann nicht verschlüsseln</translation>
-    </message>
-    <message>
-        <source>valid</source>
-        <translation>gültig</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nie</translation>
-    </message>
-    <message>
-        <source>%1 (soon)</source>
-        <translation>%1 (bald)</translation>
-    </message>
-    <message>
-        <source>Key ID: %1</source>
-        <translation>Schlüssel-ID: %1</translation>
-    </message>
-    <message>
-        <source>This key expires on %1.</source>
-        <translation>Dieser Schlüssel läuft am %1 ab.</translation>
-    </message>
-    <message>
         <source>Key ID</source>
         <translation>Schlüssel-ID</translation>
     </message>
@@ -1797,6 +1868,70 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>%1 &lt;%2&gt; (%3)</source>
         <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Dieser Schlüssel wurde widerrufen.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Dieser Schlüssel ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Dieser Schlüssel wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Dieser Schlüssel ist ungültig.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Dieser Schlüssel hat keinen verwendbaren Unterschlüssel zum Verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>widerrufen</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>abgelaufen</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>kann nicht verschlüsseln</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>gültig</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (bald)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>Schlüssel-ID: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Dieser Schlüssel läuft am %1 ab.</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1975,10 +2110,6 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>ein Schlüssel ohne Benutzer-ID</translation>
     </message>
     <message>
-        <source>%1 &lt;%2&gt;</source>
-        <translation>%1 &lt;%2&gt;</translation>
-    </message>
-    <message>
         <source>at an unknown time</source>
         <translation>Zeitpunkt unbekannt</translation>
     </message>
@@ -2048,17 +2179,6 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
-    </message>
-</context>
-<context>
-    <name>TextCommand</name>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Kein Signaturschlüssel</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Es ist kein Schlüssel zum Signieren gewählt. Wählen Sie einen Ihrer Schlüssel unter „Signieren mit“ unterhalb der Schlüsselliste oder in den Einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,133 @@ Open it with the program the desktop chooses?</source>
     </message>
 </context>
 <context>
+    <name>Core::SelfCheck</name>
+    <message>
+        <source>unknown</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>%1: ok</source>
+        <translation>%1: correcto</translation>
+    </message>
+    <message>
+        <source>%1: FAILED (%2)</source>
+        <translation>%1: FALLÓ (%2)</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>All checks passed.</source>
+        <translation>Todas las comprobaciones han pasado.</translation>
+    </message>
+    <message>
+        <source>The check failed at: %1</source>
+        <translation>La comprobación falló en: %1</translation>
+    </message>
+    <message>
+        <source>Start GnuPG</source>
+        <translation>Iniciar GnuPG</translation>
+    </message>
+    <message>
+        <source>GnuPG %1: %2 (%3)</source>
+        <translation>GnuPG %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>from this folder</source>
+        <translation>de esta carpeta</translation>
+    </message>
+    <message>
+        <source>not from this folder</source>
+        <translation>no de esta carpeta</translation>
+    </message>
+    <message>
+        <source>Use the folder&apos;s GnuPG</source>
+        <translation>Usar el GnuPG de la carpeta</translation>
+    </message>
+    <message>
+        <source>the folder carries GnuPG, but another one is in use</source>
+        <translation>la carpeta contiene GnuPG, pero se está usando otro</translation>
+    </message>
+    <message>
+        <source>Generate a Curve 25519 key</source>
+        <translation>Generar una clave Curve 25519</translation>
+    </message>
+    <message>
+        <source>the new key cannot be found or cannot encrypt</source>
+        <translation>la clave nueva no se encuentra o no puede cifrar</translation>
+    </message>
+    <message>
+        <source>GnuPG&apos;s agent: %1</source>
+        <translation>Agente de GnuPG: %1</translation>
+    </message>
+    <message>
+        <source>Use the folder&apos;s agent</source>
+        <translation>Usar el agente de la carpeta</translation>
+    </message>
+    <message>
+        <source>the agent is not the folder&apos;s</source>
+        <translation>el agente no es el de la carpeta</translation>
+    </message>
+    <message>
+        <source>Encrypt and decrypt a text</source>
+        <translation>Cifrar y descifrar un texto</translation>
+    </message>
+    <message>
+        <source>the decrypted text differs</source>
+        <translation>el texto descifrado es distinto</translation>
+    </message>
+    <message>
+        <source>Sign and verify the text</source>
+        <translation>Firmar y verificar el texto</translation>
+    </message>
+    <message>
+        <source>the signature was not found good</source>
+        <translation>la firma no se reconoció como válida</translation>
+    </message>
+    <message>
+        <source>the signed text differs</source>
+        <translation>el texto firmado es distinto</translation>
+    </message>
+    <message>
+        <source>Stop the agent</source>
+        <translation>Detener el agente</translation>
+    </message>
+    <message>
+        <source>gpgconf does not name the agent&apos;s socket</source>
+        <translation>gpgconf no indica el socket del agente</translation>
+    </message>
+    <message>
+        <source>its socket %1 is still there</source>
+        <translation>su socket %1 sigue ahí</translation>
+    </message>
+    <message>
+        <source>Qt %1: %2</source>
+        <translation>Qt %1: %2</translation>
+    </message>
+    <message>
+        <source>GPGME %1: %2</source>
+        <translation>GPGME %1: %2</translation>
+    </message>
+    <message>
+        <source>Make a temporary key database</source>
+        <translation>Crear una base de claves temporal</translation>
+    </message>
+    <message>
+        <source>Temporary key database: %1</source>
+        <translation>Base de claves temporal: %1</translation>
+    </message>
+    <message>
+        <source>Remove the temporary key database</source>
+        <translation>Eliminar la base de claves temporal</translation>
+    </message>
+    <message>
+        <source>%1 is still there</source>
+        <translation>%1 sigue ahí</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -172,6 +299,14 @@ Open it with the program the desktop chooses?</source>
     <message>
         <source>There is no encrypted message in the file.</source>
         <translation>El archivo no contiene ningún mensaje cifrado.</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Ninguna clave de firma</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>No se ha elegido ninguna clave para firmar. Elija una de sus claves en «Firmar con» de la ventana principal o en la configuración.</translation>
     </message>
 </context>
 <context>
@@ -393,14 +528,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Sign with my key as well</source>
         <translation>Firmar también con mi clave</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Ninguna clave de firma</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
-        <translation>No se ha elegido ninguna clave para firmar. Elija una de sus claves en «Firmar con» de la ventana principal o en la configuración.</translation>
     </message>
     <message>
         <source>Error signing</source>
@@ -830,10 +957,6 @@ Do you want to save your changes?</source>
         <translation>no encontrado</translation>
     </message>
     <message>
-        <source>GnuPG %1, GPGME %2</source>
-        <translation>GnuPG %1, GPGME %2</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Mensaje demasiado grande</translation>
     </message>
@@ -880,6 +1003,14 @@ Save the data to a file?</source>
     <message>
         <source>Split</source>
         <translation>Separar</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 de esta carpeta, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
     </message>
 </context>
 <context>
@@ -1342,66 +1473,6 @@ No se ha escrito ningún archivo.</translation>
         <translation>Buscar por nombre, correo electrónico o ID de clave</translation>
     </message>
     <message>
-        <source>This key has been revoked.</source>
-        <translation>Esta clave ha sido revocada.</translation>
-    </message>
-    <message>
-        <source>This key has expired.</source>
-        <translation>Esta clave ha caducado.</translation>
-    </message>
-    <message>
-        <source>This key has been disabled.</source>
-        <translation>Esta clave ha sido desactivada.</translation>
-    </message>
-    <message>
-        <source>This key is invalid.</source>
-        <translation>Esta clave no es válida.</translation>
-    </message>
-    <message>
-        <source>This key has no usable encryption subkey.</source>
-        <translation>Esta clave no tiene ninguna subclave de cifrado utilizable.</translation>
-    </message>
-    <message>
-        <source>revoked</source>
-        <translation>revocada</translation>
-    </message>
-    <message>
-        <source>expired</source>
-        <translation>caducada</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>desactivada</translation>
-    </message>
-    <message>
-        <source>invalid</source>
-        <translation>no válida</translation>
-    </message>
-    <message>
-        <source>cannot encrypt</source>
-        <translation>no puede cifrar</translation>
-    </message>
-    <message>
-        <source>valid</source>
-        <translation>válida</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nunca</translation>
-    </message>
-    <message>
-        <source>%1 (soon)</source>
-        <translation>%1 (pronto)</translation>
-    </message>
-    <message>
-        <source>Key ID: %1</source>
-        <translation>ID de clave: %1</translation>
-    </message>
-    <message>
-        <source>This key expires on %1.</source>
-        <translation>Esta clave caduca el %1.</translation>
-    </message>
-    <message>
         <source>Key ID</source>
         <translation>ID de clave</translation>
     </message>
@@ -1797,6 +1868,70 @@ Generate the key without a password?</source>
         <source>%1 &lt;%2&gt; (%3)</source>
         <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Esta clave ha sido revocada.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Esta clave ha caducado.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Esta clave ha sido desactivada.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Esta clave no es válida.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Esta clave no tiene ninguna subclave de cifrado utilizable.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>revocada</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>caducada</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>no válida</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>no puede cifrar</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>válida</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (pronto)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID de clave: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Esta clave caduca el %1.</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1975,10 +2110,6 @@ Generate the key without a password?</source>
         <translation>una clave sin ID de usuario</translation>
     </message>
     <message>
-        <source>%1 &lt;%2&gt;</source>
-        <translation>%1 &lt;%2&gt;</translation>
-    </message>
-    <message>
         <source>at an unknown time</source>
         <translation>en un momento desconocido</translation>
     </message>
@@ -2048,17 +2179,6 @@ Generate the key without a password?</source>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
-    </message>
-</context>
-<context>
-    <name>TextCommand</name>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Ninguna clave de firma</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>No se ha elegido ninguna clave para firmar. Elija una de sus claves en «Firmar con», debajo de la lista de claves, o en la configuración.</translation>
     </message>
 </context>
 <context>

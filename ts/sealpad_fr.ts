@@ -100,6 +100,133 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
     </message>
 </context>
 <context>
+    <name>Core::SelfCheck</name>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>%1: ok</source>
+        <translation>%1 : ok</translation>
+    </message>
+    <message>
+        <source>%1: FAILED (%2)</source>
+        <translation>%1 : ÉCHEC (%2)</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison indiquée</translation>
+    </message>
+    <message>
+        <source>All checks passed.</source>
+        <translation>Toutes les vérifications ont réussi.</translation>
+    </message>
+    <message>
+        <source>The check failed at: %1</source>
+        <translation>La vérification a échoué à l’étape : %1</translation>
+    </message>
+    <message>
+        <source>Start GnuPG</source>
+        <translation>Démarrer GnuPG</translation>
+    </message>
+    <message>
+        <source>GnuPG %1: %2 (%3)</source>
+        <translation>GnuPG %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>from this folder</source>
+        <translation>de ce dossier</translation>
+    </message>
+    <message>
+        <source>not from this folder</source>
+        <translation>pas de ce dossier</translation>
+    </message>
+    <message>
+        <source>Use the folder&apos;s GnuPG</source>
+        <translation>Utiliser le GnuPG du dossier</translation>
+    </message>
+    <message>
+        <source>the folder carries GnuPG, but another one is in use</source>
+        <translation>le dossier contient GnuPG, mais un autre est utilisé</translation>
+    </message>
+    <message>
+        <source>Generate a Curve 25519 key</source>
+        <translation>Générer une clé Curve 25519</translation>
+    </message>
+    <message>
+        <source>the new key cannot be found or cannot encrypt</source>
+        <translation>la nouvelle clé est introuvable ou ne peut pas chiffrer</translation>
+    </message>
+    <message>
+        <source>GnuPG&apos;s agent: %1</source>
+        <translation>Agent de GnuPG : %1</translation>
+    </message>
+    <message>
+        <source>Use the folder&apos;s agent</source>
+        <translation>Utiliser l’agent du dossier</translation>
+    </message>
+    <message>
+        <source>the agent is not the folder&apos;s</source>
+        <translation>l’agent n’est pas celui du dossier</translation>
+    </message>
+    <message>
+        <source>Encrypt and decrypt a text</source>
+        <translation>Chiffrer et déchiffrer un texte</translation>
+    </message>
+    <message>
+        <source>the decrypted text differs</source>
+        <translation>le texte déchiffré diffère</translation>
+    </message>
+    <message>
+        <source>Sign and verify the text</source>
+        <translation>Signer et vérifier le texte</translation>
+    </message>
+    <message>
+        <source>the signature was not found good</source>
+        <translation>la signature n’a pas été reconnue comme bonne</translation>
+    </message>
+    <message>
+        <source>the signed text differs</source>
+        <translation>le texte signé diffère</translation>
+    </message>
+    <message>
+        <source>Stop the agent</source>
+        <translation>Arrêter l’agent</translation>
+    </message>
+    <message>
+        <source>gpgconf does not name the agent&apos;s socket</source>
+        <translation>gpgconf n’indique pas la socket de l’agent</translation>
+    </message>
+    <message>
+        <source>its socket %1 is still there</source>
+        <translation>sa socket %1 est toujours là</translation>
+    </message>
+    <message>
+        <source>Qt %1: %2</source>
+        <translation>Qt %1 : %2</translation>
+    </message>
+    <message>
+        <source>GPGME %1: %2</source>
+        <translation>GPGME %1 : %2</translation>
+    </message>
+    <message>
+        <source>Make a temporary key database</source>
+        <translation>Créer une base de clés temporaire</translation>
+    </message>
+    <message>
+        <source>Temporary key database: %1</source>
+        <translation>Base de clés temporaire : %1</translation>
+    </message>
+    <message>
+        <source>Remove the temporary key database</source>
+        <translation>Supprimer la base de clés temporaire</translation>
+    </message>
+    <message>
+        <source>%1 is still there</source>
+        <translation>%1 est toujours là</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -172,6 +299,14 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
     <message>
         <source>There is no encrypted message in the file.</source>
         <translation>Le fichier ne contient aucun message chiffré.</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Aucune clé de signature</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Aucune clé de signature n&apos;est choisie. Choisissez l&apos;une de vos clés dans « Signer avec », dans la fenêtre principale ou dans les paramètres.</translation>
     </message>
 </context>
 <context>
@@ -393,14 +528,6 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Sign with my key as well</source>
         <translation>Signer aussi avec ma clé</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Aucune clé de signature</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
-        <translation>Aucune clé de signature n&apos;est choisie. Choisissez l&apos;une de vos clés dans « Signer avec », dans la fenêtre principale ou dans les paramètres.</translation>
     </message>
     <message>
         <source>Error signing</source>
@@ -830,10 +957,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>introuvable</translation>
     </message>
     <message>
-        <source>GnuPG %1, GPGME %2</source>
-        <translation>GnuPG %1, GPGME %2</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Message trop volumineux</translation>
     </message>
@@ -880,6 +1003,14 @@ Enregistrer les données dans un fichier ?</translation>
     <message>
         <source>Split</source>
         <translation>Séparer</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 de ce dossier, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
     </message>
 </context>
 <context>
@@ -1342,66 +1473,6 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Rechercher par nom, e-mail ou ID de clé</translation>
     </message>
     <message>
-        <source>This key has been revoked.</source>
-        <translation>Cette clé a été révoquée.</translation>
-    </message>
-    <message>
-        <source>This key has expired.</source>
-        <translation>Cette clé a expiré.</translation>
-    </message>
-    <message>
-        <source>This key has been disabled.</source>
-        <translation>Cette clé a été désactivée.</translation>
-    </message>
-    <message>
-        <source>This key is invalid.</source>
-        <translation>Cette clé n&apos;est pas valide.</translation>
-    </message>
-    <message>
-        <source>This key has no usable encryption subkey.</source>
-        <translation>Cette clé n&apos;a aucune sous-clé de chiffrement utilisable.</translation>
-    </message>
-    <message>
-        <source>revoked</source>
-        <translation>révoquée</translation>
-    </message>
-    <message>
-        <source>expired</source>
-        <translation>expirée</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>désactivée</translation>
-    </message>
-    <message>
-        <source>invalid</source>
-        <translation>invalide</translation>
-    </message>
-    <message>
-        <source>cannot encrypt</source>
-        <translation>chiffrement impossible</translation>
-    </message>
-    <message>
-        <source>valid</source>
-        <translation>valide</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>jamais</translation>
-    </message>
-    <message>
-        <source>%1 (soon)</source>
-        <translation>%1 (bientôt)</translation>
-    </message>
-    <message>
-        <source>Key ID: %1</source>
-        <translation>ID de clé : %1</translation>
-    </message>
-    <message>
-        <source>This key expires on %1.</source>
-        <translation>Cette clé expire le %1.</translation>
-    </message>
-    <message>
         <source>Key ID</source>
         <translation>ID de clé</translation>
     </message>
@@ -1797,6 +1868,70 @@ Générer la clé sans mot de passe ?</translation>
         <source>%1 &lt;%2&gt; (%3)</source>
         <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Cette clé a été révoquée.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Cette clé a expiré.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Cette clé a été désactivée.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Cette clé n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Cette clé n&apos;a aucune sous-clé de chiffrement utilisable.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>révoquée</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirée</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalide</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>chiffrement impossible</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>valide</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (bientôt)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID de clé : %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Cette clé expire le %1.</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1975,10 +2110,6 @@ Générer la clé sans mot de passe ?</translation>
         <translation>une clé sans ID d&apos;utilisateur</translation>
     </message>
     <message>
-        <source>%1 &lt;%2&gt;</source>
-        <translation>%1 &lt;%2&gt;</translation>
-    </message>
-    <message>
         <source>at an unknown time</source>
         <translation>date inconnue</translation>
     </message>
@@ -2048,17 +2179,6 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>None</source>
         <translation>Aucune</translation>
-    </message>
-</context>
-<context>
-    <name>TextCommand</name>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Aucune clé de signature</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Aucune clé de signature n&apos;est choisie. Choisissez l&apos;une de vos clés dans « Signer avec », sous la liste des clés, ou dans les paramètres.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,133 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
     </message>
 </context>
 <context>
+    <name>Core::SelfCheck</name>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>%1: ok</source>
+        <translation>%1: ok</translation>
+    </message>
+    <message>
+        <source>%1: FAILED (%2)</source>
+        <translation>%1: FALHOU (%2)</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nenhum motivo informado</translation>
+    </message>
+    <message>
+        <source>All checks passed.</source>
+        <translation>Todas as verificações passaram.</translation>
+    </message>
+    <message>
+        <source>The check failed at: %1</source>
+        <translation>A verificação falhou em: %1</translation>
+    </message>
+    <message>
+        <source>Start GnuPG</source>
+        <translation>Iniciar o GnuPG</translation>
+    </message>
+    <message>
+        <source>GnuPG %1: %2 (%3)</source>
+        <translation>GnuPG %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>from this folder</source>
+        <translation>desta pasta</translation>
+    </message>
+    <message>
+        <source>not from this folder</source>
+        <translation>não desta pasta</translation>
+    </message>
+    <message>
+        <source>Use the folder&apos;s GnuPG</source>
+        <translation>Usar o GnuPG da pasta</translation>
+    </message>
+    <message>
+        <source>the folder carries GnuPG, but another one is in use</source>
+        <translation>a pasta contém o GnuPG, mas outro está em uso</translation>
+    </message>
+    <message>
+        <source>Generate a Curve 25519 key</source>
+        <translation>Gerar uma chave Curve 25519</translation>
+    </message>
+    <message>
+        <source>the new key cannot be found or cannot encrypt</source>
+        <translation>a nova chave não foi encontrada ou não pode criptografar</translation>
+    </message>
+    <message>
+        <source>GnuPG&apos;s agent: %1</source>
+        <translation>Agente do GnuPG: %1</translation>
+    </message>
+    <message>
+        <source>Use the folder&apos;s agent</source>
+        <translation>Usar o agente da pasta</translation>
+    </message>
+    <message>
+        <source>the agent is not the folder&apos;s</source>
+        <translation>o agente não é o da pasta</translation>
+    </message>
+    <message>
+        <source>Encrypt and decrypt a text</source>
+        <translation>Criptografar e descriptografar um texto</translation>
+    </message>
+    <message>
+        <source>the decrypted text differs</source>
+        <translation>o texto descriptografado é diferente</translation>
+    </message>
+    <message>
+        <source>Sign and verify the text</source>
+        <translation>Assinar e verificar o texto</translation>
+    </message>
+    <message>
+        <source>the signature was not found good</source>
+        <translation>a assinatura não foi considerada válida</translation>
+    </message>
+    <message>
+        <source>the signed text differs</source>
+        <translation>o texto assinado é diferente</translation>
+    </message>
+    <message>
+        <source>Stop the agent</source>
+        <translation>Parar o agente</translation>
+    </message>
+    <message>
+        <source>gpgconf does not name the agent&apos;s socket</source>
+        <translation>o gpgconf não informa o socket do agente</translation>
+    </message>
+    <message>
+        <source>its socket %1 is still there</source>
+        <translation>o socket %1 ainda existe</translation>
+    </message>
+    <message>
+        <source>Qt %1: %2</source>
+        <translation>Qt %1: %2</translation>
+    </message>
+    <message>
+        <source>GPGME %1: %2</source>
+        <translation>GPGME %1: %2</translation>
+    </message>
+    <message>
+        <source>Make a temporary key database</source>
+        <translation>Criar um banco de chaves temporário</translation>
+    </message>
+    <message>
+        <source>Temporary key database: %1</source>
+        <translation>Banco de chaves temporário: %1</translation>
+    </message>
+    <message>
+        <source>Remove the temporary key database</source>
+        <translation>Remover o banco de chaves temporário</translation>
+    </message>
+    <message>
+        <source>%1 is still there</source>
+        <translation>%1 ainda existe</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -172,6 +299,14 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
     <message>
         <source>There is no encrypted message in the file.</source>
         <translation>O arquivo não contém nenhuma mensagem criptografada.</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Nenhuma chave de assinatura</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Nenhuma chave foi escolhida para assinar. Escolha uma das suas chaves em “Assinar com” na janela principal ou nas configurações.</translation>
     </message>
 </context>
 <context>
@@ -393,14 +528,6 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Sign with my key as well</source>
         <translation>Assinar também com a minha chave</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Nenhuma chave de assinatura</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
-        <translation>Nenhuma chave foi escolhida para assinar. Escolha uma das suas chaves em “Assinar com” na janela principal ou nas configurações.</translation>
     </message>
     <message>
         <source>Error signing</source>
@@ -830,10 +957,6 @@ Deseja salvar as alterações?</translation>
         <translation>não encontrado</translation>
     </message>
     <message>
-        <source>GnuPG %1, GPGME %2</source>
-        <translation>GnuPG %1, GPGME %2</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Mensagem grande demais</translation>
     </message>
@@ -880,6 +1003,14 @@ Salvar os dados em um arquivo?</translation>
     <message>
         <source>Split</source>
         <translation>Separar</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 desta pasta, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
     </message>
 </context>
 <context>
@@ -1342,66 +1473,6 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Pesquisar por nome, e-mail ou ID da chave</translation>
     </message>
     <message>
-        <source>This key has been revoked.</source>
-        <translation>Esta chave foi revogada.</translation>
-    </message>
-    <message>
-        <source>This key has expired.</source>
-        <translation>Esta chave expirou.</translation>
-    </message>
-    <message>
-        <source>This key has been disabled.</source>
-        <translation>Esta chave foi desativada.</translation>
-    </message>
-    <message>
-        <source>This key is invalid.</source>
-        <translation>Esta chave é inválida.</translation>
-    </message>
-    <message>
-        <source>This key has no usable encryption subkey.</source>
-        <translation>Esta chave não tem nenhuma subchave de criptografia utilizável.</translation>
-    </message>
-    <message>
-        <source>revoked</source>
-        <translation>revogada</translation>
-    </message>
-    <message>
-        <source>expired</source>
-        <translation>expirada</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>desativada</translation>
-    </message>
-    <message>
-        <source>invalid</source>
-        <translation>inválida</translation>
-    </message>
-    <message>
-        <source>cannot encrypt</source>
-        <translation>não pode criptografar</translation>
-    </message>
-    <message>
-        <source>valid</source>
-        <translation>válida</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nunca</translation>
-    </message>
-    <message>
-        <source>%1 (soon)</source>
-        <translation>%1 (em breve)</translation>
-    </message>
-    <message>
-        <source>Key ID: %1</source>
-        <translation>ID da chave: %1</translation>
-    </message>
-    <message>
-        <source>This key expires on %1.</source>
-        <translation>Esta chave expira em %1.</translation>
-    </message>
-    <message>
         <source>Key ID</source>
         <translation>ID da chave</translation>
     </message>
@@ -1797,6 +1868,70 @@ Gerar a chave sem senha?</translation>
         <source>%1 &lt;%2&gt; (%3)</source>
         <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Esta chave foi revogada.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Esta chave expirou.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Esta chave foi desativada.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Esta chave é inválida.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>Esta chave não tem nenhuma subchave de criptografia utilizável.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>revogada</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirada</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desativada</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>inválida</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>não pode criptografar</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>válida</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (em breve)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID da chave: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Esta chave expira em %1.</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1975,10 +2110,6 @@ Gerar a chave sem senha?</translation>
         <translation>uma chave sem ID de usuário</translation>
     </message>
     <message>
-        <source>%1 &lt;%2&gt;</source>
-        <translation>%1 &lt;%2&gt;</translation>
-    </message>
-    <message>
         <source>at an unknown time</source>
         <translation>data desconhecida</translation>
     </message>
@@ -2048,17 +2179,6 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
-    </message>
-</context>
-<context>
-    <name>TextCommand</name>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Nenhuma chave de assinatura</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Nenhuma chave foi escolhida para assinar. Escolha uma das suas chaves em “Assinar com” abaixo da lista de chaves ou nas configurações.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,133 @@ Open it with the program the desktop chooses?</source>
     </message>
 </context>
 <context>
+    <name>Core::SelfCheck</name>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>%1: ok</source>
+        <translation>%1: успешно</translation>
+    </message>
+    <message>
+        <source>%1: FAILED (%2)</source>
+        <translation>%1: ОШИБКА (%2)</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>причина не указана</translation>
+    </message>
+    <message>
+        <source>All checks passed.</source>
+        <translation>Все проверки пройдены.</translation>
+    </message>
+    <message>
+        <source>The check failed at: %1</source>
+        <translation>Проверка не пройдена на шаге: %1</translation>
+    </message>
+    <message>
+        <source>Start GnuPG</source>
+        <translation>Запуск GnuPG</translation>
+    </message>
+    <message>
+        <source>GnuPG %1: %2 (%3)</source>
+        <translation>GnuPG %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>from this folder</source>
+        <translation>из этой папки</translation>
+    </message>
+    <message>
+        <source>not from this folder</source>
+        <translation>не из этой папки</translation>
+    </message>
+    <message>
+        <source>Use the folder&apos;s GnuPG</source>
+        <translation>Использование GnuPG из папки</translation>
+    </message>
+    <message>
+        <source>the folder carries GnuPG, but another one is in use</source>
+        <translation>в папке есть GnuPG, но используется другой</translation>
+    </message>
+    <message>
+        <source>Generate a Curve 25519 key</source>
+        <translation>Создание ключа Curve 25519</translation>
+    </message>
+    <message>
+        <source>the new key cannot be found or cannot encrypt</source>
+        <translation>новый ключ не найден или не может шифровать</translation>
+    </message>
+    <message>
+        <source>GnuPG&apos;s agent: %1</source>
+        <translation>Агент GnuPG: %1</translation>
+    </message>
+    <message>
+        <source>Use the folder&apos;s agent</source>
+        <translation>Использование агента из папки</translation>
+    </message>
+    <message>
+        <source>the agent is not the folder&apos;s</source>
+        <translation>агент не из этой папки</translation>
+    </message>
+    <message>
+        <source>Encrypt and decrypt a text</source>
+        <translation>Шифрование и расшифровка текста</translation>
+    </message>
+    <message>
+        <source>the decrypted text differs</source>
+        <translation>расшифрованный текст отличается</translation>
+    </message>
+    <message>
+        <source>Sign and verify the text</source>
+        <translation>Подпись и проверка текста</translation>
+    </message>
+    <message>
+        <source>the signature was not found good</source>
+        <translation>подпись не признана верной</translation>
+    </message>
+    <message>
+        <source>the signed text differs</source>
+        <translation>подписанный текст отличается</translation>
+    </message>
+    <message>
+        <source>Stop the agent</source>
+        <translation>Остановка агента</translation>
+    </message>
+    <message>
+        <source>gpgconf does not name the agent&apos;s socket</source>
+        <translation>gpgconf не называет сокет агента</translation>
+    </message>
+    <message>
+        <source>its socket %1 is still there</source>
+        <translation>его сокет %1 всё ещё существует</translation>
+    </message>
+    <message>
+        <source>Qt %1: %2</source>
+        <translation>Qt %1: %2</translation>
+    </message>
+    <message>
+        <source>GPGME %1: %2</source>
+        <translation>GPGME %1: %2</translation>
+    </message>
+    <message>
+        <source>Make a temporary key database</source>
+        <translation>Создание временной базы ключей</translation>
+    </message>
+    <message>
+        <source>Temporary key database: %1</source>
+        <translation>Временная база ключей: %1</translation>
+    </message>
+    <message>
+        <source>Remove the temporary key database</source>
+        <translation>Удаление временной базы ключей</translation>
+    </message>
+    <message>
+        <source>%1 is still there</source>
+        <translation>%1 всё ещё существует</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -172,6 +299,14 @@ Open it with the program the desktop chooses?</source>
     <message>
         <source>There is no encrypted message in the file.</source>
         <translation>В файле нет зашифрованного сообщения.</translation>
+    </message>
+    <message>
+        <source>No Signing Key</source>
+        <translation>Нет ключа для подписи</translation>
+    </message>
+    <message>
+        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
+        <translation>Не выбран ключ для подписи. Выберите один из своих ключей в поле «Подписывать ключом» в главном окне или в настройках.</translation>
     </message>
 </context>
 <context>
@@ -393,14 +528,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Sign with my key as well</source>
         <translation>Также подписать моим ключом</translation>
-    </message>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Нет ключа для подписи</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; in the main window or in the settings.</source>
-        <translation>Не выбран ключ для подписи. Выберите один из своих ключей в поле «Подписывать ключом» в главном окне или в настройках.</translation>
     </message>
     <message>
         <source>Error signing</source>
@@ -831,10 +958,6 @@ Do you want to save your changes?</source>
         <translation>не найден</translation>
     </message>
     <message>
-        <source>GnuPG %1, GPGME %2</source>
-        <translation>GnuPG %1, GPGME %2</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Сообщение слишком велико</translation>
     </message>
@@ -881,6 +1004,14 @@ Save the data to a file?</source>
     <message>
         <source>Split</source>
         <translation>Разделить</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 из этой папки, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 из %2, GPGME %3</translation>
     </message>
 </context>
 <context>
@@ -1345,66 +1476,6 @@ No file has been written.</source>
         <translation>Поиск по имени, адресу эл. почты или ID ключа</translation>
     </message>
     <message>
-        <source>This key has been revoked.</source>
-        <translation>Этот ключ отозван.</translation>
-    </message>
-    <message>
-        <source>This key has expired.</source>
-        <translation>Срок действия этого ключа истёк.</translation>
-    </message>
-    <message>
-        <source>This key has been disabled.</source>
-        <translation>Этот ключ отключён.</translation>
-    </message>
-    <message>
-        <source>This key is invalid.</source>
-        <translation>Этот ключ недействителен.</translation>
-    </message>
-    <message>
-        <source>This key has no usable encryption subkey.</source>
-        <translation>У этого ключа нет пригодного подключа для шифрования.</translation>
-    </message>
-    <message>
-        <source>revoked</source>
-        <translation>отозван</translation>
-    </message>
-    <message>
-        <source>expired</source>
-        <translation>просрочен</translation>
-    </message>
-    <message>
-        <source>disabled</source>
-        <translation>отключён</translation>
-    </message>
-    <message>
-        <source>invalid</source>
-        <translation>недействителен</translation>
-    </message>
-    <message>
-        <source>cannot encrypt</source>
-        <translation>шифрование невозможно</translation>
-    </message>
-    <message>
-        <source>valid</source>
-        <translation>действителен</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>никогда</translation>
-    </message>
-    <message>
-        <source>%1 (soon)</source>
-        <translation>%1 (скоро)</translation>
-    </message>
-    <message>
-        <source>Key ID: %1</source>
-        <translation>ID ключа: %1</translation>
-    </message>
-    <message>
-        <source>This key expires on %1.</source>
-        <translation>Срок действия этого ключа истекает %1.</translation>
-    </message>
-    <message>
         <source>Key ID</source>
         <translation>ID ключа</translation>
     </message>
@@ -1802,6 +1873,70 @@ Generate the key without a password?</source>
         <source>%1 &lt;%2&gt; (%3)</source>
         <translation>%1 &lt;%2&gt; (%3)</translation>
     </message>
+    <message>
+        <source>%1 &lt;%2&gt;</source>
+        <translation>%1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Этот ключ отозван.</translation>
+    </message>
+    <message>
+        <source>This key has expired.</source>
+        <translation>Срок действия этого ключа истёк.</translation>
+    </message>
+    <message>
+        <source>This key has been disabled.</source>
+        <translation>Этот ключ отключён.</translation>
+    </message>
+    <message>
+        <source>This key is invalid.</source>
+        <translation>Этот ключ недействителен.</translation>
+    </message>
+    <message>
+        <source>This key has no usable encryption subkey.</source>
+        <translation>У этого ключа нет пригодного подключа для шифрования.</translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>отозван</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>просрочен</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>отключён</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>недействителен</translation>
+    </message>
+    <message>
+        <source>cannot encrypt</source>
+        <translation>шифрование невозможно</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>действителен</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1 (soon)</source>
+        <translation>%1 (скоро)</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID ключа: %1</translation>
+    </message>
+    <message>
+        <source>This key expires on %1.</source>
+        <translation>Срок действия этого ключа истекает %1.</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1980,10 +2115,6 @@ Generate the key without a password?</source>
         <translation>ключ без ID пользователя</translation>
     </message>
     <message>
-        <source>%1 &lt;%2&gt;</source>
-        <translation>%1 &lt;%2&gt;</translation>
-    </message>
-    <message>
         <source>at an unknown time</source>
         <translation>в неизвестное время</translation>
     </message>
@@ -2053,17 +2184,6 @@ Generate the key without a password?</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
-    </message>
-</context>
-<context>
-    <name>TextCommand</name>
-    <message>
-        <source>No Signing Key</source>
-        <translation>Нет ключа для подписи</translation>
-    </message>
-    <message>
-        <source>No key to sign with is chosen. Choose one of your keys under &quot;Sign with&quot; below the key list or in the settings.</source>
-        <translation>Не выбран ключ для подписи. Выберите один из своих ключей в поле «Подписывать ключом» под списком ключей или в настройках.</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSysInfo>
 
 #include <gpgme.h>
 
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <mutex>
 
 namespace Core {
@@ -21,6 +23,93 @@ Engine Engine::inFolder(const QString &folder)
     engine.homeDir = folder + QStringLiteral("/keydb");
     engine.gpgconf = folder + QStringLiteral("/bin/gpgconf");
     return engine;
+}
+
+namespace {
+
+QString controlFile(const QString &folder)
+{
+    return folder + QStringLiteral("/bin/gpgconf.ctl");
+}
+
+QByteArray controlLine(const QString &folder)
+{
+    return "rootdir=" + QFile::encodeName(folder) + '\n';
+}
+
+} // namespace
+
+bool Engine::isFolders(const QString &folder) const
+{
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty() || !program.startsWith(folder + QLatin1Char('/')) ||
+        !gpgconf.startsWith(folder + QLatin1Char('/')))
+        return false;
+    const QString canonicalProgram = QFileInfo(program).canonicalFilePath();
+    const QString canonicalGpgconf = QFileInfo(gpgconf).canonicalFilePath();
+    if (QFileInfo(program).isSymLink() || QFileInfo(gpgconf).isSymLink() ||
+        !canonicalProgram.startsWith(root + QLatin1Char('/')) || !canonicalGpgconf.startsWith(root + QLatin1Char('/')))
+        return false;
+    QFile control(controlFile(root));
+    if (!control.open(QIODevice::ReadOnly) || control.read(64 * 1024) != controlLine(root))
+        return false;
+    // What GnuPG itself makes of it.
+    QProcess dirs;
+    dirs.start(gpgconf, {QStringLiteral("--list-dirs"), QStringLiteral("bindir")});
+    if (!dirs.waitForFinished(10000) || dirs.exitStatus() != QProcess::NormalExit || dirs.exitCode() != 0)
+        return false;
+    return QFile::decodeName(dirs.readAllStandardOutput().trimmed()) == root + QStringLiteral("/bin");
+}
+
+bool carriesEngine(const QString &folder)
+{
+    return QFileInfo::exists(controlFile(folder));
+}
+
+bool prepareFolder(const QString &folder, QString *problem)
+{
+    // The settings name the keys and folders one works with: owner-only, as keydb is.
+    const QString conf = folder + QStringLiteral("/conf");
+    if (QFileInfo(conf).isDir() && !QFileInfo(conf).isSymLink())
+        QFile::setPermissions(conf, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!carriesEngine(folder))
+        return true;
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    // Prepended once: a program started from here inherits the path.
+    const QByteArray bin = QFile::encodeName(root + QStringLiteral("/bin"));
+    const QByteArray path = qgetenv("PATH");
+    if (!path.startsWith(bin + ':'))
+        qputenv("PATH", path.isEmpty() ? bin : bin + ':' + path);
+    // What caches anything (fontconfig, the toolkit, a GL driver) keeps it in the folder.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
+    const QString fonts = root + QStringLiteral("/lib/fontconfig/fonts.conf");
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") && QFileInfo::exists(fonts))
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(fonts));
+
+    QFile current(controlFile(root));
+    const QByteArray line = controlLine(root);
+    if (current.open(QIODevice::ReadOnly) && current.read(64 * 1024) == line)
+        return true;
+    current.close();
+    // GnuPG reads one line: a folder whose path holds a line break cannot be named in it.
+    if (root.contains(QLatin1Char('\n'))) {
+        *problem = QStringLiteral("the folder's path holds a line break");
+        return false;
+    }
+    QSaveFile control(controlFile(root));
+    if (!control.open(QIODevice::WriteOnly) || control.write(line) != line.size() || !control.commit()) {
+        *problem = control.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString executableFolder(const char *argv0)
+{
+    QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (exe.isEmpty())
+        exe = QFileInfo(QFile::decodeName(argv0)).canonicalFilePath();
+    return QFileInfo(exe).path();
 }
 
 bool Engine::prepareHome() const

@@ -14,6 +14,10 @@ struct Engine
 
     // bin/gpg, keydb and bin/gpgconf inside `folder`.
     static Engine inFolder(const QString &folder);
+    // The folder carries GnuPG itself: bin/gpg and bin/gpgconf are its own files (not links out
+    // of it) and GnuPG takes its root from it (bin/gpgconf.ctl names it), so that gpg starts
+    // the folder's agent, never the machine's.
+    bool isFolders(const QString &folder) const;
 
     // GnuPG refuses a home directory that does not exist, and wants it private: creates it
     // owner-only when it is missing.
@@ -34,6 +38,18 @@ struct Engine
     // before the first operation or when GPGME could not run it.
     QString version() const;
 };
+
+// A folder that carries its own GnuPG has bin/gpgconf.ctl beside bin/gpg.
+bool carriesEngine(const QString &folder);
+// Before the toolkit or any thread starts: makes the folder's settings owner-only; and for a
+// folder that carries its own GnuPG points GnuPG's root at where the folder is now (GnuPG
+// wants it absolute, and a removable drive moves), puts bin/ first on the search path (GPGME
+// finds gpgconf there, and through it gpg) and makes fontconfig and every other cache keep
+// theirs in the folder's cache/.
+// False, with the reason, when gpgconf.ctl cannot be rewritten.
+bool prepareFolder(const QString &folder, QString *problem);
+// The folder of the running executable, found before a QCoreApplication exists.
+QString executableFolder(const char *argv0);
 
 // The version of the GPGME library in use ("1.18.0").
 QString gpgmeVersion();

@@ -4,6 +4,35 @@
 
 namespace Core {
 
+Failure failureOf(unsigned int code)
+{
+    switch (gpgme_err_code(code)) {
+    case GPG_ERR_NO_ERROR:
+        return Failure::None;
+    case GPG_ERR_CANCELED:
+        return Failure::Cancelled;
+    case GPG_ERR_NO_DATA:
+        return Failure::NoData;
+    case GPG_ERR_NO_SECKEY:
+        return Failure::NoSecretKey;
+    case GPG_ERR_NO_PUBKEY:
+        return Failure::KeyNotFound;
+    case GPG_ERR_KEY_EXPIRED:
+    case GPG_ERR_CERT_EXPIRED:
+        return Failure::KeyExpired;
+    case GPG_ERR_CERT_REVOKED:
+        return Failure::KeyRevoked;
+    case GPG_ERR_KEY_DISABLED:
+        return Failure::KeyDisabled;
+    case GPG_ERR_WRONG_KEY_USAGE:
+        return Failure::NoEncryptionKey;
+    case GPG_ERR_SUBKEYS_EXP_OR_REV:
+        return Failure::SubkeysExpiredOrRevoked;
+    default:
+        return Failure::Other;
+    }
+}
+
 Result Result::fromError(unsigned int code)
 {
     Result result;

@@ -18,6 +18,25 @@ inline QByteArrayView upToNul(const QByteArray &bytes)
     return nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul);
 }
 
+// What went wrong, as far as the program tells failures apart; Other for the rest, whose
+// text GnuPG gives.
+enum class Failure {
+    None,
+    Cancelled,
+    NoData,      // nothing of the kind asked for in the input (no message, no signature)
+    NoSecretKey, // no secret key for the message
+    KeyNotFound, // a key that is not in the key database
+    KeyExpired,
+    KeyRevoked,
+    KeyDisabled,
+    NoEncryptionKey, // the key has no subkey that can encrypt
+    SubkeysExpiredOrRevoked,
+    Other,
+};
+
+// The kind of a GnuPG error code (gpgme_error_t).
+Failure failureOf(unsigned int code);
+
 // What an operation came to: GnuPG's error code (0 for success) with its text in the user's
 // language, and whether the user or the program cancelled it. The GUI decides what to show.
 struct Result
@@ -32,6 +51,7 @@ struct Result
     QString problemFile;
 
     bool ok() const { return code == 0 && !cancelled && fileProblem == NoFileProblem; }
+    Failure failure() const { return cancelled ? Failure::Cancelled : failureOf(code); }
     static Result fromError(unsigned int code);
     static Result cancelledResult();
     static Result fileResult(FileProblem problem, const QString &file, const QString &reason);
@@ -42,10 +62,10 @@ struct RefusedRecipient
 {
     QString fingerprint;
     QString reason;        // GnuPG's text for code
-    unsigned int code = 0; // gpgme_error_t: GPG_ERR_NO_PUBKEY for a key not found,
-                           // GPG_ERR_KEY_EXPIRED, GPG_ERR_CERT_REVOKED, GPG_ERR_KEY_DISABLED,
-                           // GPG_ERR_WRONG_KEY_USAGE (no encryption subkey), or GnuPG's own
+    unsigned int code = 0; // gpgme_error_t
     Key key;               // as the caller gave it: its name and mail, also for a key gone since
+
+    Failure failure() const { return failureOf(code); }
 };
 
 // One signature of a signed message or file, as GnuPG checked it, with the signing key's user

@@ -6,26 +6,23 @@
 
 #include <QMessageBox>
 
-#include <gpgme.h>
-
 namespace {
 
 // GnuPG's reason in the words of a key list.
 QString reasonInWords(const Core::RefusedRecipient &refused)
 {
-    switch (gpgme_err_code(refused.code)) {
-    case GPG_ERR_NO_PUBKEY:
+    switch (refused.failure()) {
+    case Core::Failure::KeyNotFound:
         return CryptoReport::tr("not found");
-    case GPG_ERR_KEY_EXPIRED:
-    case GPG_ERR_CERT_EXPIRED:
+    case Core::Failure::KeyExpired:
         return CryptoReport::tr("expired");
-    case GPG_ERR_CERT_REVOKED:
+    case Core::Failure::KeyRevoked:
         return CryptoReport::tr("revoked");
-    case GPG_ERR_KEY_DISABLED:
+    case Core::Failure::KeyDisabled:
         return CryptoReport::tr("disabled");
-    case GPG_ERR_WRONG_KEY_USAGE:
+    case Core::Failure::NoEncryptionKey:
         return CryptoReport::tr("no encryption subkey");
-    case GPG_ERR_SUBKEYS_EXP_OR_REV:
+    case Core::Failure::SubkeysExpiredOrRevoked:
         return CryptoReport::tr("its encryption subkeys are expired or revoked");
     default:
         return refused.reason;
@@ -75,14 +72,14 @@ QStringList CryptoReport::refusedKeys(const Core::EncryptResult &result)
 
 QString CryptoReport::decryptFailure(const Core::DecryptResult &result, Source source)
 {
-    if (gpgme_err_code(result.code) == GPG_ERR_NO_SECKEY && !result.recipientKeyIds.isEmpty()) {
+    if (result.failure() == Core::Failure::NoSecretKey && !result.recipientKeyIds.isEmpty()) {
         QStringList ids;
         for (const QString &id : result.recipientKeyIds)
             ids.append(id.count(QLatin1Char('0')) == id.size() ? tr("a hidden recipient") : id);
         return tr("There is no secret key for this message. It is encrypted for:") + QLatin1Char('\n') +
                ids.join(QLatin1Char('\n'));
     }
-    if (gpgme_err_code(result.code) == GPG_ERR_NO_DATA) {
+    if (result.failure() == Core::Failure::NoData) {
         if (result.input == Core::DecryptResult::SignedInput)
             return source == Text ? tr("The text is signed, not encrypted: there is nothing to decrypt.")
                                   : tr("The file is signed, not encrypted: there is nothing to decrypt.");
@@ -98,6 +95,13 @@ void CryptoReport::showError(QWidget *parent, const QString &title, const QStrin
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void CryptoReport::showNoSigner(QWidget *parent)
+{
+    QMessageBox::critical(parent, tr("No Signing Key"),
+                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
+                             "window or in the settings."));
 }
 
 void CryptoReport::showRefusal(QWidget *parent, const Core::EncryptResult &result, KeyModel *keys)

@@ -32,6 +32,8 @@ public:
     // The refusal box; the key lists then show the refused keys as they are now.
     static void showRefusal(QWidget *parent, const Core::EncryptResult &result, KeyModel *keys);
 
+    // No key to sign with: how to choose one.
+    static void showNoSigner(QWidget *parent);
     // A critical box with `text` as plain text.
     static void showError(QWidget *parent, const QString &title, const QString &text);
 };

@@ -39,8 +39,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <gpgme.h>
-
 namespace {
 
 QString startFolder(const QLineEdit *edit)
@@ -253,9 +251,7 @@ bool FileEncryptionDialog::signerFor(Core::Key *signer)
     *signer = shared.signing().signingKey();
     if (!signer->isNull())
         return true;
-    QMessageBox::critical(this, tr("No Signing Key"),
-                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
-                             "window or in the settings."));
+    CryptoReport::showNoSigner(this);
     return false;
 }
 
@@ -297,7 +293,7 @@ void FileEncryptionDialog::executeAction()
                 return;
             }
             if (!result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                const QString text = gpgme_err_code(result.code) == GPG_ERR_NO_DATA
+                const QString text = result.failure() == Core::Failure::NoData
                                          ? tr("There is no signature in the file.")
                                          : result.message;
                 CryptoReport::showError(this, tr("Error verifying"), text);

@@ -42,6 +42,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -327,6 +328,16 @@ void GpgWin::about()
     QString gnupg = shared.engine().version();
     if (gnupg.isEmpty())
         gnupg = tr("not found");
+    // Whether the folder's own GnuPG is the one at work, or which one is.
+    QString program = QFileInfo(shared.engine().program).canonicalFilePath();
+    if (program.isEmpty())
+        program = shared.engine().program;
+    const QString engineLine =
+        shared.engine().isFolders(QCoreApplication::applicationDirPath())
+            ? tr("GnuPG %1 from this folder, GPGME %2").arg(gnupg.toHtmlEscaped(), Core::gpgmeVersion().toHtmlEscaped())
+            : tr("GnuPG %1 from %2, GPGME %3")
+                  .arg(gnupg.toHtmlEscaped(), QDir::toNativeSeparators(program).toHtmlEscaped(),
+                       Core::gpgmeVersion().toHtmlEscaped());
     QMessageBox::about(this, tr("About ") + name,
                        QStringLiteral("<center><h2>") + name + QLatin1Char(' ') +
                            QCoreApplication::applicationVersion() + QStringLiteral("</h2></center>") +
@@ -337,9 +348,7 @@ void GpgWin::about()
                               "If you have any questions or suggestions, write to "
                               "sealpad@example.org.<br>Or join the chat at xmpp:sealpad@conference.example.org"
                               "</center>") +
-                           QStringLiteral("<center><br>") +
-                           tr("GnuPG %1, GPGME %2").arg(gnupg.toHtmlEscaped(), Core::gpgmeVersion().toHtmlEscaped()) +
-                           QStringLiteral("</center>"));
+                           QStringLiteral("<center><br>") + engineLine + QStringLiteral("</center>"));
 }
 
 void GpgWin::openTutorial()

@@ -7,8 +7,8 @@
 #include "importcommand.h"
 #include "jobprogress.h"
 #include "jobslot.h"
-#include "keyfiledialog.h"
 #include "keydetailsdialog.h"
+#include "keyfiledialog.h"
 #include "keygenjob.h"
 #include "keylist.h"
 #include "keymodel.h"
@@ -162,9 +162,9 @@ KeyMgmt::KeyMgmt(AppServices &services)
     // A key deleted while the list is read would come back with the listing.
     jobSlot->setAlsoBusy([this] { return shared.keys()->isListing(); });
     connect(shared.keys(), &KeyModel::listingChanged, jobSlot, &JobSlot::update);
-    for (QAction *action : {importFromFileAction, importFromClipboardAction, exportToFileAction,
-                            exportToClipboardAction, deleteCheckedAction, deleteSelectedAction, generateKeyAction,
-                            changeExpiryAction})
+    for (QAction *action :
+         {importFromFileAction, importFromClipboardAction, exportToFileAction, exportToClipboardAction,
+          deleteCheckedAction, deleteSelectedAction, generateKeyAction, changeExpiryAction})
         jobSlot->addAction(action);
 
     keyList->addMenuAction(deleteSelectedAction);

@@ -2,6 +2,7 @@
 
 #include "icons.h"
 #include "keylistjob.h"
+#include "keytext.h"
 
 #include "visibletext.h"
 
@@ -171,19 +172,6 @@ int KeyModel::columnCount(const QModelIndex &parent) const
 
 namespace {
 
-bool expiresSoon(const Core::Key &key)
-{
-    const QDateTime expires = key.expires();
-    if (!expires.isValid() || key.isExpired())
-        return false;
-    return QDateTime::currentDateTime().daysTo(expires) <= KeyModel::ExpiringDays;
-}
-
-QString dateText(const QDateTime &time)
-{
-    return QLocale().toString(time.date(), QLocale::ShortFormat);
-}
-
 QString toolTipText(const QString &text)
 {
     // A tool tip that looks like markup would be shown as markup.
@@ -205,36 +193,6 @@ QString KeyModel::folded(const QString &text)
         result += c;
     }
     return result.toCaseFolded();
-}
-
-QString KeyModel::unusableReason(const Core::Key &key)
-{
-    if (key.isRevoked())
-        return QCoreApplication::translate("KeyList", "This key has been revoked.");
-    if (key.isExpired())
-        return QCoreApplication::translate("KeyList", "This key has expired.");
-    if (key.isDisabled())
-        return QCoreApplication::translate("KeyList", "This key has been disabled.");
-    if (key.isInvalid())
-        return QCoreApplication::translate("KeyList", "This key is invalid.");
-    if (!key.canEncrypt())
-        return QCoreApplication::translate("KeyList", "This key has no usable encryption subkey.");
-    return QString();
-}
-
-QString KeyModel::validityText(const Core::Key &key)
-{
-    if (key.isRevoked())
-        return QCoreApplication::translate("KeyList", "revoked");
-    if (key.isExpired())
-        return QCoreApplication::translate("KeyList", "expired");
-    if (key.isDisabled())
-        return QCoreApplication::translate("KeyList", "disabled");
-    if (key.isInvalid())
-        return QCoreApplication::translate("KeyList", "invalid");
-    if (!key.canEncrypt())
-        return QCoreApplication::translate("KeyList", "cannot encrypt");
-    return QCoreApplication::translate("KeyList", "valid");
 }
 
 QString KeyModel::searchText(const Core::Key &key) const
@@ -265,9 +223,9 @@ QVariant KeyModel::data(const QModelIndex &index, int role) const
     case UsableRole:
         return key.canEncrypt();
     case ReasonRole:
-        return unusableReason(key);
+        return KeyText::unusableReason(key);
     case ExpiringRole:
-        return expiresSoon(key);
+        return KeyText::expiresSoon(key);
     case SearchRole:
         return searchText(key);
     case SortRole:
@@ -279,7 +237,7 @@ QVariant KeyModel::data(const QModelIndex &index, int role) const
         case IdColumn:
             return key.keyId();
         case ValidityColumn:
-            return validityText(key);
+            return KeyText::validity(key);
         case ExpiryColumn:
             return key.expires().isValid() ? key.expires().toSecsSinceEpoch() : std::numeric_limits<qint64>::max();
         default:
@@ -294,34 +252,19 @@ QVariant KeyModel::data(const QModelIndex &index, int role) const
         case IdColumn:
             return key.keyId().right(8);
         case ValidityColumn:
-            return validityText(key);
+            return KeyText::validity(key);
         case ExpiryColumn:
-            if (!key.expires().isValid())
-                return QCoreApplication::translate("KeyList", "never");
-            if (expiresSoon(key))
-                return QCoreApplication::translate("KeyList", "%1 (soon)").arg(dateText(key.expires()));
-            return dateText(key.expires());
+            return KeyText::expiry(key);
         default:
             return QVariant();
         }
-    case Qt::ToolTipRole: {
-        QStringList lines;
-        for (const Core::UserId &uid : key.userIds())
-            lines << Core::visibleText(uid.text);
-        lines << QCoreApplication::translate("KeyList", "Key ID: %1").arg(key.keyId());
-        const QString reason = unusableReason(key);
-        if (!reason.isEmpty())
-            lines << QString() << reason;
-        else if (expiresSoon(key))
-            lines << QString()
-                  << QCoreApplication::translate("KeyList", "This key expires on %1.").arg(dateText(key.expires()));
-        return toolTipText(lines.join(QLatin1Char('\n')));
-    }
+    case Qt::ToolTipRole:
+        return toolTipText(KeyText::details(key));
     case Qt::ForegroundRole:
         // Colours from the palette, so that a dark theme shows them as well.
         if (!key.canEncrypt())
             return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-        if (index.column() == ExpiryColumn && expiresSoon(key))
+        if (index.column() == ExpiryColumn && KeyText::expiresSoon(key))
             return QGuiApplication::palette().brush(QPalette::Active, QPalette::Link);
         return QVariant();
     case Qt::DecorationRole:

@@ -38,15 +38,11 @@ public:
         ReasonRole,   // why it cannot, as the user is told; empty when it can
         SearchRole,   // every user id, key id and fingerprint, folded for searching
         SortRole,     // what the column sorts by
-        ExpiringRole, // expires within ExpiringDays
+        ExpiringRole, // expires within KeyText::ExpiringDays
     };
-    static constexpr int ExpiringDays = 30;
 
     // Case and accents folded away ("Émile" and "emile" are one), for searching.
     static QString folded(const QString &text);
-    // Why the key cannot take a message, or an empty text.
-    static QString unusableReason(const Core::Key &key);
-    static QString validityText(const Core::Key &key);
 
     KeyModel(const Core::Engine &engine, const QString &iconPath, QObject *parent = nullptr);
     ~KeyModel() override;

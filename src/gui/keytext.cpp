@@ -3,10 +3,121 @@
 #include "key.h"
 #include "visibletext.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <QStringList>
+
+QString KeyText::userId(const QString &name, const QString &email)
+{
+    const QString shownName = Core::visibleText(name);
+    const QString shownEmail = Core::visibleText(email);
+    if (shownEmail.isEmpty())
+        return shownName;
+    if (shownName.isEmpty())
+        return QStringLiteral("<%1>").arg(shownEmail);
+    return tr("%1 <%2>").arg(shownName, shownEmail);
+}
+
 QString KeyText::nameAndId(const Core::Key &key)
 {
     // A line break inside a name would start a line that looks like another key.
     const QString name = Core::visibleText(key.name());
     const QString email = Core::visibleText(key.email());
     return email.isEmpty() ? tr("%1 (%2)").arg(name, key.keyId()) : tr("%1 <%2> (%3)").arg(name, email, key.keyId());
+}
+
+namespace {
+
+// Why a key cannot take a message, in the order the lists name it.
+enum class Unusable { No, Revoked, Expired, Disabled, Invalid, NoEncryptionSubkey };
+
+Unusable unusable(const Core::Key &key)
+{
+    if (key.isRevoked())
+        return Unusable::Revoked;
+    if (key.isExpired())
+        return Unusable::Expired;
+    if (key.isDisabled())
+        return Unusable::Disabled;
+    if (key.isInvalid())
+        return Unusable::Invalid;
+    if (!key.canEncrypt())
+        return Unusable::NoEncryptionSubkey;
+    return Unusable::No;
+}
+
+} // namespace
+
+QString KeyText::unusableReason(const Core::Key &key)
+{
+    switch (unusable(key)) {
+    case Unusable::Revoked:
+        return tr("This key has been revoked.");
+    case Unusable::Expired:
+        return tr("This key has expired.");
+    case Unusable::Disabled:
+        return tr("This key has been disabled.");
+    case Unusable::Invalid:
+        return tr("This key is invalid.");
+    case Unusable::NoEncryptionSubkey:
+        return tr("This key has no usable encryption subkey.");
+    case Unusable::No:
+        break;
+    }
+    return QString();
+}
+
+QString KeyText::validity(const Core::Key &key)
+{
+    switch (unusable(key)) {
+    case Unusable::Revoked:
+        return tr("revoked");
+    case Unusable::Expired:
+        return tr("expired");
+    case Unusable::Disabled:
+        return tr("disabled");
+    case Unusable::Invalid:
+        return tr("invalid");
+    case Unusable::NoEncryptionSubkey:
+        return tr("cannot encrypt");
+    case Unusable::No:
+        break;
+    }
+    return tr("valid");
+}
+
+bool KeyText::expiresSoon(const Core::Key &key)
+{
+    const QDateTime expires = key.expires();
+    if (!expires.isValid() || key.isExpired())
+        return false;
+    return QDateTime::currentDateTime().daysTo(expires) <= ExpiringDays;
+}
+
+QString KeyText::date(const QDateTime &time)
+{
+    return QLocale().toString(time.date(), QLocale::ShortFormat);
+}
+
+QString KeyText::expiry(const Core::Key &key)
+{
+    if (!key.expires().isValid())
+        return tr("never");
+    if (expiresSoon(key))
+        return tr("%1 (soon)").arg(date(key.expires()));
+    return date(key.expires());
+}
+
+QString KeyText::details(const Core::Key &key)
+{
+    QStringList lines;
+    for (const Core::UserId &uid : key.userIds())
+        lines << Core::visibleText(uid.text);
+    lines << tr("Key ID: %1").arg(key.keyId());
+    const QString reason = unusableReason(key);
+    if (!reason.isEmpty())
+        lines << QString() << reason;
+    else if (expiresSoon(key))
+        lines << QString() << tr("This key expires on %1.").arg(date(key.expires()));
+    return lines.join(QLatin1Char('\n'));
 }

@@ -1,6 +1,7 @@
 #include "signaturebar.h"
 
-#include "visibletext.h"
+#include "keytext.h"
+#include "themecolors.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,15 +16,8 @@ namespace {
 // The user id comes from the key: hidden characters (a right-to-left override) made visible.
 QString signerName(const Core::Signature &signature)
 {
-    const QString name = Core::visibleText(signature.name);
-    const QString email = Core::visibleText(signature.email);
-    if (name.isEmpty() && email.isEmpty())
-        return SignatureBar::tr("a key without a user id");
-    if (email.isEmpty())
-        return name;
-    if (name.isEmpty())
-        return QStringLiteral("<%1>").arg(email);
-    return SignatureBar::tr("%1 <%2>").arg(name, email);
+    const QString userId = KeyText::userId(signature.name, signature.email);
+    return userId.isEmpty() ? SignatureBar::tr("a key without a user id") : userId;
 }
 
 QString signedAt(const Core::Signature &signature)
@@ -51,10 +45,7 @@ QColor tint(const QPalette &palette, SignatureBar::Level level)
     case SignatureBar::Neutral:
         return window;
     }
-    const double share = 0.35;
-    return QColor::fromRgbF(float(window.redF() * (1 - share) + hue.redF() * share),
-                            float(window.greenF() * (1 - share) + hue.greenF() * share),
-                            float(window.blueF() * (1 - share) + hue.blueF() * share));
+    return ThemeColors::blend(window, hue, 0.35);
 }
 
 } // namespace

@@ -11,10 +11,14 @@ QColor errorBackground(const QPalette &palette)
     const bool dark = base.lightnessF() < 0.5;
     // Enough red to be seen, little enough that the palette's text stays readable on it.
     const QColor red = dark ? QColor(200, 40, 40) : QColor(255, 90, 90);
-    const qreal share = dark ? 0.45 : 0.4;
-    return QColor::fromRgbF(base.redF() * (1 - share) + red.redF() * share,
-                            base.greenF() * (1 - share) + red.greenF() * share,
-                            base.blueF() * (1 - share) + red.blueF() * share);
+    return blend(base, red, dark ? 0.45 : 0.4);
+}
+
+QColor blend(const QColor &base, const QColor &hue, qreal share)
+{
+    return QColor::fromRgbF(float(base.redF() * (1 - share) + hue.redF() * share),
+                            float(base.greenF() * (1 - share) + hue.greenF() * share),
+                            float(base.blueF() * (1 - share) + hue.blueF() * share));
 }
 
 void markError(QWidget *widget, bool error)

@@ -592,14 +592,16 @@ void TestKeyMgmt::importReports_data()
     QTest::newRow("known key") << "carol.pub.asc" << info << importSummary(1, 0, 1, 0, 0, 0);
     QTest::newRow("secret part of a known public key")
         << "bob.sec.asc" << info
-        << importSummary(1, 0, 1, 1, 0, 0,
-                         {QStringLiteral("Updated: Bob Example <bob@example.org> (C5C1668376F40CBA), with its secret key")});
+        << importSummary(
+               1, 0, 1, 1, 0, 0,
+               {QStringLiteral("Updated: Bob Example <bob@example.org> (C5C1668376F40CBA), with its secret key")});
     QTest::newRow("new secret key")
         << "keys-extra/frank.sec.asc" << info
-        << importSummary(1, 1, 0, 1, 0, 0,
-                         {QStringLiteral("New: Frank Oldkey <frank@example.org> (0CA45534F4EBC3D9), with its secret key")});
-    QTest::newRow("two keys, one known")
-        << "erin.pub.asc carol.pub.asc" << info << importSummary(2, 1, 1, 0, 0, 0, {NewErin});
+        << importSummary(
+               1, 1, 0, 1, 0, 0,
+               {QStringLiteral("New: Frank Oldkey <frank@example.org> (0CA45534F4EBC3D9), with its secret key")});
+    QTest::newRow("two keys, one known") << "erin.pub.asc carol.pub.asc" << info
+                                         << importSummary(2, 1, 1, 0, 0, 0, {NewErin});
     QTest::newRow("known key with a new user id and subkey")
         << "alice grown" << info
         << importSummary(1, 0, 0, 0, 1, 1,

@@ -37,22 +37,6 @@ bool copyTree(const QString &from, const QString &to)
     return true;
 }
 
-// The processes whose command line names `needle` and `program`.
-int processesMentioning(const QString &program, const QString &needle)
-{
-    int count = 0;
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &pid : pids) {
-        QFile cmdline(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
-        if (!cmdline.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromLocal8Bit(cmdline.readAll().replace('\0', ' '));
-        if (text.contains(program) && text.contains(needle))
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 class TestPortable : public QObject

@@ -166,6 +166,7 @@ private slots:
     void signThenVerifyInTheEditor();
     void decryptShowsTheSigner_data();
     void decryptShowsTheSigner();
+    void missingSignerCanBeImported_data();
     void missingSignerCanBeImported();
     void encryptToSelf_data();
     void encryptToSelf();
@@ -507,25 +508,37 @@ void TestSignatureBar::decryptShowsTheSigner()
     QVERIFY2(bar->lines().first().startsWith(line), qPrintable(bar->lines().first()));
 }
 
-// A message signed by a key the database lacks names its key id and offers the import; after
-// importing the key from the clipboard the signature checks.
+// A message signed by a key the database lacks names its key id and offers the import; once
+// the key is imported from the bar, the bar checks the signature again by itself, and the
+// editor keeps its text.
+void TestSignatureBar::missingSignerCanBeImported_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("signed and encrypted, decrypted") << QStringLiteral("decryptAction");
+    QTest::newRow("clear-signed, verified") << QStringLiteral("verifyAction");
+}
+
 void TestSignatureBar::missingSignerCanBeImported()
 {
+    QFETCH(QString, action);
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc")});
     const QByteArray plain("From Bob.\n");
-    const QByteArray signedText =
-        runGpg({QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"),
-                BobPassphrase, QStringLiteral("--local-user"), BobId, QStringLiteral("--clearsign")},
-               plain);
-    const QByteArray message = signAndEncrypt(BobId, AliceId, plain);
+    const bool decrypting = action == QLatin1String("decryptAction");
+    const QByteArray message =
+        decrypting
+            ? signAndEncrypt(BobId, AliceId, plain)
+            : runGpg({QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"),
+                      BobPassphrase, QStringLiteral("--local-user"), BobId, QStringLiteral("--clearsign")},
+                     plain);
     int code = -1;
     runGpg({QStringLiteral("--delete-secret-and-public-key"), fingerprintOf(BobId)}, QByteArray(), &code);
     QCOMPARE(code, 0);
     openWindow();
 
     edit->setPlainText(QString::fromLatin1(message));
-    runAction("decryptAction");
-    QCOMPARE(edit->toPlainText(), QString::fromLatin1(plain));
+    runAction(action.toLatin1().constData());
+    const QString shownText = edit->toPlainText();
+    QCOMPARE(shownText, QString::fromLatin1(decrypting ? plain : message));
     QCOMPARE(bar->lines().size(), 1);
     QVERIFY2(bar->lines().first().startsWith(
                  QStringLiteral("Signed by a key that is not in the key database, key ID %1").arg(BobId)),
@@ -539,12 +552,11 @@ void TestSignatureBar::missingSignerCanBeImported()
     QCOMPARE(answerer.seen.size(), 1);
     QVERIFY(listedIds(window->findChild<KeyList *>()).contains(BobId));
 
-    edit->setPlainText(QString::fromLatin1(signedText));
-    runAction("verifyAction");
     QVERIFY2(bar->lines().first().startsWith(
                  QStringLiteral("Good signature from Bob Example <bob@example.org>, key ID %1").arg(BobId)),
              qPrintable(bar->lines().first()));
     QVERIFY(!bar->offersImport());
+    QCOMPARE(edit->toPlainText(), shownText);
 }
 
 void TestSignatureBar::encryptToSelf_data()

@@ -1,10 +1,10 @@
 #include "command.h"
 
+#include "appservices.h"
+#include "job.h"
 #include "jobprogress.h"
 #include "jobslot.h"
-#include "job.h"
 #include "passphraseprompt.h"
-#include "appservices.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -18,8 +18,8 @@ Command::~Command()
 {
     if (cursorSet)
         QApplication::restoreOverrideCursor();
-    if (job)
-        job->cancel();
+    if (currentJob)
+        currentJob->cancel();
 }
 
 QWidget *Command::parentWidget() const
@@ -45,25 +45,25 @@ void Command::cancel()
 {
     if (!isRunning())
         return;
-    if (job)
-        job->cancel(); // the job's end comes back through runJob's callback
+    if (currentJob)
+        currentJob->cancel(); // the job's end comes back through runJob's callback
     else
         cancelled();
 }
 
 void Command::runJob(Core::Job *newJob, const QString &progressText, std::function<void()> whenDone)
 {
-    job = newJob;
-    job->setPassphraseProvider(shared.prompt());
+    currentJob = newJob;
+    currentJob->setPassphraseProvider(shared.prompt());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     cursorSet = true;
     if (slot && slot->progress())
-        slot->progress()->track(job, progressText);
-    connect(job, &Core::Job::finished, this, [this, whenDone] {
+        slot->progress()->track(currentJob, progressText);
+    connect(currentJob, &Core::Job::finished, this, [this, whenDone] {
         QApplication::restoreOverrideCursor();
         cursorSet = false;
-        job->deleteLater();
-        job = nullptr;
+        currentJob->deleteLater();
+        currentJob = nullptr;
         whenDone();
     });
 }

@@ -73,7 +73,7 @@ protected:
 private:
     AppServices &shared;
     QPointer<JobSlot> slot;
-    QPointer<Core::Job> job;
+    QPointer<Core::Job> currentJob;
     QString status;
     bool started = false;
     bool ended = false;

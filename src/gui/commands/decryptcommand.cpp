@@ -23,7 +23,6 @@ void DecryptCommand::doStart()
     readText([this, job, limit](const QString &text) {
         // Kept for a plain text too large for the editor.
         message = text;
-        session().setCheckedMessage(text, true);
         job->startText(text, splitMime, limit);
     });
 }
@@ -55,15 +54,14 @@ void DecryptCommand::report()
         done();
         return;
     }
-    SignatureBar *bar = session().signatureBar();
     if (outcome.binary && !(splitMime && MimeMessage::isMime(outcome.output))) {
-        bar->showSignatures(outcome.signatures);
+        showBar();
         done();
         emit binaryData(outcome.output);
         return;
     }
     if (outcome.output.isEmpty() && outcome.text.isEmpty()) {
-        bar->showSignatures(outcome.signatures);
+        showBar();
         done();
         return;
     }
@@ -92,5 +90,12 @@ void DecryptCommand::showDecrypted()
     // the message back but leaves it untitled, so nothing is written over the encrypted file
     // without the user naming it.
     session().makeUntitled();
+    showBar();
+}
+
+void DecryptCommand::showBar()
+{
+    // The bar speaks of the message as it was read, from when it shows.
+    session().setCheckedMessage(message, true);
     session().signatureBar()->showSignatures(outcome.signatures);
 }

@@ -31,8 +31,9 @@ private:
     void report();
     // The decrypted text is in the editor: it is a new document.
     void showDecrypted();
+    void showBar();
 
     bool splitMime = false;
-    QString message;
+    QString message; // as it was read, also for a plain text too large for the editor
     Core::DecryptResult outcome;
 };

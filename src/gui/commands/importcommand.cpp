@@ -78,7 +78,7 @@ void ImportCommand::report()
         return;
     }
     ImportReport::show(parentWidget(), outcome);
-    if (outcome.ok())
+    if (outcome.ok() && outcome.changedKeyCount > 0)
         setStatusText(tr("%n key(s) imported or changed", nullptr, outcome.changedKeyCount));
     done();
 }

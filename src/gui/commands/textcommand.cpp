@@ -7,7 +7,6 @@
 #include "result.h"
 #include "signaturebar.h"
 
-#include <QMessageBox>
 #include <QPointer>
 
 TextCommand::TextCommand(EditorSession &session, AppServices &services)
@@ -52,8 +51,6 @@ bool TextCommand::chooseSigner(Core::Key *signer)
     *signer = services().signing().signingKey();
     if (!signer->isNull())
         return true;
-    QMessageBox::critical(parentWidget(), tr("No Signing Key"),
-                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" below the "
-                             "key list or in the settings."));
+    CryptoReport::showNoSigner(parentWidget());
     return false;
 }

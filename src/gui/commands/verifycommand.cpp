@@ -6,8 +6,6 @@
 #include "signaturebar.h"
 #include "verifyjob.h"
 
-#include <gpgme.h>
-
 VerifyCommand::VerifyCommand(EditorSession &session, AppServices &services) : TextCommand(session, services) {}
 
 void VerifyCommand::doStart()
@@ -16,7 +14,7 @@ void VerifyCommand::doStart()
     connect(job, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) { outcome = result; });
     runJob(job, tr("Verifying..."), [this] { report(); });
     readText([this, job](const QString &text) {
-        session().setCheckedMessage(text, false);
+        message = text;
         job->startText(text);
     });
 }
@@ -31,7 +29,7 @@ void VerifyCommand::report()
     if (!outcome.ok()) {
         bar->dismiss();
         QString text = outcome.message;
-        if (gpgme_err_code(outcome.code) == GPG_ERR_NO_DATA)
+        if (outcome.failure() == Core::Failure::NoData)
             text = outcome.encryptedInput ? tr("The text is encrypted: decrypt it to check its signatures.")
                                           : tr("There is no signed message in the text.");
         CryptoReport::showError(parentWidget(), tr("Error verifying"), text);
@@ -40,7 +38,9 @@ void VerifyCommand::report()
     }
     const QList<Core::Signature> signatures = outcome.signatures;
     const bool unsignedParts = outcome.unsignedParts;
-    const auto showBar = [bar, signatures, unsignedParts] {
+    // The bar speaks of the message as it was read, from when it shows.
+    const auto showBar = [this, bar, signatures, unsignedParts] {
+        session().setCheckedMessage(message, false);
         bar->showSignatures(signatures);
         if (unsignedParts)
             bar->addNote(tr("The text holds more than the signed part: what stands before or after it "

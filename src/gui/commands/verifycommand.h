@@ -18,5 +18,6 @@ protected:
 private:
     void report();
 
+    QString message; // as it was read
     Core::VerifyResult outcome;
 };
