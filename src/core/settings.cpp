@@ -18,7 +18,7 @@ const QList<EntryInfo> &table()
     static const QList<EntryInfo> entries = {
         {Settings::IconSize, "toolbar/iconsize", QMetaType::QSize, QSize(32, 32)},
         {Settings::IconStyle, "toolbar/iconstyle", QMetaType::Int, int(Qt::ToolButtonTextUnderIcon)},
-        {Settings::WindowSave, "window/windowSave", QMetaType::Bool, false},
+        {Settings::WindowSave, "window/windowSave", QMetaType::Bool, true},
         {Settings::WindowState, "window/windowState", QMetaType::QByteArray, QByteArray()},
         {Settings::WindowPos, "window/pos", QMetaType::QPoint, QPoint(100, 100)},
         {Settings::WindowSize, "window/size", QMetaType::QSize, QSize(800, 450)},

@@ -651,7 +651,8 @@ void GpgWin::restoreSettings()
 {
     const QByteArray state = settings.value(Settings::WindowState).toByteArray();
     restoreState(state, 0);
-    if (settings.windowSave()) {
+    // Kept by default; a first start has nothing stored yet.
+    if (settings.windowSave() && settings.contains(Settings::key(Settings::WindowSize))) {
         WindowPlacement::restore(this, settings.value(Settings::WindowPos).toPoint(),
                                  settings.value(Settings::WindowSize).toSize());
     } else {

@@ -107,7 +107,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     finder->show();
 
     const Settings settings;
-    if (settings.windowSave()) {
+    if (settings.windowSave() && settings.contains(Settings::key(Settings::HelpSize))) {
         WindowPlacement::restore(this, settings.value(Settings::HelpPos).toPoint(),
                                  settings.value(Settings::HelpSize).toSize());
     } else {

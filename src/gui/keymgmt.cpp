@@ -145,7 +145,7 @@ KeyMgmt::KeyMgmt(AppServices &services)
             applyToolBarLook();
     });
     restoreState(settings.value(Settings::KeyMgmtState).toByteArray(), 0);
-    if (settings.windowSave()) {
+    if (settings.windowSave() && settings.contains(Settings::key(Settings::KeyMgmtSize))) {
         WindowPlacement::restore(this, settings.value(Settings::KeyMgmtPos).toPoint(),
                                  settings.value(Settings::KeyMgmtSize).toSize());
     } else {
