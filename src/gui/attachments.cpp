@@ -88,6 +88,14 @@ void Attachments::saveFile()
     saveBytesToFile(file.data, file.name);
 }
 
+QSize Attachments::sizeHint() const
+{
+    const int rows = tableView->verticalHeader()->defaultSectionSize() * 3;
+    const int height = tableView->horizontalHeader()->sizeHint().height() + rows + 2 * tableView->frameWidth();
+    const QMargins margins = layout()->contentsMargins();
+    return QSize(QWidget::sizeHint().width(), height + margins.top() + margins.bottom());
+}
+
 void Attachments::openFile()
 {
     const QModelIndexList selected = tableView->selectionModel()->selectedIndexes();

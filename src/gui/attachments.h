@@ -22,6 +22,8 @@ public:
     explicit Attachments(const QString &iconPath, QWidget *parent = nullptr);
     ~Attachments() override;
     void addFile(const MimeAttachment &file);
+    // A few rows high: the dock it is in does not crowd the editor.
+    QSize sizeHint() const override;
 
 public slots:
     // After a warning that the file comes from a message: the file goes into a folder of this

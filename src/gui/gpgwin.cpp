@@ -68,6 +68,8 @@ GpgWin::GpgWin(AppServices &services)
     QWidget *central = new QWidget(this);
     signatureBar = new SignatureBar(central);
     edit = new QPlainTextEdit(central);
+    // Docks beside or below take what is left once the editor shows a few lines.
+    edit->setMinimumHeight(edit->fontMetrics().lineSpacing() * 6 + 2 * edit->frameWidth());
     findBar = new FindBar(edit, central);
     QVBoxLayout *centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
@@ -319,7 +321,13 @@ void GpgWin::createDockWindows()
     attachmentDock->setWidget(attachments);
     viewMenu->addAction(attachmentDock->toggleViewAction());
     attachmentDock->hide();
-    connect(session, &EditorSession::attachmentsAdded, attachmentDock, &QWidget::show);
+    // The list comes up a few rows high: the editor and the signature bar keep their room.
+    connect(session, &EditorSession::attachmentsAdded, this, [this] {
+        if (!attachmentDock->isHidden())
+            return;
+        attachmentDock->show();
+        resizeDocks({attachmentDock}, {attachments->sizeHint().height()}, Qt::Vertical);
+    });
 }
 
 void GpgWin::about()

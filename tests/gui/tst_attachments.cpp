@@ -3,6 +3,7 @@
 #include "gpgwin.h"
 #include "mimeentity.h"
 #include "mimemessage.h"
+#include "signaturebar.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
@@ -12,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QJsonArray>
@@ -159,6 +161,7 @@ private slots:
     void decryptKeepsMimeTextWhenSwitchedOff();
     void splitFollowsTheSetting_data();
     void splitFollowsTheSetting();
+    void attachmentListLeavesTheEditorItsRoom();
     void mailLibraryMessage_data();
     void mailLibraryMessage();
     void realMail_data();
@@ -671,6 +674,25 @@ void TestAttachments::splitFollowsTheSetting()
     QCOMPARE(edit->toPlainText(), QStringLiteral("hello"));
     QCOMPARE(fileNames(windowTable()->model()), QStringList{QStringLiteral("a.pdf")});
     QVERIFY(window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->isVisible());
+}
+
+// The list comes up a few rows high under the editor: the editor keeps six lines and the
+// signature bar its full height in the start-size window.
+void TestAttachments::attachmentListLeavesTheEditorItsRoom()
+{
+    openWindow(QByteArray());
+    decryptInWindow("MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=b\n\n--b\nContent-Type: text/plain\n\n"
+                    "hello\n--b\nContent-Type: application/pdf; name=a.pdf\n\nJVBERi0=\n--b--\n");
+    QTRY_VERIFY(!window->isBusy());
+    QTest::qWait(50);
+    auto *dock = window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"));
+    QVERIFY(dock->isVisible());
+    auto *edit = window->findChild<QPlainTextEdit *>();
+    auto *bar = window->findChild<SignatureBar *>();
+    QVERIFY(bar->isVisible());
+    QVERIFY2(edit->height() >= edit->fontMetrics().lineSpacing() * 6, qPrintable(QString::number(edit->height())));
+    QVERIFY(bar->height() >= bar->heightForWidth(bar->width()));
+    QVERIFY(windowTable()->height() >= windowTable()->horizontalHeader()->height() * 2);
 }
 
 void TestAttachments::mailLibraryMessage_data()
