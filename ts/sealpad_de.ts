@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Inhaltstyp</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Diese Datei speichern</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -327,8 +323,12 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
         <translation>Die Nachricht gibt einen Zeichensatz an, der hier nicht bekannt ist (%1); ihr Text wird als UTF-8 angezeigt.</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -345,8 +345,12 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
         <translation>Bereit</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -423,10 +427,113 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>FileCommand</name>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Kein Empfänger ist angehakt: Haken Sie die Kästchen der Schlüssel der Empfänger an.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Datei ver- oder entschlüsseln</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Es ist keine Ausgabedatei angegeben: Geben Sie unter Ausgabe die Datei an, in die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Verschlüsseln und signieren...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Nicht unterstützter Algorithmus</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Entschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Fehler beim Signieren</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Signieren...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Fehler beim Prüfen der Signatur</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>Die Datei enthält keine Signatur.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Prüfen...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>Datei konnte nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>In %1 entschlüsselt</translation>
+    </message>
+</context>
+<context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Import Key</source>
+        <translation>Schlüssel importieren</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -482,34 +589,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>Datei konnte nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Nicht unterstützter Algorithmus</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -530,18 +609,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Zusätzlich mit meinem Schlüssel signieren</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Fehler beim Signieren</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>Die Datei enthält keine Signatur.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Fehler beim Prüfen der Signatur</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Signatur</translation>
     </message>
@@ -550,28 +617,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Signierte Datei</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Verschlüsseln</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Kein Empfänger ist angehakt: Haken Sie die Kästchen der Schlüssel der Empfänger an.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Es ist keine Ausgabedatei angegeben: Geben Sie unter Ausgabe die Datei an, in die geschrieben werden soll.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Es ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>Der Ordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Der Ordner ist schreibgeschützt</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>&amp;Binäre Ausgabe statt ASCII-Text</translation>
     </message>
 </context>
 <context>
@@ -620,7 +667,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Die aktuelle Datei speichern</translation>
     </message>
     <message>
@@ -628,7 +675,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Speichern &amp;unter</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Die aktuelle Datei unter einem anderen Namen speichern...</translation>
     </message>
     <message>
@@ -748,7 +795,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Die Schlüsselverwaltung öffnen</translation>
     </message>
     <message>
@@ -832,22 +879,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>&lt;center&gt;Dieses Programm ermöglicht das einfache Ver- und Entschlüsseln von Textnachrichten oder Dateien.&lt;br&gt;Es steht unter der GNU General Public License Version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Entwickler:&lt;/b&gt;&lt;br&gt;Die Entwickler von sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Übersetzung:&lt;/b&gt;&lt;br&gt;Die Übersetzer von sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Fragen und Anregungen bitte an sealpad@example.org.&lt;br&gt;Oder kommen Sie in den Chat unter xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2.</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Entschlüsseln...</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -969,14 +1002,6 @@ Decrypt the message into a file instead?</source>
 Die Nachricht stattdessen in eine Datei entschlüsseln?</translation>
     </message>
     <message>
-        <source>Save File</source>
-        <translation>Datei speichern</translation>
-    </message>
-    <message>
-        <source>Decrypted into %1</source>
-        <translation>In %1 entschlüsselt</translation>
-    </message>
-    <message>
         <source>Binary Data</source>
         <translation>Binärdaten</translation>
     </message>
@@ -987,10 +1012,6 @@ Save the data to a file?</source>
         <translation>Die entschlüsselte Nachricht enthält Binärdaten, die der Editor nicht anzeigen kann. Der Editor behält seinen Text.
 
 Die Daten in einer Datei speichern?</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
@@ -1083,8 +1104,8 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
+        <source>Import Key</source>
+        <translation>Schlüssel importieren</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1244,7 +1265,7 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
         <translation>Name:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>E-Mail-Adresse:</translation>
     </message>
     <message>
@@ -1276,17 +1297,13 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
         <translation>Privaten Schlüssel exportieren</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Schlüsseldetails</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Privaten Schlüssel exportieren</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Sie sind dabei, Ihren privaten Schlüssel zu exportieren.
 Das ist NICHT Ihr öffentlicher Schlüssel, geben Sie ihn also nicht weiter.
 Bewahren Sie ihn sicher auf.</translation>
@@ -1296,10 +1313,6 @@ Bewahren Sie ihn sicher auf.</translation>
 No file has been written.</source>
         <translation>Der private Schlüssel konnte nicht exportiert werden.
 Es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1488,7 +1501,7 @@ Es wurde keine Datei geschrieben.</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
@@ -1536,7 +1549,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Ausgewählte Schlüssel löschen</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Die ausgewählten Schlüssel löschen</translation>
     </message>
     <message>
@@ -1544,7 +1557,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Angehakte Schlüssel löschen</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Die angehakten Schlüssel löschen</translation>
     </message>
     <message>
@@ -1556,7 +1569,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Einen neuen Schlüssel erzeugen</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Schlüsseldetails anzeigen</translation>
     </message>
     <message>
@@ -1580,8 +1593,8 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Verschlüsselung</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>Export Key To File</source>
+        <translation>Schlüssel in Datei exportieren</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1590,7 +1603,7 @@ Es wurde keine Datei geschrieben.</translation>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Schlüssel löschen</translation>
     </message>
     <message>
@@ -1598,7 +1611,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Name:</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>E-Mail-Adresse:</translation>
     </message>
     <message>
@@ -1606,7 +1619,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Kommentar:</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Schlüssellänge (in Bit):</translation>
     </message>
     <message>
@@ -1626,7 +1639,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Läuft nie ab</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Passwortstärke:
 Schwach -&gt; Stark</translation>
@@ -1642,7 +1655,7 @@ Schwach -&gt; Stark</translation>
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  Name, E-Mail-Adresse, Kommentar und Passwort dürfen keine Zeilenumbrüche enthalten.  
 </translation>
@@ -1698,8 +1711,8 @@ Schwach -&gt; Stark</translation>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
     </message>
     <message>
         <source>, with its secret key</source>
@@ -1718,7 +1731,7 @@ Schwach -&gt; Stark</translation>
         <translation>Auch private Schlüssel werden gelöscht und lassen sich ohne Sicherungskopie nicht wiederherstellen.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
@@ -1733,7 +1746,7 @@ Schwach -&gt; Stark</translation>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>Das Schlüsselpaar wurde erzeugt.
 
 Fingerabdruck:
@@ -1790,13 +1803,13 @@ Schlüssel-ID: %2</translation>
         <translation>DSA und ElGamal (veraltet)</translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Name, E-Mail-Adresse und Kommentar dürfen keine Steuerzeichen enthalten.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Name, E-Mail-Adresse und Kommentar dürfen nicht mit einem Leerzeichen beginnen oder enden.  
 </translation>
@@ -1808,7 +1821,7 @@ Schlüssel-ID: %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  Die E-Mail-Adresse muss die Form name@example.org haben.  
 </translation>
@@ -1932,6 +1945,11 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>This key expires on %1.</source>
         <translation>Dieser Schlüssel läuft am %1 ab.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -2008,7 +2026,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Symbolgröße</translation>
     </message>
     <message>
@@ -2024,7 +2042,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>groß</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Symbolstil</translation>
     </message>
     <message>
@@ -2040,7 +2058,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Text und Symbole</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Fensterzustand</translation>
     </message>
     <message>
@@ -2052,19 +2070,19 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Angehakte Schlüssel speichern</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Angehakte private Schlüssel beim Beenden speichern und beim nächsten Start wiederherstellen.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Die angehakten Schlüssel beim Beenden speichern und beim nächsten Start wieder anhaken.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>Eine geänderte Sprache gilt ab dem nächsten Programmstart.</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Anhänge aus PGP/MIME-verschlüsselten Nachrichten abtrennen (Versuch).</translation>
     </message>
     <message>

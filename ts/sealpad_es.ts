@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Tipo de contenido</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Guardar este archivo</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -327,8 +323,12 @@ Open it with the program the desktop chooses?</source>
         <translation>El mensaje indica un juego de caracteres desconocido aquí (%1); su texto se muestra como UTF-8.</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -345,8 +345,12 @@ Open it with the program the desktop chooses?</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -423,10 +427,113 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>FileCommand</name>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>No hay ningún destinatario marcado: marque las casillas de las claves de los destinatarios.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Cifrar / descifrar archivo</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>No hay archivo de salida: indique en Salida el archivo que se debe escribir.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>La carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Cifrando y firmando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo no admitido</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descifrando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Error al firmar</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Firmando...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Error al verificar</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>El archivo no contiene ninguna firma.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Se guardó %1</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>no se pudo abrir el archivo: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Descifrado en %1</translation>
+    </message>
+</context>
+<context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Import Key</source>
+        <translation>Importar clave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -482,34 +589,6 @@ Do you want to save your changes?</source>
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>no se pudo abrir el archivo: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo no admitido</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Terminado</translation>
     </message>
@@ -530,18 +609,6 @@ Do you want to save your changes?</source>
         <translation>Firmar también con mi clave</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Error al firmar</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>El archivo no contiene ninguna firma.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Error al verificar</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Firma</translation>
     </message>
@@ -550,28 +617,8 @@ Do you want to save your changes?</source>
         <translation>Archivo firmado</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Cifrar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>No hay ningún destinatario marcado: marque las casillas de las claves de los destinatarios.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>No hay archivo de salida: indique en Salida el archivo que se debe escribir.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Es una carpeta</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>La carpeta no existe</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>La carpeta es de solo lectura</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Salida &amp;binaria en lugar de texto ASCII</translation>
     </message>
 </context>
 <context>
@@ -620,7 +667,7 @@ Do you want to save your changes?</source>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Guardar el archivo actual</translation>
     </message>
     <message>
@@ -628,7 +675,7 @@ Do you want to save your changes?</source>
         <translation>Guardar &amp;como</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Guardar el archivo actual como...</translation>
     </message>
     <message>
@@ -748,7 +795,7 @@ Do you want to save your changes?</source>
         <translation>Gestión de claves</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Abrir la gestión de claves</translation>
     </message>
     <message>
@@ -832,22 +879,8 @@ Do you want to save your changes?</source>
         <translation>&lt;center&gt;Esta aplicación permite cifrar y descifrar de forma sencilla mensajes de texto o archivos.&lt;br&gt;Se distribuye bajo la Licencia Pública General de GNU, versión 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desarrolladores:&lt;/b&gt;&lt;br&gt;Los desarrolladores de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traducción:&lt;/b&gt;&lt;br&gt;Los traductores de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Si tiene preguntas o sugerencias, escriba a sealpad@example.org.&lt;br&gt;O únase al chat en xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Descifrando...</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -969,14 +1002,6 @@ Decrypt the message into a file instead?</source>
 ¿Descifrar el mensaje en un archivo en su lugar?</translation>
     </message>
     <message>
-        <source>Save File</source>
-        <translation>Guardar archivo</translation>
-    </message>
-    <message>
-        <source>Decrypted into %1</source>
-        <translation>Descifrado en %1</translation>
-    </message>
-    <message>
         <source>Binary Data</source>
         <translation>Datos binarios</translation>
     </message>
@@ -987,10 +1012,6 @@ Save the data to a file?</source>
         <translation>El mensaje descifrado contiene datos binarios, que el editor no puede mostrar. El editor conserva su texto.
 
 ¿Guardar los datos en un archivo?</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>Se guardó %1</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
@@ -1083,8 +1104,8 @@ Open it with the desktop&apos;s program for it?</source>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
+        <source>Import Key</source>
+        <translation>Importar clave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1244,7 +1265,7 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Correo electrónico:</translation>
     </message>
     <message>
@@ -1276,17 +1297,13 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Exportar clave privada</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Detalles de la clave</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Exportar la clave privada</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Está a punto de exportar su clave privada.
 Esta NO es su clave pública, así que no se la dé a nadie.
 Guárdela en un lugar seguro.</translation>
@@ -1296,10 +1313,6 @@ Guárdela en un lugar seguro.</translation>
 No file has been written.</source>
         <translation>No se pudo exportar la clave privada.
 No se ha escrito ningún archivo.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1488,7 +1501,7 @@ No se ha escrito ningún archivo.</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Gestión de claves</translation>
     </message>
     <message>
@@ -1536,7 +1549,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>Eliminar las claves seleccionadas</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Eliminar las claves seleccionadas</translation>
     </message>
     <message>
@@ -1544,7 +1557,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>Eliminar las claves marcadas</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Eliminar las claves marcadas</translation>
     </message>
     <message>
@@ -1556,7 +1569,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>Generar una clave nueva</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Mostrar detalles de la clave</translation>
     </message>
     <message>
@@ -1580,8 +1593,8 @@ No se ha escrito ningún archivo.</translation>
         <translation>Cifrado</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
+        <source>Export Key To File</source>
+        <translation>Exportar clave a un archivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1590,7 +1603,7 @@ No se ha escrito ningún archivo.</translation>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Eliminar claves</translation>
     </message>
     <message>
@@ -1598,7 +1611,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>Correo electrónico:</translation>
     </message>
     <message>
@@ -1606,7 +1619,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>Comentario:</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Tamaño de la clave (en bits):</translation>
     </message>
     <message>
@@ -1626,7 +1639,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>No caduca nunca</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Seguridad de la contraseña:
 Débil -&gt; Fuerte</translation>
@@ -1642,7 +1655,7 @@ Débil -&gt; Fuerte</translation>
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  El nombre, el correo electrónico, el comentario y la contraseña no deben contener saltos de línea.  
 </translation>
@@ -1698,8 +1711,8 @@ Débil -&gt; Fuerte</translation>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Ninguna clave seleccionada</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
     </message>
     <message>
         <source>, with its secret key</source>
@@ -1718,7 +1731,7 @@ Débil -&gt; Fuerte</translation>
         <translation>También se eliminan claves privadas, que no se pueden recuperar sin una copia de seguridad.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Esta acción no se puede deshacer.</translation>
     </message>
     <message>
@@ -1733,7 +1746,7 @@ Débil -&gt; Fuerte</translation>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>Se ha generado el par de claves.
 
 Huella digital:
@@ -1790,13 +1803,13 @@ ID de clave: %2</translation>
         <translation>DSA y ElGamal (antiguo)</translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  El nombre, el correo electrónico y el comentario no deben contener caracteres de control.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  El nombre, el correo electrónico y el comentario no deben empezar ni terminar con un espacio.  
 </translation>
@@ -1808,7 +1821,7 @@ ID de clave: %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  El correo electrónico debe tener la forma nombre@example.org.  
 </translation>
@@ -1932,6 +1945,11 @@ Generate the key without a password?</source>
         <source>This key expires on %1.</source>
         <translation>Esta clave caduca el %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -2008,7 +2026,7 @@ Generate the key without a password?</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Tamaño de los iconos</translation>
     </message>
     <message>
@@ -2024,7 +2042,7 @@ Generate the key without a password?</source>
         <translation>grandes</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Estilo de los iconos</translation>
     </message>
     <message>
@@ -2040,7 +2058,7 @@ Generate the key without a password?</source>
         <translation>texto e iconos</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Estado de la ventana</translation>
     </message>
     <message>
@@ -2052,19 +2070,19 @@ Generate the key without a password?</source>
         <translation>Guardar las claves marcadas</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Guardar las claves privadas marcadas al salir y restaurarlas en el próximo inicio.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Guardar las claves marcadas al salir y volver a marcarlas en el próximo inicio.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>El cambio de idioma se aplicará al reiniciar el programa.</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Intentar separar los adjuntos de los mensajes cifrados con PGP/MIME.</translation>
     </message>
     <message>

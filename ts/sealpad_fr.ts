@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Type de contenu</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Enregistrer ce fichier</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -327,8 +323,12 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
         <translation>Le message indique un jeu de caractères inconnu ici (%1) ; son texte est affiché en UTF-8.</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -345,8 +345,12 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
         <translation>Prêt</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Texte non enregistré</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -423,10 +427,113 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
 </context>
 <context>
+    <name>FileCommand</name>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Aucun destinataire n&apos;est coché : cochez les cases des clés des destinataires.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Chiffrer / déchiffrer un fichier</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Aucun fichier de sortie : indiquez sous Sortie le fichier à écrire.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Chiffrement et signature...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algorithme non pris en charge</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Déchiffrement...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erreur de signature</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Signature...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erreur de vérification</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>Le fichier ne contient aucune signature.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>impossible d&apos;ouvrir le fichier : </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Déchiffré dans %1</translation>
+    </message>
+</context>
+<context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Import Key</source>
+        <translation>Importer une clé</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -482,34 +589,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>impossible d&apos;ouvrir le fichier : </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algorithme non pris en charge</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -530,18 +609,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Signer aussi avec ma clé</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Erreur de signature</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>Le fichier ne contient aucune signature.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erreur de vérification</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Signature</translation>
     </message>
@@ -550,28 +617,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Fichier signé</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Chiffrer</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Aucun destinataire n&apos;est coché : cochez les cases des clés des destinataires.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Aucun fichier de sortie : indiquez sous Sortie le fichier à écrire.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>C&apos;est un dossier</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>Le dossier n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Le dossier est en lecture seule</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Sortie &amp;binaire au lieu de texte ASCII</translation>
     </message>
 </context>
 <context>
@@ -620,7 +667,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Enregistrer le fichier actuel</translation>
     </message>
     <message>
@@ -628,7 +675,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Enregistrer le fichier actuel sous...</translation>
     </message>
     <message>
@@ -748,7 +795,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Gestion des clés</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Ouvrir la gestion des clés</translation>
     </message>
     <message>
@@ -832,22 +879,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>&lt;center&gt;Cette application permet de chiffrer et de déchiffrer simplement des messages texte ou des fichiers.&lt;br&gt;Elle est distribuée sous la licence publique générale GNU (GPL) version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Développeurs :&lt;/b&gt;&lt;br&gt;Les développeurs de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traduction :&lt;/b&gt;&lt;br&gt;Les traducteurs de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Pour toute question ou suggestion, écrivez à sealpad@example.org.&lt;br&gt;Vous pouvez aussi rejoindre le salon de discussion xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Déchiffrement...</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -969,14 +1002,6 @@ Decrypt the message into a file instead?</source>
 Déchiffrer plutôt le message dans un fichier ?</translation>
     </message>
     <message>
-        <source>Save File</source>
-        <translation>Enregistrer le fichier</translation>
-    </message>
-    <message>
-        <source>Decrypted into %1</source>
-        <translation>Déchiffré dans %1</translation>
-    </message>
-    <message>
         <source>Binary Data</source>
         <translation>Données binaires</translation>
     </message>
@@ -987,10 +1012,6 @@ Save the data to a file?</source>
         <translation>Le message déchiffré contient des données binaires, que l&apos;éditeur ne peut pas afficher. L&apos;éditeur conserve son texte.
 
 Enregistrer les données dans un fichier ?</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>%1 enregistré</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
@@ -1083,8 +1104,8 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
+        <source>Import Key</source>
+        <translation>Importer une clé</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1244,7 +1265,7 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
         <translation>Nom :</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Adresse e-mail :</translation>
     </message>
     <message>
@@ -1276,17 +1297,13 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
         <translation>Exporter la clé privée</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Détails de la clé</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Exportation de la clé privée</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Vous êtes sur le point d&apos;exporter votre clé privée.
 Ce n&apos;est PAS votre clé publique : ne la donnez à personne.
 Conservez-la en lieu sûr.</translation>
@@ -1296,10 +1313,6 @@ Conservez-la en lieu sûr.</translation>
 No file has been written.</source>
         <translation>La clé privée n&apos;a pas pu être exportée.
 Aucun fichier n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1488,7 +1501,7 @@ Aucun fichier n&apos;a été écrit.</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Gestion des clés</translation>
     </message>
     <message>
@@ -1536,7 +1549,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Supprimer les clés sélectionnées</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Supprimer les clés sélectionnées</translation>
     </message>
     <message>
@@ -1544,7 +1557,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Supprimer les clés cochées</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Supprimer les clés cochées</translation>
     </message>
     <message>
@@ -1556,7 +1569,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Générer une nouvelle clé</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Afficher les détails de la clé</translation>
     </message>
     <message>
@@ -1580,8 +1593,8 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Chiffrement</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>Export Key To File</source>
+        <translation>Exporter la clé vers un fichier</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1590,15 +1603,15 @@ Aucun fichier n&apos;a été écrit.</translation>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
-        <translation>Suppression de clés</translation>
+        <source>Delete Keys</source>
+        <translation>Supprimer des clés</translation>
     </message>
     <message>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>Adresse e-mail :</translation>
     </message>
     <message>
@@ -1606,7 +1619,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Commentaire :</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Taille de la clé (en bits) :</translation>
     </message>
     <message>
@@ -1626,7 +1639,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>N&apos;expire jamais</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Robustesse du mot de passe :
 Faible -&gt; Forte</translation>
@@ -1642,7 +1655,7 @@ Faible -&gt; Forte</translation>
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  Le nom, l&apos;adresse e-mail, le commentaire et le mot de passe ne doivent pas contenir de saut de ligne.  
 </translation>
@@ -1698,8 +1711,8 @@ Faible -&gt; Forte</translation>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Aucune clé sélectionnée</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
     </message>
     <message>
         <source>, with its secret key</source>
@@ -1718,7 +1731,7 @@ Faible -&gt; Forte</translation>
         <translation>Les clés privées sont aussi supprimées et ne peuvent pas être récupérées sans sauvegarde.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Cette action est irréversible.</translation>
     </message>
     <message>
@@ -1733,7 +1746,7 @@ Faible -&gt; Forte</translation>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>La paire de clés a été générée.
 
 Empreinte :
@@ -1790,13 +1803,13 @@ ID de clé : %2</translation>
         <translation>DSA et ElGamal (ancien)</translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Le nom, l&apos;adresse e-mail et le commentaire ne doivent pas contenir de caractères de contrôle.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Le nom, l&apos;adresse e-mail et le commentaire ne doivent ni commencer ni se terminer par un espace.  
 </translation>
@@ -1808,7 +1821,7 @@ ID de clé : %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  L&apos;adresse e-mail doit être de la forme nom@example.org.  
 </translation>
@@ -1932,6 +1945,11 @@ Générer la clé sans mot de passe ?</translation>
         <source>This key expires on %1.</source>
         <translation>Cette clé expire le %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -2008,7 +2026,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Taille des icônes</translation>
     </message>
     <message>
@@ -2024,7 +2042,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>grandes</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Style des icônes</translation>
     </message>
     <message>
@@ -2040,7 +2058,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>texte et icônes</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>État de la fenêtre</translation>
     </message>
     <message>
@@ -2052,19 +2070,19 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Enregistrer les clés cochées</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Enregistrer les clés privées cochées en quittant et les restaurer au prochain démarrage.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Enregistrer les clés cochées en quittant et les cocher à nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>Le changement de langue prendra effet au prochain démarrage du programme.</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Essayer de séparer les pièces jointes des messages chiffrés en PGP/MIME.</translation>
     </message>
     <message>

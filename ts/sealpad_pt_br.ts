@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Nome do arquivo</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Tipo de conteúdo</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Salvar este arquivo</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -327,8 +323,12 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
         <translation>A mensagem indica um conjunto de caracteres desconhecido aqui (%1); o texto é exibido como UTF-8.</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -345,8 +345,12 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
         <translation>Pronto</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Alterações não salvas</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -423,10 +427,113 @@ Deseja salvar as alterações?</translation>
     </message>
 </context>
 <context>
+    <name>FileCommand</name>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Nenhum destinatário está marcado: marque as caixas das chaves dos destinatários.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Criptografar / descriptografar arquivo</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Não há arquivo de saída: informe em Saída o arquivo a ser gravado.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>É uma pasta</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>A pasta não existe</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>A pasta é somente leitura</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Criptografando e assinando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Criptografando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo não suportado</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descriptografando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erro ao assinar</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Assinando...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erro ao verificar</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>O arquivo não contém nenhuma assinatura.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>não foi possível abrir o arquivo: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Não foi possível ler o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Mensagem descriptografada em %1</translation>
+    </message>
+</context>
+<context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -482,34 +589,6 @@ Deseja salvar as alterações?</translation>
         <translation>Salvar arquivo</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>não foi possível abrir o arquivo: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Não foi possível ler o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não foi possível gravar o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo não suportado</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -530,18 +609,6 @@ Deseja salvar as alterações?</translation>
         <translation>Assinar também com a minha chave</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Erro ao assinar</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>O arquivo não contém nenhuma assinatura.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erro ao verificar</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Assinatura</translation>
     </message>
@@ -550,28 +617,8 @@ Deseja salvar as alterações?</translation>
         <translation>Arquivo assinado</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Criptografar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Nenhum destinatário está marcado: marque as caixas das chaves dos destinatários.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Não há arquivo de saída: informe em Saída o arquivo a ser gravado.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>É uma pasta</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>A pasta não existe</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>A pasta é somente leitura</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Saída &amp;binária em vez de texto ASCII</translation>
     </message>
 </context>
 <context>
@@ -620,7 +667,7 @@ Deseja salvar as alterações?</translation>
         <translation>&amp;Salvar</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Salvar o arquivo atual</translation>
     </message>
     <message>
@@ -628,7 +675,7 @@ Deseja salvar as alterações?</translation>
         <translation>Salvar &amp;como</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Salvar o arquivo atual como...</translation>
     </message>
     <message>
@@ -748,7 +795,7 @@ Deseja salvar as alterações?</translation>
         <translation>Gerenciamento de chaves</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Abrir o gerenciamento de chaves</translation>
     </message>
     <message>
@@ -832,22 +879,8 @@ Deseja salvar as alterações?</translation>
         <translation>&lt;center&gt;Este aplicativo permite criptografar e descriptografar de forma simples mensagens de texto ou arquivos.&lt;br&gt;Ele é distribuído sob a Licença Pública Geral GNU versão 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desenvolvedores:&lt;/b&gt;&lt;br&gt;Os desenvolvedores do sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Tradução:&lt;/b&gt;&lt;br&gt;Os tradutores do sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Se tiver dúvidas ou sugestões, escreva para sealpad@example.org.&lt;br&gt;Ou participe do chat em xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não foi possível gravar o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Descriptografando...</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -969,14 +1002,6 @@ Decrypt the message into a file instead?</source>
 Descriptografar a mensagem para um arquivo em vez disso?</translation>
     </message>
     <message>
-        <source>Save File</source>
-        <translation>Salvar arquivo</translation>
-    </message>
-    <message>
-        <source>Decrypted into %1</source>
-        <translation>Mensagem descriptografada em %1</translation>
-    </message>
-    <message>
         <source>Binary Data</source>
         <translation>Dados binários</translation>
     </message>
@@ -987,10 +1012,6 @@ Save the data to a file?</source>
         <translation>A mensagem descriptografada contém dados binários, que o editor não consegue exibir. O editor mantém o texto atual.
 
 Salvar os dados em um arquivo?</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>%1 salvo</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
@@ -1083,8 +1104,8 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1244,7 +1265,7 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
         <translation>Nome:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Endereço de e-mail:</translation>
     </message>
     <message>
@@ -1276,17 +1297,13 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
         <translation>Exportar chave privada</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Detalhes da chave</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Exportar a chave privada</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Você está prestes a exportar sua chave privada.
 Esta NÃO é a sua chave pública, então não a entregue a ninguém.
 Guarde-a em um lugar seguro.</translation>
@@ -1296,10 +1313,6 @@ Guarde-a em um lugar seguro.</translation>
 No file has been written.</source>
         <translation>Não foi possível exportar a chave privada.
 Nenhum arquivo foi gravado.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1488,7 +1501,7 @@ Nenhum arquivo foi gravado.</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Gerenciamento de chaves</translation>
     </message>
     <message>
@@ -1536,7 +1549,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Excluir as chaves selecionadas</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Excluir as chaves selecionadas</translation>
     </message>
     <message>
@@ -1544,7 +1557,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Excluir as chaves marcadas</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Excluir as chaves marcadas</translation>
     </message>
     <message>
@@ -1556,7 +1569,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Gerar uma nova chave</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Mostrar detalhes da chave</translation>
     </message>
     <message>
@@ -1580,8 +1593,8 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Criptografia</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
+        <source>Export Key To File</source>
+        <translation>Exportar chave para arquivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1590,7 +1603,7 @@ Nenhum arquivo foi gravado.</translation>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Excluir chaves</translation>
     </message>
     <message>
@@ -1598,7 +1611,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Nome:</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>Endereço de e-mail:</translation>
     </message>
     <message>
@@ -1606,7 +1619,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Comentário:</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Tamanho da chave (em bits):</translation>
     </message>
     <message>
@@ -1626,7 +1639,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Nunca expira</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Força da senha:
 Fraca -&gt; Forte</translation>
@@ -1642,7 +1655,7 @@ Fraca -&gt; Forte</translation>
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  Nome, endereço de e-mail, comentário e senha não podem conter quebras de linha.  
 </translation>
@@ -1698,8 +1711,8 @@ Fraca -&gt; Forte</translation>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Nenhuma chave selecionada</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
     </message>
     <message>
         <source>, with its secret key</source>
@@ -1718,7 +1731,7 @@ Fraca -&gt; Forte</translation>
         <translation>As chaves privadas também são excluídas e não podem ser recuperadas sem um backup.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
@@ -1733,7 +1746,7 @@ Fraca -&gt; Forte</translation>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>O par de chaves foi gerado.
 
 Impressão digital:
@@ -1790,13 +1803,13 @@ ID da chave: %2</translation>
         <translation>DSA e ElGamal (antigo)</translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Nome, endereço de e-mail e comentário não podem conter caracteres de controle.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Nome, endereço de e-mail e comentário não podem começar nem terminar com espaço.  
 </translation>
@@ -1808,7 +1821,7 @@ ID da chave: %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  O endereço de e-mail deve ter o formato nome@example.org.  
 </translation>
@@ -1932,6 +1945,11 @@ Gerar a chave sem senha?</translation>
         <source>This key expires on %1.</source>
         <translation>Esta chave expira em %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 às %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -2008,7 +2026,7 @@ Gerar a chave sem senha?</translation>
         <translation>Configurações</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Tamanho dos ícones</translation>
     </message>
     <message>
@@ -2024,7 +2042,7 @@ Gerar a chave sem senha?</translation>
         <translation>grandes</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Estilo dos ícones</translation>
     </message>
     <message>
@@ -2040,7 +2058,7 @@ Gerar a chave sem senha?</translation>
         <translation>texto e ícones</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Estado da janela</translation>
     </message>
     <message>
@@ -2052,19 +2070,19 @@ Gerar a chave sem senha?</translation>
         <translation>Salvar chaves marcadas</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Salvar as chaves privadas marcadas ao sair e restaurá-las na próxima inicialização.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Salvar as chaves marcadas ao sair e marcá-las novamente na próxima inicialização.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>A mudança de idioma será aplicada após reiniciar o programa.</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Tentar separar os anexos de mensagens criptografadas com PGP/MIME.</translation>
     </message>
     <message>

@@ -4,11 +4,11 @@
 <context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Имя файла</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Тип содержимого</translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Save this file</source>
         <translation>Сохранить этот файл</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -327,8 +323,12 @@ Open it with the program the desktop chooses?</source>
         <translation>В сообщении указана неизвестная кодировка (%1); его текст показан как UTF-8.</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -345,8 +345,12 @@ Open it with the program the desktop chooses?</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Текст не сохранён</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -423,10 +427,113 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>FileCommand</name>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Не отмечен ни один получатель: отметьте флажки ключей получателей.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Зашифровать или расшифровать файл</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Выходной файл не указан: укажите в поле «Выходной файл», куда записать результат.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Такой папки нет</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Шифрование и подписание...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Шифрование...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Неподдерживаемый алгоритм</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Расшифровка...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Ошибка подписания</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Подписание...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>В файле нет подписи.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>не удалось открыть файл: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Расшифровано в %1</translation>
+    </message>
+</context>
+<context>
     <name>FileDrop</name>
     <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Import Key</source>
+        <translation>Импорт ключа</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -482,34 +589,6 @@ Do you want to save your changes?</source>
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>не удалось открыть файл: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Не удаётся записать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>Файл %1 уже существует. Заменить его?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Неподдерживаемый алгоритм</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Готово</translation>
     </message>
@@ -530,18 +609,6 @@ Do you want to save your changes?</source>
         <translation>Также подписать моим ключом</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Ошибка подписания</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>В файле нет подписи.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Ошибка проверки</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Подпись</translation>
     </message>
@@ -550,28 +617,8 @@ Do you want to save your changes?</source>
         <translation>Подписанный файл</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Зашифровать</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Не отмечен ни один получатель: отметьте флажки ключей получателей.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Выходной файл не указан: укажите в поле «Выходной файл», куда записать результат.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Это папка</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>Такой папки нет</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Папка доступна только для чтения</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>&amp;Двоичный вывод вместо текста ASCII</translation>
     </message>
 </context>
 <context>
@@ -620,7 +667,7 @@ Do you want to save your changes?</source>
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Сохранить текущий файл</translation>
     </message>
     <message>
@@ -628,7 +675,7 @@ Do you want to save your changes?</source>
         <translation>Сохранить &amp;как</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Сохранить текущий файл под другим именем...</translation>
     </message>
     <message>
@@ -748,7 +795,7 @@ Do you want to save your changes?</source>
         <translation>Управление ключами</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Открыть управление ключами</translation>
     </message>
     <message>
@@ -832,22 +879,8 @@ Do you want to save your changes?</source>
         <translation>&lt;center&gt;Эта программа позволяет просто зашифровывать и расшифровывать текстовые сообщения и файлы.&lt;br&gt;Она распространяется на условиях GNU General Public License версии 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Разработчики:&lt;/b&gt;&lt;br&gt;Разработчики sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Перевод:&lt;/b&gt;&lt;br&gt;Переводчики sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Вопросы и предложения присылайте на sealpad@example.org.&lt;br&gt;Или присоединяйтесь к чату xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
     </message>
     <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Не удаётся записать файл %1:
-%2.</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Расшифровка...</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -970,14 +1003,6 @@ Decrypt the message into a file instead?</source>
 Расшифровать сообщение в файл?</translation>
     </message>
     <message>
-        <source>Save File</source>
-        <translation>Сохранить файл</translation>
-    </message>
-    <message>
-        <source>Decrypted into %1</source>
-        <translation>Расшифровано в %1</translation>
-    </message>
-    <message>
         <source>Binary Data</source>
         <translation>Двоичные данные</translation>
     </message>
@@ -988,10 +1013,6 @@ Save the data to a file?</source>
         <translation>Расшифрованное сообщение содержит двоичные данные, которые редактор не может показать. Текст в редакторе останется прежним.
 
 Сохранить данные в файл?</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>Сохранено: %1</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
@@ -1084,8 +1105,8 @@ Open it with the desktop&apos;s program for it?</source>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
+        <source>Import Key</source>
+        <translation>Импорт ключа</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1247,7 +1268,7 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Имя:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Эл. почта:</translation>
     </message>
     <message>
@@ -1279,17 +1300,13 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Экспортировать закрытый ключ</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Свойства ключа</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Экспорт закрытого ключа</translation>
     </message>
     <message>
         <source>You are about to export your private key.
 This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
+Make sure you keep it safe.</source>
         <translation>Вы собираетесь экспортировать свой закрытый ключ.
 Это НЕ открытый ключ, поэтому никому его не передавайте.
 Храните его в надёжном месте.</translation>
@@ -1299,10 +1316,6 @@ Make sure you keep it save.</source>
 No file has been written.</source>
         <translation>Не удалось экспортировать закрытый ключ.
 Файл не был записан.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1491,7 +1504,7 @@ No file has been written.</source>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Управление ключами</translation>
     </message>
     <message>
@@ -1539,7 +1552,7 @@ No file has been written.</source>
         <translation>Удалить выбранные ключи</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Удалить выбранные ключи</translation>
     </message>
     <message>
@@ -1547,7 +1560,7 @@ No file has been written.</source>
         <translation>Удалить отмеченные ключи</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Удалить отмеченные ключи</translation>
     </message>
     <message>
@@ -1559,7 +1572,7 @@ No file has been written.</source>
         <translation>Создать новую пару ключей</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Свойства ключа</translation>
     </message>
     <message>
@@ -1583,8 +1596,8 @@ No file has been written.</source>
         <translation>Шифрование</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
+        <source>Export Key To File</source>
+        <translation>Экспорт ключа в файл</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -1593,7 +1606,7 @@ No file has been written.</source>
 %2.</translation>
     </message>
     <message>
-        <source>Deleting Keys</source>
+        <source>Delete Keys</source>
         <translation>Удаление ключей</translation>
     </message>
     <message>
@@ -1601,7 +1614,7 @@ No file has been written.</source>
         <translation>Имя:</translation>
     </message>
     <message>
-        <source>E-Mailaddress::</source>
+        <source>E-Mail Address:</source>
         <translation>Эл. почта:</translation>
     </message>
     <message>
@@ -1609,7 +1622,7 @@ No file has been written.</source>
         <translation>Комментарий:</translation>
     </message>
     <message>
-        <source>KeySize (in Bit):</source>
+        <source>Key Size (in Bits):</source>
         <translation>Длина ключа (бит):</translation>
     </message>
     <message>
@@ -1629,7 +1642,7 @@ No file has been written.</source>
         <translation>Бессрочный</translation>
     </message>
     <message>
-        <source>Password: Strength
+        <source>Password Strength:
 Weak -&gt; Strong</source>
         <translation>Надёжность пароля:
 слабый -&gt; надёжный</translation>
@@ -1645,7 +1658,7 @@ Weak -&gt; Strong</source>
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
 </source>
         <translation>  Имя, адрес эл. почты, комментарий и пароль не должны содержать переносов строк.  
 </translation>
@@ -1703,8 +1716,8 @@ Weak -&gt; Strong</source>
         </translation>
     </message>
     <message>
-        <source>No key selected</source>
-        <translation>Нет выбранных ключей</translation>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
     </message>
     <message>
         <source>, with its secret key</source>
@@ -1723,7 +1736,7 @@ Weak -&gt; Strong</source>
         <translation>Закрытые ключи тоже будут удалены, и без резервной копии их не восстановить.</translation>
     </message>
     <message>
-        <source>The action can not be undone.</source>
+        <source>The action cannot be undone.</source>
         <translation>Это действие нельзя отменить.</translation>
     </message>
     <message>
@@ -1738,7 +1751,7 @@ Weak -&gt; Strong</source>
 Fingerprint:
 %1
 
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
         <translation>Пара ключей создана.
 
 Отпечаток:
@@ -1795,13 +1808,13 @@ ID ключа: %2</translation>
         <translation>DSA и ElGamal (устаревший)</translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Имя, адрес эл. почты и комментарий не должны содержать управляющих символов.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Имя, адрес эл. почты и комментарий не должны начинаться или заканчиваться пробелом.  
 </translation>
@@ -1813,7 +1826,7 @@ ID ключа: %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  Адрес эл. почты должен иметь вид name@example.org.  
 </translation>
@@ -1937,6 +1950,11 @@ Generate the key without a password?</source>
         <source>This key expires on %1.</source>
         <translation>Срок действия этого ключа истекает %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -2013,7 +2031,7 @@ Generate the key without a password?</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Размер значков</translation>
     </message>
     <message>
@@ -2029,7 +2047,7 @@ Generate the key without a password?</source>
         <translation>большие</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Вид кнопок</translation>
     </message>
     <message>
@@ -2045,7 +2063,7 @@ Generate the key without a password?</source>
         <translation>текст и значки</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Состояние окна</translation>
     </message>
     <message>
@@ -2057,19 +2075,19 @@ Generate the key without a password?</source>
         <translation>Отмеченные ключи</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Запоминать отмеченные закрытые ключи при выходе и восстанавливать их при следующем запуске.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Запоминать отмеченные ключи при выходе и снова отмечать их при следующем запуске.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>Новый язык будет применён после перезапуска программы.</translation>
     </message>
     <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Пытаться отделять вложения от сообщений, зашифрованных в формате PGP/MIME.</translation>
     </message>
     <message>

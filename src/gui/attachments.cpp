@@ -174,7 +174,7 @@ bool Attachments::writeFile(const QString &fileName, const QByteArray &bytes)
     // Decrypted data: readable by its owner only.
     if (SafeFile::write(fileName, bytes, &reason, true))
         return true;
-    QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+    QMessageBox::warning(this, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
     return false;
 }
 

@@ -151,7 +151,7 @@ void EditorSession::print()
     edit->document()->print(&printer);
     if (printer.printerState() == QPrinter::Error) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
-            QMessageBox::warning(owner, tr("File"),
+            QMessageBox::warning(owner, tr("Print"),
                                  tr("Cannot write file %1:\n%2.").arg(printer.outputFileName(), tr("Printing failed")));
         return;
     }
@@ -163,7 +163,7 @@ void EditorSession::load(const QString &fileName)
     QByteArray bytes;
     QString error;
     if (!SafeFile::read(fileName, &bytes, &error, store.plaintextLimit())) {
-        QMessageBox::warning(owner, tr("Application"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
+        QMessageBox::warning(owner, tr("Open File"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
         return;
     }
     {
@@ -218,7 +218,7 @@ bool EditorSession::writeToFile(const QString &fileName)
     // Characters the file's encoding has no code for would be saved as question marks.
     if (!encoding.canEncode(text)) {
         const QMessageBox::StandardButton answer =
-            QMessageBox::question(owner, tr("File"),
+            QMessageBox::question(owner, tr("Save File"),
                                   tr("The text holds characters that %1 cannot store.\nSave the file as UTF-8 instead?")
                                       .arg(encodingName(encoding)),
                                   QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
@@ -233,7 +233,7 @@ bool EditorSession::writeToFile(const QString &fileName)
         written = SafeFile::write(fileName, encoding.encode(text), &reason);
     }
     if (!written) {
-        QMessageBox::warning(owner, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+        QMessageBox::warning(owner, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
         return false;
     }
     fileEncoding = encoding;
@@ -247,7 +247,7 @@ bool EditorSession::maybeSave()
     if (!edit->document()->isModified())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::warning(
-        owner, tr("Application"), tr("The document has been modified.\nDo you want to save your changes?"),
+        owner, tr("Unsaved Changes"), tr("The document has been modified.\nDo you want to save your changes?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
         return save();

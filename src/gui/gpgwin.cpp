@@ -3,12 +3,11 @@
 #include "actiontable.h"
 #include "attachments.h"
 #include "command.h"
-#include "cryptoreport.h"
 #include "decryptcommand.h"
-#include "decryptjob.h"
 #include "editorsession.h"
 #include "encryptcommand.h"
 #include "exportjob.h"
+#include "filecommand.h"
 #include "filedrop.h"
 #include "fileencryptiondialog.h"
 #include "findbar.h"
@@ -25,7 +24,6 @@
 #include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "recheckcommand.h"
-#include "safefile.h"
 #include "secrets.h"
 #include "settingsdialog.h"
 #include "signaturebar.h"
@@ -155,11 +153,11 @@ void GpgWin::createActions()
         {
             {&openAction, "openAction", tr("&Open..."), "fileopen.png", QKeySequence::Open, tr("Open an existing file"),
              [this] { open(); }},
-            {&saveAction, "saveAction", tr("&Save"), "filesave.png", QKeySequence::Save, tr("Save the current File"),
+            {&saveAction, "saveAction", tr("&Save"), "filesave.png", QKeySequence::Save, tr("Save the current file"),
              [this] { save(); }},
             // Not the platform's SaveAs: it has no key on some desktops.
             {&saveAsAction, "saveAsAction", tr("Save &As"), "filesaveas.png",
-             QKeySequence(QStringLiteral("Ctrl+Shift+S")), tr("Save the current File as..."), [this] { saveAs(); }},
+             QKeySequence(QStringLiteral("Ctrl+Shift+S")), tr("Save the current file as..."), [this] { saveAs(); }},
             {&printAction, "printAction", tr("&Print"), "fileprint.png", QKeySequence::Print, tr("Print Document"),
              [this] { print(); }},
             {&quitAction, "quitAction", tr("&Quit"), "exit.png", QKeySequence(QStringLiteral("Ctrl+Q")),
@@ -205,7 +203,7 @@ void GpgWin::createActions()
             {&importKeyFromClipboardAction, "importKeyFromClipboardAction", tr("&Clipboard"), "button_paste.png",
              QKeySequence(), tr("Import New Key From Clipboard"), [this] { importKeyFromClipboard(); }},
             {&openKeyManagementAction, "openKeyManagementAction", tr("Key Management"), "keymgmt.png", QKeySequence(),
-             tr("Open Keymanagement"), [this] { openKeyManagement(); }},
+             tr("Open Key Management"), [this] { openKeyManagement(); }},
             {&importKeyDialogAction, "importKeyDialogAction", tr("Import Key"), "key_import.png", QKeySequence(),
              tr("Open Import New Key Dialog"), [this] { importKeyDialog(); }},
             {&generateKeyPairAction, "generateKeyPairAction", tr("&Generate Key Pair..."), "key_generate.png",
@@ -496,47 +494,25 @@ void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
             .arg(limit / (1024 * 1024)));
     if (answer != QMessageBox::Yes)
         return;
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save File"));
-    if (fileName.isEmpty())
-        return;
-    auto *job = new Core::DecryptJob(shared.engine(), this);
-    connect(job, &Core::DecryptJob::result, this, [this, fileName](const Core::DecryptResult &result) {
-        if (result.ok()) {
-            signatureBar->showSignatures(result.signatures);
-            statusBar()->showMessage(tr("Decrypted into %1").arg(QDir::toNativeSeparators(fileName)), 5000);
-        } else {
-            showDecryptError(result);
-        }
+    FileCommand *command = FileCommand::decryptMessage(message, shared, this);
+    connect(command, &Command::finished, this, [this, command] {
+        if (command->succeeded())
+            signatureBar->showSignatures(command->signatures());
     });
-    if (startJob(job, tr("Decrypting...")))
-        job->startTextToFile(message, fileName);
+    // Started once the decryption that asked has let go of the window's job slot.
+    QMetaObject::invokeMethod(command, &Command::start, Qt::QueuedConnection);
 }
 
-void GpgWin::offerBinarySave(QByteArray data)
+void GpgWin::offerBinarySave(QByteArray bytes)
 {
     const auto answer = QMessageBox::question(
         this, tr("Binary Data"),
         tr("The decrypted message holds binary data, which the editor cannot show. The editor keeps its "
            "text.\n\nSave the data to a file?"));
-    const QString fileName =
-        answer == QMessageBox::Yes ? QFileDialog::getSaveFileName(this, tr("Save File")) : QString();
-    if (!fileName.isEmpty()) {
-        QString error;
-        // Decrypted data is the user's secret: readable by its owner only.
-        if (SafeFile::write(fileName, data, &error, true))
-            statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(fileName)), 5000);
-        else
-            QMessageBox::warning(this, tr("Application"), tr("Cannot write file %1:\n%2.").arg(fileName, error));
-    }
-    Secrets::wipe(data);
-}
-
-void GpgWin::showDecryptError(const Core::DecryptResult &result)
-{
-    // A cancelled prompt: the user knows, no box.
-    if (!result.cancelled)
-        CryptoReport::showError(this, CryptoReport::decryptTitle(),
-                                CryptoReport::decryptFailure(result, CryptoReport::Text));
+    if (answer == QMessageBox::Yes)
+        QMetaObject::invokeMethod(FileCommand::savePlainData(std::move(bytes), shared, this), &Command::start,
+                                  Qt::QueuedConnection);
+    Secrets::wipe(bytes);
 }
 
 void GpgWin::importKeyFromEdit()
@@ -585,7 +561,7 @@ void GpgWin::appendSelectedKeys()
 {
     const QStringList keyIds = keyList->getSelected();
     if (keyIds.isEmpty()) {
-        QMessageBox::critical(this, tr("Export Keys Error"), tr("No Keys Selected"));
+        QMessageBox::warning(this, tr("Export Keys Error"), tr("No Keys Selected"));
         // The empty export is appended like any other: a new, empty line.
         edit->appendPlainText(QString());
         return;

@@ -28,7 +28,6 @@ class SignerBox;
 
 namespace Core {
 class Job;
-struct DecryptResult;
 } // namespace Core
 
 // The main window: a plain-text editor with the key list docked beside it. The editor's
@@ -94,11 +93,10 @@ private:
     bool startJob(Core::Job *job, const QString &text);
     // An import the signature bar asked for: the bar's check is made again after it.
     void importFromBar(ImportCommand *command);
-    void showDecryptError(const Core::DecryptResult &result);
     // What a decryption into the editor cannot show: a plain text beyond the limit goes to a
     // file by a second decryption, binary data to a file the user names.
     void offerDecryptionToFile(const QString &message, qint64 limit);
-    void offerBinarySave(QByteArray data);
+    void offerBinarySave(QByteArray bytes);
     void restoreSettings();
     void saveSettings();
     void applyToolBarLook();

@@ -1,6 +1,7 @@
 #include "importsourcedialog.h"
 
 #include "mnemonics.h"
+#include "windowplacement.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -30,6 +31,7 @@ ImportSourceDialog::ImportSourceDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(box);
     layout->addWidget(buttons);
     Mnemonics::makeLatinReachable(this);
+    WindowPlacement::fitTitle(this);
 }
 
 ImportSourceDialog::Source ImportSourceDialog::source() const

@@ -1,6 +1,7 @@
 #include "keydetailsdialog.h"
 
 #include "keyfiledialog.h"
+#include "keytext.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
 #include "secretexportjob.h"
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,11 +24,9 @@
 
 namespace {
 
-// Qt 6's QDateTime::toString uses the C locale; the month abbreviation is the interface
-// language's (start-up makes it the default locale).
 QString dateText(const QDateTime &time)
 {
-    return QLocale().toString(time, QStringLiteral("dd. MMM. yyyy"));
+    return KeyText::date(time);
 }
 
 QString expiryText(const Core::Subkey &subkey)
@@ -131,7 +129,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
 
     nameLabel = new QLabel(tr("Name:"));
-    emailLabel = new QLabel(tr("E-Mailaddress:"));
+    emailLabel = new QLabel(tr("E-Mail Address:"));
     commentLabel = new QLabel(tr("Comment:"));
     keySizeLabel = new QLabel(tr("Key size:"));
     expiresLabel = new QLabel(tr("Expires on: "));
@@ -251,7 +249,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     for (QLabel *label : {nameValueLabel, emailValueLabel, commentValueLabel})
         label->setTextFormat(Qt::PlainText);
 
-    setWindowTitle(tr("Keydetails"));
+    setWindowTitle(tr("Key Details"));
     setModal(true);
 }
 
@@ -272,11 +270,11 @@ QString KeyDetailsDialog::groupFingerprint(const QString &fingerprint)
 
 void KeyDetailsDialog::exportPrivateKey()
 {
-    const QMessageBox::StandardButton answer = QMessageBox::information(
-        this, tr("Exporting private Key"),
-        tr("You are about to export your private key.\nThis is NOT your public key, so don't give it away.\nMake "
-           "sure you keep it save."),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::information(this, tr("Export Private Key"),
+                                 tr("You are about to export your private key.\nThis is NOT your public key, so don't "
+                                    "give it away.\nMake sure you keep it safe."),
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer != QMessageBox::Ok)
         return;
 
@@ -299,7 +297,7 @@ void KeyDetailsDialog::exportPrivateKey()
     delete job;
     // An empty file would pass for a backup of the key.
     if (keyArray.isEmpty()) {
-        QMessageBox::warning(this, tr("Exporting private Key"),
+        QMessageBox::warning(this, tr("Export Private Key"),
                              tr("The private key could not be exported.\nNo file has been written."));
         return;
     }
@@ -313,5 +311,5 @@ void KeyDetailsDialog::exportPrivateKey()
     const bool written = SafeFile::write(fileName, keyArray, &reason, true);
     Secrets::wipe(keyArray);
     if (!written)
-        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+        QMessageBox::warning(this, tr("Export Private Key"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
 }

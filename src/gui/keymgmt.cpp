@@ -12,6 +12,7 @@
 #include "keygenjob.h"
 #include "keylist.h"
 #include "keymodel.h"
+#include "keytext.h"
 #include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "safefile.h"
@@ -153,7 +154,7 @@ KeyMgmt::KeyMgmt(AppServices &services)
         resize(sizeHint().expandedTo(QSize(800, 400)));
     }
 
-    setWindowTitle(tr("Keymanagement"));
+    setWindowTitle(tr("Key Management"));
     setWindowIcon(Icons::application(iconPath));
 
     jobProgress = new JobProgress(this);
@@ -224,11 +225,11 @@ void KeyMgmt::createActions()
         {&exportToFileAction, "exportToFileAction", tr("Export To &File"), "export_key_to_file.png",
          tr("Export Selected Key(s) To File")},
         {&deleteSelectedAction, "deleteSelectedAction", tr("Delete Selected Key(s)"), nullptr,
-         tr("Delete the Selected keys")},
+         tr("Delete the selected keys")},
         {&deleteCheckedAction, "deleteCheckedAction", tr("Delete Checked Key(s)"), "button_cancel.png",
-         tr("Delete the Checked keys")},
+         tr("Delete the checked keys")},
         {&generateKeyAction, "generateKeyAction", tr("Generate Key"), "key_generate.png", tr("Generate New Key")},
-        {&showDetailsAction, "showDetailsAction", tr("Show Keydetails"), nullptr, tr("Show Details for this Key")},
+        {&showDetailsAction, "showDetailsAction", tr("Show Key Details"), nullptr, tr("Show Details for this Key")},
         {&changeExpiryAction, "changeExpiryAction", tr("Change Expir&y Date..."), nullptr,
          tr("Change the expiry date of the selected key pair")},
     };
@@ -348,7 +349,8 @@ void KeyMgmt::exportChecked(bool toClipboard)
             return;
         QString reason;
         if (!SafeFile::write(fileName, result.data, &reason)) {
-            QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+            QMessageBox::warning(this, tr("Export Key To File"),
+                                 tr("Cannot write file %1:\n%2.").arg(fileName, reason));
             return;
         }
         statusBar()->showMessage(tr("%n key(s) exported to %1", nullptr, count).arg(fileName), 5000);
@@ -370,7 +372,7 @@ void KeyMgmt::exportKeyToFile()
 
 void KeyMgmt::deleteSelectedKeys()
 {
-    confirmAndDeleteKeys(keyList->selectedKeys(), tr("No key selected"));
+    confirmAndDeleteKeys(keyList->selectedKeys(), tr("No key is selected: select one in the list first."));
 }
 
 void KeyMgmt::deleteCheckedKeys()
@@ -386,7 +388,7 @@ void KeyMgmt::deleteCheckedKeys()
         return result;
     };
     if (!keys.isEmpty() && !selected.isEmpty() && fingerprints(keys) != fingerprints(selected)) {
-        QMessageBox box(QMessageBox::Question, tr("Deleting Keys"),
+        QMessageBox box(QMessageBox::Question, tr("Delete Keys"),
                         tr("The ticked keys are not the selected ones. Which keys do you want to delete?"),
                         QMessageBox::Cancel, this);
         QPushButton *tickedButton = box.addButton(tr("&Ticked Keys"), QMessageBox::AcceptRole);
@@ -408,7 +410,7 @@ void KeyMgmt::deleteCheckedKeys()
 void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &noKeyText)
 {
     if (keys.isEmpty()) {
-        QMessageBox::information(this, tr("Deleting Keys"), noKeyText);
+        QMessageBox::information(this, tr("Delete Keys"), noKeyText);
         return;
     }
     // The user must see what goes, and above all which secret keys go with it.
@@ -436,8 +438,8 @@ void KeyMgmt::confirmAndDeleteKeys(const QList<Core::Key> &keys, const QString &
             : tr("Are you sure that you want to delete these keys?\n\n%1").arg(names.join(QLatin1Char('\n')));
     if (secret)
         text += QStringLiteral("\n\n") + tr("Secret keys are deleted too and cannot be recovered without a backup.");
-    text += QStringLiteral("\n\n") + tr("The action can not be undone.");
-    QMessageBox box(secret ? QMessageBox::Warning : QMessageBox::Question, tr("Deleting Keys"), text,
+    text += QStringLiteral("\n\n") + tr("The action cannot be undone.");
+    QMessageBox box(secret ? QMessageBox::Warning : QMessageBox::Question, tr("Delete Keys"), text,
                     QMessageBox::Yes | QMessageBox::No, this);
     // Names and addresses come from the keys: never markup.
     box.setTextFormat(Qt::PlainText);
@@ -478,7 +480,8 @@ void KeyMgmt::changeExpiry()
 {
     const QList<Core::Key> selected = keyList->selectedKeys();
     if (selected.isEmpty()) {
-        QMessageBox::information(this, tr("Change Expiry Date"), tr("No key selected"));
+        QMessageBox::information(this, tr("Change Expiry Date"),
+                                 tr("No key is selected: select one in the list first."));
         return;
     }
     const Core::Key key = selected.first();
@@ -496,7 +499,7 @@ void KeyMgmt::changeExpiry()
     QDateEdit *dateEdit = new QDateEdit(&dialog);
     dateEdit->setObjectName(QStringLiteral("newExpiryDateEdit"));
     dateEdit->setMinimumDate(QDate::currentDate().addDays(1));
-    dateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dateEdit->setDisplayFormat(KeyText::dateFormat());
     dateEdit->setCalendarPopup(true);
     dateEdit->setDate(key.expires().isValid() && key.expires().date() > QDate::currentDate()
                           ? key.expires().date()
@@ -514,6 +517,7 @@ void KeyMgmt::changeExpiry()
     layout->addWidget(dateEdit);
     layout->addWidget(neverBox);
     layout->addWidget(buttons);
+    WindowPlacement::fitTitle(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The end of the chosen day, in local time.
@@ -554,16 +558,16 @@ void KeyMgmt::generateKeyDialog()
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, generateDialog);
 
     nameLabel = new QLabel(tr("Name:"));
-    emailLabel = new QLabel(tr("E-Mailaddress::"));
+    emailLabel = new QLabel(tr("E-Mail Address:"));
     commentLabel = new QLabel(tr("Comment:"));
-    keySizeLabel = new QLabel(tr("KeySize (in Bit):"));
+    keySizeLabel = new QLabel(tr("Key Size (in Bits):"));
     passwordLabel = new QLabel(tr("Password:"));
     repeatPasswordLabel = new QLabel(tr("Repeat Password:"));
     errorLabel = new QLabel(QString());
     errorLabel->setObjectName(QStringLiteral("errorLabel"));
     expiryLabel = new QLabel(tr("Expiration Date:"));
     neverExpireLabel = new QLabel(tr("Never Expire"));
-    strengthLabel = new QLabel(tr("Password: Strength\nWeak -> Strong"));
+    strengthLabel = new QLabel(tr("Password Strength:\nWeak -> Strong"));
 
     nameEdit = new QLineEdit(generateDialog);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
@@ -591,7 +595,7 @@ void KeyMgmt::generateKeyDialog()
     expiryDateEdit->setObjectName(QStringLiteral("expiryDateEdit"));
     expiryDateEdit->setMinimumDate(QDate::currentDate().addDays(1));
     expiryDateEdit->setDate(QDate::currentDate().addYears(2));
-    expiryDateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    expiryDateEdit->setDisplayFormat(KeyText::dateFormat());
     expiryDateEdit->setCalendarPopup(true);
     expiryDateEdit->setEnabled(true);
 
@@ -732,17 +736,17 @@ QString KeyMgmt::validateKeyGenEntries() const
     if (name.length() < 5)
         errorString.append(tr("  Name must contain at least five characters.  \n"));
     if (breaksLines(name) || breaksLines(email) || breaksLines(comment) || breaksLines(password))
-        errorString.append(tr("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n"));
+        errorString.append(tr("  Name, E-Mail Address, Comment and Password must not contain line breaks.  \n"));
     // Control characters and the bidirectional controls have no place in a new user id: every
     // view would show them escaped.
     else if (Core::hasHiddenCharacters(name) || Core::hasHiddenCharacters(email) || Core::hasHiddenCharacters(comment))
-        errorString.append(tr("  Name, E-Mailaddress and Comment must not contain control characters.  \n"));
+        errorString.append(tr("  Name, E-Mail Address and Comment must not contain control characters.  \n"));
     if (padded(name) || padded(email) || padded(comment))
-        errorString.append(tr("  Name, E-Mailaddress and Comment must not begin or end with a space.  \n"));
+        errorString.append(tr("  Name, E-Mail Address and Comment must not begin or end with a space.  \n"));
     if (hasUserIdBrackets(name) || hasUserIdBrackets(comment))
         errorString.append(tr("  Name and Comment must not contain the characters < > ( ).  \n"));
     if (!email.isEmpty() && !breaksLines(email) && !looksLikeAddress(email))
-        errorString.append(tr("  The E-Mailaddress must look like name@example.org.  \n"));
+        errorString.append(tr("  The e-mail address must look like name@example.org.  \n"));
     if (password != repeatPasswordEdit->text())
         errorString.append(tr("  Password and Repeat don't match.  "));
     return errorString;
@@ -874,12 +878,12 @@ void KeyMgmt::keyGenAccept()
         return;
     }
     // A lost secret key cannot be made again: the user learns at once how to keep a copy.
-    QMessageBox box(QMessageBox::Information, tr("Generate Key"),
-                    tr("The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of its secret key "
-                       "and keep it in a safe place: open the key's details (Show Keydetails) and choose "
-                       "\"Export Private Key\".")
-                        .arg(KeyDetailsDialog::groupFingerprint(outcome.fingerprint)),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::Information, tr("Generate Key"),
+        tr("The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of its secret key and keep it in a "
+           "safe place: open the key's details (Show Key Details) and choose \"Export Private Key\".")
+            .arg(KeyDetailsDialog::groupFingerprint(outcome.fingerprint)),
+        QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -1,5 +1,6 @@
 #include "windowplacement.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -29,6 +30,15 @@ void restore(QWidget *window, const QPoint &pos, const QSize &size)
     const int x = qBound(available.left(), pos.x(), available.right() - bounded.width() + 1);
     const int y = qBound(available.top(), pos.y(), available.bottom() - bounded.height() + 1);
     window->move(x, y);
+}
+
+void fitTitle(QWidget *window)
+{
+    QFont font = window->font();
+    font.setBold(true);
+    // The icon and three buttons of a title bar, with their margins.
+    const int width = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 120;
+    window->setMinimumWidth(qMax(window->minimumWidth(), width));
 }
 
 } // namespace WindowPlacement

@@ -13,4 +13,8 @@ namespace WindowPlacement {
 
 void restore(QWidget *window, const QPoint &pos, const QSize &size);
 
+// Makes a dialog wide enough for its title beside a desktop's window icon and title bar
+// buttons: a layout sizes a dialog by its widgets alone.
+void fitTitle(QWidget *window);
+
 } // namespace WindowPlacement

@@ -249,8 +249,8 @@ void TestAttachments::headersAndInvalidIndexes()
     AttachmentTableModel model(iconPath);
     model.addAttachment(makePart("Content-Type: image/png; name=a.png", ""));
     QCOMPARE(model.columnCount(), 3);
-    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Filename"));
-    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Contenttype"));
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("File Name"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Content Type"));
     QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Size"));
     QVERIFY(!model.headerData(3, Qt::Horizontal).isValid());
     QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
@@ -415,7 +415,7 @@ void TestAttachments::failedWriteKeepsTheOldFile()
 
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).className, QStringLiteral("QMessageBox"));
-    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("File"));
+    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Save File"));
     const QString text = answerer.seen.at(1).text;
     QVERIFY2(text.startsWith(QStringLiteral("Cannot write file %1:\n").arg(path)) && text.endsWith(QLatin1Char('.')) &&
                  text.size() > path.size() + 21,

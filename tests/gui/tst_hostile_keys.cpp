@@ -449,7 +449,7 @@ void TestHostileKeys::keyGenerationBlock_data()
         << "Paula Padded "
         << ""
         << "pw"
-        << "  Name, E-Mailaddress and Comment must not begin or end with a space.  \n";
+        << "  Name, E-Mail Address and Comment must not begin or end with a space.  \n";
 }
 
 void TestHostileKeys::keyGenerationBlock()

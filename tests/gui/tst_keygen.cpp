@@ -67,14 +67,14 @@ void fill(QWidget *dialog, const Entries &entries)
 
 const QString NameMessage = QStringLiteral("  Name must contain at least five characters.  \n");
 const QString LineMessage =
-    QStringLiteral("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n");
+    QStringLiteral("  Name, E-Mail Address, Comment and Password must not contain line breaks.  \n");
 const QString PasswordMessage = QStringLiteral("  Password and Repeat don't match.  ");
 const QString PaddedMessage =
-    QStringLiteral("  Name, E-Mailaddress and Comment must not begin or end with a space.  \n");
+    QStringLiteral("  Name, E-Mail Address and Comment must not begin or end with a space.  \n");
 const QString BracketMessage = QStringLiteral("  Name and Comment must not contain the characters < > ( ).  \n");
-const QString AddressMessage = QStringLiteral("  The E-Mailaddress must look like name@example.org.  \n");
+const QString AddressMessage = QStringLiteral("  The e-mail address must look like name@example.org.  \n");
 const QString ControlMessage =
-    QStringLiteral("  Name, E-Mailaddress and Comment must not contain control characters.  \n");
+    QStringLiteral("  Name, E-Mail Address and Comment must not contain control characters.  \n");
 
 void chooseAlgorithm(QWidget *dialog, int algorithm)
 {
@@ -549,10 +549,11 @@ void TestKeyGen::generation()
     QString grouped;
     for (int i = 0; i < newFingerprint.size(); i += 4)
         grouped += (i ? QStringLiteral(" ") : QString()) + newFingerprint.mid(i, 4);
-    QCOMPARE(report->text, QStringLiteral("The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of "
-                                          "its secret key and keep it in a safe place: open the key's details (Show "
-                                          "Keydetails) and choose \"Export Private Key\".")
-                               .arg(grouped));
+    QCOMPARE(report->text,
+             QStringLiteral(
+                 "The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of its secret key and keep "
+                 "it in a safe place: open the key's details (Show Key Details) and choose \"Export Private Key\".")
+                 .arg(grouped));
 
     // Only the new key was listed again, and every key list shows the new pair.
     QCOMPARE(resets.size(), 0);

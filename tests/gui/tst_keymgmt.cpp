@@ -269,7 +269,7 @@ void TestKeyMgmt::deleteKeys_data()
         return QStringLiteral("Are you sure that you want to delete these keys?\n\n") + keys.join(QLatin1Char('\n')) +
                (secret ? QStringLiteral("\n\nSecret keys are deleted too and cannot be recovered without a backup.")
                        : QString()) +
-               QStringLiteral("\n\nThe action can not be undone.");
+               QStringLiteral("\n\nThe action cannot be undone.");
     };
     const QString q = QStringLiteral("question");
     const QStringList all{AliceId, BobId, CarolId, DaveId};
@@ -307,7 +307,8 @@ void TestKeyMgmt::deleteKeys_data()
         << true << QStringList() << QStringList{AliceId, BobId} << none << PressEnter << QStringLiteral("warning")
         << question({alice, bob}, true) << all;
     QTest::newRow("nothing selected") << true << QStringList{BobId} << QStringList() << none << int(QMessageBox::Ok)
-                                      << QStringLiteral("information") << QStringLiteral("No key selected") << all;
+                                      << QStringLiteral("information")
+                                      << QStringLiteral("No key is selected: select one in the list first.") << all;
 }
 
 void TestKeyMgmt::deleteKeys()
@@ -360,7 +361,7 @@ void TestKeyMgmt::deleteKeys()
     if (!choice.isEmpty()) {
         QVERIFY(!answerer.seen.isEmpty());
         const Seen which = answerer.seen.takeFirst();
-        QCOMPARE(which.title, QStringLiteral("Deleting Keys"));
+        QCOMPARE(which.title, QStringLiteral("Delete Keys"));
         QCOMPARE(which.text,
                  QStringLiteral("The ticked keys are not the selected ones. Which keys do you want to delete?"));
     }
@@ -368,7 +369,7 @@ void TestKeyMgmt::deleteKeys()
     QCOMPARE(answerer.seen.size(), text.isEmpty() ? 0 : 1);
     if (!text.isEmpty()) {
         QCOMPARE(answerer.seen.first().className, QStringLiteral("QMessageBox"));
-        QCOMPARE(answerer.seen.first().title, QStringLiteral("Deleting Keys"));
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Delete Keys"));
         QCOMPARE(answerer.seen.first().text, text);
         QCOMPARE(look.icon, icon);
         if (icon != QLatin1String("information"))
@@ -409,9 +410,9 @@ void TestKeyMgmt::deleteOfManyKeysNamesEveryOne()
     QVERIFY(waitForJobs());
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().text,
-             QStringLiteral("Are you sure that you want to delete these 13 keys? Each of them is listed below.\n\n"
-                            "Secret keys are deleted too and cannot be recovered without a backup.\n\n"
-                            "The action can not be undone."));
+             QStringLiteral(
+                 "Are you sure that you want to delete these 13 keys? Each of them is listed below.\n\nSecret keys are "
+                 "deleted too and cannot be recovered without a backup.\n\nThe action cannot be undone."));
     QVERIFY(detailsShown);
     const QStringList lines = details.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), ids.size());
@@ -560,7 +561,7 @@ void TestKeyMgmt::importFromFile()
         QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 2);
         QCOMPARE(answerer.seen.last().className, QStringLiteral("QMessageBox"));
-        QCOMPARE(answerer.seen.last().title, QStringLiteral("Application"));
+        QCOMPARE(answerer.seen.last().title, QStringLiteral("Import Key"));
         QCOMPARE(answerer.seen.last().text,
                  QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
     }
@@ -753,7 +754,7 @@ void TestKeyMgmt::geometry()
         QCOMPARE(mgmt->pos(), pos);
     QCOMPARE(mgmt->iconSize(), iconSize);
     QCOMPARE(int(mgmt->toolButtonStyle()), iconStyle);
-    QCOMPARE(mgmt->windowTitle(), QStringLiteral("Keymanagement"));
+    QCOMPARE(mgmt->windowTitle(), QStringLiteral("Key Management"));
 }
 
 void TestKeyMgmt::layoutWrittenAtCloseAndRestored()
@@ -842,11 +843,15 @@ void TestKeyMgmt::changeExpiry()
     select({BobId});
 
     ModalAnswerer answerer;
-    answerer.queue([date](QWidget *w) {
+    QString field;
+    answerer.queue([date, &field](QWidget *w) {
         auto *never = w->findChild<QCheckBox *>(QStringLiteral("newNeverExpireCheckBox"));
         never->setChecked(!date.isValid());
-        if (date.isValid())
-            w->findChild<QDateEdit *>(QStringLiteral("newExpiryDateEdit"))->setDate(date);
+        if (date.isValid()) {
+            auto *edit = w->findChild<QDateEdit *>(QStringLiteral("newExpiryDateEdit"));
+            edit->setDate(date);
+            field = edit->text();
+        }
         w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     if (password.isEmpty())
@@ -875,9 +880,12 @@ void TestKeyMgmt::changeExpiry()
         for (qint64 t : {after.first, after.second})
             QCOMPARE(QDateTime::fromSecsSinceEpoch(t).date(), date);
     }
-    // The lists show the new date.
-    QCOMPARE(cellText(list(), BobId, KeyModel::ExpiryColumn),
-             date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QStringLiteral("never"));
+    // The lists show the new date as the field showed it.
+    const QString shown =
+        date.isValid() ? QLocale().toString(date, QStringLiteral("d MMM yyyy")) : QStringLiteral("never");
+    QCOMPARE(cellText(list(), BobId, KeyModel::ExpiryColumn), shown);
+    if (date.isValid())
+        QCOMPARE(field, shown);
 }
 
 void TestKeyMgmt::changeExpiryNeedsOwnKey()

@@ -323,7 +323,7 @@ void TestWindowState::closeFollowsTheModifiedQuestion()
         window->close();
 
     QCOMPARE(answerer.seen.size(), answers.size());
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("Application"));
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Unsaved Changes"));
     QCOMPARE(answerer.seen.first().text,
              QStringLiteral("The document has been modified.\nDo you want to save your changes?"));
     QCOMPARE(window->isVisible(), !closed);
