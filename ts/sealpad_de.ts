@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 aus diesem Ordner, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 aus %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Dieses Programm ermöglicht das einfache Ver- und Entschlüsseln von Textnachrichten oder Dateien.&lt;br&gt;Es steht unter der GNU General Public License Version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Entwickler:&lt;/b&gt;&lt;br&gt;Die Entwickler von sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Übersetzung:&lt;/b&gt;&lt;br&gt;Die Übersetzer von sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Fragen und Anregungen bitte an sealpad@example.org.&lt;br&gt;Oder kommen Sie in den Chat unter xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
         <source>File Name</source>
@@ -871,14 +894,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Angehängte Dateien:</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Über </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Dieses Programm ermöglicht das einfache Ver- und Entschlüsseln von Textnachrichten oder Dateien.&lt;br&gt;Es steht unter der GNU General Public License Version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Entwickler:&lt;/b&gt;&lt;br&gt;Die Entwickler von sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Übersetzung:&lt;/b&gt;&lt;br&gt;Die Übersetzer von sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Fragen und Anregungen bitte an sealpad@example.org.&lt;br&gt;Oder kommen Sie in den Chat unter xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -986,10 +1001,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Signieren mit:</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>nicht gefunden</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Nachricht zu groß</translation>
     </message>
@@ -1024,14 +1035,6 @@ Die Daten in einer Datei speichern?</translation>
     <message>
         <source>Split</source>
         <translation>Aufteilen</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 aus diesem Ordner, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 aus %2, GPGME %3</translation>
     </message>
 </context>
 <context>

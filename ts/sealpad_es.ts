@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>no encontrada</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 de esta carpeta, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Acerca de </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Esta aplicación permite cifrar y descifrar de forma sencilla mensajes de texto o archivos.&lt;br&gt;Se distribuye bajo la Licencia Pública General de GNU, versión 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desarrolladores:&lt;/b&gt;&lt;br&gt;Los desarrolladores de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traducción:&lt;/b&gt;&lt;br&gt;Los traductores de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Si tiene preguntas o sugerencias, escriba a sealpad@example.org.&lt;br&gt;O únase al chat en xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
         <source>File Name</source>
@@ -871,14 +894,6 @@ Do you want to save your changes?</source>
         <translation>Archivos adjuntos:</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Acerca de </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Esta aplicación permite cifrar y descifrar de forma sencilla mensajes de texto o archivos.&lt;br&gt;Se distribuye bajo la Licencia Pública General de GNU, versión 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desarrolladores:&lt;/b&gt;&lt;br&gt;Los desarrolladores de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traducción:&lt;/b&gt;&lt;br&gt;Los traductores de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Si tiene preguntas o sugerencias, escriba a sealpad@example.org.&lt;br&gt;O únase al chat en xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -986,10 +1001,6 @@ Do you want to save your changes?</source>
         <translation>Firmar con:</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>no encontrado</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Mensaje demasiado grande</translation>
     </message>
@@ -1024,14 +1035,6 @@ Save the data to a file?</source>
     <message>
         <source>Split</source>
         <translation>Separar</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 de esta carpeta, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 de %2, GPGME %3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 de ce dossier, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>À propos de </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Cette application permet de chiffrer et de déchiffrer simplement des messages texte ou des fichiers.&lt;br&gt;Elle est distribuée sous la licence publique générale GNU (GPL) version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Développeurs :&lt;/b&gt;&lt;br&gt;Les développeurs de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traduction :&lt;/b&gt;&lt;br&gt;Les traducteurs de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Pour toute question ou suggestion, écrivez à sealpad@example.org.&lt;br&gt;Vous pouvez aussi rejoindre le salon de discussion xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
         <source>File Name</source>
@@ -871,14 +894,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Fichiers joints :</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>À propos de </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Cette application permet de chiffrer et de déchiffrer simplement des messages texte ou des fichiers.&lt;br&gt;Elle est distribuée sous la licence publique générale GNU (GPL) version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Développeurs :&lt;/b&gt;&lt;br&gt;Les développeurs de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traduction :&lt;/b&gt;&lt;br&gt;Les traducteurs de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Pour toute question ou suggestion, écrivez à sealpad@example.org.&lt;br&gt;Vous pouvez aussi rejoindre le salon de discussion xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -986,10 +1001,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Signer avec :</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>introuvable</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Message trop volumineux</translation>
     </message>
@@ -1024,14 +1035,6 @@ Enregistrer les données dans un fichier ?</translation>
     <message>
         <source>Split</source>
         <translation>Séparer</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 de ce dossier, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 de %2, GPGME %3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>não encontrada</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 desta pasta, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Sobre o </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Este aplicativo permite criptografar e descriptografar de forma simples mensagens de texto ou arquivos.&lt;br&gt;Ele é distribuído sob a Licença Pública Geral GNU versão 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desenvolvedores:&lt;/b&gt;&lt;br&gt;Os desenvolvedores do sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Tradução:&lt;/b&gt;&lt;br&gt;Os tradutores do sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Se tiver dúvidas ou sugestões, escreva para sealpad@example.org.&lt;br&gt;Ou participe do chat em xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
         <source>File Name</source>
@@ -871,14 +894,6 @@ Deseja salvar as alterações?</translation>
         <translation>Arquivos anexados:</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Sobre o </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Este aplicativo permite criptografar e descriptografar de forma simples mensagens de texto ou arquivos.&lt;br&gt;Ele é distribuído sob a Licença Pública Geral GNU versão 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desenvolvedores:&lt;/b&gt;&lt;br&gt;Os desenvolvedores do sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Tradução:&lt;/b&gt;&lt;br&gt;Os tradutores do sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Se tiver dúvidas ou sugestões, escreva para sealpad@example.org.&lt;br&gt;Ou participe do chat em xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -986,10 +1001,6 @@ Deseja salvar as alterações?</translation>
         <translation>Assinar com:</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>não encontrado</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Mensagem grande demais</translation>
     </message>
@@ -1024,14 +1035,6 @@ Salvar os dados em um arquivo?</translation>
     <message>
         <source>Split</source>
         <translation>Separar</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 desta pasta, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 de %2, GPGME %3</translation>
     </message>
 </context>
 <context>

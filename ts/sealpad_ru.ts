@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>не найден</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 из этой папки, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 из %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>О программе </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Эта программа позволяет просто зашифровывать и расшифровывать текстовые сообщения и файлы.&lt;br&gt;Она распространяется на условиях GNU General Public License версии 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Разработчики:&lt;/b&gt;&lt;br&gt;Разработчики sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Перевод:&lt;/b&gt;&lt;br&gt;Переводчики sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Вопросы и предложения присылайте на sealpad@example.org.&lt;br&gt;Или присоединяйтесь к чату xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
         <source>File Name</source>
@@ -871,14 +894,6 @@ Do you want to save your changes?</source>
         <translation>Вложенные файлы:</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>О программе </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Эта программа позволяет просто зашифровывать и расшифровывать текстовые сообщения и файлы.&lt;br&gt;Она распространяется на условиях GNU General Public License версии 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Разработчики:&lt;/b&gt;&lt;br&gt;Разработчики sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Перевод:&lt;/b&gt;&lt;br&gt;Переводчики sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Вопросы и предложения присылайте на sealpad@example.org.&lt;br&gt;Или присоединяйтесь к чату xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -987,10 +1002,6 @@ Do you want to save your changes?</source>
         <translation>Подписывать ключом:</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>не найден</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Сообщение слишком велико</translation>
     </message>
@@ -1025,14 +1036,6 @@ Save the data to a file?</source>
     <message>
         <source>Split</source>
         <translation>Разделить</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 из этой папки, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 из %2, GPGME %3</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "gpgwin.h"
 
+#include "aboutbox.h"
 #include "actiontable.h"
 #include "attachments.h"
 #include "command.h"
@@ -36,11 +37,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -330,31 +329,7 @@ void GpgWin::createDockWindows()
 
 void GpgWin::about()
 {
-    const QString name = QCoreApplication::applicationName();
-    QString gnupg = shared.engine().version();
-    if (gnupg.isEmpty())
-        gnupg = tr("not found");
-    // Whether the folder's own GnuPG is the one at work, or which one is.
-    QString program = QFileInfo(shared.engine().program).canonicalFilePath();
-    if (program.isEmpty())
-        program = shared.engine().program;
-    const QString engineLine =
-        shared.engine().isFolders(QCoreApplication::applicationDirPath())
-            ? tr("GnuPG %1 from this folder, GPGME %2").arg(gnupg.toHtmlEscaped(), Core::gpgmeVersion().toHtmlEscaped())
-            : tr("GnuPG %1 from %2, GPGME %3")
-                  .arg(gnupg.toHtmlEscaped(), QDir::toNativeSeparators(program).toHtmlEscaped(),
-                       Core::gpgmeVersion().toHtmlEscaped());
-    QMessageBox::about(this, tr("About ") + name,
-                       QStringLiteral("<center><h2>") + name + QLatin1Char(' ') +
-                           QCoreApplication::applicationVersion() + QStringLiteral("</h2></center>") +
-                           tr("<center>This application allows simple encryption and decryption of text "
-                              "messages or files.<br>It's licensed under the GNU General Public License "
-                              "version 2.0.<br><br><b>Developer:</b><br>The sealpad developers<br><br>"
-                              "<b>Translation:</b><br>The sealpad translators (pt_br, fr, ru, es)<br><br>"
-                              "If you have any questions or suggestions, write to "
-                              "sealpad@example.org.<br>Or join the chat at xmpp:sealpad@conference.example.org"
-                              "</center>") +
-                           QStringLiteral("<center><br>") + engineLine + QStringLiteral("</center>"));
+    AboutBox::show(this, shared.engine());
 }
 
 void GpgWin::openTutorial()
