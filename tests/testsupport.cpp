@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
 
@@ -305,6 +306,21 @@ QStringList DebugCapture::lines() const
 {
     QMutexLocker lock(&debugMutex);
     return debugLines;
+}
+
+QString longLetter()
+{
+    QByteArray random(4 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator rng(424242);
+    rng.fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / sizeof(quint32));
+    const QByteArray base64 = random.toBase64();
+    QString text;
+    text.reserve(base64.size() + base64.size() / 64 + 1);
+    for (qsizetype at = 0; at < base64.size(); at += 64) {
+        text += QString::fromLatin1(base64.mid(at, 64));
+        text += QLatin1Char('\n');
+    }
+    return text;
 }
 
 } // namespace TestSupport

@@ -47,6 +47,8 @@ QByteArray runGpg(const QStringList &args, const QByteArray &input = QByteArray(
 // Decrypts with the gpg command line, passing a passphrase through loopback when given.
 QByteArray gpgDecrypt(const QByteArray &message, const QString &passphrase = QString(), int *exitCode = nullptr);
 QByteArray gpgEncrypt(const QByteArray &plain, const QStringList &recipients);
+// Text of several MiB that GnuPG cannot compress much: lines of base64 of random bytes.
+QString longLetter();
 // Key ids of the primary keys that gpg finds in the armored public key blocks of a text, in order.
 QStringList armoredKeyIds(const QByteArray &text);
 

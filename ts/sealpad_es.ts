@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>no encontrada</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 de esta carpeta, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Acerca de </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Esta aplicación permite cifrar y descifrar de forma sencilla mensajes de texto o archivos.&lt;br&gt;Se distribuye bajo la Licencia Pública General de GNU, versión 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desarrolladores:&lt;/b&gt;&lt;br&gt;Los desarrolladores de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traducción:&lt;/b&gt;&lt;br&gt;Los traductores de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Si tiene preguntas o sugerencias, escriba a sealpad@example.org.&lt;br&gt;O únase al chat en xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
         <source>File Name</source>
@@ -47,6 +70,30 @@
     <message>
         <source>The file %1 exists already. Replace it?</source>
         <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Abrir este archivo con el programa que elija el escritorio</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Abrir archivo adjunto</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 procede de un mensaje. Un archivo de un mensaje puede dañar su equipo, también cuando el mensaje está firmado por alguien que usted conoce.
+
+¿Abrirlo con el programa que elija el escritorio?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>No se encontró ningún programa que abra %1.</translation>
     </message>
 </context>
 <context>
@@ -282,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>DecryptCommand</name>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descifrando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo no admitido</translation>
+    </message>
+</context>
+<context>
     <name>DeleteCommand</name>
     <message>
         <source>Delete Keys</source>
@@ -338,6 +396,116 @@
     <message>
         <source>Deleting...</source>
         <translation>Eliminando...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>El mensaje indica un juego de caracteres desconocido aquí (%1); su texto se muestra como UTF-8.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>El texto descifrado es un mensaje MIME: Separar muestra su texto, y sus archivos en la lista de adjuntos.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>No se pudo separar nada del mensaje.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Error al imprimir</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Archivo cargado</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Archivo cargado (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 con BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Reemplazar el archivo cifrado</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Este archivo contiene un mensaje cifrado. ¿Reemplazarlo por el texto descifrado?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>El texto contiene caracteres que %1 no puede almacenar.
+¿Guardar el archivo como UTF-8 en su lugar?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>Se guardó «%1»</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>El documento ha sido modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>No hay ningún destinatario marcado: marque en la lista las casillas de las claves de los destinatarios.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>No hay ninguna clave marcada: se cifra para las claves seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Cifrando y firmando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
     </message>
 </context>
 <context>
@@ -560,6 +728,14 @@ ID de clave: %2</translation>
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>No se puede leer el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -887,88 +1063,8 @@ ID de clave: %2</translation>
         <translation>Archivos adjuntos:</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Acerca de </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Esta aplicación permite cifrar y descifrar de forma sencilla mensajes de texto o archivos.&lt;br&gt;Se distribuye bajo la Licencia Pública General de GNU, versión 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desarrolladores:&lt;/b&gt;&lt;br&gt;Los desarrolladores de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traducción:&lt;/b&gt;&lt;br&gt;Los traductores de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Si tiene preguntas o sugerencias, escriba a sealpad@example.org.&lt;br&gt;O únase al chat en xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Abrir archivo</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Cambios sin guardar</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Archivo cargado</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>Se guardó «%1»</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>El documento ha sido modificado.
-¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Import Key From...</source>
-        <translation>Importar clave desde...</translation>
-    </message>
-    <message>
-        <source>Printing failed</source>
-        <translation>Error al imprimir</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Cifrando...</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Descifrando...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Archivo cargado (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 con BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>El texto contiene caracteres que %1 no puede almacenar.
-¿Guardar el archivo como UTF-8 en su lugar?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo no admitido</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -1049,46 +1145,6 @@ Save the file as UTF-8 instead?</source>
         <translation>Firmar con:</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>no encontrado</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>No se puede leer el archivo %1.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Cifrando y firmando...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Error al firmar</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Firmando...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>El texto está cifrado: descífrelo para comprobar sus firmas.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>El texto no contiene ningún mensaje firmado.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Error al verificar</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>El texto contiene más que la parte firmada: lo que aparece antes o después de ella no está cubierto por la firma.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Verificando...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Mensaje demasiado grande</translation>
     </message>
@@ -1099,10 +1155,6 @@ Decrypt the message into a file instead?</source>
         <translation>El mensaje descifrado ocupa más de %1 MiB, el máximo que admite el editor. El editor conserva su texto.
 
 ¿Descifrar el mensaje en un archivo en su lugar?</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Binary Data</source>
@@ -1117,10 +1169,6 @@ Save the data to a file?</source>
 ¿Guardar los datos en un archivo?</translation>
     </message>
     <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>El mensaje indica un juego de caracteres desconocido aquí (%1); su texto se muestra como UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Guía del usuario</translation>
     </message>
@@ -1129,32 +1177,8 @@ Save the data to a file?</source>
         <translation>Mostrar la guía del usuario</translation>
     </message>
     <message>
-        <source>Replace Encrypted File</source>
-        <translation>Reemplazar el archivo cifrado</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>Este archivo contiene un mensaje cifrado. ¿Reemplazarlo por el texto descifrado?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Cifrar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>No hay ningún destinatario marcado: marque en la lista las casillas de las claves de los destinatarios.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>No hay ninguna clave marcada: se cifra para las claves seleccionadas.</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 de esta carpeta, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 de %2, GPGME %3</translation>
+        <source>Split</source>
+        <translation>Separar</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1346,29 @@ Open it with the desktop&apos;s program for it?</source>
             <numerusform>y %n clave más</numerusform>
             <numerusform>y %n claves más</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importar clave</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Importar clave desde...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>A&amp;rchivo</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Portapapeles</translation>
     </message>
 </context>
 <context>
@@ -1981,6 +2028,13 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -2081,10 +2135,6 @@ No se ha escrito ningún archivo.</translation>
         <translation>El cambio de idioma se aplicará al reiniciar el programa.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Análisis MIME (experimental)</translation>
-    </message>
-    <message>
         <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Intentar separar los adjuntos de los mensajes cifrados con PGP/MIME.</translation>
     </message>
@@ -2107,6 +2157,21 @@ No se ha escrito ningún archivo.</translation>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Cifrar también para mi propia clave, para poder volver a leer mis mensajes.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Mensajes PGP/MIME</translation>
+    </message>
+</context>
+<context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Firmando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Error al firmar</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2250,29 @@ No se ha escrito ningún archivo.</translation>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>El texto está cifrado: descífrelo para comprobar sus firmas.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>El texto no contiene ningún mensaje firmado.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Error al verificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>El texto contiene más que la parte firmada: lo que aparece antes o después de ella no está cubierto por la firma.</translation>
     </message>
 </context>
 </TS>

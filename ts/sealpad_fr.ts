@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 de ce dossier, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>À propos de </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Cette application permet de chiffrer et de déchiffrer simplement des messages texte ou des fichiers.&lt;br&gt;Elle est distribuée sous la licence publique générale GNU (GPL) version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Développeurs :&lt;/b&gt;&lt;br&gt;Les développeurs de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traduction :&lt;/b&gt;&lt;br&gt;Les traducteurs de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Pour toute question ou suggestion, écrivez à sealpad@example.org.&lt;br&gt;Vous pouvez aussi rejoindre le salon de discussion xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
         <source>File Name</source>
@@ -47,6 +70,30 @@
     <message>
         <source>The file %1 exists already. Replace it?</source>
         <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Ouvrir ce fichier avec le programme que choisit le bureau</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Ouvrir le fichier joint</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 provient d&apos;un message. Un fichier reçu dans un message peut nuire à votre ordinateur, même si le message est signé par quelqu&apos;un que vous connaissez.
+
+L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>Aucun programme n&apos;a été trouvé pour ouvrir %1.</translation>
     </message>
 </context>
 <context>
@@ -282,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>DecryptCommand</name>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Déchiffrement...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algorithme non pris en charge</translation>
+    </message>
+</context>
+<context>
     <name>DeleteCommand</name>
     <message>
         <source>Delete Keys</source>
@@ -338,6 +396,116 @@
     <message>
         <source>Deleting...</source>
         <translation>Suppression...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>Le message indique un jeu de caractères inconnu ici (%1) ; son texte est affiché en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>Le texte déchiffré est un message MIME : Séparer affiche son texte, et ses fichiers dans la liste des pièces jointes.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>Rien n&apos;a pu être séparé du message.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Échec de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Fichier chargé</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Fichier chargé (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Remplacer le fichier chiffré</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Ce fichier contient un message chiffré. Le remplacer par le texte déchiffré ?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>Le texte contient des caractères que %1 ne peut pas enregistrer.
+Enregistrer plutôt le fichier en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>« %1 » enregistré</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Texte non enregistré</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Le document a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Aucun destinataire n&apos;est coché : cochez dans la liste les cases des clés des destinataires.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : chiffrement pour les clés sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Chiffrement et signature...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
     </message>
 </context>
 <context>
@@ -560,6 +728,14 @@ ID de clé : %2</translation>
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Impossible de lire le fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -887,88 +1063,8 @@ ID de clé : %2</translation>
         <translation>Fichiers joints :</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>À propos de </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Cette application permet de chiffrer et de déchiffrer simplement des messages texte ou des fichiers.&lt;br&gt;Elle est distribuée sous la licence publique générale GNU (GPL) version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Développeurs :&lt;/b&gt;&lt;br&gt;Les développeurs de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traduction :&lt;/b&gt;&lt;br&gt;Les traducteurs de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Pour toute question ou suggestion, écrivez à sealpad@example.org.&lt;br&gt;Vous pouvez aussi rejoindre le salon de discussion xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Ouvrir un fichier</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Texte non enregistré</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Fichier chargé</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>« %1 » enregistré</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>Le document a été modifié.
-Voulez-vous enregistrer les modifications ?</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Import Key From...</source>
-        <translation>Importer une clé depuis...</translation>
-    </message>
-    <message>
-        <source>Printing failed</source>
-        <translation>Échec de l&apos;impression</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Chiffrement...</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Déchiffrement...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Fichier chargé (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 avec BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>Le texte contient des caractères que %1 ne peut pas enregistrer.
-Enregistrer plutôt le fichier en UTF-8 ?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algorithme non pris en charge</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -1049,46 +1145,6 @@ Enregistrer plutôt le fichier en UTF-8 ?</translation>
         <translation>Signer avec :</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>introuvable</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>Impossible de lire le fichier %1.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Chiffrement et signature...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Erreur de signature</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Signature...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>Le texte est chiffré : déchiffrez-le pour vérifier ses signatures.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>Le texte ne contient aucun message signé.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erreur de vérification</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Le texte contient plus que la partie signée : ce qui la précède ou la suit n&apos;est pas couvert par la signature.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Vérification...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Message trop volumineux</translation>
     </message>
@@ -1099,10 +1155,6 @@ Decrypt the message into a file instead?</source>
         <translation>Le message déchiffré dépasse %1 Mio, la taille maximale acceptée par l&apos;éditeur. L&apos;éditeur conserve son texte.
 
 Déchiffrer plutôt le message dans un fichier ?</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Binary Data</source>
@@ -1117,10 +1169,6 @@ Save the data to a file?</source>
 Enregistrer les données dans un fichier ?</translation>
     </message>
     <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>Le message indique un jeu de caractères inconnu ici (%1) ; son texte est affiché en UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Guide d&apos;utilisation</translation>
     </message>
@@ -1129,32 +1177,8 @@ Enregistrer les données dans un fichier ?</translation>
         <translation>Afficher le guide d&apos;utilisation</translation>
     </message>
     <message>
-        <source>Replace Encrypted File</source>
-        <translation>Remplacer le fichier chiffré</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>Ce fichier contient un message chiffré. Le remplacer par le texte déchiffré ?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Chiffrer</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>Aucun destinataire n&apos;est coché : cochez dans la liste les cases des clés des destinataires.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>Aucune clé n&apos;est cochée : chiffrement pour les clés sélectionnées.</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 de ce dossier, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 de %2, GPGME %3</translation>
+        <source>Split</source>
+        <translation>Séparer</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1346,29 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
             <numerusform>et %n autre clé</numerusform>
             <numerusform>et %n autres clés</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importer une clé</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Importer une clé depuis...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>É&amp;diteur</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -1981,6 +2028,13 @@ Générer la clé sans mot de passe ?</translation>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -2081,10 +2135,6 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Le changement de langue prendra effet au prochain démarrage du programme.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Analyse MIME (expérimental)</translation>
-    </message>
-    <message>
         <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Essayer de séparer les pièces jointes des messages chiffrés en PGP/MIME.</translation>
     </message>
@@ -2107,6 +2157,21 @@ Aucun fichier n&apos;a été écrit.</translation>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Chiffrer aussi pour ma propre clé, afin de pouvoir relire mes messages.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Messages PGP/MIME</translation>
+    </message>
+</context>
+<context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Signature...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erreur de signature</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2250,29 @@ Aucun fichier n&apos;a été écrit.</translation>
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>Le texte est chiffré : déchiffrez-le pour vérifier ses signatures.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>Le texte ne contient aucun message signé.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erreur de vérification</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Le texte contient plus que la partie signée : ce qui la précède ou la suit n&apos;est pas couvert par la signature.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>não encontrada</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 desta pasta, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Sobre o </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Este aplicativo permite criptografar e descriptografar de forma simples mensagens de texto ou arquivos.&lt;br&gt;Ele é distribuído sob a Licença Pública Geral GNU versão 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desenvolvedores:&lt;/b&gt;&lt;br&gt;Os desenvolvedores do sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Tradução:&lt;/b&gt;&lt;br&gt;Os tradutores do sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Se tiver dúvidas ou sugestões, escreva para sealpad@example.org.&lt;br&gt;Ou participe do chat em xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
         <source>File Name</source>
@@ -47,6 +70,30 @@
     <message>
         <source>The file %1 exists already. Replace it?</source>
         <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Abrir este arquivo com o programa que a área de trabalho escolher</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Abrir arquivo anexado</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 vem de uma mensagem. Um arquivo de uma mensagem pode prejudicar seu computador, também quando a mensagem é assinada por alguém que você conhece.
+
+Abri-lo com o programa que a área de trabalho escolher?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>Não foi encontrado nenhum programa que abra %1.</translation>
     </message>
 </context>
 <context>
@@ -282,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>DecryptCommand</name>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descriptografando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo não suportado</translation>
+    </message>
+</context>
+<context>
     <name>DeleteCommand</name>
     <message>
         <source>Delete Keys</source>
@@ -338,6 +396,116 @@
     <message>
         <source>Deleting...</source>
         <translation>Excluindo...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>A mensagem indica um conjunto de caracteres desconhecido aqui (%1); o texto é exibido como UTF-8.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>O texto descriptografado é uma mensagem MIME: Separar mostra seu texto, e seus arquivos na lista de anexos.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>Nada pôde ser separado da mensagem.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Falha na impressão</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Não foi possível ler o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Arquivo carregado</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Arquivo carregado (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 com BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Substituir o arquivo criptografado</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Este arquivo contém uma mensagem criptografada. Substituí-lo pelo texto descriptografado?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>O texto contém caracteres que %1 não consegue armazenar.
+Salvar o arquivo como UTF-8 em vez disso?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>“%1” salvo</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>O documento foi modificado.
+Deseja salvar as alterações?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Nenhum destinatário está marcado: marque na lista as caixas das chaves dos destinatários.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Nenhuma chave está marcada: criptografando para as chaves selecionadas.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Criptografando e assinando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Criptografando...</translation>
     </message>
 </context>
 <context>
@@ -560,6 +728,14 @@ ID da chave: %2</translation>
 %2.</source>
         <translation>Não foi possível ler o arquivo %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Não foi possível ler o arquivo %1.</translation>
     </message>
 </context>
 <context>
@@ -887,88 +1063,8 @@ ID da chave: %2</translation>
         <translation>Arquivos anexados:</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Sobre o </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Este aplicativo permite criptografar e descriptografar de forma simples mensagens de texto ou arquivos.&lt;br&gt;Ele é distribuído sob a Licença Pública Geral GNU versão 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desenvolvedores:&lt;/b&gt;&lt;br&gt;Os desenvolvedores do sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Tradução:&lt;/b&gt;&lt;br&gt;Os tradutores do sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Se tiver dúvidas ou sugestões, escreva para sealpad@example.org.&lt;br&gt;Ou participe do chat em xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Abrir arquivo</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Alterações não salvas</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Não foi possível ler o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Arquivo carregado</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não foi possível gravar o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>“%1” salvo</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>O documento foi modificado.
-Deseja salvar as alterações?</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Import Key From...</source>
-        <translation>Importar chave de...</translation>
-    </message>
-    <message>
-        <source>Printing failed</source>
-        <translation>Falha na impressão</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Criptografando...</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Descriptografando...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Arquivo carregado (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 com BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>O texto contém caracteres que %1 não consegue armazenar.
-Salvar o arquivo como UTF-8 em vez disso?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo não suportado</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -1049,46 +1145,6 @@ Salvar o arquivo como UTF-8 em vez disso?</translation>
         <translation>Assinar com:</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>não encontrado</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>Não foi possível ler o arquivo %1.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Criptografando e assinando...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Erro ao assinar</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Assinando...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>O texto está criptografado: descriptografe-o para verificar as assinaturas.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>O texto não contém nenhuma mensagem assinada.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erro ao verificar</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>O texto contém mais do que a parte assinada: o que vem antes ou depois dela não é coberto pela assinatura.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Verificando...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Mensagem grande demais</translation>
     </message>
@@ -1099,10 +1155,6 @@ Decrypt the message into a file instead?</source>
         <translation>A mensagem descriptografada é maior que %1 MiB, o máximo que o editor aceita. O editor mantém o texto atual.
 
 Descriptografar a mensagem para um arquivo em vez disso?</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Binary Data</source>
@@ -1117,10 +1169,6 @@ Save the data to a file?</source>
 Salvar os dados em um arquivo?</translation>
     </message>
     <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>A mensagem indica um conjunto de caracteres desconhecido aqui (%1); o texto é exibido como UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Guia do usuário</translation>
     </message>
@@ -1129,32 +1177,8 @@ Salvar os dados em um arquivo?</translation>
         <translation>Mostrar o guia do usuário</translation>
     </message>
     <message>
-        <source>Replace Encrypted File</source>
-        <translation>Substituir o arquivo criptografado</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>Este arquivo contém uma mensagem criptografada. Substituí-lo pelo texto descriptografado?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Criptografar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>Nenhum destinatário está marcado: marque na lista as caixas das chaves dos destinatários.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>Nenhuma chave está marcada: criptografando para as chaves selecionadas.</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 desta pasta, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 de %2, GPGME %3</translation>
+        <source>Split</source>
+        <translation>Separar</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1346,29 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
             <numerusform>e mais %n chave</numerusform>
             <numerusform>e mais %n chaves</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Importar chave de...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>Área de &amp;transferência</translation>
     </message>
 </context>
 <context>
@@ -1981,6 +2028,13 @@ Gerar a chave sem senha?</translation>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -2081,10 +2135,6 @@ Nenhum arquivo foi gravado.</translation>
         <translation>A mudança de idioma será aplicada após reiniciar o programa.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Análise de MIME (experimental)</translation>
-    </message>
-    <message>
         <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Tentar separar os anexos de mensagens criptografadas com PGP/MIME.</translation>
     </message>
@@ -2107,6 +2157,21 @@ Nenhum arquivo foi gravado.</translation>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Criptografar também para a minha própria chave, para que eu possa ler minhas mensagens depois.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Mensagens PGP/MIME</translation>
+    </message>
+</context>
+<context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Assinando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erro ao assinar</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2250,29 @@ Nenhum arquivo foi gravado.</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>O texto está criptografado: descriptografe-o para verificar as assinaturas.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>O texto não contém nenhuma mensagem assinada.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erro ao verificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>O texto contém mais do que a parte assinada: o que vem antes ou depois dela não é coberto pela assinatura.</translation>
     </message>
 </context>
 </TS>

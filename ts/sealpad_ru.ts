@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>не найден</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 из этой папки, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 из %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>О программе </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Эта программа позволяет просто зашифровывать и расшифровывать текстовые сообщения и файлы.&lt;br&gt;Она распространяется на условиях GNU General Public License версии 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Разработчики:&lt;/b&gt;&lt;br&gt;Разработчики sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Перевод:&lt;/b&gt;&lt;br&gt;Переводчики sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Вопросы и предложения присылайте на sealpad@example.org.&lt;br&gt;Или присоединяйтесь к чату xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
         <source>File Name</source>
@@ -47,6 +70,30 @@
     <message>
         <source>The file %1 exists already. Replace it?</source>
         <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Открыть этот файл программой, которую выберет рабочий стол</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Открыть вложенный файл</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 получен из сообщения. Файл из сообщения может навредить компьютеру, даже если сообщение подписано знакомым вам человеком.
+
+Открыть его программой, которую выберет рабочий стол?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>Не найдена программа, которая открывает %1.</translation>
     </message>
 </context>
 <context>
@@ -282,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>DecryptCommand</name>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Расшифровка...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Неподдерживаемый алгоритм</translation>
+    </message>
+</context>
+<context>
     <name>DeleteCommand</name>
     <message>
         <source>Delete Keys</source>
@@ -338,6 +396,116 @@
     <message>
         <source>Deleting...</source>
         <translation>Удаление...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>В сообщении указана неизвестная кодировка (%1); его текст показан как UTF-8.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>Расшифрованный текст — сообщение MIME: «Разделить» покажет его текст, а файлы — в списке вложений.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>Из сообщения ничего не удалось выделить.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Не удалось напечатать</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Файл загружен</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Файл загружен (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 с BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Заменить зашифрованный файл</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>В этом файле зашифрованное сообщение. Заменить его расшифрованным текстом?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>Текст содержит символы, которые нельзя сохранить в %1.
+Сохранить файл в UTF-8?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>Файл «%1» сохранён</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Текст не сохранён</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Документ был изменён.
+Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Не отмечен ни один получатель: отметьте в списке ключей флажки ключей получателей.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Ни один ключ не отмечен: шифрование для выбранных ключей.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Шифрование и подписание...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Шифрование...</translation>
     </message>
 </context>
 <context>
@@ -563,6 +731,14 @@ ID ключа: %2</translation>
 %2.</source>
         <translation>Не удаётся прочитать файл %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Не удаётся прочитать файл %1.</translation>
     </message>
 </context>
 <context>
@@ -890,88 +1066,8 @@ ID ключа: %2</translation>
         <translation>Вложенные файлы:</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>О программе </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Эта программа позволяет просто зашифровывать и расшифровывать текстовые сообщения и файлы.&lt;br&gt;Она распространяется на условиях GNU General Public License версии 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Разработчики:&lt;/b&gt;&lt;br&gt;Разработчики sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Перевод:&lt;/b&gt;&lt;br&gt;Переводчики sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Вопросы и предложения присылайте на sealpad@example.org.&lt;br&gt;Или присоединяйтесь к чату xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Открыть файл</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Текст не сохранён</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Файл загружен</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Не удаётся записать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>Файл «%1» сохранён</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>Документ был изменён.
-Сохранить изменения?</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Import Key From...</source>
-        <translation>Импорт ключа из...</translation>
-    </message>
-    <message>
-        <source>Printing failed</source>
-        <translation>Не удалось напечатать</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Шифрование...</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Расшифровка...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Файл загружен (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 с BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>Текст содержит символы, которые нельзя сохранить в %1.
-Сохранить файл в UTF-8?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Неподдерживаемый алгоритм</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -1052,46 +1148,6 @@ Save the file as UTF-8 instead?</source>
         <translation>Подписывать ключом:</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>не найден</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>Не удаётся прочитать файл %1.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Шифрование и подписание...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Ошибка подписания</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Подписание...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>Текст зашифрован: расшифруйте его, чтобы проверить подписи.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>В тексте нет подписанного сообщения.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Ошибка проверки</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Текст содержит не только подписанную часть: то, что стоит до или после неё, подписью не заверено.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Проверка...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Сообщение слишком велико</translation>
     </message>
@@ -1102,10 +1158,6 @@ Decrypt the message into a file instead?</source>
         <translation>Расшифрованное сообщение больше %1 МиБ — это предел для редактора. Текст в редакторе останется прежним.
 
 Расшифровать сообщение в файл?</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Binary Data</source>
@@ -1120,10 +1172,6 @@ Save the data to a file?</source>
 Сохранить данные в файл?</translation>
     </message>
     <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>В сообщении указана неизвестная кодировка (%1); его текст показан как UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Руководство пользователя</translation>
     </message>
@@ -1132,32 +1180,8 @@ Save the data to a file?</source>
         <translation>Показать руководство пользователя</translation>
     </message>
     <message>
-        <source>Replace Encrypted File</source>
-        <translation>Заменить зашифрованный файл</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>В этом файле зашифрованное сообщение. Заменить его расшифрованным текстом?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Зашифровать</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>Не отмечен ни один получатель: отметьте в списке ключей флажки ключей получателей.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>Ни один ключ не отмечен: шифрование для выбранных ключей.</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 из этой папки, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 из %2, GPGME %3</translation>
+        <source>Split</source>
+        <translation>Разделить</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1351,29 @@ Open it with the desktop&apos;s program for it?</source>
             <numerusform>и ещё %n ключа</numerusform>
             <numerusform>и ещё %n ключей</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Импорт ключа</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Импорт ключа из...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Редактор</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Буфер обмена</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +2033,13 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -2086,10 +2140,6 @@ No file has been written.</source>
         <translation>Новый язык будет применён после перезапуска программы.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Разбор MIME (экспериментально)</translation>
-    </message>
-    <message>
         <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Пытаться отделять вложения от сообщений, зашифрованных в формате PGP/MIME.</translation>
     </message>
@@ -2112,6 +2162,21 @@ No file has been written.</source>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Также шифровать для моего ключа, чтобы свои сообщения можно было прочитать и потом.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Сообщения PGP/MIME</translation>
+    </message>
+</context>
+<context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Подписание...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Ошибка подписания</translation>
     </message>
 </context>
 <context>
@@ -2190,6 +2255,29 @@ No file has been written.</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>Текст зашифрован: расшифруйте его, чтобы проверить подписи.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>В тексте нет подписанного сообщения.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Текст содержит не только подписанную часть: то, что стоит до или после неё, подписью не заверено.</translation>
     </message>
 </context>
 </TS>

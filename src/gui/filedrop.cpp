@@ -148,3 +148,28 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     }
 }
+
+FileDrop::Sorted FileDrop::sort(const QStringList &paths, QWidget *parent)
+{
+    Sorted files;
+    for (const QString &path : paths) {
+        switch (kindOf(path)) {
+        case KeyFile:
+            files.keyFiles.append(path);
+            break;
+        case MessageFile:
+        case TextFile:
+            if (files.document.isEmpty() && files.otherFile.isEmpty())
+                files.document = path;
+            break;
+        case OtherFile:
+            if (files.document.isEmpty() && files.otherFile.isEmpty())
+                files.otherFile = path;
+            break;
+        case Unreadable:
+            QMessageBox::warning(parent, tr("Open File"), tr("Cannot read file %1.").arg(path));
+            break;
+        }
+    }
+    return files;
+}

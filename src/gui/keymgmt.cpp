@@ -46,7 +46,7 @@ KeyMgmt::KeyMgmt(AppServices &services)
     });
     restoreState(settings.value(Settings::KeyMgmtState).toByteArray(), 0);
     // Wholly on the screen: a stored corner on it says nothing of the rest.
-    if (settings.windowSave()) {
+    if (settings.windowSave() && settings.contains(Settings::key(Settings::KeyMgmtSize))) {
         WindowPlacement::restore(this, settings.value(Settings::KeyMgmtPos).toPoint(),
                                  settings.value(Settings::KeyMgmtSize).toSize());
         WindowPlacement::fitOnScreen(this, false);

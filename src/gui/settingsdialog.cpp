@@ -93,7 +93,7 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     languageLayout->addWidget(new QLabel(tr("A change of language takes effect at the next start of the program.")));
     languageBox->setLayout(languageLayout);
 
-    mimeParsingBox = new QGroupBox(tr("MIME-parsing (Experimental)"));
+    mimeParsingBox = new QGroupBox(tr("PGP/MIME Messages"));
     parseMimeCheck = new QCheckBox(tr("Try to split attachments from PGP/MIME encrypted messages."));
     parseMimeCheck->setObjectName(QStringLiteral("parseMimeCheck"));
     mimeParsingLayout = new QHBoxLayout();

@@ -24,7 +24,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
@@ -107,22 +106,6 @@ void queueChosenFile(ModalAnswerer &answerer, const QString &path)
         // done() skips the overwrite question; the tests choose their targets.
         static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
     });
-}
-
-// Text of several MiB that GnuPG cannot compress much: lines of base64 of random bytes.
-QString longLetter()
-{
-    QByteArray random(4 * 1024 * 1024, Qt::Uninitialized);
-    QRandomGenerator rng(424242);
-    rng.fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / sizeof(quint32));
-    const QByteArray base64 = random.toBase64();
-    QString text;
-    text.reserve(base64.size() + base64.size() / 64 + 1);
-    for (qsizetype at = 0; at < base64.size(); at += 64) {
-        text += QString::fromLatin1(base64.mid(at, 64));
-        text += QLatin1Char('\n');
-    }
-    return text;
 }
 
 QStringList sorted(QStringList list)

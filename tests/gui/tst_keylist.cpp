@@ -42,6 +42,7 @@ private slots:
     void searchFindsKeys_data();
     void searchFindsKeys();
     void searchKeepsHiddenTicks();
+    void localeOrder_data();
     void localeOrder();
     void datesOfOtherLocales_data();
     void datesOfOtherLocales();
@@ -451,8 +452,17 @@ void TestKeyList::searchKeepsHiddenTicks()
     QCOMPARE(list->getChecked(), (QStringList{AliceId, CarolId, DaveId}));
 }
 
+void TestKeyList::localeOrder_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+    // A system that names no language: English order, not the code points'.
+    QTest::newRow("C") << QLocale::c();
+}
+
 void TestKeyList::localeOrder()
 {
+    QFETCH(QLocale, locale);
     for (const QString &uid :
          {QStringLiteral("Zoe Zed <zoe@example.org>"), QString::fromUtf8("\u00c9mile Eon <emile@example.org>"),
           QStringLiteral("alice lower <alice2@example.org>"), QStringLiteral("bob lower <bob@example.org>")})
@@ -460,19 +470,19 @@ void TestKeyList::localeOrder()
     model->reload();
     QVERIFY(waitForJobs());
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    KeyList french(model.get());
+    QLocale::setDefault(locale);
+    KeyList ordered(model.get());
     QLocale::setDefault(before);
     QStringList names;
-    for (int row = 0; row < french.view()->model()->rowCount(); ++row)
-        names << french.view()->model()->index(row, KeyModel::NameColumn).data().toString();
+    for (int row = 0; row < ordered.view()->model()->rowCount(); ++row)
+        names << ordered.view()->model()->index(row, KeyModel::NameColumn).data().toString();
     // Case aside, the accented letter with its base letter.
     QCOMPARE(names,
              (QStringList{QStringLiteral("Alice Example"), QStringLiteral("alice lower"), QStringLiteral("bob lower"),
                           QStringLiteral("Carol Example"), QString::fromUtf8("Dave M\u00fcller"),
                           QString::fromUtf8("\u00c9mile Eon"), QStringLiteral("Zoe Zed")}));
-    french.view()->sortByColumn(KeyModel::NameColumn, Qt::DescendingOrder);
-    QCOMPARE(french.view()->model()->index(0, KeyModel::NameColumn).data().toString(), QStringLiteral("Zoe Zed"));
+    ordered.view()->sortByColumn(KeyModel::NameColumn, Qt::DescendingOrder);
+    QCOMPARE(ordered.view()->model()->index(0, KeyModel::NameColumn).data().toString(), QStringLiteral("Zoe Zed"));
 }
 
 void TestKeyList::datesOfOtherLocales_data()

@@ -845,9 +845,8 @@ void TestKeyMgmt::geometry_data()
     QTest::newRow("windowSave false") << QByteArray("[window]\nwindowSave=false\n[keymgmt]\nsize=@Size(640 480)\n")
                                       << QSize(800, 400) << QPoint() << QSize(32, 32)
                                       << int(Qt::ToolButtonTextUnderIcon);
-    QTest::newRow("windowSave, nothing stored")
-        << QByteArray("[window]\nwindowSave=true\n") << QSize(800, 450) << QPoint(100, 100) << QSize(32, 32)
-        << int(Qt::ToolButtonTextUnderIcon);
+    QTest::newRow("windowSave, nothing stored") << QByteArray("[window]\nwindowSave=true\n") << QSize(800, 400)
+                                                << QPoint() << QSize(32, 32) << int(Qt::ToolButtonTextUnderIcon);
     QTest::newRow("windowSave, stored") << QByteArray("[window]\nwindowSave=true\n[keymgmt]\nsize=@Size(640 480)\n"
                                                       "pos=@Point(30 40)\n[toolbar]\niconsize=@Size(24 24)\n"
                                                       "iconstyle=1\n")
@@ -902,11 +901,11 @@ void TestKeyMgmt::layoutWrittenAtCloseAndRestored()
     QVERIFY(written.contains(QStringLiteral("keymgmt/pos")));
     QVERIFY(!written.value(QStringLiteral("keymgmt/windowState")).toByteArray().isEmpty());
 
-    // The layout comes back even without "window/windowSave"; the size does not.
+    // The layout and, by default, the size come back.
     createWindow();
     mgmt->show();
     QVERIFY(mgmt->findChild<QToolBar *>()->isHidden());
-    QCOMPARE(mgmt->size(), QSize(800, 400));
+    QCOMPARE(mgmt->size(), QSize(700, 420));
 }
 
 namespace {

@@ -344,8 +344,8 @@ void TestStartup::settingsOnlyFromProgramFile()
     // The old organisation-wide file, conf.ini in the program folder: every entry it holds
     // differs from the default.
     const QString orgFile = appDir() + QStringLiteral("/conf.ini");
-    const QByteArray orgConf = "[window]\nwindowSave=true\npos=@Point(300 200)\nsize=@Size(640 400)\n"
-                               "[toolbar]\niconsize=@Size(12 12)\niconstyle=0\n[mime]\nparsemime=true\n"
+    const QByteArray orgConf = "[window]\nwindowSave=false\npos=@Point(300 200)\nsize=@Size(640 400)\n"
+                               "[toolbar]\niconsize=@Size(12 12)\niconstyle=0\n[mime]\nparsemime=false\n"
                                "[keys]\nkeySave=true\nkeyList=" +
                                AliceId.toLatin1() + "\n";
     {
@@ -363,13 +363,13 @@ void TestStartup::settingsOnlyFromProgramFile()
         QCOMPARE(settings.fileName(), confFile());
         QCOMPARE(Settings::filePath(), confFile());
         QVERIFY(!settings.contains(QStringLiteral("toolbar/iconsize")));
-        QVERIFY(!settings.value(QStringLiteral("mime/parsemime"), false).toBool());
+        QVERIFY(settings.value(QStringLiteral("mime/parsemime"), true).toBool());
         QCOMPARE(settings.iconSize(), QSize(32, 32));
         QCOMPARE(settings.iconStyle(), int(Qt::ToolButtonTextUnderIcon));
-        QVERIFY(!settings.windowSave());
+        QVERIFY(settings.windowSave());
         QVERIFY(!settings.keySave());
         QVERIFY(settings.keyList().isEmpty());
-        QVERIFY(!settings.parseMime());
+        QVERIFY(settings.parseMime());
         QCOMPARE(settings.language(), programFile.isEmpty() ? QString() : QStringLiteral("de_DE"));
     }
 
