@@ -386,7 +386,9 @@ void TestHostileEditor::plainTextTheEditorCannotHold()
     }
     window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
     QVERIFY(waitForJobs());
-    QCOMPARE(answerer.pending(), 0);
+    // The save of what was decrypted starts after the decryption has let go of the window.
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.pending(), 0, 30000);
+    QVERIFY(waitForJobs());
     QVERIFY(!answerer.seen.isEmpty());
     QCOMPARE(answerer.seen.first().title, title);
     if (kind == QLatin1String("bomb"))

@@ -716,6 +716,8 @@ void TestKeyGen::commandFinishesOnce()
     int finished = 0;
     bool progressShown = false;
     QSignalSpy messages(mgmt->statusBar(), &QStatusBar::messageChanged);
+    // Outlives the answerer, whose second report answer may still wait when the block ends.
+    QString icon;
     {
         ModalAnswerer answerer;
         answerer.queue([&](QWidget *w) {
@@ -748,7 +750,6 @@ void TestKeyGen::commandFinishesOnce()
                     mgmt->close();
             });
         } else {
-            QString icon;
             answerer.queue(okToReport(&icon));
             answerer.queue(okToReport(&icon));
         }
