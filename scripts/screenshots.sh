@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program on a virtual X display: every window
-# (the main window on the first start, with a letter, encrypted, with the find bar; the user
-# guide; key management, key details, the expiry date, key generation, the import summary;
-# file encryption, settings, About), each at a scale factor of 1 and 2, in English in a light
-# and a dark theme (Fusion with qt6ct's "darker" colours) and in German in the light one.
+# (the main window on the first start, with a letter, encrypted, with the find bar, with a
+# decrypted mail; the passphrase prompt; the user guide; key management, key details, the
+# expiry date, key generation, the import summary; file encryption, settings, About), each at
+# a scale factor of 1 and 2, in English in a light and a dark theme (Fusion with qt6ct's
+# "darker" colours) and in German in the light one.
 # Builds the program and installs what it needs (scripts/setup.sh screenshots). Pictures go to
 # docs/screenshots/NAME-<scale>x-<theme>.png, the German ones to NAME-de-<scale>x-light.png.
 #
@@ -58,6 +59,8 @@ keySave=true
 keyList=E978B5BA930A2E65
 [int]
 lang=$lang
+[mime]
+parsemime=true
 INI
 }
 # The desktop's look: Fusion, with the toolkit's light palette or qt6ct's dark one.
@@ -150,7 +153,12 @@ menu() {
     case $rc in
     0) press+=("$letter") ;;
     2) press+=("$@") ;;
-    *) fail "the script names an entry the program no longer has: '$entry'" ;;
+    *)
+        # A renamed entry is still found by its place, if the script knows it.
+        [ $# -gt 0 ] || fail "the script names an entry the program no longer has: '$entry'"
+        echo "screenshots: '$entry' is not in the catalogue any more; reached by its place" >&2
+        press+=("$@")
+        ;;
     esac
 }
 
@@ -245,6 +253,14 @@ Please water the tomatoes on Thursday.
 Alice
 TXT
 cp "$repo/tests/data/bob.pub.asc" "$work/bob.asc"
+# A mail with an attachment from Alice to Bob, signed by her and encrypted for him.
+mailhome="$work/mailhome"
+mkdir -m 700 "$mailhome"
+"$folder/bin/gpg" --homedir "$mailhome" --batch --import "$repo/tests/data/alice.sec.asc" "$repo/tests/data/bob.pub.asc" 2>/dev/null
+python3 "$repo/tests/data/mime/make_message.py" modern "$repo/tests/data/mime/report.pdf" |
+    "$folder/bin/gpg" --homedir "$mailhome" --batch --trust-model always --armor --local-user alice@example.org \
+        --sign --encrypt --recipient bob@example.org >"$work/mail.asc" 2>/dev/null
+gpgconf --homedir "$mailhome" --kill gpg-agent 2>/dev/null || true
 
 # Every window, in the language $lang, the theme and the scale set.
 all_windows() {
@@ -325,6 +341,20 @@ all_windows() {
     opens "$main" "${press[@]}"
     shot "$win" about
     closes "$win" Escape
+    stop
+
+    # Bob decrypts the mail (Ctrl+D): his passphrase asked, then the text, the attachment and
+    # Alice's signature.
+    keys bob.sec.asc alice.pub.asc
+    start "$work/mail.asc"
+    opens "$main" ctrl+d
+    prompt=$win
+    shot "$prompt" passphrase-prompt
+    focus "$prompt"
+    xdotool type --delay 40 "bob-secret"
+    closes "$prompt" Return
+    sleep 2
+    shot "$main" decrypted-mail
     stop
 
     # The summary after importing Bob's key from the editor (Keys > Import Key From > Editor).
