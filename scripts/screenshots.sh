@@ -2,9 +2,9 @@
 # Takes the README's screenshots of the real program on a virtual X display: every window
 # (the main window on the first start, with a letter, encrypted, with the find bar, with a
 # decrypted mail; the passphrase prompt; the user guide; key management, key details, the
-# expiry date, key generation, the import summary; file encryption, settings, About), each at
-# a scale factor of 1 and 2, in English in a light and a dark theme (Fusion with qt6ct's
-# "darker" colours) and in German in the light one.
+# expiry date, the delete question, key generation, the import summary; file encryption,
+# settings, About), each at a scale factor of 1 and 2, in English in a light and a dark theme
+# (Fusion with qt6ct's "darker" colours) and in German in the light one.
 # Builds the program and installs what it needs (scripts/setup.sh screenshots). Pictures go to
 # docs/screenshots/NAME-<scale>x-<theme>.png, the German ones to NAME-de-<scale>x-light.png.
 #
@@ -306,6 +306,11 @@ all_windows() {
     menu KeyMgmt "&Key" "Change Expir&y Date..."
     opens "$mgmt" "${press[@]}"
     shot "$win" change-expiry
+    closes "$win" Escape
+    # Key > Delete Selected Key(s), the entry before the last: the question, answered No.
+    menu KeyMgmt "&Key" "Delete Selected Key(s)" Up Up Return
+    opens "$mgmt" "${press[@]}"
+    shot "$win" delete-question
     closes "$win" Escape
 
     # Key generation (Keys > Generate Key Pair...), over key management.
