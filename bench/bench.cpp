@@ -642,8 +642,8 @@ int mimeChild(const QString &file)
     const double seconds = secondsOf([&] {
         const MimeMessage mime(message);
         textLength = mime.text().size();
-        for (const MimeAttachment &file : mime.attachments())
-            fileBytes += file.data.size();
+        for (const MimeAttachment &attachment : mime.attachments())
+            fileBytes += attachment.data.size();
     });
     std::printf("%.6f\n", textLength > 0 && fileBytes > 0 ? seconds : -1.0);
     return 0;
@@ -1521,7 +1521,7 @@ void benchStall(const StallParams &p, const QString &work)
             StallSeries keyGeneration{QStringLiteral("key generation until its row is listed"), before("4.5 s", "-")};
             KeyMgmt *keyMgmt = keyMgmtWindow();
             KeyModel *model = window->session().keys;
-            const int before = model->rowCount();
+            const int rowsBefore = model->rowCount();
             ModalAnswerer answerer;
             answerKeyGeneration(answerer);
             bool shown = false;
@@ -1529,7 +1529,7 @@ void benchStall(const StallParams &p, const QString &work)
                 QObject::connect(keyMgmt->findChild<KeyList *>()->view()->model(), &QAbstractItemModel::rowsInserted,
                                  [&] { shown = true; });
             keyGeneration.add(measureStall([&] { keyMgmt->generateKeyDialog(); },
-                                           [&] { return shown && jobsDone() && model->rowCount() == before + 1; }));
+                                           [&] { return shown && jobsDone() && model->rowCount() == rowsBefore + 1; }));
             QObject::disconnect(watch);
             keyGeneration.report(p.total);
         }

@@ -1,5 +1,5 @@
 // Decodes arbitrary bytes as a quoted-printable body.
-#include "mimeparser.h"
+#include "mimedecoder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -7,11 +7,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray in = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    QByteArray out("not yet cleared");
-    decodeQuotedPrintable(in, out);
+    const QByteArrayView in(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray out = MimeDecoder::decodeQuotedPrintable(in);
     // Decoding only ever drops or merges bytes; without an "=" nothing changes.
     if (out.size() > in.size() || (!in.contains('=') && out != in))
+        std::abort();
+    // A body with CRLF line ends is decoded in place; that gives what decoding into a copy does.
+    if (MimeDecoder::decodeBody(in, QStringLiteral("quoted-printable")) !=
+        MimeDecoder::decodeQuotedPrintable(MimeDecoder::crlfToLf(in)))
         std::abort();
     return 0;
 }

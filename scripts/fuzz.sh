@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-60}
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
-targets=(mimeparser headerblock quotedprintable mimeheader mimedecoder mimemessage)
+targets=(quotedprintable mimeheader mimedecoder mimemessage)
 
 cmake -S . -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
     -DSEALPAD_FUZZ=ON -DSEALPAD_TESTS=OFF

@@ -5,10 +5,15 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
+
+#include <sys/stat.h>
 
 namespace TestSupport {
 
@@ -40,19 +45,72 @@ QByteArray readData(const QString &name)
     return file.readAll();
 }
 
+QString agentSocket()
+{
+    static const QString socket = [] {
+        QProcess gpgconf;
+        gpgconf.start(
+            QStringLiteral(SEALPAD_TEST_GPGCONF),
+            {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--list-dirs"), QStringLiteral("agent-socket")});
+        gpgconf.waitForFinished(60000);
+        return QFile::decodeName(gpgconf.readAllStandardOutput().trimmed());
+    }();
+    return socket;
+}
+
 void stopAgent()
 {
-    if (QFileInfo::exists(keydbDir()))
-        QProcess::execute(
-            QStringLiteral(SEALPAD_TEST_GPGCONF),
-            {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
+    if (!QFileInfo::exists(keydbDir()))
+        return;
+    const QString socket = agentSocket();
+    QProcess::execute(QStringLiteral(SEALPAD_TEST_GPGCONF),
+                      {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
+    // The agent stops taking connections at once, but ends, taking its socket with it, a little
+    // later: a connection made meanwhile gets no greeting, and GPGME 1.18 crashes on that. The
+    // next test case starts once the socket is gone.
+    const QDeadlineTimer deadline(5000);
+    while (!socket.isEmpty() && QFileInfo::exists(socket) && !deadline.hasExpired())
+        QThread::msleep(5);
 }
+
+namespace {
+
+// Every file of the keydb with its inode, size and time of change, to the nanosecond.
+QStringList keydbState()
+{
+    QStringList state;
+    QDirIterator it(keydbDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat info;
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            return {};
+        state.append(QStringLiteral("%1 %2 %3 %4.%5")
+                         .arg(path)
+                         .arg(info.st_ino)
+                         .arg(info.st_size)
+                         .arg(info.st_mtim.tv_sec)
+                         .arg(info.st_mtim.tv_nsec));
+    }
+    state.sort();
+    return state;
+}
+
+// What the last import left, so that a test case that changed nothing in the keydb (one that
+// only drives widgets) does not have the same keys imported again for the next one.
+QStringList importedFiles;
+QStringList importedState;
+
+} // namespace
 
 void resetPortableFolder(const QStringList &keyFiles)
 {
     stopAgent();
-    QDir(keydbDir()).removeRecursively();
     QDir(appDir() + QStringLiteral("/conf")).removeRecursively();
+    if (!importedState.isEmpty() && keyFiles == importedFiles && keydbState() == importedState)
+        return;
+    importedState.clear();
+    QDir(keydbDir()).removeRecursively();
     QDir().mkpath(keydbDir());
     QFile::setPermissions(keydbDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile agentConf(keydbDir() + QStringLiteral("/gpg-agent.conf"));
@@ -66,6 +124,8 @@ void resetPortableFolder(const QStringList &keyFiles)
         if (code != 0)
             qFatal("importing %s failed", qPrintable(name));
     }
+    importedFiles = keyFiles;
+    importedState = keydbState();
 }
 
 QByteArray runGpg(const QStringList &args, const QByteArray &input, int *exitCode)
@@ -246,6 +306,21 @@ QStringList DebugCapture::lines() const
 {
     QMutexLocker lock(&debugMutex);
     return debugLines;
+}
+
+QString longLetter()
+{
+    QByteArray random(4 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator rng(424242);
+    rng.fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / sizeof(quint32));
+    const QByteArray base64 = random.toBase64();
+    QString text;
+    text.reserve(base64.size() + base64.size() / 64 + 1);
+    for (qsizetype at = 0; at < base64.size(); at += 64) {
+        text += QString::fromLatin1(base64.mid(at, 64));
+        text += QLatin1Char('\n');
+    }
+    return text;
 }
 
 } // namespace TestSupport

@@ -35,15 +35,20 @@ QByteArray readData(const QString &name);
 
 // Stops the agent, removes keydb and conf, creates a private keydb whose agent allows
 // loopback, caches nothing and runs no smartcard daemon, and imports the named fixture
-// files ("alice.sec.asc", ...).
+// files ("alice.sec.asc", ...). A keydb whose files are all as the same imports left them
+// is kept as it is.
 void resetPortableFolder(const QStringList &keyFiles = {});
 void stopAgent();
 
 // The gpg command line on the folder's keydb; returns standard output.
+// The agent socket of the test's key database.
+QString agentSocket();
 QByteArray runGpg(const QStringList &args, const QByteArray &input = QByteArray(), int *exitCode = nullptr);
 // Decrypts with the gpg command line, passing a passphrase through loopback when given.
 QByteArray gpgDecrypt(const QByteArray &message, const QString &passphrase = QString(), int *exitCode = nullptr);
 QByteArray gpgEncrypt(const QByteArray &plain, const QStringList &recipients);
+// Text of several MiB that GnuPG cannot compress much: lines of base64 of random bytes.
+QString longLetter();
 // Key ids of the primary keys that gpg finds in the armored public key blocks of a text, in order.
 QStringList armoredKeyIds(const QByteArray &text);
 

@@ -5,6 +5,7 @@
 #include "keymodel.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -23,6 +24,16 @@ namespace TestSupport {
 std::unique_ptr<AppServices> makeServices()
 {
     return std::make_unique<AppServices>(appDir());
+}
+
+KeyMgmt *openKeyManagement(GpgWin &window)
+{
+    window.findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<KeyMgmt *>(top))
+            return found;
+    }
+    return nullptr;
 }
 
 // ---- Modal windows --------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "appservices.h"
 #include "gpgwin.h"
+#include "keymgmt.h"
 #include "testsupport.h"
 
 #include <memory>
@@ -10,6 +11,9 @@
 namespace TestSupport {
 
 std::unique_ptr<AppServices> makeServices();
+
+// Opens key management from the main window, as its menu does; null when none opened.
+KeyMgmt *openKeyManagement(GpgWin &window);
 
 // The main window on services of its own, which end after it.
 class ServicesHolder

@@ -2,13 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 aus diesem Ordner, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 aus %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Dieses Programm ermöglicht das einfache Ver- und Entschlüsseln von Textnachrichten oder Dateien.&lt;br&gt;Es steht unter der GNU General Public License Version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Entwickler:&lt;/b&gt;&lt;br&gt;Die Entwickler von sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Übersetzung:&lt;/b&gt;&lt;br&gt;Die Übersetzer von sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Fragen und Anregungen bitte an sealpad@example.org.&lt;br&gt;Oder kommen Sie in den Chat unter xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Inhaltstyp</translation>
     </message>
     <message>
@@ -25,10 +48,6 @@
     <message>
         <source>Save this file</source>
         <translation>Diese Datei speichern</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -51,6 +70,30 @@
     <message>
         <source>The file %1 exists already. Replace it?</source>
         <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Diese Datei mit dem Programm öffnen, das die Arbeitsumgebung wählt</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Angehängte Datei öffnen</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 stammt aus einer Nachricht. Eine Datei aus einer Nachricht kann Ihrem Computer schaden, auch wenn die Nachricht von jemandem signiert ist, den Sie kennen.
+
+Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>Es wurde kein Programm gefunden, das %1 öffnet.</translation>
     </message>
 </context>
 <context>
@@ -286,16 +329,413 @@
     </message>
 </context>
 <context>
-    <name>FileDrop</name>
+    <name>DecryptCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
+        <source>Decrypting...</source>
+        <translation>Entschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Nicht unterstützter Algorithmus</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete Keys</source>
+        <translation>Schlüssel löschen</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Die angehakten Schlüssel sind nicht die ausgewählten. Welche Schlüssel möchten Sie löschen?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>&amp;Angehakte Schlüssel</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Aus&amp;gewählte Schlüssel</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu löschenden Schlüssel an.</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, mit privatem Schlüssel</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Möchten Sie diese %1 Schlüssel wirklich löschen? Jeder von ihnen ist unten aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these keys?
+
+%1</source>
+        <translation>Möchten Sie diese Schlüssel wirklich löschen?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
+        <translation>Auch private Schlüssel werden gelöscht und lassen sich ohne Sicherungskopie nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>The action cannot be undone.</source>
+        <translation>Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Löschen...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>Die Nachricht gibt einen Zeichensatz an, der hier nicht bekannt ist (%1); ihr Text wird als UTF-8 angezeigt.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>Der entschlüsselte Text ist eine MIME-Nachricht: Aufteilen zeigt ihren Text und ihre Dateien in der Anhangsliste.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>Von der Nachricht ließ sich nichts abtrennen.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Drucken fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Datei geladen</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Datei geladen (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 mit BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Verschlüsselte Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Diese Datei enthält eine verschlüsselte Nachricht. Soll sie durch den entschlüsselten Text ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>Der Text enthält Zeichen, die sich in %1 nicht speichern lassen.
+Die Datei stattdessen als UTF-8 speichern?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>„%1“ gespeichert</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Das Dokument wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Kein Empfänger ist angehakt: Haken Sie in der Schlüsselliste die Kästchen der Schlüssel der Empfänger an.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Es wird für die ausgewählten Schlüssel verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Verschlüsseln und signieren...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryCommand</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Ablaufdatum ändern</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Nur das Ablaufdatum eines eigenen Schlüsselpaars kann geändert werden.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Ablaufdatum wird geändert...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>Das Ablaufdatum konnte nicht geändert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Das Ablaufdatum wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryDialog</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Ablaufdatum ändern</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Schlüssel: %1
+Schlüssel-ID: %2</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Läuft nie ab</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Export Keys Error</source>
+        <translation>Fehler beim Exportieren der Schlüssel</translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
+        <translation>Keine Schlüssel ausgewählt</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Schlüssel exportieren</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu exportierenden Schlüssel an.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden exportiert.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation>Die Schlüssel konnten nicht exportiert werden:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) appended to the text</source>
+        <translation>
+            <numerusform>%n Schlüssel an den Text angehängt</numerusform>
+            <numerusform>%n Schlüssel an den Text angehängt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to the clipboard</source>
+        <translation>
+            <numerusform>%n Schlüssel in die Zwischenablage exportiert</numerusform>
+            <numerusform>%n Schlüssel in die Zwischenablage exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Schlüssel in Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to %1</source>
+        <translation>
+            <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
+            <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileCommand</name>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Kein Empfänger ist angehakt: Haken Sie die Kästchen der Schlüssel der Empfänger an.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Datei ver- oder entschlüsseln</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Es ist keine Ausgabedatei angegeben: Geben Sie unter Ausgabe die Datei an, in die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Verschlüsseln und signieren...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Nicht unterstützter Algorithmus</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Entschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Fehler beim Signieren</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Signieren...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Fehler beim Prüfen der Signatur</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>Die Datei enthält keine Signatur.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Prüfen...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>Datei konnte nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>In %1 entschlüsselt</translation>
+    </message>
+</context>
+<context>
+    <name>FileDrop</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Schlüssel importieren</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -341,34 +781,6 @@
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>Datei konnte nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Nicht unterstützter Algorithmus</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -389,18 +801,6 @@
         <translation>Zusätzlich mit meinem Schlüssel signieren</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Fehler beim Signieren</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>Die Datei enthält keine Signatur.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Fehler beim Prüfen der Signatur</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Signatur</translation>
     </message>
@@ -409,28 +809,8 @@
         <translation>Signierte Datei</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Verschlüsseln</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Kein Empfänger ist angehakt: Haken Sie die Kästchen der Schlüssel der Empfänger an.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Es ist keine Ausgabedatei angegeben: Geben Sie unter Ausgabe die Datei an, in die geschrieben werden soll.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Es ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>Der Ordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Der Ordner ist schreibgeschützt</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>&amp;Binäre Ausgabe statt ASCII-Text</translation>
     </message>
 </context>
 <context>
@@ -479,7 +859,7 @@
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Die aktuelle Datei speichern</translation>
     </message>
     <message>
@@ -487,7 +867,7 @@
         <translation>Speichern &amp;unter</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Die aktuelle Datei unter einem anderen Namen speichern...</translation>
     </message>
     <message>
@@ -607,7 +987,7 @@
         <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Die Schlüsselverwaltung öffnen</translation>
     </message>
     <message>
@@ -683,109 +1063,8 @@
         <translation>Angehängte Dateien:</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Über </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Dieses Programm ermöglicht das einfache Ver- und Entschlüsseln von Textnachrichten oder Dateien.&lt;br&gt;Es steht unter der GNU General Public License Version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Entwickler:&lt;/b&gt;&lt;br&gt;Die Entwickler von sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Übersetzung:&lt;/b&gt;&lt;br&gt;Die Übersetzer von sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Fragen und Anregungen bitte an sealpad@example.org.&lt;br&gt;Oder kommen Sie in den Chat unter xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Datei geladen</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>„%1“ gespeichert</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>Das Dokument wurde geändert.
-Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Import Key From...</source>
-        <translation>Schlüssel importieren aus...</translation>
-    </message>
-    <message>
-        <source>Printing failed</source>
-        <translation>Drucken fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Verschlüsseln...</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Entschlüsseln...</translation>
-    </message>
-    <message>
-        <source>Exporting...</source>
-        <translation>Exportieren...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Datei geladen (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 mit BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>Der Text enthält Zeichen, die sich in %1 nicht speichern lassen.
-Die Datei stattdessen als UTF-8 speichern?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) appended to the text</source>
-        <translation>
-            <numerusform>%n Schlüssel an den Text angehängt</numerusform>
-            <numerusform>%n Schlüssel an den Text angehängt</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Fehler beim Exportieren der Schlüssel</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Die Schlüssel konnten nicht exportiert werden:
-%1</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Nicht unterstützter Algorithmus</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Keine Schlüssel ausgewählt</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -866,46 +1145,6 @@ Die Datei stattdessen als UTF-8 speichern?</translation>
         <translation>Signieren mit:</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Verschlüsseln und signieren...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Fehler beim Signieren</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Signieren...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>Der Text ist verschlüsselt: Entschlüsseln Sie ihn, um seine Signaturen zu prüfen.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>Der Text enthält keine signierte Nachricht.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Fehler beim Prüfen der Signatur</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Der Text enthält mehr als den signierten Teil: Was davor oder dahinter steht, ist nicht durch die Signatur abgedeckt.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Prüfen...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Nachricht zu groß</translation>
     </message>
@@ -916,14 +1155,6 @@ Decrypt the message into a file instead?</source>
         <translation>Die entschlüsselte Nachricht ist größer als %1 MiB, das Maximum, das der Editor aufnimmt. Der Editor behält seinen Text.
 
 Die Nachricht stattdessen in eine Datei entschlüsseln?</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Datei speichern</translation>
-    </message>
-    <message>
-        <source>Decrypted into %1</source>
-        <translation>In %1 entschlüsselt</translation>
     </message>
     <message>
         <source>Binary Data</source>
@@ -938,14 +1169,6 @@ Save the data to a file?</source>
 Die Daten in einer Datei speichern?</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>%1 gespeichert</translation>
-    </message>
-    <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>Die Nachricht gibt einen Zeichensatz an, der hier nicht bekannt ist (%1); ihr Text wird als UTF-8 angezeigt.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>Benutzer&amp;handbuch</translation>
     </message>
@@ -954,32 +1177,8 @@ Die Daten in einer Datei speichern?</translation>
         <translation>Das Benutzerhandbuch anzeigen</translation>
     </message>
     <message>
-        <source>Replace Encrypted File</source>
-        <translation>Verschlüsselte Datei ersetzen</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>Diese Datei enthält eine verschlüsselte Nachricht. Soll sie durch den entschlüsselten Text ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Verschlüsseln</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>Kein Empfänger ist angehakt: Haken Sie in der Schlüsselliste die Kästchen der Schlüssel der Empfänger an.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>Kein Schlüssel ist angehakt: Es wird für die ausgewählten Schlüssel verschlüsselt.</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 aus diesem Ordner, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 aus %2, GPGME %3</translation>
+        <source>Split</source>
+        <translation>Aufteilen</translation>
     </message>
 </context>
 <context>
@@ -1052,8 +1251,8 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
+        <source>Import Key</source>
+        <translation>Schlüssel importieren</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1150,6 +1349,29 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
     </message>
 </context>
 <context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Schlüssel importieren</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Schlüssel importieren aus...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Zwischenablage</translation>
+    </message>
+</context>
+<context>
     <name>JobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1190,7 +1412,7 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
         <translation>Name:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>E-Mail-Adresse:</translation>
     </message>
     <message>
@@ -1222,36 +1444,8 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
         <translation>Privaten Schlüssel exportieren</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Schlüsseldetails</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Privaten Schlüssel exportieren</translation>
-    </message>
-    <message>
-        <source>You are about to export your private key.
-This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
-        <translation>Sie sind dabei, Ihren privaten Schlüssel zu exportieren.
-Das ist NICHT Ihr öffentlicher Schlüssel, geben Sie ihn also nicht weiter.
-Bewahren Sie ihn sicher auf.</translation>
-    </message>
-    <message>
-        <source>The private key could not be exported.
-No file has been written.</source>
-        <translation>Der private Schlüssel konnte nicht exportiert werden.
-Es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2.</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -1390,6 +1584,124 @@ Es wurde keine Datei geschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>KeyGenCommand</name>
+    <message>
+        <source>Generating Key...</source>
+        <translation>Schlüssel wird erzeugt...</translation>
+    </message>
+    <message>
+        <source>Collecting random data for key generation.
+ This may take a while.
+ To speed up the process use your computer
+ (e.g. browse the net, listen to music,...)</source>
+        <translation>Für die Schlüsselerzeugung werden Zufallsdaten gesammelt.
+ Das kann eine Weile dauern.
+ Sie können den Vorgang beschleunigen, indem Sie den Computer benutzen
+ (z. B. im Internet surfen, Musik hören, ...)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Generate Key</source>
+        <translation>Schlüssel erzeugen</translation>
+    </message>
+    <message>
+        <source>The key could not be generated:
+%1</source>
+        <translation>Der Schlüssel konnte nicht erzeugt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The key pair has been generated.
+
+Fingerprint:
+%1
+
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
+        <translation>Das Schlüsselpaar wurde erzeugt.
+
+Fingerabdruck:
+%1
+
+Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Sie sie an einem sicheren Ort auf: Öffnen Sie die Details des Schlüssels (Schlüsseldetails anzeigen) und wählen Sie „Privaten Schlüssel exportieren“.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGenDialog</name>
+    <message>
+        <source>Generate Key</source>
+        <translation>Schlüssel erzeugen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Key Size (in Bits):</source>
+        <translation>Schlüssellänge (in Bit):</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation>Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Ablaufdatum:</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Läuft nie ab</translation>
+    </message>
+    <message>
+        <source>Password Strength:
+Weak -&gt; Strong</source>
+        <translation>Passwortstärke:
+Schwach -&gt; Stark</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithmus:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (empfohlen)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA und ElGamal (veraltet)</translation>
+    </message>
+    <message>
+        <source>Password Strength</source>
+        <translation>Passwortstärke</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Sie haben kein Passwort eingegeben. Der private Schlüssel wird ungeschützt gespeichert: Jeder, der eine Kopie davon erhält, kann ihn verwenden.
+
+Den Schlüssel ohne Passwort erzeugen?</translation>
+    </message>
+</context>
+<context>
     <name>KeyHint</name>
     <message>
         <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
@@ -1434,7 +1746,7 @@ Es wurde keine Datei geschrieben.</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
@@ -1482,7 +1794,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Ausgewählte Schlüssel löschen</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Die ausgewählten Schlüssel löschen</translation>
     </message>
     <message>
@@ -1490,7 +1802,7 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Angehakte Schlüssel löschen</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Die angehakten Schlüssel löschen</translation>
     </message>
     <message>
@@ -1502,16 +1814,12 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Einen neuen Schlüssel erzeugen</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Schlüsseldetails anzeigen</translation>
     </message>
     <message>
         <source>Show Details for this Key</source>
         <translation>Die Details dieses Schlüssels anzeigen</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1526,168 +1834,6 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Verschlüsselung</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>Deleting Keys</source>
-        <translation>Schlüssel löschen</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>E-Mailaddress::</source>
-        <translation>E-Mail-Adresse:</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Kommentar:</translation>
-    </message>
-    <message>
-        <source>KeySize (in Bit):</source>
-        <translation>Schlüssellänge (in Bit):</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>Repeat Password:</source>
-        <translation>Passwort wiederholen:</translation>
-    </message>
-    <message>
-        <source>Expiration Date:</source>
-        <translation>Ablaufdatum:</translation>
-    </message>
-    <message>
-        <source>Never Expire</source>
-        <translation>Läuft nie ab</translation>
-    </message>
-    <message>
-        <source>Password: Strength
-Weak -&gt; Strong</source>
-        <translation>Passwortstärke:
-Schwach -&gt; Stark</translation>
-    </message>
-    <message>
-        <source>Password Strength</source>
-        <translation>Passwortstärke</translation>
-    </message>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  Der Name muss mindestens fünf Zeichen lang sein.  
-</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
-</source>
-        <translation>  Name, E-Mail-Adresse, Kommentar und Passwort dürfen keine Zeilenumbrüche enthalten.  
-</translation>
-    </message>
-    <message>
-        <source>  Password and Repeat don&apos;t match.  </source>
-        <translation>  Passwort und Wiederholung stimmen nicht überein.  </translation>
-    </message>
-    <message>
-        <source>Generating Key...</source>
-        <translation>Schlüssel wird erzeugt...</translation>
-    </message>
-    <message>
-        <source>Collecting random data for key generation.
- This may take a while.
- To speed up the process use your computer
- (e.g. browse the net, listen to music,...)</source>
-        <translation>Für die Schlüsselerzeugung werden Zufallsdaten gesammelt.
- Das kann eine Weile dauern.
- Sie können den Vorgang beschleunigen, indem Sie den Computer benutzen
- (z. B. im Internet surfen, Musik hören, ...)</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>In Arbeit...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Fehler beim Exportieren der Schlüssel</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Die Schlüssel konnten nicht exportiert werden:
-%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to the clipboard</source>
-        <translation>
-            <numerusform>%n Schlüssel in die Zwischenablage exportiert</numerusform>
-            <numerusform>%n Schlüssel in die Zwischenablage exportiert</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to %1</source>
-        <translation>
-            <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
-            <numerusform>%n Schlüssel nach %1 exportiert</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No key selected</source>
-        <translation>Kein Schlüssel ausgewählt</translation>
-    </message>
-    <message>
-        <source>, with its secret key</source>
-        <translation>, mit privatem Schlüssel</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these keys?
-
-%1</source>
-        <translation>Möchten Sie diese Schlüssel wirklich löschen?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation>Auch private Schlüssel werden gelöscht und lassen sich ohne Sicherungskopie nicht wiederherstellen.</translation>
-    </message>
-    <message>
-        <source>The action can not be undone.</source>
-        <translation>Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>The key could not be generated:
-%1</source>
-        <translation>Der Schlüssel konnte nicht erzeugt werden:
-%1</translation>
-    </message>
-    <message>
-        <source>The key pair has been generated.
-
-Fingerprint:
-%1
-
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
-        <translation>Das Schlüsselpaar wurde erzeugt.
-
-Fingerabdruck:
-%1
-
-Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Sie sie an einem sicheren Ort auf: Öffnen Sie die Details des Schlüssels (Schlüsseldetails anzeigen) und wählen Sie „Privaten Schlüssel exportieren“.</translation>
-    </message>
-    <message>
         <source>Change Expir&amp;y Date...</source>
         <translation>&amp;Ablaufdatum ändern...</translation>
     </message>
@@ -1696,53 +1842,36 @@ Exportieren Sie eine Sicherungskopie seines privaten Schlüssels und bewahren Si
         <translation>Das Ablaufdatum des ausgewählten Schlüsselpaars ändern</translation>
     </message>
     <message>
-        <source>Change Expiry Date</source>
-        <translation>Ablaufdatum ändern</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Only the expiry date of an own key pair can be changed.</source>
-        <translation>Nur das Ablaufdatum eines eigenen Schlüsselpaars kann geändert werden.</translation>
+        <source>Quit Program</source>
+        <translation>Programm beenden</translation>
+    </message>
+</context>
+<context>
+    <name>KeyParameters</name>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  Der Name darf nicht leer sein.  
+</translation>
     </message>
     <message>
-        <source>Key: %1
-Key ID: %2</source>
-        <translation>Schlüssel: %1
-Schlüssel-ID: %2</translation>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
+</source>
+        <translation>  Name, E-Mail-Adresse, Kommentar und Passwort dürfen keine Zeilenumbrüche enthalten.  
+</translation>
     </message>
     <message>
-        <source>The expiry date could not be changed:
-%1</source>
-        <translation>Das Ablaufdatum konnte nicht geändert werden:
-%1</translation>
-    </message>
-    <message>
-        <source>The expiry date has been changed.</source>
-        <translation>Das Ablaufdatum wurde geändert.</translation>
-    </message>
-    <message>
-        <source>Algorithm:</source>
-        <translation>Algorithmus:</translation>
-    </message>
-    <message>
-        <source>Curve 25519 (recommended)</source>
-        <translation>Curve 25519 (empfohlen)</translation>
-    </message>
-    <message>
-        <source>RSA</source>
-        <translation>RSA</translation>
-    </message>
-    <message>
-        <source>DSA and ElGamal (old)</source>
-        <translation>DSA und ElGamal (veraltet)</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Name, E-Mail-Adresse und Kommentar dürfen keine Steuerzeichen enthalten.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Name, E-Mail-Adresse und Kommentar dürfen nicht mit einem Leerzeichen beginnen oder enden.  
 </translation>
@@ -1754,54 +1883,14 @@ Schlüssel-ID: %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  Die E-Mail-Adresse muss die Form name@example.org haben.  
 </translation>
     </message>
     <message>
-        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
-
-Generate the key without a password?</source>
-        <translation>Sie haben kein Passwort eingegeben. Der private Schlüssel wird ungeschützt gespeichert: Jeder, der eine Kopie davon erhält, kann ihn verwenden.
-
-Den Schlüssel ohne Passwort erzeugen?</translation>
-    </message>
-    <message>
-        <source>Export Keys</source>
-        <translation>Schlüssel exportieren</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to export.</source>
-        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu exportierenden Schlüssel an.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: exporting the selected keys.</source>
-        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden exportiert.</translation>
-    </message>
-    <message>
-        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
-        <translation>Die angehakten Schlüssel sind nicht die ausgewählten. Welche Schlüssel möchten Sie löschen?</translation>
-    </message>
-    <message>
-        <source>&amp;Ticked Keys</source>
-        <translation>&amp;Angehakte Schlüssel</translation>
-    </message>
-    <message>
-        <source>&amp;Selected Keys</source>
-        <translation>Aus&amp;gewählte Schlüssel</translation>
-    </message>
-    <message>
-        <source>No key is ticked: deleting the selected keys.</source>
-        <translation>Kein Schlüssel ist angehakt: Die ausgewählten Schlüssel werden gelöscht.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to delete.</source>
-        <translation>Kein Schlüssel ist angehakt: Haken Sie die Kästchen der zu löschenden Schlüssel an.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
-        <translation>Möchten Sie diese %1 Schlüssel wirklich löschen? Jeder von ihnen ist unten aufgeführt.</translation>
+        <source>  Password and Repeat don&apos;t match.  </source>
+        <translation>  Passwort und Wiederholung stimmen nicht überein.  </translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1967,11 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>This key expires on %1.</source>
         <translation>Dieser Schlüssel läuft am %1 ab.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1934,10 +2028,48 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Prüfen...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
         <translation>Die Datei ist größer als %1 MiB.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretExportCommand</name>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Privaten Schlüssel exportieren</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it safe.</source>
+        <translation>Sie sind dabei, Ihren privaten Schlüssel zu exportieren.
+Das ist NICHT Ihr öffentlicher Schlüssel, geben Sie ihn also nicht weiter.
+Bewahren Sie ihn sicher auf.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>Der private Schlüssel konnte nicht exportiert werden.
+Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -1947,7 +2079,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Symbolgröße</translation>
     </message>
     <message>
@@ -1963,7 +2095,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>groß</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Symbolstil</translation>
     </message>
     <message>
@@ -1979,7 +2111,7 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Text und Symbole</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Fensterzustand</translation>
     </message>
     <message>
@@ -1991,23 +2123,19 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <translation>Angehakte Schlüssel speichern</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Angehakte private Schlüssel beim Beenden speichern und beim nächsten Start wiederherstellen.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Die angehakten Schlüssel beim Beenden speichern und beim nächsten Start wieder anhaken.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>Eine geänderte Sprache gilt ab dem nächsten Programmstart.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>MIME-Zerlegung (experimentell)</translation>
-    </message>
-    <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Anhänge aus PGP/MIME-verschlüsselten Nachrichten abtrennen (Versuch).</translation>
     </message>
     <message>
@@ -2029,6 +2157,21 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Auch für meinen eigenen Schlüssel verschlüsseln, damit ich meine Nachrichten später wieder lesen kann.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>PGP/MIME-Nachrichten</translation>
+    </message>
+</context>
+<context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Signieren...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Fehler beim Signieren</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2250,29 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Prüfen...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>Der Text ist verschlüsselt: Entschlüsseln Sie ihn, um seine Signaturen zu prüfen.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>Der Text enthält keine signierte Nachricht.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Fehler beim Prüfen der Signatur</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Der Text enthält mehr als den signierten Teil: Was davor oder dahinter steht, ist nicht durch die Signatur abgedeckt.</translation>
     </message>
 </context>
 </TS>

@@ -2,13 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>no encontrada</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 de esta carpeta, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Acerca de </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Esta aplicación permite cifrar y descifrar de forma sencilla mensajes de texto o archivos.&lt;br&gt;Se distribuye bajo la Licencia Pública General de GNU, versión 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desarrolladores:&lt;/b&gt;&lt;br&gt;Los desarrolladores de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traducción:&lt;/b&gt;&lt;br&gt;Los traductores de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Si tiene preguntas o sugerencias, escriba a sealpad@example.org.&lt;br&gt;O únase al chat en xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Tipo de contenido</translation>
     </message>
     <message>
@@ -25,10 +48,6 @@
     <message>
         <source>Save this file</source>
         <translation>Guardar este archivo</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -51,6 +70,30 @@
     <message>
         <source>The file %1 exists already. Replace it?</source>
         <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Abrir este archivo con el programa que elija el escritorio</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Abrir archivo adjunto</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 procede de un mensaje. Un archivo de un mensaje puede dañar su equipo, también cuando el mensaje está firmado por alguien que usted conoce.
+
+¿Abrirlo con el programa que elija el escritorio?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>No se encontró ningún programa que abra %1.</translation>
     </message>
 </context>
 <context>
@@ -286,16 +329,413 @@
     </message>
 </context>
 <context>
-    <name>FileDrop</name>
+    <name>DecryptCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
+        <source>Decrypting...</source>
+        <translation>Descifrando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo no admitido</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete Keys</source>
+        <translation>Eliminar claves</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Las claves marcadas no son las seleccionadas. ¿Qué claves desea eliminar?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Claves &amp;marcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Claves &amp;seleccionadas</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>No hay ninguna clave marcada: se eliminan las claves seleccionadas.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>No hay ninguna clave marcada: marque las casillas de las claves que desea eliminar.</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, con su clave privada</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>¿Seguro que desea eliminar estas %1 claves? Cada una de ellas figura abajo.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these keys?
+
+%1</source>
+        <translation>¿Está seguro de que desea eliminar estas claves?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
+        <translation>También se eliminan claves privadas, que no se pueden recuperar sin una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The action cannot be undone.</source>
+        <translation>Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Eliminando...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>El mensaje indica un juego de caracteres desconocido aquí (%1); su texto se muestra como UTF-8.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>El texto descifrado es un mensaje MIME: Separar muestra su texto, y sus archivos en la lista de adjuntos.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>No se pudo separar nada del mensaje.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Error al imprimir</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Archivo cargado</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Archivo cargado (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 con BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Reemplazar el archivo cifrado</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Este archivo contiene un mensaje cifrado. ¿Reemplazarlo por el texto descifrado?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>El texto contiene caracteres que %1 no puede almacenar.
+¿Guardar el archivo como UTF-8 en su lugar?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>Se guardó «%1»</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>El documento ha sido modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>No hay ningún destinatario marcado: marque en la lista las casillas de las claves de los destinatarios.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>No hay ninguna clave marcada: se cifra para las claves seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Cifrando y firmando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryCommand</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Cambiar la fecha de caducidad</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Solo se puede cambiar la fecha de caducidad de un par de claves propio.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Cambiando la fecha de caducidad...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>No se pudo cambiar la fecha de caducidad:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Se ha cambiado la fecha de caducidad.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryDialog</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Cambiar la fecha de caducidad</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clave: %1
+ID de clave: %2</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>No caduca nunca</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Export Keys Error</source>
+        <translation>Error al exportar las claves</translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
+        <translation>Ninguna clave seleccionada</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Exportar claves</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>No hay ninguna clave marcada: marque las casillas de las claves que desea exportar.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>No hay ninguna clave marcada: se exportan las claves seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation>No se pudieron exportar las claves:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) appended to the text</source>
+        <translation>
+            <numerusform>%n clave añadida al texto</numerusform>
+            <numerusform>%n claves añadidas al texto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to the clipboard</source>
+        <translation>
+            <numerusform>%n clave exportada al portapapeles</numerusform>
+            <numerusform>%n claves exportadas al portapapeles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exportar clave a un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to %1</source>
+        <translation>
+            <numerusform>%n clave exportada a %1</numerusform>
+            <numerusform>%n claves exportadas a %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileCommand</name>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>No hay ningún destinatario marcado: marque las casillas de las claves de los destinatarios.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Cifrar / descifrar archivo</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>No hay archivo de salida: indique en Salida el archivo que se debe escribir.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>La carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Cifrando y firmando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo no admitido</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descifrando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Error al firmar</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Firmando...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Error al verificar</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>El archivo no contiene ninguna firma.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Se guardó %1</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>no se pudo abrir el archivo: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Descifrado en %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileDrop</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importar clave</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>No se puede leer el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -341,34 +781,6 @@
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>no se pudo abrir el archivo: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo no admitido</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Terminado</translation>
     </message>
@@ -389,18 +801,6 @@
         <translation>Firmar también con mi clave</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Error al firmar</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>El archivo no contiene ninguna firma.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Error al verificar</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Firma</translation>
     </message>
@@ -409,28 +809,8 @@
         <translation>Archivo firmado</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Cifrar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>No hay ningún destinatario marcado: marque las casillas de las claves de los destinatarios.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>No hay archivo de salida: indique en Salida el archivo que se debe escribir.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Es una carpeta</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>La carpeta no existe</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>La carpeta es de solo lectura</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Salida &amp;binaria en lugar de texto ASCII</translation>
     </message>
 </context>
 <context>
@@ -479,7 +859,7 @@
         <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Guardar el archivo actual</translation>
     </message>
     <message>
@@ -487,7 +867,7 @@
         <translation>Guardar &amp;como</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Guardar el archivo actual como...</translation>
     </message>
     <message>
@@ -607,7 +987,7 @@
         <translation>Gestión de claves</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Abrir la gestión de claves</translation>
     </message>
     <message>
@@ -683,109 +1063,8 @@
         <translation>Archivos adjuntos:</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Acerca de </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Esta aplicación permite cifrar y descifrar de forma sencilla mensajes de texto o archivos.&lt;br&gt;Se distribuye bajo la Licencia Pública General de GNU, versión 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desarrolladores:&lt;/b&gt;&lt;br&gt;Los desarrolladores de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traducción:&lt;/b&gt;&lt;br&gt;Los traductores de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Si tiene preguntas o sugerencias, escriba a sealpad@example.org.&lt;br&gt;O únase al chat en xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Archivo cargado</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>Se guardó «%1»</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>El documento ha sido modificado.
-¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Import Key From...</source>
-        <translation>Importar clave desde...</translation>
-    </message>
-    <message>
-        <source>Printing failed</source>
-        <translation>Error al imprimir</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Cifrando...</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Descifrando...</translation>
-    </message>
-    <message>
-        <source>Exporting...</source>
-        <translation>Exportando...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Archivo cargado (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 con BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>El texto contiene caracteres que %1 no puede almacenar.
-¿Guardar el archivo como UTF-8 en su lugar?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) appended to the text</source>
-        <translation>
-            <numerusform>%n clave añadida al texto</numerusform>
-            <numerusform>%n claves añadidas al texto</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Error al exportar las claves</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>No se pudieron exportar las claves:
-%1</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo no admitido</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Ninguna clave seleccionada</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -866,46 +1145,6 @@ Save the file as UTF-8 instead?</source>
         <translation>Firmar con:</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>no encontrado</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>No se puede leer el archivo %1.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Cifrando y firmando...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Error al firmar</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Firmando...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>El texto está cifrado: descífrelo para comprobar sus firmas.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>El texto no contiene ningún mensaje firmado.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Error al verificar</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>El texto contiene más que la parte firmada: lo que aparece antes o después de ella no está cubierto por la firma.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Verificando...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Mensaje demasiado grande</translation>
     </message>
@@ -916,14 +1155,6 @@ Decrypt the message into a file instead?</source>
         <translation>El mensaje descifrado ocupa más de %1 MiB, el máximo que admite el editor. El editor conserva su texto.
 
 ¿Descifrar el mensaje en un archivo en su lugar?</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Guardar archivo</translation>
-    </message>
-    <message>
-        <source>Decrypted into %1</source>
-        <translation>Descifrado en %1</translation>
     </message>
     <message>
         <source>Binary Data</source>
@@ -938,14 +1169,6 @@ Save the data to a file?</source>
 ¿Guardar los datos en un archivo?</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>Se guardó %1</translation>
-    </message>
-    <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>El mensaje indica un juego de caracteres desconocido aquí (%1); su texto se muestra como UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Guía del usuario</translation>
     </message>
@@ -954,32 +1177,8 @@ Save the data to a file?</source>
         <translation>Mostrar la guía del usuario</translation>
     </message>
     <message>
-        <source>Replace Encrypted File</source>
-        <translation>Reemplazar el archivo cifrado</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>Este archivo contiene un mensaje cifrado. ¿Reemplazarlo por el texto descifrado?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Cifrar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>No hay ningún destinatario marcado: marque en la lista las casillas de las claves de los destinatarios.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>No hay ninguna clave marcada: se cifra para las claves seleccionadas.</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 de esta carpeta, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 de %2, GPGME %3</translation>
+        <source>Split</source>
+        <translation>Separar</translation>
     </message>
 </context>
 <context>
@@ -1052,8 +1251,8 @@ Open it with the desktop&apos;s program for it?</source>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
+        <source>Import Key</source>
+        <translation>Importar clave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1150,6 +1349,29 @@ Open it with the desktop&apos;s program for it?</source>
     </message>
 </context>
 <context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importar clave</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Importar clave desde...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>A&amp;rchivo</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Portapapeles</translation>
+    </message>
+</context>
+<context>
     <name>JobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1190,7 +1412,7 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Correo electrónico:</translation>
     </message>
     <message>
@@ -1222,36 +1444,8 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Exportar clave privada</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Detalles de la clave</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Exportar la clave privada</translation>
-    </message>
-    <message>
-        <source>You are about to export your private key.
-This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
-        <translation>Está a punto de exportar su clave privada.
-Esta NO es su clave pública, así que no se la dé a nadie.
-Guárdela en un lugar seguro.</translation>
-    </message>
-    <message>
-        <source>The private key could not be exported.
-No file has been written.</source>
-        <translation>No se pudo exportar la clave privada.
-No se ha escrito ningún archivo.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -1390,6 +1584,124 @@ No se ha escrito ningún archivo.</translation>
     </message>
 </context>
 <context>
+    <name>KeyGenCommand</name>
+    <message>
+        <source>Generating Key...</source>
+        <translation>Generando la clave...</translation>
+    </message>
+    <message>
+        <source>Collecting random data for key generation.
+ This may take a while.
+ To speed up the process use your computer
+ (e.g. browse the net, listen to music,...)</source>
+        <translation>Recopilando datos aleatorios para generar la clave.
+ Esto puede tardar un rato.
+ Para acelerar el proceso, use el ordenador
+ (p. ej., navegue por Internet, escuche música...)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Generate Key</source>
+        <translation>Generar clave</translation>
+    </message>
+    <message>
+        <source>The key could not be generated:
+%1</source>
+        <translation>No se pudo generar la clave:
+%1</translation>
+    </message>
+    <message>
+        <source>The key pair has been generated.
+
+Fingerprint:
+%1
+
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
+        <translation>Se ha generado el par de claves.
+
+Huella digital:
+%1
+
+Exporte una copia de seguridad de su clave privada y guárdela en un lugar seguro: abra los detalles de la clave (Mostrar detalles de la clave) y elija «Exportar clave privada».</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGenDialog</name>
+    <message>
+        <source>Generate Key</source>
+        <translation>Generar clave</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentario:</translation>
+    </message>
+    <message>
+        <source>Key Size (in Bits):</source>
+        <translation>Tamaño de la clave (en bits):</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation>Repetir contraseña:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Fecha de caducidad:</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>No caduca nunca</translation>
+    </message>
+    <message>
+        <source>Password Strength:
+Weak -&gt; Strong</source>
+        <translation>Seguridad de la contraseña:
+Débil -&gt; Fuerte</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recomendado)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA y ElGamal (antiguo)</translation>
+    </message>
+    <message>
+        <source>Password Strength</source>
+        <translation>Seguridad de la contraseña</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>No ha introducido ninguna contraseña. La clave privada se guardará sin protección: cualquiera que obtenga una copia podrá usarla.
+
+¿Generar la clave sin contraseña?</translation>
+    </message>
+</context>
+<context>
     <name>KeyHint</name>
     <message>
         <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
@@ -1434,7 +1746,7 @@ No se ha escrito ningún archivo.</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Gestión de claves</translation>
     </message>
     <message>
@@ -1482,7 +1794,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>Eliminar las claves seleccionadas</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Eliminar las claves seleccionadas</translation>
     </message>
     <message>
@@ -1490,7 +1802,7 @@ No se ha escrito ningún archivo.</translation>
         <translation>Eliminar las claves marcadas</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Eliminar las claves marcadas</translation>
     </message>
     <message>
@@ -1502,16 +1814,12 @@ No se ha escrito ningún archivo.</translation>
         <translation>Generar una clave nueva</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Mostrar detalles de la clave</translation>
     </message>
     <message>
         <source>Show Details for this Key</source>
         <translation>Mostrar los detalles de esta clave</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1526,168 +1834,6 @@ No se ha escrito ningún archivo.</translation>
         <translation>Cifrado</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Deleting Keys</source>
-        <translation>Eliminar claves</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>E-Mailaddress::</source>
-        <translation>Correo electrónico:</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Comentario:</translation>
-    </message>
-    <message>
-        <source>KeySize (in Bit):</source>
-        <translation>Tamaño de la clave (en bits):</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Contraseña:</translation>
-    </message>
-    <message>
-        <source>Repeat Password:</source>
-        <translation>Repetir contraseña:</translation>
-    </message>
-    <message>
-        <source>Expiration Date:</source>
-        <translation>Fecha de caducidad:</translation>
-    </message>
-    <message>
-        <source>Never Expire</source>
-        <translation>No caduca nunca</translation>
-    </message>
-    <message>
-        <source>Password: Strength
-Weak -&gt; Strong</source>
-        <translation>Seguridad de la contraseña:
-Débil -&gt; Fuerte</translation>
-    </message>
-    <message>
-        <source>Password Strength</source>
-        <translation>Seguridad de la contraseña</translation>
-    </message>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  El nombre debe tener al menos cinco caracteres.  
-</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
-</source>
-        <translation>  El nombre, el correo electrónico, el comentario y la contraseña no deben contener saltos de línea.  
-</translation>
-    </message>
-    <message>
-        <source>  Password and Repeat don&apos;t match.  </source>
-        <translation>  La contraseña y su repetición no coinciden.  </translation>
-    </message>
-    <message>
-        <source>Generating Key...</source>
-        <translation>Generando la clave...</translation>
-    </message>
-    <message>
-        <source>Collecting random data for key generation.
- This may take a while.
- To speed up the process use your computer
- (e.g. browse the net, listen to music,...)</source>
-        <translation>Recopilando datos aleatorios para generar la clave.
- Esto puede tardar un rato.
- Para acelerar el proceso, use el ordenador
- (p. ej., navegue por Internet, escuche música...)</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>Procesando...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Error al exportar las claves</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>No se pudieron exportar las claves:
-%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to the clipboard</source>
-        <translation>
-            <numerusform>%n clave exportada al portapapeles</numerusform>
-            <numerusform>%n claves exportadas al portapapeles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to %1</source>
-        <translation>
-            <numerusform>%n clave exportada a %1</numerusform>
-            <numerusform>%n claves exportadas a %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No key selected</source>
-        <translation>Ninguna clave seleccionada</translation>
-    </message>
-    <message>
-        <source>, with its secret key</source>
-        <translation>, con su clave privada</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these keys?
-
-%1</source>
-        <translation>¿Está seguro de que desea eliminar estas claves?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation>También se eliminan claves privadas, que no se pueden recuperar sin una copia de seguridad.</translation>
-    </message>
-    <message>
-        <source>The action can not be undone.</source>
-        <translation>Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>The key could not be generated:
-%1</source>
-        <translation>No se pudo generar la clave:
-%1</translation>
-    </message>
-    <message>
-        <source>The key pair has been generated.
-
-Fingerprint:
-%1
-
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
-        <translation>Se ha generado el par de claves.
-
-Huella digital:
-%1
-
-Exporte una copia de seguridad de su clave privada y guárdela en un lugar seguro: abra los detalles de la clave (Mostrar detalles de la clave) y elija «Exportar clave privada».</translation>
-    </message>
-    <message>
         <source>Change Expir&amp;y Date...</source>
         <translation>Cambiar la &amp;fecha de caducidad...</translation>
     </message>
@@ -1696,53 +1842,36 @@ Exporte una copia de seguridad de su clave privada y guárdela en un lugar segur
         <translation>Cambiar la fecha de caducidad del par de claves seleccionado</translation>
     </message>
     <message>
-        <source>Change Expiry Date</source>
-        <translation>Cambiar la fecha de caducidad</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Only the expiry date of an own key pair can be changed.</source>
-        <translation>Solo se puede cambiar la fecha de caducidad de un par de claves propio.</translation>
+        <source>Quit Program</source>
+        <translation>Salir del programa</translation>
+    </message>
+</context>
+<context>
+    <name>KeyParameters</name>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  El nombre no puede estar vacío.  
+</translation>
     </message>
     <message>
-        <source>Key: %1
-Key ID: %2</source>
-        <translation>Clave: %1
-ID de clave: %2</translation>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
+</source>
+        <translation>  El nombre, el correo electrónico, el comentario y la contraseña no deben contener saltos de línea.  
+</translation>
     </message>
     <message>
-        <source>The expiry date could not be changed:
-%1</source>
-        <translation>No se pudo cambiar la fecha de caducidad:
-%1</translation>
-    </message>
-    <message>
-        <source>The expiry date has been changed.</source>
-        <translation>Se ha cambiado la fecha de caducidad.</translation>
-    </message>
-    <message>
-        <source>Algorithm:</source>
-        <translation>Algoritmo:</translation>
-    </message>
-    <message>
-        <source>Curve 25519 (recommended)</source>
-        <translation>Curve 25519 (recomendado)</translation>
-    </message>
-    <message>
-        <source>RSA</source>
-        <translation>RSA</translation>
-    </message>
-    <message>
-        <source>DSA and ElGamal (old)</source>
-        <translation>DSA y ElGamal (antiguo)</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  El nombre, el correo electrónico y el comentario no deben contener caracteres de control.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  El nombre, el correo electrónico y el comentario no deben empezar ni terminar con un espacio.  
 </translation>
@@ -1754,54 +1883,14 @@ ID de clave: %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  El correo electrónico debe tener la forma nombre@example.org.  
 </translation>
     </message>
     <message>
-        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
-
-Generate the key without a password?</source>
-        <translation>No ha introducido ninguna contraseña. La clave privada se guardará sin protección: cualquiera que obtenga una copia podrá usarla.
-
-¿Generar la clave sin contraseña?</translation>
-    </message>
-    <message>
-        <source>Export Keys</source>
-        <translation>Exportar claves</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to export.</source>
-        <translation>No hay ninguna clave marcada: marque las casillas de las claves que desea exportar.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: exporting the selected keys.</source>
-        <translation>No hay ninguna clave marcada: se exportan las claves seleccionadas.</translation>
-    </message>
-    <message>
-        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
-        <translation>Las claves marcadas no son las seleccionadas. ¿Qué claves desea eliminar?</translation>
-    </message>
-    <message>
-        <source>&amp;Ticked Keys</source>
-        <translation>Claves &amp;marcadas</translation>
-    </message>
-    <message>
-        <source>&amp;Selected Keys</source>
-        <translation>Claves &amp;seleccionadas</translation>
-    </message>
-    <message>
-        <source>No key is ticked: deleting the selected keys.</source>
-        <translation>No hay ninguna clave marcada: se eliminan las claves seleccionadas.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to delete.</source>
-        <translation>No hay ninguna clave marcada: marque las casillas de las claves que desea eliminar.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
-        <translation>¿Seguro que desea eliminar estas %1 claves? Cada una de ellas figura abajo.</translation>
+        <source>  Password and Repeat don&apos;t match.  </source>
+        <translation>  La contraseña y su repetición no coinciden.  </translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1967,11 @@ Generate the key without a password?</source>
         <source>This key expires on %1.</source>
         <translation>Esta clave caduca el %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1934,10 +2028,48 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
         <translation>El archivo ocupa más de %1 MiB.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretExportCommand</name>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Exportar clave privada</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it safe.</source>
+        <translation>Está a punto de exportar su clave privada.
+Esta NO es su clave pública, así que no se la dé a nadie.
+Guárdela en un lugar seguro.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>No se pudo exportar la clave privada.
+No se ha escrito ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -1947,7 +2079,7 @@ Generate the key without a password?</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Tamaño de los iconos</translation>
     </message>
     <message>
@@ -1963,7 +2095,7 @@ Generate the key without a password?</source>
         <translation>grandes</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Estilo de los iconos</translation>
     </message>
     <message>
@@ -1979,7 +2111,7 @@ Generate the key without a password?</source>
         <translation>texto e iconos</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Estado de la ventana</translation>
     </message>
     <message>
@@ -1991,23 +2123,19 @@ Generate the key without a password?</source>
         <translation>Guardar las claves marcadas</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Guardar las claves privadas marcadas al salir y restaurarlas en el próximo inicio.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Guardar las claves marcadas al salir y volver a marcarlas en el próximo inicio.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>El cambio de idioma se aplicará al reiniciar el programa.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Análisis MIME (experimental)</translation>
-    </message>
-    <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Intentar separar los adjuntos de los mensajes cifrados con PGP/MIME.</translation>
     </message>
     <message>
@@ -2029,6 +2157,21 @@ Generate the key without a password?</source>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Cifrar también para mi propia clave, para poder volver a leer mis mensajes.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Mensajes PGP/MIME</translation>
+    </message>
+</context>
+<context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Firmando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Error al firmar</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2250,29 @@ Generate the key without a password?</source>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>El texto está cifrado: descífrelo para comprobar sus firmas.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>El texto no contiene ningún mensaje firmado.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Error al verificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>El texto contiene más que la parte firmada: lo que aparece antes o después de ella no está cubierto por la firma.</translation>
     </message>
 </context>
 </TS>

@@ -2,13 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 de ce dossier, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>À propos de </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Cette application permet de chiffrer et de déchiffrer simplement des messages texte ou des fichiers.&lt;br&gt;Elle est distribuée sous la licence publique générale GNU (GPL) version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Développeurs :&lt;/b&gt;&lt;br&gt;Les développeurs de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traduction :&lt;/b&gt;&lt;br&gt;Les traducteurs de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Pour toute question ou suggestion, écrivez à sealpad@example.org.&lt;br&gt;Vous pouvez aussi rejoindre le salon de discussion xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Type de contenu</translation>
     </message>
     <message>
@@ -25,10 +48,6 @@
     <message>
         <source>Save this file</source>
         <translation>Enregistrer ce fichier</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -51,6 +70,30 @@
     <message>
         <source>The file %1 exists already. Replace it?</source>
         <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Ouvrir ce fichier avec le programme que choisit le bureau</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Ouvrir le fichier joint</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 provient d&apos;un message. Un fichier reçu dans un message peut nuire à votre ordinateur, même si le message est signé par quelqu&apos;un que vous connaissez.
+
+L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>Aucun programme n&apos;a été trouvé pour ouvrir %1.</translation>
     </message>
 </context>
 <context>
@@ -286,16 +329,413 @@
     </message>
 </context>
 <context>
-    <name>FileDrop</name>
+    <name>DecryptCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
+        <source>Decrypting...</source>
+        <translation>Déchiffrement...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algorithme non pris en charge</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete Keys</source>
+        <translation>Supprimer des clés</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Les clés cochées ne sont pas les clés sélectionnées. Quelles clés voulez-vous supprimer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Clés &amp;cochées</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Clés &amp;sélectionnées</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : suppression des clés sélectionnées.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à supprimer.</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, avec sa clé privée</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 clés ? Chacune d&apos;elles est listée ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these keys?
+
+%1</source>
+        <translation>Voulez-vous vraiment supprimer ces clés ?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
+        <translation>Les clés privées sont aussi supprimées et ne peuvent pas être récupérées sans sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The action cannot be undone.</source>
+        <translation>Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Suppression...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>Le message indique un jeu de caractères inconnu ici (%1) ; son texte est affiché en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>Le texte déchiffré est un message MIME : Séparer affiche son texte, et ses fichiers dans la liste des pièces jointes.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>Rien n&apos;a pu être séparé du message.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Échec de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Fichier chargé</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Fichier chargé (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Remplacer le fichier chiffré</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Ce fichier contient un message chiffré. Le remplacer par le texte déchiffré ?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>Le texte contient des caractères que %1 ne peut pas enregistrer.
+Enregistrer plutôt le fichier en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>« %1 » enregistré</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Texte non enregistré</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Le document a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Aucun destinataire n&apos;est coché : cochez dans la liste les cases des clés des destinataires.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : chiffrement pour les clés sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Chiffrement et signature...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryCommand</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Modifier la date d&apos;expiration</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Seule la date d&apos;expiration de vos propres paires de clés peut être modifiée.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Modification de la date d&apos;expiration...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>La date d&apos;expiration n&apos;a pas pu être modifiée :
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>La date d&apos;expiration a été modifiée.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryDialog</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Modifier la date d&apos;expiration</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clé : %1
+ID de clé : %2</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>N&apos;expire jamais</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Export Keys Error</source>
+        <translation>Erreur d&apos;exportation des clés</translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
+        <translation>Aucune clé sélectionnée</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Exporter des clés</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à exporter.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Aucune clé n&apos;est cochée : export des clés sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportation...</translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation>Les clés n&apos;ont pas pu être exportées :
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) appended to the text</source>
+        <translation>
+            <numerusform>%n clé ajoutée au texte</numerusform>
+            <numerusform>%n clés ajoutées au texte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to the clipboard</source>
+        <translation>
+            <numerusform>%n clé exportée vers le presse-papiers</numerusform>
+            <numerusform>%n clés exportées vers le presse-papiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exporter la clé vers un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to %1</source>
+        <translation>
+            <numerusform>%n clé exportée vers %1</numerusform>
+            <numerusform>%n clés exportées vers %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileCommand</name>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Aucun destinataire n&apos;est coché : cochez les cases des clés des destinataires.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Chiffrer / déchiffrer un fichier</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Aucun fichier de sortie : indiquez sous Sortie le fichier à écrire.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Chiffrement et signature...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algorithme non pris en charge</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Déchiffrement...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erreur de signature</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Signature...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erreur de vérification</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>Le fichier ne contient aucune signature.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>impossible d&apos;ouvrir le fichier : </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Déchiffré dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileDrop</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importer une clé</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Impossible de lire le fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -341,34 +781,6 @@
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>impossible d&apos;ouvrir le fichier : </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algorithme non pris en charge</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -389,18 +801,6 @@
         <translation>Signer aussi avec ma clé</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Erreur de signature</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>Le fichier ne contient aucune signature.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erreur de vérification</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Signature</translation>
     </message>
@@ -409,28 +809,8 @@
         <translation>Fichier signé</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Chiffrer</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Aucun destinataire n&apos;est coché : cochez les cases des clés des destinataires.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Aucun fichier de sortie : indiquez sous Sortie le fichier à écrire.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>C&apos;est un dossier</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>Le dossier n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Le dossier est en lecture seule</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Sortie &amp;binaire au lieu de texte ASCII</translation>
     </message>
 </context>
 <context>
@@ -479,7 +859,7 @@
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Enregistrer le fichier actuel</translation>
     </message>
     <message>
@@ -487,7 +867,7 @@
         <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Enregistrer le fichier actuel sous...</translation>
     </message>
     <message>
@@ -607,7 +987,7 @@
         <translation>Gestion des clés</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Ouvrir la gestion des clés</translation>
     </message>
     <message>
@@ -683,109 +1063,8 @@
         <translation>Fichiers joints :</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>À propos de </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Cette application permet de chiffrer et de déchiffrer simplement des messages texte ou des fichiers.&lt;br&gt;Elle est distribuée sous la licence publique générale GNU (GPL) version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Développeurs :&lt;/b&gt;&lt;br&gt;Les développeurs de sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Traduction :&lt;/b&gt;&lt;br&gt;Les traducteurs de sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Pour toute question ou suggestion, écrivez à sealpad@example.org.&lt;br&gt;Vous pouvez aussi rejoindre le salon de discussion xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Fichier chargé</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>« %1 » enregistré</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>Le document a été modifié.
-Voulez-vous enregistrer les modifications ?</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Import Key From...</source>
-        <translation>Importer une clé depuis...</translation>
-    </message>
-    <message>
-        <source>Printing failed</source>
-        <translation>Échec de l&apos;impression</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Chiffrement...</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Déchiffrement...</translation>
-    </message>
-    <message>
-        <source>Exporting...</source>
-        <translation>Exportation...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Fichier chargé (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 avec BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>Le texte contient des caractères que %1 ne peut pas enregistrer.
-Enregistrer plutôt le fichier en UTF-8 ?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) appended to the text</source>
-        <translation>
-            <numerusform>%n clé ajoutée au texte</numerusform>
-            <numerusform>%n clés ajoutées au texte</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Erreur d&apos;exportation des clés</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Les clés n&apos;ont pas pu être exportées :
-%1</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algorithme non pris en charge</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Aucune clé sélectionnée</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -866,46 +1145,6 @@ Enregistrer plutôt le fichier en UTF-8 ?</translation>
         <translation>Signer avec :</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>introuvable</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>Impossible de lire le fichier %1.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Chiffrement et signature...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Erreur de signature</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Signature...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>Le texte est chiffré : déchiffrez-le pour vérifier ses signatures.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>Le texte ne contient aucun message signé.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erreur de vérification</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Le texte contient plus que la partie signée : ce qui la précède ou la suit n&apos;est pas couvert par la signature.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Vérification...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Message trop volumineux</translation>
     </message>
@@ -916,14 +1155,6 @@ Decrypt the message into a file instead?</source>
         <translation>Le message déchiffré dépasse %1 Mio, la taille maximale acceptée par l&apos;éditeur. L&apos;éditeur conserve son texte.
 
 Déchiffrer plutôt le message dans un fichier ?</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Enregistrer le fichier</translation>
-    </message>
-    <message>
-        <source>Decrypted into %1</source>
-        <translation>Déchiffré dans %1</translation>
     </message>
     <message>
         <source>Binary Data</source>
@@ -938,14 +1169,6 @@ Save the data to a file?</source>
 Enregistrer les données dans un fichier ?</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>%1 enregistré</translation>
-    </message>
-    <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>Le message indique un jeu de caractères inconnu ici (%1) ; son texte est affiché en UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Guide d&apos;utilisation</translation>
     </message>
@@ -954,32 +1177,8 @@ Enregistrer les données dans un fichier ?</translation>
         <translation>Afficher le guide d&apos;utilisation</translation>
     </message>
     <message>
-        <source>Replace Encrypted File</source>
-        <translation>Remplacer le fichier chiffré</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>Ce fichier contient un message chiffré. Le remplacer par le texte déchiffré ?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Chiffrer</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>Aucun destinataire n&apos;est coché : cochez dans la liste les cases des clés des destinataires.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>Aucune clé n&apos;est cochée : chiffrement pour les clés sélectionnées.</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 de ce dossier, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 de %2, GPGME %3</translation>
+        <source>Split</source>
+        <translation>Séparer</translation>
     </message>
 </context>
 <context>
@@ -1052,8 +1251,8 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Application</translation>
+        <source>Import Key</source>
+        <translation>Importer une clé</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1150,6 +1349,29 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
     </message>
 </context>
 <context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importer une clé</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Importer une clé depuis...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>É&amp;diteur</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Presse-papiers</translation>
+    </message>
+</context>
+<context>
     <name>JobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1190,7 +1412,7 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
         <translation>Nom :</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Adresse e-mail :</translation>
     </message>
     <message>
@@ -1222,36 +1444,8 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
         <translation>Exporter la clé privée</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Détails de la clé</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Exportation de la clé privée</translation>
-    </message>
-    <message>
-        <source>You are about to export your private key.
-This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
-        <translation>Vous êtes sur le point d&apos;exporter votre clé privée.
-Ce n&apos;est PAS votre clé publique : ne la donnez à personne.
-Conservez-la en lieu sûr.</translation>
-    </message>
-    <message>
-        <source>The private key could not be exported.
-No file has been written.</source>
-        <translation>La clé privée n&apos;a pas pu être exportée.
-Aucun fichier n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -1390,6 +1584,124 @@ Aucun fichier n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
+    <name>KeyGenCommand</name>
+    <message>
+        <source>Generating Key...</source>
+        <translation>Génération de la clé...</translation>
+    </message>
+    <message>
+        <source>Collecting random data for key generation.
+ This may take a while.
+ To speed up the process use your computer
+ (e.g. browse the net, listen to music,...)</source>
+        <translation>Collecte de données aléatoires pour la génération de la clé.
+ Cela peut prendre un moment.
+ Pour accélérer le processus, utilisez votre ordinateur
+ (naviguez sur Internet, écoutez de la musique...)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Generate Key</source>
+        <translation>Générer une clé</translation>
+    </message>
+    <message>
+        <source>The key could not be generated:
+%1</source>
+        <translation>La clé n&apos;a pas pu être générée :
+%1</translation>
+    </message>
+    <message>
+        <source>The key pair has been generated.
+
+Fingerprint:
+%1
+
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
+        <translation>La paire de clés a été générée.
+
+Empreinte :
+%1
+
+Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez les détails de la clé (Afficher les détails de la clé) et choisissez « Exporter la clé privée ».</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGenDialog</name>
+    <message>
+        <source>Generate Key</source>
+        <translation>Générer une clé</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Adresse e-mail :</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commentaire :</translation>
+    </message>
+    <message>
+        <source>Key Size (in Bits):</source>
+        <translation>Taille de la clé (en bits) :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Date d&apos;expiration :</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>N&apos;expire jamais</translation>
+    </message>
+    <message>
+        <source>Password Strength:
+Weak -&gt; Strong</source>
+        <translation>Robustesse du mot de passe :
+Faible -&gt; Forte</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithme :</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recommandé)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA et ElGamal (ancien)</translation>
+    </message>
+    <message>
+        <source>Password Strength</source>
+        <translation>Robustesse du mot de passe</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Vous n&apos;avez saisi aucun mot de passe. La clé privée sera enregistrée sans protection : toute personne qui en obtient une copie pourra l&apos;utiliser.
+
+Générer la clé sans mot de passe ?</translation>
+    </message>
+</context>
+<context>
     <name>KeyHint</name>
     <message>
         <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
@@ -1434,7 +1746,7 @@ Aucun fichier n&apos;a été écrit.</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Gestion des clés</translation>
     </message>
     <message>
@@ -1482,7 +1794,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Supprimer les clés sélectionnées</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Supprimer les clés sélectionnées</translation>
     </message>
     <message>
@@ -1490,7 +1802,7 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Supprimer les clés cochées</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Supprimer les clés cochées</translation>
     </message>
     <message>
@@ -1502,16 +1814,12 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Générer une nouvelle clé</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Afficher les détails de la clé</translation>
     </message>
     <message>
         <source>Show Details for this Key</source>
         <translation>Afficher les détails de cette clé</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1526,168 +1834,6 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Chiffrement</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>Deleting Keys</source>
-        <translation>Suppression de clés</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nom :</translation>
-    </message>
-    <message>
-        <source>E-Mailaddress::</source>
-        <translation>Adresse e-mail :</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Commentaire :</translation>
-    </message>
-    <message>
-        <source>KeySize (in Bit):</source>
-        <translation>Taille de la clé (en bits) :</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mot de passe :</translation>
-    </message>
-    <message>
-        <source>Repeat Password:</source>
-        <translation>Confirmer le mot de passe :</translation>
-    </message>
-    <message>
-        <source>Expiration Date:</source>
-        <translation>Date d&apos;expiration :</translation>
-    </message>
-    <message>
-        <source>Never Expire</source>
-        <translation>N&apos;expire jamais</translation>
-    </message>
-    <message>
-        <source>Password: Strength
-Weak -&gt; Strong</source>
-        <translation>Robustesse du mot de passe :
-Faible -&gt; Forte</translation>
-    </message>
-    <message>
-        <source>Password Strength</source>
-        <translation>Robustesse du mot de passe</translation>
-    </message>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  Le nom doit contenir au moins cinq caractères.  
-</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
-</source>
-        <translation>  Le nom, l&apos;adresse e-mail, le commentaire et le mot de passe ne doivent pas contenir de saut de ligne.  
-</translation>
-    </message>
-    <message>
-        <source>  Password and Repeat don&apos;t match.  </source>
-        <translation>  Le mot de passe et sa confirmation ne correspondent pas.  </translation>
-    </message>
-    <message>
-        <source>Generating Key...</source>
-        <translation>Génération de la clé...</translation>
-    </message>
-    <message>
-        <source>Collecting random data for key generation.
- This may take a while.
- To speed up the process use your computer
- (e.g. browse the net, listen to music,...)</source>
-        <translation>Collecte de données aléatoires pour la génération de la clé.
- Cela peut prendre un moment.
- Pour accélérer le processus, utilisez votre ordinateur
- (naviguez sur Internet, écoutez de la musique...)</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>Traitement...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Erreur d&apos;exportation des clés</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Les clés n&apos;ont pas pu être exportées :
-%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to the clipboard</source>
-        <translation>
-            <numerusform>%n clé exportée vers le presse-papiers</numerusform>
-            <numerusform>%n clés exportées vers le presse-papiers</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to %1</source>
-        <translation>
-            <numerusform>%n clé exportée vers %1</numerusform>
-            <numerusform>%n clés exportées vers %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No key selected</source>
-        <translation>Aucune clé sélectionnée</translation>
-    </message>
-    <message>
-        <source>, with its secret key</source>
-        <translation>, avec sa clé privée</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these keys?
-
-%1</source>
-        <translation>Voulez-vous vraiment supprimer ces clés ?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation>Les clés privées sont aussi supprimées et ne peuvent pas être récupérées sans sauvegarde.</translation>
-    </message>
-    <message>
-        <source>The action can not be undone.</source>
-        <translation>Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>The key could not be generated:
-%1</source>
-        <translation>La clé n&apos;a pas pu être générée :
-%1</translation>
-    </message>
-    <message>
-        <source>The key pair has been generated.
-
-Fingerprint:
-%1
-
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
-        <translation>La paire de clés a été générée.
-
-Empreinte :
-%1
-
-Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez les détails de la clé (Afficher les détails de la clé) et choisissez « Exporter la clé privée ».</translation>
-    </message>
-    <message>
         <source>Change Expir&amp;y Date...</source>
         <translation>Modifier la date d&apos;e&amp;xpiration...</translation>
     </message>
@@ -1696,53 +1842,36 @@ Exportez une sauvegarde de sa clé privée et conservez-la en lieu sûr : ouvrez
         <translation>Modifier la date d&apos;expiration de la paire de clés sélectionnée</translation>
     </message>
     <message>
-        <source>Change Expiry Date</source>
-        <translation>Modifier la date d&apos;expiration</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Only the expiry date of an own key pair can be changed.</source>
-        <translation>Seule la date d&apos;expiration de vos propres paires de clés peut être modifiée.</translation>
+        <source>Quit Program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+</context>
+<context>
+    <name>KeyParameters</name>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  Le nom ne doit pas être vide.  
+</translation>
     </message>
     <message>
-        <source>Key: %1
-Key ID: %2</source>
-        <translation>Clé : %1
-ID de clé : %2</translation>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
+</source>
+        <translation>  Le nom, l&apos;adresse e-mail, le commentaire et le mot de passe ne doivent pas contenir de saut de ligne.  
+</translation>
     </message>
     <message>
-        <source>The expiry date could not be changed:
-%1</source>
-        <translation>La date d&apos;expiration n&apos;a pas pu être modifiée :
-%1</translation>
-    </message>
-    <message>
-        <source>The expiry date has been changed.</source>
-        <translation>La date d&apos;expiration a été modifiée.</translation>
-    </message>
-    <message>
-        <source>Algorithm:</source>
-        <translation>Algorithme :</translation>
-    </message>
-    <message>
-        <source>Curve 25519 (recommended)</source>
-        <translation>Curve 25519 (recommandé)</translation>
-    </message>
-    <message>
-        <source>RSA</source>
-        <translation>RSA</translation>
-    </message>
-    <message>
-        <source>DSA and ElGamal (old)</source>
-        <translation>DSA et ElGamal (ancien)</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Le nom, l&apos;adresse e-mail et le commentaire ne doivent pas contenir de caractères de contrôle.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Le nom, l&apos;adresse e-mail et le commentaire ne doivent ni commencer ni se terminer par un espace.  
 </translation>
@@ -1754,54 +1883,14 @@ ID de clé : %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  L&apos;adresse e-mail doit être de la forme nom@example.org.  
 </translation>
     </message>
     <message>
-        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
-
-Generate the key without a password?</source>
-        <translation>Vous n&apos;avez saisi aucun mot de passe. La clé privée sera enregistrée sans protection : toute personne qui en obtient une copie pourra l&apos;utiliser.
-
-Générer la clé sans mot de passe ?</translation>
-    </message>
-    <message>
-        <source>Export Keys</source>
-        <translation>Exporter des clés</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to export.</source>
-        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à exporter.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: exporting the selected keys.</source>
-        <translation>Aucune clé n&apos;est cochée : export des clés sélectionnées.</translation>
-    </message>
-    <message>
-        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
-        <translation>Les clés cochées ne sont pas les clés sélectionnées. Quelles clés voulez-vous supprimer ?</translation>
-    </message>
-    <message>
-        <source>&amp;Ticked Keys</source>
-        <translation>Clés &amp;cochées</translation>
-    </message>
-    <message>
-        <source>&amp;Selected Keys</source>
-        <translation>Clés &amp;sélectionnées</translation>
-    </message>
-    <message>
-        <source>No key is ticked: deleting the selected keys.</source>
-        <translation>Aucune clé n&apos;est cochée : suppression des clés sélectionnées.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to delete.</source>
-        <translation>Aucune clé n&apos;est cochée : cochez les cases des clés à supprimer.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
-        <translation>Voulez-vous vraiment supprimer ces %1 clés ? Chacune d&apos;elles est listée ci-dessous.</translation>
+        <source>  Password and Repeat don&apos;t match.  </source>
+        <translation>  Le mot de passe et sa confirmation ne correspondent pas.  </translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1967,11 @@ Générer la clé sans mot de passe ?</translation>
         <source>This key expires on %1.</source>
         <translation>Cette clé expire le %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1934,10 +2028,48 @@ Générer la clé sans mot de passe ?</translation>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
         <translation>Le fichier dépasse %1 Mio.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretExportCommand</name>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Exporter la clé privée</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it safe.</source>
+        <translation>Vous êtes sur le point d&apos;exporter votre clé privée.
+Ce n&apos;est PAS votre clé publique : ne la donnez à personne.
+Conservez-la en lieu sûr.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportation...</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>La clé privée n&apos;a pas pu être exportée.
+Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
     </message>
 </context>
 <context>
@@ -1947,7 +2079,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Taille des icônes</translation>
     </message>
     <message>
@@ -1963,7 +2095,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>grandes</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Style des icônes</translation>
     </message>
     <message>
@@ -1979,7 +2111,7 @@ Générer la clé sans mot de passe ?</translation>
         <translation>texte et icônes</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>État de la fenêtre</translation>
     </message>
     <message>
@@ -1991,23 +2123,19 @@ Générer la clé sans mot de passe ?</translation>
         <translation>Enregistrer les clés cochées</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Enregistrer les clés privées cochées en quittant et les restaurer au prochain démarrage.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Enregistrer les clés cochées en quittant et les cocher à nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>Le changement de langue prendra effet au prochain démarrage du programme.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Analyse MIME (expérimental)</translation>
-    </message>
-    <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Essayer de séparer les pièces jointes des messages chiffrés en PGP/MIME.</translation>
     </message>
     <message>
@@ -2029,6 +2157,21 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Chiffrer aussi pour ma propre clé, afin de pouvoir relire mes messages.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Messages PGP/MIME</translation>
+    </message>
+</context>
+<context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Signature...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erreur de signature</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2250,29 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>Le texte est chiffré : déchiffrez-le pour vérifier ses signatures.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>Le texte ne contient aucun message signé.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erreur de vérification</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Le texte contient plus que la partie signée : ce qui la précède ou la suit n&apos;est pas couvert par la signature.</translation>
     </message>
 </context>
 </TS>

@@ -2,13 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>não encontrada</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 desta pasta, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 de %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Sobre o </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Este aplicativo permite criptografar e descriptografar de forma simples mensagens de texto ou arquivos.&lt;br&gt;Ele é distribuído sob a Licença Pública Geral GNU versão 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desenvolvedores:&lt;/b&gt;&lt;br&gt;Os desenvolvedores do sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Tradução:&lt;/b&gt;&lt;br&gt;Os tradutores do sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Se tiver dúvidas ou sugestões, escreva para sealpad@example.org.&lt;br&gt;Ou participe do chat em xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Nome do arquivo</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Tipo de conteúdo</translation>
     </message>
     <message>
@@ -25,10 +48,6 @@
     <message>
         <source>Save this file</source>
         <translation>Salvar este arquivo</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -51,6 +70,30 @@
     <message>
         <source>The file %1 exists already. Replace it?</source>
         <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Abrir este arquivo com o programa que a área de trabalho escolher</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Abrir arquivo anexado</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 vem de uma mensagem. Um arquivo de uma mensagem pode prejudicar seu computador, também quando a mensagem é assinada por alguém que você conhece.
+
+Abri-lo com o programa que a área de trabalho escolher?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>Não foi encontrado nenhum programa que abra %1.</translation>
     </message>
 </context>
 <context>
@@ -286,16 +329,413 @@
     </message>
 </context>
 <context>
-    <name>FileDrop</name>
+    <name>DecryptCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
+        <source>Decrypting...</source>
+        <translation>Descriptografando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo não suportado</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete Keys</source>
+        <translation>Excluir chaves</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>As chaves marcadas não são as selecionadas. Quais chaves você deseja excluir?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>Chaves &amp;marcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>Chaves &amp;selecionadas</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Nenhuma chave está marcada: excluindo as chaves selecionadas.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Nenhuma chave está marcada: marque as caixas das chaves a excluir.</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, com a chave privada</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Tem certeza de que deseja excluir estas %1 chaves? Cada uma delas está listada abaixo.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these keys?
+
+%1</source>
+        <translation>Tem certeza de que deseja excluir estas chaves?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
+        <translation>As chaves privadas também são excluídas e não podem ser recuperadas sem um backup.</translation>
+    </message>
+    <message>
+        <source>The action cannot be undone.</source>
+        <translation>Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Excluindo...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>A mensagem indica um conjunto de caracteres desconhecido aqui (%1); o texto é exibido como UTF-8.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>O texto descriptografado é uma mensagem MIME: Separar mostra seu texto, e seus arquivos na lista de anexos.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>Nada pôde ser separado da mensagem.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Falha na impressão</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Não foi possível ler o arquivo %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Arquivo carregado</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Arquivo carregado (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 com BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Substituir o arquivo criptografado</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>Este arquivo contém uma mensagem criptografada. Substituí-lo pelo texto descriptografado?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>O texto contém caracteres que %1 não consegue armazenar.
+Salvar o arquivo como UTF-8 em vez disso?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>“%1” salvo</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>O documento foi modificado.
+Deseja salvar as alterações?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Nenhum destinatário está marcado: marque na lista as caixas das chaves dos destinatários.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Nenhuma chave está marcada: criptografando para as chaves selecionadas.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Criptografando e assinando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Criptografando...</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryCommand</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Alterar data de expiração</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Só é possível alterar a data de expiração de um par de chaves próprio.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Alterando a data de expiração...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>Não foi possível alterar a data de expiração:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>A data de expiração foi alterada.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryDialog</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Alterar data de expiração</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Chave: %1
+ID da chave: %2</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Nunca expira</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Export Keys Error</source>
+        <translation>Erro ao exportar chaves</translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
+        <translation>Nenhuma chave selecionada</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Exportar chaves</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Nenhuma chave está marcada: marque as caixas das chaves a exportar.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Nenhuma chave está marcada: exportando as chaves selecionadas.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation>Não foi possível exportar as chaves:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) appended to the text</source>
+        <translation>
+            <numerusform>%n chave adicionada ao texto</numerusform>
+            <numerusform>%n chaves adicionadas ao texto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to the clipboard</source>
+        <translation>
+            <numerusform>%n chave exportada para a área de transferência</numerusform>
+            <numerusform>%n chaves exportadas para a área de transferência</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Exportar chave para arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to %1</source>
+        <translation>
+            <numerusform>%n chave exportada para %1</numerusform>
+            <numerusform>%n chaves exportadas para %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileCommand</name>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Nenhum destinatário está marcado: marque as caixas das chaves dos destinatários.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Criptografar / descriptografar arquivo</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Não há arquivo de saída: informe em Saída o arquivo a ser gravado.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>É uma pasta</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>A pasta não existe</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>A pasta é somente leitura</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Criptografando e assinando...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Criptografando...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Algoritmo não suportado</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descriptografando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erro ao assinar</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Assinando...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erro ao verificar</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>O arquivo não contém nenhuma assinatura.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>não foi possível abrir o arquivo: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Não foi possível ler o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Mensagem descriptografada em %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileDrop</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Não foi possível ler o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Não foi possível ler o arquivo %1.</translation>
     </message>
 </context>
 <context>
@@ -341,34 +781,6 @@
         <translation>Salvar arquivo</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>não foi possível abrir o arquivo: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Não foi possível ler o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não foi possível gravar o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo não suportado</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -389,18 +801,6 @@
         <translation>Assinar também com a minha chave</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Erro ao assinar</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>O arquivo não contém nenhuma assinatura.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erro ao verificar</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Assinatura</translation>
     </message>
@@ -409,28 +809,8 @@
         <translation>Arquivo assinado</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Criptografar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Nenhum destinatário está marcado: marque as caixas das chaves dos destinatários.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Não há arquivo de saída: informe em Saída o arquivo a ser gravado.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>É uma pasta</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>A pasta não existe</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>A pasta é somente leitura</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>Saída &amp;binária em vez de texto ASCII</translation>
     </message>
 </context>
 <context>
@@ -479,7 +859,7 @@
         <translation>&amp;Salvar</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Salvar o arquivo atual</translation>
     </message>
     <message>
@@ -487,7 +867,7 @@
         <translation>Salvar &amp;como</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Salvar o arquivo atual como...</translation>
     </message>
     <message>
@@ -607,7 +987,7 @@
         <translation>Gerenciamento de chaves</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Abrir o gerenciamento de chaves</translation>
     </message>
     <message>
@@ -683,109 +1063,8 @@
         <translation>Arquivos anexados:</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Sobre o </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Este aplicativo permite criptografar e descriptografar de forma simples mensagens de texto ou arquivos.&lt;br&gt;Ele é distribuído sob a Licença Pública Geral GNU versão 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desenvolvedores:&lt;/b&gt;&lt;br&gt;Os desenvolvedores do sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Tradução:&lt;/b&gt;&lt;br&gt;Os tradutores do sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Se tiver dúvidas ou sugestões, escreva para sealpad@example.org.&lt;br&gt;Ou participe do chat em xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Não foi possível ler o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Arquivo carregado</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não foi possível gravar o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>“%1” salvo</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>O documento foi modificado.
-Deseja salvar as alterações?</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Import Key From...</source>
-        <translation>Importar chave de...</translation>
-    </message>
-    <message>
-        <source>Printing failed</source>
-        <translation>Falha na impressão</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Criptografando...</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Descriptografando...</translation>
-    </message>
-    <message>
-        <source>Exporting...</source>
-        <translation>Exportando...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Arquivo carregado (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 com BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>O texto contém caracteres que %1 não consegue armazenar.
-Salvar o arquivo como UTF-8 em vez disso?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) appended to the text</source>
-        <translation>
-            <numerusform>%n chave adicionada ao texto</numerusform>
-            <numerusform>%n chaves adicionadas ao texto</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Erro ao exportar chaves</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Não foi possível exportar as chaves:
-%1</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Algoritmo não suportado</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Nenhuma chave selecionada</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -866,46 +1145,6 @@ Salvar o arquivo como UTF-8 em vez disso?</translation>
         <translation>Assinar com:</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>não encontrado</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>Não foi possível ler o arquivo %1.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Criptografando e assinando...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Erro ao assinar</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Assinando...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>O texto está criptografado: descriptografe-o para verificar as assinaturas.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>O texto não contém nenhuma mensagem assinada.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Erro ao verificar</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>O texto contém mais do que a parte assinada: o que vem antes ou depois dela não é coberto pela assinatura.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Verificando...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Mensagem grande demais</translation>
     </message>
@@ -916,14 +1155,6 @@ Decrypt the message into a file instead?</source>
         <translation>A mensagem descriptografada é maior que %1 MiB, o máximo que o editor aceita. O editor mantém o texto atual.
 
 Descriptografar a mensagem para um arquivo em vez disso?</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Salvar arquivo</translation>
-    </message>
-    <message>
-        <source>Decrypted into %1</source>
-        <translation>Mensagem descriptografada em %1</translation>
     </message>
     <message>
         <source>Binary Data</source>
@@ -938,14 +1169,6 @@ Save the data to a file?</source>
 Salvar os dados em um arquivo?</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>%1 salvo</translation>
-    </message>
-    <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>A mensagem indica um conjunto de caracteres desconhecido aqui (%1); o texto é exibido como UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Guia do usuário</translation>
     </message>
@@ -954,32 +1177,8 @@ Salvar os dados em um arquivo?</translation>
         <translation>Mostrar o guia do usuário</translation>
     </message>
     <message>
-        <source>Replace Encrypted File</source>
-        <translation>Substituir o arquivo criptografado</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>Este arquivo contém uma mensagem criptografada. Substituí-lo pelo texto descriptografado?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Criptografar</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>Nenhum destinatário está marcado: marque na lista as caixas das chaves dos destinatários.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>Nenhuma chave está marcada: criptografando para as chaves selecionadas.</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 desta pasta, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 de %2, GPGME %3</translation>
+        <source>Split</source>
+        <translation>Separar</translation>
     </message>
 </context>
 <context>
@@ -1052,8 +1251,8 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1150,6 +1349,29 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
     </message>
 </context>
 <context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Importar chave de...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>Área de &amp;transferência</translation>
+    </message>
+</context>
+<context>
     <name>JobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1190,7 +1412,7 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
         <translation>Nome:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Endereço de e-mail:</translation>
     </message>
     <message>
@@ -1222,36 +1444,8 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
         <translation>Exportar chave privada</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Detalhes da chave</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Exportar a chave privada</translation>
-    </message>
-    <message>
-        <source>You are about to export your private key.
-This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
-        <translation>Você está prestes a exportar sua chave privada.
-Esta NÃO é a sua chave pública, então não a entregue a ninguém.
-Guarde-a em um lugar seguro.</translation>
-    </message>
-    <message>
-        <source>The private key could not be exported.
-No file has been written.</source>
-        <translation>Não foi possível exportar a chave privada.
-Nenhum arquivo foi gravado.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não foi possível gravar o arquivo %1:
-%2.</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -1390,6 +1584,124 @@ Nenhum arquivo foi gravado.</translation>
     </message>
 </context>
 <context>
+    <name>KeyGenCommand</name>
+    <message>
+        <source>Generating Key...</source>
+        <translation>Gerando a chave...</translation>
+    </message>
+    <message>
+        <source>Collecting random data for key generation.
+ This may take a while.
+ To speed up the process use your computer
+ (e.g. browse the net, listen to music,...)</source>
+        <translation>Coletando dados aleatórios para gerar a chave.
+ Isso pode levar algum tempo.
+ Para acelerar o processo, use o computador
+ (por exemplo, navegue na internet, ouça música...)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Generate Key</source>
+        <translation>Gerar chave</translation>
+    </message>
+    <message>
+        <source>The key could not be generated:
+%1</source>
+        <translation>Não foi possível gerar a chave:
+%1</translation>
+    </message>
+    <message>
+        <source>The key pair has been generated.
+
+Fingerprint:
+%1
+
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
+        <translation>O par de chaves foi gerado.
+
+Impressão digital:
+%1
+
+Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalhes da chave (Mostrar detalhes da chave) e escolha “Exportar chave privada”.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGenDialog</name>
+    <message>
+        <source>Generate Key</source>
+        <translation>Gerar chave</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Endereço de e-mail:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentário:</translation>
+    </message>
+    <message>
+        <source>Key Size (in Bits):</source>
+        <translation>Tamanho da chave (em bits):</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation>Repita a senha:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Data de expiração:</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Nunca expira</translation>
+    </message>
+    <message>
+        <source>Password Strength:
+Weak -&gt; Strong</source>
+        <translation>Força da senha:
+Fraca -&gt; Forte</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recomendado)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA e ElGamal (antigo)</translation>
+    </message>
+    <message>
+        <source>Password Strength</source>
+        <translation>Força da senha</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Você não digitou nenhuma senha. A chave privada será armazenada sem proteção: qualquer pessoa que obtiver uma cópia dela poderá usá-la.
+
+Gerar a chave sem senha?</translation>
+    </message>
+</context>
+<context>
     <name>KeyHint</name>
     <message>
         <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
@@ -1434,7 +1746,7 @@ Nenhum arquivo foi gravado.</translation>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Gerenciamento de chaves</translation>
     </message>
     <message>
@@ -1482,7 +1794,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Excluir as chaves selecionadas</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Excluir as chaves selecionadas</translation>
     </message>
     <message>
@@ -1490,7 +1802,7 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Excluir as chaves marcadas</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Excluir as chaves marcadas</translation>
     </message>
     <message>
@@ -1502,16 +1814,12 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Gerar uma nova chave</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Mostrar detalhes da chave</translation>
     </message>
     <message>
         <source>Show Details for this Key</source>
         <translation>Mostrar os detalhes desta chave</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1526,168 +1834,6 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Criptografia</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não foi possível gravar o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Deleting Keys</source>
-        <translation>Excluir chaves</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>E-Mailaddress::</source>
-        <translation>Endereço de e-mail:</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Comentário:</translation>
-    </message>
-    <message>
-        <source>KeySize (in Bit):</source>
-        <translation>Tamanho da chave (em bits):</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Senha:</translation>
-    </message>
-    <message>
-        <source>Repeat Password:</source>
-        <translation>Repita a senha:</translation>
-    </message>
-    <message>
-        <source>Expiration Date:</source>
-        <translation>Data de expiração:</translation>
-    </message>
-    <message>
-        <source>Never Expire</source>
-        <translation>Nunca expira</translation>
-    </message>
-    <message>
-        <source>Password: Strength
-Weak -&gt; Strong</source>
-        <translation>Força da senha:
-Fraca -&gt; Forte</translation>
-    </message>
-    <message>
-        <source>Password Strength</source>
-        <translation>Força da senha</translation>
-    </message>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  O nome deve ter pelo menos cinco caracteres.  
-</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
-</source>
-        <translation>  Nome, endereço de e-mail, comentário e senha não podem conter quebras de linha.  
-</translation>
-    </message>
-    <message>
-        <source>  Password and Repeat don&apos;t match.  </source>
-        <translation>  A senha e a repetição não coincidem.  </translation>
-    </message>
-    <message>
-        <source>Generating Key...</source>
-        <translation>Gerando a chave...</translation>
-    </message>
-    <message>
-        <source>Collecting random data for key generation.
- This may take a while.
- To speed up the process use your computer
- (e.g. browse the net, listen to music,...)</source>
-        <translation>Coletando dados aleatórios para gerar a chave.
- Isso pode levar algum tempo.
- Para acelerar o processo, use o computador
- (por exemplo, navegue na internet, ouça música...)</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>Processando...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Erro ao exportar chaves</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Não foi possível exportar as chaves:
-%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to the clipboard</source>
-        <translation>
-            <numerusform>%n chave exportada para a área de transferência</numerusform>
-            <numerusform>%n chaves exportadas para a área de transferência</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to %1</source>
-        <translation>
-            <numerusform>%n chave exportada para %1</numerusform>
-            <numerusform>%n chaves exportadas para %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No key selected</source>
-        <translation>Nenhuma chave selecionada</translation>
-    </message>
-    <message>
-        <source>, with its secret key</source>
-        <translation>, com a chave privada</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these keys?
-
-%1</source>
-        <translation>Tem certeza de que deseja excluir estas chaves?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation>As chaves privadas também são excluídas e não podem ser recuperadas sem um backup.</translation>
-    </message>
-    <message>
-        <source>The action can not be undone.</source>
-        <translation>Esta ação não pode ser desfeita.</translation>
-    </message>
-    <message>
-        <source>The key could not be generated:
-%1</source>
-        <translation>Não foi possível gerar a chave:
-%1</translation>
-    </message>
-    <message>
-        <source>The key pair has been generated.
-
-Fingerprint:
-%1
-
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
-        <translation>O par de chaves foi gerado.
-
-Impressão digital:
-%1
-
-Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalhes da chave (Mostrar detalhes da chave) e escolha “Exportar chave privada”.</translation>
-    </message>
-    <message>
         <source>Change Expir&amp;y Date...</source>
         <translation>Alterar &amp;data de expiração...</translation>
     </message>
@@ -1696,53 +1842,36 @@ Exporte um backup da chave privada e guarde-o em um lugar seguro: abra os detalh
         <translation>Alterar a data de expiração do par de chaves selecionado</translation>
     </message>
     <message>
-        <source>Change Expiry Date</source>
-        <translation>Alterar data de expiração</translation>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
-        <source>Only the expiry date of an own key pair can be changed.</source>
-        <translation>Só é possível alterar a data de expiração de um par de chaves próprio.</translation>
+        <source>Quit Program</source>
+        <translation>Sair do programa</translation>
+    </message>
+</context>
+<context>
+    <name>KeyParameters</name>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  O nome não pode ficar vazio.  
+</translation>
     </message>
     <message>
-        <source>Key: %1
-Key ID: %2</source>
-        <translation>Chave: %1
-ID da chave: %2</translation>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
+</source>
+        <translation>  Nome, endereço de e-mail, comentário e senha não podem conter quebras de linha.  
+</translation>
     </message>
     <message>
-        <source>The expiry date could not be changed:
-%1</source>
-        <translation>Não foi possível alterar a data de expiração:
-%1</translation>
-    </message>
-    <message>
-        <source>The expiry date has been changed.</source>
-        <translation>A data de expiração foi alterada.</translation>
-    </message>
-    <message>
-        <source>Algorithm:</source>
-        <translation>Algoritmo:</translation>
-    </message>
-    <message>
-        <source>Curve 25519 (recommended)</source>
-        <translation>Curve 25519 (recomendado)</translation>
-    </message>
-    <message>
-        <source>RSA</source>
-        <translation>RSA</translation>
-    </message>
-    <message>
-        <source>DSA and ElGamal (old)</source>
-        <translation>DSA e ElGamal (antigo)</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Nome, endereço de e-mail e comentário não podem conter caracteres de controle.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Nome, endereço de e-mail e comentário não podem começar nem terminar com espaço.  
 </translation>
@@ -1754,54 +1883,14 @@ ID da chave: %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  O endereço de e-mail deve ter o formato nome@example.org.  
 </translation>
     </message>
     <message>
-        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
-
-Generate the key without a password?</source>
-        <translation>Você não digitou nenhuma senha. A chave privada será armazenada sem proteção: qualquer pessoa que obtiver uma cópia dela poderá usá-la.
-
-Gerar a chave sem senha?</translation>
-    </message>
-    <message>
-        <source>Export Keys</source>
-        <translation>Exportar chaves</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to export.</source>
-        <translation>Nenhuma chave está marcada: marque as caixas das chaves a exportar.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: exporting the selected keys.</source>
-        <translation>Nenhuma chave está marcada: exportando as chaves selecionadas.</translation>
-    </message>
-    <message>
-        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
-        <translation>As chaves marcadas não são as selecionadas. Quais chaves você deseja excluir?</translation>
-    </message>
-    <message>
-        <source>&amp;Ticked Keys</source>
-        <translation>Chaves &amp;marcadas</translation>
-    </message>
-    <message>
-        <source>&amp;Selected Keys</source>
-        <translation>Chaves &amp;selecionadas</translation>
-    </message>
-    <message>
-        <source>No key is ticked: deleting the selected keys.</source>
-        <translation>Nenhuma chave está marcada: excluindo as chaves selecionadas.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to delete.</source>
-        <translation>Nenhuma chave está marcada: marque as caixas das chaves a excluir.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
-        <translation>Tem certeza de que deseja excluir estas %1 chaves? Cada uma delas está listada abaixo.</translation>
+        <source>  Password and Repeat don&apos;t match.  </source>
+        <translation>  A senha e a repetição não coincidem.  </translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1967,11 @@ Gerar a chave sem senha?</translation>
         <source>This key expires on %1.</source>
         <translation>Esta chave expira em %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 às %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1934,10 +2028,48 @@ Gerar a chave sem senha?</translation>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
         <translation>O arquivo é maior que %1 MiB.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretExportCommand</name>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Exportar chave privada</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it safe.</source>
+        <translation>Você está prestes a exportar sua chave privada.
+Esta NÃO é a sua chave pública, então não a entregue a ninguém.
+Guarde-a em um lugar seguro.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>Não foi possível exportar a chave privada.
+Nenhum arquivo foi gravado.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -1947,7 +2079,7 @@ Gerar a chave sem senha?</translation>
         <translation>Configurações</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Tamanho dos ícones</translation>
     </message>
     <message>
@@ -1963,7 +2095,7 @@ Gerar a chave sem senha?</translation>
         <translation>grandes</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Estilo dos ícones</translation>
     </message>
     <message>
@@ -1979,7 +2111,7 @@ Gerar a chave sem senha?</translation>
         <translation>texto e ícones</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Estado da janela</translation>
     </message>
     <message>
@@ -1991,23 +2123,19 @@ Gerar a chave sem senha?</translation>
         <translation>Salvar chaves marcadas</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Salvar as chaves privadas marcadas ao sair e restaurá-las na próxima inicialização.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Salvar as chaves marcadas ao sair e marcá-las novamente na próxima inicialização.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>A mudança de idioma será aplicada após reiniciar o programa.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Análise de MIME (experimental)</translation>
-    </message>
-    <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Tentar separar os anexos de mensagens criptografadas com PGP/MIME.</translation>
     </message>
     <message>
@@ -2029,6 +2157,21 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Criptografar também para a minha própria chave, para que eu possa ler minhas mensagens depois.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Mensagens PGP/MIME</translation>
+    </message>
+</context>
+<context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Assinando...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Erro ao assinar</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2250,29 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>O texto está criptografado: descriptografe-o para verificar as assinaturas.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>O texto não contém nenhuma mensagem assinada.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Erro ao verificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>O texto contém mais do que a parte assinada: o que vem antes ou depois dela não é coberto pela assinatura.</translation>
     </message>
 </context>
 </TS>

@@ -2,13 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>not found</source>
+        <translation>не найден</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from this folder, GPGME %2</source>
+        <translation>GnuPG %1 из этой папки, GPGME %2</translation>
+    </message>
+    <message>
+        <source>GnuPG %1 from %2, GPGME %3</source>
+        <translation>GnuPG %1 из %2, GPGME %3</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>О программе </translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Эта программа позволяет просто зашифровывать и расшифровывать текстовые сообщения и файлы.&lt;br&gt;Она распространяется на условиях GNU General Public License версии 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Разработчики:&lt;/b&gt;&lt;br&gt;Разработчики sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Перевод:&lt;/b&gt;&lt;br&gt;Переводчики sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Вопросы и предложения присылайте на sealpad@example.org.&lt;br&gt;Или присоединяйтесь к чату xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentTableModel</name>
     <message>
-        <source>Filename</source>
+        <source>File Name</source>
         <translation>Имя файла</translation>
     </message>
     <message>
-        <source>Contenttype</source>
+        <source>Content Type</source>
         <translation>Тип содержимого</translation>
     </message>
     <message>
@@ -25,10 +48,6 @@
     <message>
         <source>Save this file</source>
         <translation>Сохранить этот файл</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -51,6 +70,30 @@
     <message>
         <source>The file %1 exists already. Replace it?</source>
         <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Open this file with the program the desktop chooses</source>
+        <translation>Открыть этот файл программой, которую выберет рабочий стол</translation>
+    </message>
+    <message>
+        <source>Open Attached File</source>
+        <translation>Открыть вложенный файл</translation>
+    </message>
+    <message>
+        <source>%1 comes from a message. A file from a message can harm your computer, also when the message is signed by someone you know.
+
+Open it with the program the desktop chooses?</source>
+        <translation>%1 получен из сообщения. Файл из сообщения может навредить компьютеру, даже если сообщение подписано знакомым вам человеком.
+
+Открыть его программой, которую выберет рабочий стол?</translation>
+    </message>
+    <message>
+        <source>No program was found that opens %1.</source>
+        <translation>Не найдена программа, которая открывает %1.</translation>
     </message>
 </context>
 <context>
@@ -286,16 +329,416 @@
     </message>
 </context>
 <context>
-    <name>FileDrop</name>
+    <name>DecryptCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
+        <source>Decrypting...</source>
+        <translation>Расшифровка...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Неподдерживаемый алгоритм</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete Keys</source>
+        <translation>Удаление ключей</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
+    </message>
+    <message>
+        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
+        <translation>Отмеченные ключи не совпадают с выбранными. Какие ключи удалить?</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked Keys</source>
+        <translation>&amp;Отмеченные ключи</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Keys</source>
+        <translation>&amp;Выбранные ключи</translation>
+    </message>
+    <message>
+        <source>No key is ticked: deleting the selected keys.</source>
+        <translation>Ни один ключ не отмечен: удаляются выбранные ключи.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to delete.</source>
+        <translation>Ни один ключ не отмечен: отметьте флажки ключей для удаления.</translation>
+    </message>
+    <message>
+        <source>, with its secret key</source>
+        <translation>, вместе с закрытым ключом</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
+        <translation>Удалить эти ключи (%1)? Каждый из них перечислен ниже.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these keys?
+
+%1</source>
+        <translation>Вы действительно хотите удалить эти ключи?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
+        <translation>Закрытые ключи тоже будут удалены, и без резервной копии их не восстановить.</translation>
+    </message>
+    <message>
+        <source>The action cannot be undone.</source>
+        <translation>Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Удаление...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSession</name>
+    <message>
+        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
+        <translation>В сообщении указана неизвестная кодировка (%1); его текст показан как UTF-8.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is a MIME message: Split shows its text, and its files in the attachment list.</source>
+        <translation>Расшифрованный текст — сообщение MIME: «Разделить» покажет его текст, а файлы — в списке вложений.</translation>
+    </message>
+    <message>
+        <source>Nothing could be split off the message.</source>
+        <translation>Из сообщения ничего не удалось выделить.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Не удалось напечатать</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Не удаётся прочитать файл %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Файл загружен</translation>
+    </message>
+    <message>
+        <source>File loaded (%1)</source>
+        <translation>Файл загружен (%1)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 с BOM</translation>
+    </message>
+    <message>
+        <source>Replace Encrypted File</source>
+        <translation>Заменить зашифрованный файл</translation>
+    </message>
+    <message>
+        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
+        <translation>В этом файле зашифрованное сообщение. Заменить его расшифрованным текстом?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>The text holds characters that %1 cannot store.
+Save the file as UTF-8 instead?</source>
+        <translation>Текст содержит символы, которые нельзя сохранить в %1.
+Сохранить файл в UTF-8?</translation>
+    </message>
+    <message>
+        <source>Saved &apos;%1&apos;</source>
+        <translation>Файл «%1» сохранён</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Текст не сохранён</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Документ был изменён.
+Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptCommand</name>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
+        <translation>Не отмечен ни один получатель: отметьте в списке ключей флажки ключей получателей.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: encrypting for the selected keys.</source>
+        <translation>Ни один ключ не отмечен: шифрование для выбранных ключей.</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Шифрование и подписание...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Шифрование...</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryCommand</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Изменение срока действия</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
+    </message>
+    <message>
+        <source>Only the expiry date of an own key pair can be changed.</source>
+        <translation>Срок действия можно изменить только у собственной пары ключей.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Изменение срока действия...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:
+%1</source>
+        <translation>Не удалось изменить срок действия:
+%1</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Срок действия изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpiryDialog</name>
+    <message>
+        <source>Change Expiry Date</source>
+        <translation>Изменение срока действия</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Ключ: %1
+ID ключа: %2</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Бессрочный</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Export Keys Error</source>
+        <translation>Ошибка экспорта ключей</translation>
+    </message>
+    <message>
+        <source>No Keys Selected</source>
+        <translation>Ключи не выбраны</translation>
+    </message>
+    <message>
+        <source>Export Keys</source>
+        <translation>Экспорт ключей</translation>
+    </message>
+    <message>
+        <source>No key is ticked: tick the boxes of the keys to export.</source>
+        <translation>Ни один ключ не отмечен: отметьте флажки ключей для экспорта.</translation>
+    </message>
+    <message>
+        <source>No key is ticked: exporting the selected keys.</source>
+        <translation>Ни один ключ не отмечен: экспортируются выбранные ключи.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>The keys could not be exported:
+%1</source>
+        <translation>Не удалось экспортировать ключи:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) appended to the text</source>
+        <translation>
+            <numerusform>%n ключ добавлен в текст</numerusform>
+            <numerusform>%n ключа добавлено в текст</numerusform>
+            <numerusform>%n ключей добавлено в текст</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to the clipboard</source>
+        <translation>
+            <numerusform>%n ключ экспортирован в буфер обмена</numerusform>
+            <numerusform>%n ключа экспортировано в буфер обмена</numerusform>
+            <numerusform>%n ключей экспортировано в буфер обмена</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Key To File</source>
+        <translation>Экспорт ключа в файл</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) exported to %1</source>
+        <translation>
+            <numerusform>%n ключ экспортирован в %1</numerusform>
+            <numerusform>%n ключа экспортировано в %1</numerusform>
+            <numerusform>%n ключей экспортировано в %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileCommand</name>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
+        <translation>Не отмечен ни один получатель: отметьте флажки ключей получателей.</translation>
+    </message>
+    <message>
+        <source>Encrypt / Decrypt File</source>
+        <translation>Зашифровать или расшифровать файл</translation>
+    </message>
+    <message>
+        <source>There is no output file: enter the file to write to under Output.</source>
+        <translation>Выходной файл не указан: укажите в поле «Выходной файл», куда записать результат.</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Такой папки нет</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Encrypting and signing...</source>
+        <translation>Шифрование и подписание...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Шифрование...</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm</source>
+        <translation>Неподдерживаемый алгоритм</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Расшифровка...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Ошибка подписания</translation>
+    </message>
+    <message>
+        <source>Signing...</source>
+        <translation>Подписание...</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>There is no signature in the file.</source>
+        <translation>В файле нет подписи.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t open file: </source>
+        <translation>не удалось открыть файл: </translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Decrypted into %1</source>
+        <translation>Расшифровано в %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileDrop</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Импорт ключа</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Не удаётся прочитать файл %1.</translation>
     </message>
 </context>
 <context>
@@ -341,34 +784,6 @@
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <source>couldn&apos;t open file: </source>
-        <translation>не удалось открыть файл: </translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Не удаётся записать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation>Файл %1 уже существует. Заменить его?</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Неподдерживаемый алгоритм</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Готово</translation>
     </message>
@@ -389,18 +804,6 @@
         <translation>Также подписать моим ключом</translation>
     </message>
     <message>
-        <source>Error signing</source>
-        <translation>Ошибка подписания</translation>
-    </message>
-    <message>
-        <source>There is no signature in the file.</source>
-        <translation>В файле нет подписи.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Ошибка проверки</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Подпись</translation>
     </message>
@@ -409,28 +812,8 @@
         <translation>Подписанный файл</translation>
     </message>
     <message>
-        <source>Encrypt</source>
-        <translation>Зашифровать</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys.</source>
-        <translation>Не отмечен ни один получатель: отметьте флажки ключей получателей.</translation>
-    </message>
-    <message>
-        <source>There is no output file: enter the file to write to under Output.</source>
-        <translation>Выходной файл не указан: укажите в поле «Выходной файл», куда записать результат.</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Это папка</translation>
-    </message>
-    <message>
-        <source>No such folder</source>
-        <translation>Такой папки нет</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Папка доступна только для чтения</translation>
+        <source>&amp;Binary output instead of armoured text</source>
+        <translation>&amp;Двоичный вывод вместо текста ASCII</translation>
     </message>
 </context>
 <context>
@@ -479,7 +862,7 @@
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <source>Save the current File</source>
+        <source>Save the current file</source>
         <translation>Сохранить текущий файл</translation>
     </message>
     <message>
@@ -487,7 +870,7 @@
         <translation>Сохранить &amp;как</translation>
     </message>
     <message>
-        <source>Save the current File as...</source>
+        <source>Save the current file as...</source>
         <translation>Сохранить текущий файл под другим именем...</translation>
     </message>
     <message>
@@ -607,7 +990,7 @@
         <translation>Управление ключами</translation>
     </message>
     <message>
-        <source>Open Keymanagement</source>
+        <source>Open Key Management</source>
         <translation>Открыть управление ключами</translation>
     </message>
     <message>
@@ -683,110 +1066,8 @@
         <translation>Вложенные файлы:</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>О программе </translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;This application allows simple encryption and decryption of text messages or files.&lt;br&gt;It&apos;s licensed under the GNU General Public License version 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Developer:&lt;/b&gt;&lt;br&gt;The sealpad developers&lt;br&gt;&lt;br&gt;&lt;b&gt;Translation:&lt;/b&gt;&lt;br&gt;The sealpad translators (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;If you have any questions or suggestions, write to sealpad@example.org.&lt;br&gt;Or join the chat at xmpp:sealpad@conference.example.org&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Эта программа позволяет просто зашифровывать и расшифровывать текстовые сообщения и файлы.&lt;br&gt;Она распространяется на условиях GNU General Public License версии 2.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Разработчики:&lt;/b&gt;&lt;br&gt;Разработчики sealpad&lt;br&gt;&lt;br&gt;&lt;b&gt;Перевод:&lt;/b&gt;&lt;br&gt;Переводчики sealpad (pt_br, fr, ru, es)&lt;br&gt;&lt;br&gt;Вопросы и предложения присылайте на sealpad@example.org.&lt;br&gt;Или присоединяйтесь к чату xmpp:sealpad@conference.example.org&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>File loaded</source>
-        <translation>Файл загружен</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Не удаётся записать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Saved &apos;%1&apos;</source>
-        <translation>Файл «%1» сохранён</translation>
-    </message>
-    <message>
-        <source>The document has been modified.
-Do you want to save your changes?</source>
-        <translation>Документ был изменён.
-Сохранить изменения?</translation>
-    </message>
-    <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
-    </message>
-    <message>
-        <source>Import Key From...</source>
-        <translation>Импорт ключа из...</translation>
-    </message>
-    <message>
-        <source>Printing failed</source>
-        <translation>Не удалось напечатать</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Шифрование...</translation>
-    </message>
-    <message>
-        <source>Decrypting...</source>
-        <translation>Расшифровка...</translation>
-    </message>
-    <message>
-        <source>Exporting...</source>
-        <translation>Экспорт...</translation>
-    </message>
-    <message>
-        <source>File loaded (%1)</source>
-        <translation>Файл загружен (%1)</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 с BOM</translation>
-    </message>
-    <message>
-        <source>The text holds characters that %1 cannot store.
-Save the file as UTF-8 instead?</source>
-        <translation>Текст содержит символы, которые нельзя сохранить в %1.
-Сохранить файл в UTF-8?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) appended to the text</source>
-        <translation>
-            <numerusform>%n ключ добавлен в текст</numerusform>
-            <numerusform>%n ключа добавлено в текст</numerusform>
-            <numerusform>%n ключей добавлено в текст</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Ошибка экспорта ключей</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Не удалось экспортировать ключи:
-%1</translation>
-    </message>
-    <message>
-        <source>Unsupported algorithm</source>
-        <translation>Неподдерживаемый алгоритм</translation>
-    </message>
-    <message>
-        <source>No Keys Selected</source>
-        <translation>Ключи не выбраны</translation>
     </message>
     <message>
         <source>Key Database</source>
@@ -867,46 +1148,6 @@ Save the file as UTF-8 instead?</source>
         <translation>Подписывать ключом:</translation>
     </message>
     <message>
-        <source>not found</source>
-        <translation>не найден</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1.</source>
-        <translation>Не удаётся прочитать файл %1.</translation>
-    </message>
-    <message>
-        <source>Encrypting and signing...</source>
-        <translation>Шифрование и подписание...</translation>
-    </message>
-    <message>
-        <source>Error signing</source>
-        <translation>Ошибка подписания</translation>
-    </message>
-    <message>
-        <source>Signing...</source>
-        <translation>Подписание...</translation>
-    </message>
-    <message>
-        <source>The text is encrypted: decrypt it to check its signatures.</source>
-        <translation>Текст зашифрован: расшифруйте его, чтобы проверить подписи.</translation>
-    </message>
-    <message>
-        <source>There is no signed message in the text.</source>
-        <translation>В тексте нет подписанного сообщения.</translation>
-    </message>
-    <message>
-        <source>Error verifying</source>
-        <translation>Ошибка проверки</translation>
-    </message>
-    <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Текст содержит не только подписанную часть: то, что стоит до или после неё, подписью не заверено.</translation>
-    </message>
-    <message>
-        <source>Verifying...</source>
-        <translation>Проверка...</translation>
-    </message>
-    <message>
         <source>Message Too Large</source>
         <translation>Сообщение слишком велико</translation>
     </message>
@@ -917,14 +1158,6 @@ Decrypt the message into a file instead?</source>
         <translation>Расшифрованное сообщение больше %1 МиБ — это предел для редактора. Текст в редакторе останется прежним.
 
 Расшифровать сообщение в файл?</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Сохранить файл</translation>
-    </message>
-    <message>
-        <source>Decrypted into %1</source>
-        <translation>Расшифровано в %1</translation>
     </message>
     <message>
         <source>Binary Data</source>
@@ -939,14 +1172,6 @@ Save the data to a file?</source>
 Сохранить данные в файл?</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>Сохранено: %1</translation>
-    </message>
-    <message>
-        <source>The message names a character set that is not known here (%1); its text is shown as UTF-8.</source>
-        <translation>В сообщении указана неизвестная кодировка (%1); его текст показан как UTF-8.</translation>
-    </message>
-    <message>
         <source>&amp;User Guide</source>
         <translation>&amp;Руководство пользователя</translation>
     </message>
@@ -955,32 +1180,8 @@ Save the data to a file?</source>
         <translation>Показать руководство пользователя</translation>
     </message>
     <message>
-        <source>Replace Encrypted File</source>
-        <translation>Заменить зашифрованный файл</translation>
-    </message>
-    <message>
-        <source>This file holds an encrypted message. Replace it with the decrypted text?</source>
-        <translation>В этом файле зашифрованное сообщение. Заменить его расшифрованным текстом?</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Зашифровать</translation>
-    </message>
-    <message>
-        <source>No recipient is ticked: tick the boxes of the recipients&apos; keys in the key list.</source>
-        <translation>Не отмечен ни один получатель: отметьте в списке ключей флажки ключей получателей.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: encrypting for the selected keys.</source>
-        <translation>Ни один ключ не отмечен: шифрование для выбранных ключей.</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from this folder, GPGME %2</source>
-        <translation>GnuPG %1 из этой папки, GPGME %2</translation>
-    </message>
-    <message>
-        <source>GnuPG %1 from %2, GPGME %3</source>
-        <translation>GnuPG %1 из %2, GPGME %3</translation>
+        <source>Split</source>
+        <translation>Разделить</translation>
     </message>
 </context>
 <context>
@@ -1053,8 +1254,8 @@ Open it with the desktop&apos;s program for it?</source>
 <context>
     <name>ImportCommand</name>
     <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
+        <source>Import Key</source>
+        <translation>Импорт ключа</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1153,6 +1354,29 @@ Open it with the desktop&apos;s program for it?</source>
     </message>
 </context>
 <context>
+    <name>ImportSourceDialog</name>
+    <message>
+        <source>Import Key</source>
+        <translation>Импорт ключа</translation>
+    </message>
+    <message>
+        <source>Import Key From...</source>
+        <translation>Импорт ключа из...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Редактор</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Буфер обмена</translation>
+    </message>
+</context>
+<context>
     <name>JobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1193,7 +1417,7 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Имя:</translation>
     </message>
     <message>
-        <source>E-Mailaddress:</source>
+        <source>E-Mail Address:</source>
         <translation>Эл. почта:</translation>
     </message>
     <message>
@@ -1225,36 +1449,8 @@ Open it with the desktop&apos;s program for it?</source>
         <translation>Экспортировать закрытый ключ</translation>
     </message>
     <message>
-        <source>Keydetails</source>
+        <source>Key Details</source>
         <translation>Свойства ключа</translation>
-    </message>
-    <message>
-        <source>Exporting private Key</source>
-        <translation>Экспорт закрытого ключа</translation>
-    </message>
-    <message>
-        <source>You are about to export your private key.
-This is NOT your public key, so don&apos;t give it away.
-Make sure you keep it save.</source>
-        <translation>Вы собираетесь экспортировать свой закрытый ключ.
-Это НЕ открытый ключ, поэтому никому его не передавайте.
-Храните его в надёжном месте.</translation>
-    </message>
-    <message>
-        <source>The private key could not be exported.
-No file has been written.</source>
-        <translation>Не удалось экспортировать закрытый ключ.
-Файл не был записан.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Не удаётся записать файл %1:
-%2.</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -1393,6 +1589,124 @@ No file has been written.</source>
     </message>
 </context>
 <context>
+    <name>KeyGenCommand</name>
+    <message>
+        <source>Generating Key...</source>
+        <translation>Создание ключа...</translation>
+    </message>
+    <message>
+        <source>Collecting random data for key generation.
+ This may take a while.
+ To speed up the process use your computer
+ (e.g. browse the net, listen to music,...)</source>
+        <translation>Сбор случайных данных для создания ключа.
+ Это может занять некоторое время.
+ Чтобы ускорить процесс, поработайте за компьютером
+ (например, откройте веб-страницы, послушайте музыку...)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Generate Key</source>
+        <translation>Создать ключ</translation>
+    </message>
+    <message>
+        <source>The key could not be generated:
+%1</source>
+        <translation>Не удалось создать ключ:
+%1</translation>
+    </message>
+    <message>
+        <source>The key pair has been generated.
+
+Fingerprint:
+%1
+
+Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Key Details) and choose &quot;Export Private Key&quot;.</source>
+        <translation>Пара ключей создана.
+
+Отпечаток:
+%1
+
+Экспортируйте резервную копию закрытого ключа и храните её в надёжном месте: откройте свойства ключа (пункт «Свойства ключа») и выберите «Экспортировать закрытый ключ».</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGenDialog</name>
+    <message>
+        <source>Generate Key</source>
+        <translation>Создать ключ</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
+    </message>
+    <message>
+        <source>Key Size (in Bits):</source>
+        <translation>Длина ключа (бит):</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation>Повторите пароль:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Срок действия:</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Бессрочный</translation>
+    </message>
+    <message>
+        <source>Password Strength:
+Weak -&gt; Strong</source>
+        <translation>Надёжность пароля:
+слабый -&gt; надёжный</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Алгоритм:</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA and ElGamal (old)</source>
+        <translation>DSA и ElGamal (устаревший)</translation>
+    </message>
+    <message>
+        <source>Password Strength</source>
+        <translation>Надёжность пароля</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Generate the key without a password?</source>
+        <translation>Вы не ввели пароль. Закрытый ключ будет храниться без защиты: любой, кто получит его копию, сможет им воспользоваться.
+
+Создать ключ без пароля?</translation>
+    </message>
+</context>
+<context>
     <name>KeyHint</name>
     <message>
         <source>There are no keys yet. Generate a key pair of your own to receive encrypted messages, and import the public keys of the people you write to.</source>
@@ -1437,7 +1751,7 @@ No file has been written.</source>
 <context>
     <name>KeyMgmt</name>
     <message>
-        <source>Keymanagement</source>
+        <source>Key Management</source>
         <translation>Управление ключами</translation>
     </message>
     <message>
@@ -1485,7 +1799,7 @@ No file has been written.</source>
         <translation>Удалить выбранные ключи</translation>
     </message>
     <message>
-        <source>Delete the Selected keys</source>
+        <source>Delete the selected keys</source>
         <translation>Удалить выбранные ключи</translation>
     </message>
     <message>
@@ -1493,7 +1807,7 @@ No file has been written.</source>
         <translation>Удалить отмеченные ключи</translation>
     </message>
     <message>
-        <source>Delete the Checked keys</source>
+        <source>Delete the checked keys</source>
         <translation>Удалить отмеченные ключи</translation>
     </message>
     <message>
@@ -1505,16 +1819,12 @@ No file has been written.</source>
         <translation>Создать новую пару ключей</translation>
     </message>
     <message>
-        <source>Show Keydetails</source>
+        <source>Show Key Details</source>
         <translation>Свойства ключа</translation>
     </message>
     <message>
         <source>Show Details for this Key</source>
         <translation>Показать свойства этого ключа</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1529,170 +1839,6 @@ No file has been written.</source>
         <translation>Шифрование</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Не удаётся записать файл %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Deleting Keys</source>
-        <translation>Удаление ключей</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Имя:</translation>
-    </message>
-    <message>
-        <source>E-Mailaddress::</source>
-        <translation>Эл. почта:</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Комментарий:</translation>
-    </message>
-    <message>
-        <source>KeySize (in Bit):</source>
-        <translation>Длина ключа (бит):</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Пароль:</translation>
-    </message>
-    <message>
-        <source>Repeat Password:</source>
-        <translation>Повторите пароль:</translation>
-    </message>
-    <message>
-        <source>Expiration Date:</source>
-        <translation>Срок действия:</translation>
-    </message>
-    <message>
-        <source>Never Expire</source>
-        <translation>Бессрочный</translation>
-    </message>
-    <message>
-        <source>Password: Strength
-Weak -&gt; Strong</source>
-        <translation>Надёжность пароля:
-слабый -&gt; надёжный</translation>
-    </message>
-    <message>
-        <source>Password Strength</source>
-        <translation>Надёжность пароля</translation>
-    </message>
-    <message>
-        <source>  Name must contain at least five characters.  
-</source>
-        <translation>  Имя должно содержать не менее пяти символов.  
-</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mailaddress, Comment and Password must not contain line breaks.  
-</source>
-        <translation>  Имя, адрес эл. почты, комментарий и пароль не должны содержать переносов строк.  
-</translation>
-    </message>
-    <message>
-        <source>  Password and Repeat don&apos;t match.  </source>
-        <translation>  Пароль и его повтор не совпадают.  </translation>
-    </message>
-    <message>
-        <source>Generating Key...</source>
-        <translation>Создание ключа...</translation>
-    </message>
-    <message>
-        <source>Collecting random data for key generation.
- This may take a while.
- To speed up the process use your computer
- (e.g. browse the net, listen to music,...)</source>
-        <translation>Сбор случайных данных для создания ключа.
- Это может занять некоторое время.
- Чтобы ускорить процесс, поработайте за компьютером
- (например, откройте веб-страницы, послушайте музыку...)</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>Выполняется...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Export Keys Error</source>
-        <translation>Ошибка экспорта ключей</translation>
-    </message>
-    <message>
-        <source>The keys could not be exported:
-%1</source>
-        <translation>Не удалось экспортировать ключи:
-%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to the clipboard</source>
-        <translation>
-            <numerusform>%n ключ экспортирован в буфер обмена</numerusform>
-            <numerusform>%n ключа экспортировано в буфер обмена</numerusform>
-            <numerusform>%n ключей экспортировано в буфер обмена</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n key(s) exported to %1</source>
-        <translation>
-            <numerusform>%n ключ экспортирован в %1</numerusform>
-            <numerusform>%n ключа экспортировано в %1</numerusform>
-            <numerusform>%n ключей экспортировано в %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No key selected</source>
-        <translation>Нет выбранных ключей</translation>
-    </message>
-    <message>
-        <source>, with its secret key</source>
-        <translation>, вместе с закрытым ключом</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these keys?
-
-%1</source>
-        <translation>Вы действительно хотите удалить эти ключи?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Secret keys are deleted too and cannot be recovered without a backup.</source>
-        <translation>Закрытые ключи тоже будут удалены, и без резервной копии их не восстановить.</translation>
-    </message>
-    <message>
-        <source>The action can not be undone.</source>
-        <translation>Это действие нельзя отменить.</translation>
-    </message>
-    <message>
-        <source>The key could not be generated:
-%1</source>
-        <translation>Не удалось создать ключ:
-%1</translation>
-    </message>
-    <message>
-        <source>The key pair has been generated.
-
-Fingerprint:
-%1
-
-Export a backup of its secret key and keep it in a safe place: open the key&apos;s details (Show Keydetails) and choose &quot;Export Private Key&quot;.</source>
-        <translation>Пара ключей создана.
-
-Отпечаток:
-%1
-
-Экспортируйте резервную копию закрытого ключа и храните её в надёжном месте: откройте свойства ключа (пункт «Свойства ключа») и выберите «Экспортировать закрытый ключ».</translation>
-    </message>
-    <message>
         <source>Change Expir&amp;y Date...</source>
         <translation>Изменить &amp;срок действия...</translation>
     </message>
@@ -1701,53 +1847,36 @@ Export a backup of its secret key and keep it in a safe place: open the key&apos
         <translation>Изменить срок действия выбранной пары ключей</translation>
     </message>
     <message>
-        <source>Change Expiry Date</source>
-        <translation>Изменение срока действия</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
-        <source>Only the expiry date of an own key pair can be changed.</source>
-        <translation>Срок действия можно изменить только у собственной пары ключей.</translation>
+        <source>Quit Program</source>
+        <translation>Выйти из программы</translation>
+    </message>
+</context>
+<context>
+    <name>KeyParameters</name>
+    <message>
+        <source>  Name must not be empty.  
+</source>
+        <translation>  Имя не должно быть пустым.  
+</translation>
     </message>
     <message>
-        <source>Key: %1
-Key ID: %2</source>
-        <translation>Ключ: %1
-ID ключа: %2</translation>
+        <source>  Name, E-Mail Address, Comment and Password must not contain line breaks.  
+</source>
+        <translation>  Имя, адрес эл. почты, комментарий и пароль не должны содержать переносов строк.  
+</translation>
     </message>
     <message>
-        <source>The expiry date could not be changed:
-%1</source>
-        <translation>Не удалось изменить срок действия:
-%1</translation>
-    </message>
-    <message>
-        <source>The expiry date has been changed.</source>
-        <translation>Срок действия изменён.</translation>
-    </message>
-    <message>
-        <source>Algorithm:</source>
-        <translation>Алгоритм:</translation>
-    </message>
-    <message>
-        <source>Curve 25519 (recommended)</source>
-        <translation>Curve 25519 (рекомендуется)</translation>
-    </message>
-    <message>
-        <source>RSA</source>
-        <translation>RSA</translation>
-    </message>
-    <message>
-        <source>DSA and ElGamal (old)</source>
-        <translation>DSA и ElGamal (устаревший)</translation>
-    </message>
-    <message>
-        <source>  Name, E-Mailaddress and Comment must not contain control characters.  
+        <source>  Name, E-Mail Address and Comment must not contain control characters.  
 </source>
         <translation>  Имя, адрес эл. почты и комментарий не должны содержать управляющих символов.  
 </translation>
     </message>
     <message>
-        <source>  Name, E-Mailaddress and Comment must not begin or end with a space.  
+        <source>  Name, E-Mail Address and Comment must not begin or end with a space.  
 </source>
         <translation>  Имя, адрес эл. почты и комментарий не должны начинаться или заканчиваться пробелом.  
 </translation>
@@ -1759,54 +1888,14 @@ ID ключа: %2</translation>
 </translation>
     </message>
     <message>
-        <source>  The E-Mailaddress must look like name@example.org.  
+        <source>  The e-mail address must look like name@example.org.  
 </source>
         <translation>  Адрес эл. почты должен иметь вид name@example.org.  
 </translation>
     </message>
     <message>
-        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
-
-Generate the key without a password?</source>
-        <translation>Вы не ввели пароль. Закрытый ключ будет храниться без защиты: любой, кто получит его копию, сможет им воспользоваться.
-
-Создать ключ без пароля?</translation>
-    </message>
-    <message>
-        <source>Export Keys</source>
-        <translation>Экспорт ключей</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to export.</source>
-        <translation>Ни один ключ не отмечен: отметьте флажки ключей для экспорта.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: exporting the selected keys.</source>
-        <translation>Ни один ключ не отмечен: экспортируются выбранные ключи.</translation>
-    </message>
-    <message>
-        <source>The ticked keys are not the selected ones. Which keys do you want to delete?</source>
-        <translation>Отмеченные ключи не совпадают с выбранными. Какие ключи удалить?</translation>
-    </message>
-    <message>
-        <source>&amp;Ticked Keys</source>
-        <translation>&amp;Отмеченные ключи</translation>
-    </message>
-    <message>
-        <source>&amp;Selected Keys</source>
-        <translation>&amp;Выбранные ключи</translation>
-    </message>
-    <message>
-        <source>No key is ticked: deleting the selected keys.</source>
-        <translation>Ни один ключ не отмечен: удаляются выбранные ключи.</translation>
-    </message>
-    <message>
-        <source>No key is ticked: tick the boxes of the keys to delete.</source>
-        <translation>Ни один ключ не отмечен: отметьте флажки ключей для удаления.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete these %1 keys? Each of them is listed below.</source>
-        <translation>Удалить эти ключи (%1)? Каждый из них перечислен ниже.</translation>
+        <source>  Password and Repeat don&apos;t match.  </source>
+        <translation>  Пароль и его повтор не совпадают.  </translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1972,11 @@ Generate the key without a password?</source>
         <source>This key expires on %1.</source>
         <translation>Срок действия этого ключа истекает %1.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PassphrasePrompt</name>
@@ -1939,10 +2033,48 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>RecheckCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
         <translation>Файл больше %1 МиБ.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretExportCommand</name>
+    <message>
+        <source>Export Private Key</source>
+        <translation>Экспортировать закрытый ключ</translation>
+    </message>
+    <message>
+        <source>You are about to export your private key.
+This is NOT your public key, so don&apos;t give it away.
+Make sure you keep it safe.</source>
+        <translation>Вы собираетесь экспортировать свой закрытый ключ.
+Это НЕ открытый ключ, поэтому никому его не передавайте.
+Храните его в надёжном месте.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>The private key could not be exported.
+No file has been written.</source>
+        <translation>Не удалось экспортировать закрытый ключ.
+Файл не был записан.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -1952,7 +2084,7 @@ Generate the key without a password?</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <source>Iconsize</source>
+        <source>Icon Size</source>
         <translation>Размер значков</translation>
     </message>
     <message>
@@ -1968,7 +2100,7 @@ Generate the key without a password?</source>
         <translation>большие</translation>
     </message>
     <message>
-        <source>Iconstyle</source>
+        <source>Icon Style</source>
         <translation>Вид кнопок</translation>
     </message>
     <message>
@@ -1984,7 +2116,7 @@ Generate the key without a password?</source>
         <translation>текст и значки</translation>
     </message>
     <message>
-        <source>Windowstate</source>
+        <source>Window State</source>
         <translation>Состояние окна</translation>
     </message>
     <message>
@@ -1996,23 +2128,19 @@ Generate the key without a password?</source>
         <translation>Отмеченные ключи</translation>
     </message>
     <message>
-        <source>Save checked private keys on exit and restore them on next start.</source>
-        <translation>Запоминать отмеченные закрытые ключи при выходе и восстанавливать их при следующем запуске.</translation>
+        <source>Save the checked keys on exit and check them again at the next start.</source>
+        <translation>Запоминать отмеченные ключи при выходе и снова отмечать их при следующем запуске.</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <source>Language change is applied after restarting program.</source>
+        <source>A change of language takes effect at the next start of the program.</source>
         <translation>Новый язык будет применён после перезапуска программы.</translation>
     </message>
     <message>
-        <source>MIME-parsing (Experimental)</source>
-        <translation>Разбор MIME (экспериментально)</translation>
-    </message>
-    <message>
-        <source>Try to split attachments from PGP-MIME ecrypted messages.</source>
+        <source>Try to split attachments from PGP/MIME encrypted messages.</source>
         <translation>Пытаться отделять вложения от сообщений, зашифрованных в формате PGP/MIME.</translation>
     </message>
     <message>
@@ -2034,6 +2162,21 @@ Generate the key without a password?</source>
     <message>
         <source>Also encrypt to my own key, so that I can read my messages again.</source>
         <translation>Также шифровать для моего ключа, чтобы свои сообщения можно было прочитать и потом.</translation>
+    </message>
+    <message>
+        <source>PGP/MIME Messages</source>
+        <translation>Сообщения PGP/MIME</translation>
+    </message>
+</context>
+<context>
+    <name>SignCommand</name>
+    <message>
+        <source>Signing...</source>
+        <translation>Подписание...</translation>
+    </message>
+    <message>
+        <source>Error signing</source>
+        <translation>Ошибка подписания</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2255,29 @@ Generate the key without a password?</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>The text is encrypted: decrypt it to check its signatures.</source>
+        <translation>Текст зашифрован: расшифруйте его, чтобы проверить подписи.</translation>
+    </message>
+    <message>
+        <source>There is no signed message in the text.</source>
+        <translation>В тексте нет подписанного сообщения.</translation>
+    </message>
+    <message>
+        <source>Error verifying</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Текст содержит не только подписанную часть: то, что стоит до или после неё, подписью не заверено.</translation>
     </message>
 </context>
 </TS>

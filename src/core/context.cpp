@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QHash>
-#include <QProcess>
 #include <QSet>
 
 #include <gpgme.h>
@@ -119,39 +117,6 @@ bool useAsProcessEngine(const Engine &engine)
         home = engine.homeDir;
     }
     return program == engine.program && home == engine.homeDir;
-}
-
-// The agent's socket for a home directory, asked of gpgconf once per process.
-QString agentSocket(const Engine &engine)
-{
-    static std::mutex mutex;
-    static QHash<QString, QString> sockets;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!sockets.contains(engine.homeDir)) {
-        QString socket;
-        if (!engine.gpgconf.isEmpty() && QFileInfo(engine.gpgconf).isExecutable()) {
-            QProcess gpgconf;
-            gpgconf.start(engine.gpgconf, {QStringLiteral("--homedir"), engine.homeDir, QStringLiteral("--list-dirs"),
-                                           QStringLiteral("agent-socket")});
-            if (gpgconf.waitForFinished(10000) && gpgconf.exitStatus() == QProcess::NormalExit &&
-                gpgconf.exitCode() == 0)
-                socket = QFile::decodeName(gpgconf.readAllStandardOutput().trimmed());
-        }
-        sockets.insert(engine.homeDir, socket);
-    }
-    return sockets.value(engine.homeDir);
-}
-
-gpgme_error_t collectKeygrip(void *opaque, const char *status, const char *args)
-{
-    // "KEYINFO <keygrip> <type> ...": type D is a key on disk, T one on a smartcard.
-    if (status && args && qstrcmp(status, "KEYINFO") == 0) {
-        const QByteArray line(args);
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() > 1 && (fields.at(1) == "D" || fields.at(1) == "T"))
-            static_cast<QSet<QString> *>(opaque)->insert(QString::fromLatin1(fields.at(0)));
-    }
-    return 0;
 }
 
 } // namespace
@@ -368,6 +333,12 @@ bool Context::damagedKeyBox(Result *result) const
     return true;
 }
 
+void Context::setArmor(bool armor)
+{
+    if (ctx)
+        gpgme_set_armor(ctx, armor ? 1 : 0);
+}
+
 void Context::cancel()
 {
     cancelRequested = true;
@@ -452,22 +423,21 @@ template <typename Operation> unsigned int Context::withPassphraseRetries(Operat
 
 bool Context::secretKeygrips(QSet<QString> *keygrips)
 {
-    const QString socket = agentSocket(engineInfo);
-    if (socket.isEmpty())
-        return false;
-    gpgme_ctx_t agent = nullptr;
-    if (gpgme_new(&agent) != 0)
-        return false;
-    gpgme_error_t err = gpgme_set_protocol(agent, GPGME_PROTOCOL_ASSUAN);
-    if (err == 0)
-        err = gpgme_ctx_set_engine_info(agent, GPGME_PROTOCOL_ASSUAN, QFile::encodeName(socket).constData(),
-                                        QFile::encodeName(engineInfo.homeDir).constData());
-    gpgme_error_t opErr = 0;
-    if (err == 0)
-        err = gpgme_op_assuan_transact_ext(agent, "KEYINFO --list", nullptr, nullptr, nullptr, nullptr, &collectKeygrip,
-                                           keygrips, &opErr);
-    gpgme_release(agent);
-    return err == 0 && opErr == 0;
+    // The agent keeps each secret key (or a smartcard's stub of one) in the home directory as
+    // private-keys-v1.d/<KEYGRIP>.key. Reading the folder needs no agent: asking a running one
+    // ("KEYINFO --list") made every start after a quit slow, since GPGME does not start the
+    // agent for an assuan connection, and GPGME crashes on an agent that is going away and
+    // never greets.
+    const QDir store(engineInfo.homeDir + QStringLiteral("/private-keys-v1.d"));
+    if (!store.exists())
+        return QFileInfo::exists(engineInfo.homeDir);
+    const QStringList names = store.entryList({QStringLiteral("*.key")}, QDir::Files);
+    for (const QString &name : names) {
+        const QString grip = name.chopped(4).toUpper();
+        if (grip.size() == 40)
+            keygrips->insert(grip);
+    }
+    return true;
 }
 
 KeyListResult Context::listKeys(const QStringList &patterns)

@@ -37,6 +37,8 @@ public:
     const Engine &engine() const { return engineInfo; }
 
     void setPassphraseProvider(PassphraseProvider *provider) { passphrases = provider; }
+    // Output as armoured text (the default) or as binary OpenPGP packets.
+    void setArmor(bool armor);
     // Called on the working thread with GnuPG's progress; total 0 when unknown.
     void setProgressHandler(std::function<void(qint64 current, qint64 total)> handler);
     void cancel();

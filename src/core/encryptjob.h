@@ -17,8 +17,9 @@ public:
     void start(const QList<Core::Key> &recipients, const QByteArray &plain);
     // An editor's text: encoded as UTF-8, and the armoured result turned into text, on the worker.
     void startText(const QList<Core::Key> &recipients, const QString &plain, const Core::Key &signer = Core::Key());
+    // `armor` false: binary OpenPGP packets instead of armoured text.
     void startFile(const QList<Core::Key> &recipients, const QString &inputPath, const QString &outputPath,
-                   const Core::Key &signer = Core::Key());
+                   const Core::Key &signer = Core::Key(), bool armor = true);
 
 signals:
     void result(const Core::EncryptResult &result);

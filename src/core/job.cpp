@@ -16,6 +16,7 @@ struct Job::State
 {
     Engine engine;
     PassphraseProvider *passphrases = nullptr;
+    std::shared_ptr<PassphraseProvider> ownedPassphrases;
     std::mutex mutex;
     Context *active = nullptr; // under mutex
     bool cancelled = false;    // under mutex
@@ -64,6 +65,13 @@ Job::~Job()
 void Job::setPassphraseProvider(PassphraseProvider *provider)
 {
     state->passphrases = provider;
+    state->ownedPassphrases.reset();
+}
+
+void Job::setPassphraseProvider(std::shared_ptr<PassphraseProvider> provider)
+{
+    state->passphrases = provider.get();
+    state->ownedPassphrases = std::move(provider);
 }
 
 void Job::cancel()

@@ -28,6 +28,9 @@ public:
     ~Job() override;
 
     void setPassphraseProvider(PassphraseProvider *provider);
+    // A provider the job owns: it lives as long as the worker, which may ask it after the job
+    // has been deleted.
+    void setPassphraseProvider(std::shared_ptr<PassphraseProvider> provider);
     bool isRunning() const { return running; }
 
     // Jobs started on this thread whose result has not been delivered yet, and other work in

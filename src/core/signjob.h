@@ -15,7 +15,8 @@ public:
     using Job::Job;
     // The text is signed as UTF-8, and the clear-signed result turned into text, on the worker.
     void startText(const Core::Key &signer, const QString &text);
-    void startFile(const Core::Key &signer, const QString &inputPath, const QString &signaturePath);
+    // `armor` false: a binary signature instead of armoured text.
+    void startFile(const Core::Key &signer, const QString &inputPath, const QString &signaturePath, bool armor = true);
 
 signals:
     void result(const Core::SignResult &result);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +16,8 @@
 #include <QMessageBox>
 #include <QSet>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,6 +54,12 @@ Attachments::Attachments(const QString &icons, QWidget *parent) : QWidget(parent
     layout->addWidget(tableView);
     setLayout(layout);
 
+    openFileAction = new QAction(tr("Open..."), this);
+    openFileAction->setObjectName(QStringLiteral("openFileAction"));
+    openFileAction->setToolTip(tr("Open this file with the program the desktop chooses"));
+    connect(openFileAction, &QAction::triggered, this, &Attachments::openFile);
+    connect(tableView, &QTableView::doubleClicked, this, &Attachments::openFile);
+
     saveFileAction = new QAction(tr("Save File"), this);
     saveFileAction->setObjectName(QStringLiteral("saveFileAction"));
     saveFileAction->setToolTip(tr("Save this file"));
@@ -62,6 +71,8 @@ Attachments::Attachments(const QString &icons, QWidget *parent) : QWidget(parent
     saveAllAction->setToolTip(tr("Save every file into a folder"));
     connect(saveAllAction, &QAction::triggered, this, &Attachments::saveAll);
 }
+
+Attachments::~Attachments() = default;
 
 void Attachments::addFile(const MimeAttachment &file)
 {
@@ -75,6 +86,47 @@ void Attachments::saveFile()
         return;
     const MimeAttachment file = tableModel->attachmentAt(selected.first().row());
     saveBytesToFile(file.data, file.name);
+}
+
+QSize Attachments::sizeHint() const
+{
+    const int rows = tableView->verticalHeader()->defaultSectionSize() * 3;
+    const int height = tableView->horizontalHeader()->sizeHint().height() + rows + 2 * tableView->frameWidth();
+    const QMargins margins = layout()->contentsMargins();
+    return QSize(QWidget::sizeHint().width(), height + margins.top() + margins.bottom());
+}
+
+void Attachments::openFile()
+{
+    const QModelIndexList selected = tableView->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const MimeAttachment file = tableModel->attachmentAt(selected.first().row());
+    // The message names the file: no folder of its own, and never one above.
+    QString name = QFileInfo(file.name).fileName();
+    if (name.isEmpty() || name == QLatin1String("..") || name == QLatin1String("."))
+        name = QStringLiteral("attachment");
+    QMessageBox box(QMessageBox::Warning, tr("Open Attached File"),
+                    tr("%1 comes from a message. A file from a message can harm your computer, also when the "
+                       "message is signed by someone you know.\n\nOpen it with the program the desktop chooses?")
+                        .arg(name),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    // A folder of this run that only the user can enter (QTemporaryDir makes it so).
+    if (!openedFiles || !openedFiles->isValid())
+        openedFiles = std::make_unique<QTemporaryDir>();
+    const QDir dir(openedFiles->path());
+    QString path = dir.filePath(name);
+    for (int number = 2; QFileInfo::exists(path); ++number)
+        path = dir.filePath(numberedName(name, number));
+    if (!writeFile(path, file.data))
+        return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        QMessageBox::warning(this, tr("Open Attached File"),
+                             tr("No program was found that opens %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void Attachments::saveAll()
@@ -122,13 +174,14 @@ bool Attachments::writeFile(const QString &fileName, const QByteArray &bytes)
     // Decrypted data: readable by its owner only.
     if (SafeFile::write(fileName, bytes, &reason, true))
         return true;
-    QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+    QMessageBox::warning(this, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
     return false;
 }
 
 void Attachments::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
+    menu.addAction(openFileAction);
     menu.addAction(saveFileAction);
     menu.addAction(saveAllAction);
     menu.exec(event->globalPos());

@@ -6,8 +6,8 @@
 #include <QIcon>
 #include <QLocale>
 
-AttachmentTableModel::AttachmentTableModel(const QString &iconPath, QObject *parent)
-    : QAbstractTableModel(parent), iconPath(iconPath)
+AttachmentTableModel::AttachmentTableModel(const QString &iconFolder, QObject *parent)
+    : QAbstractTableModel(parent), iconPath(iconFolder)
 {
 }
 
@@ -64,9 +64,9 @@ QVariant AttachmentTableModel::headerData(int section, Qt::Orientation orientati
         return QVariant();
     switch (section) {
     case NameColumn:
-        return tr("Filename");
+        return tr("File Name");
     case TypeColumn:
-        return tr("Contenttype");
+        return tr("Content Type");
     case SizeColumn:
         return tr("Size");
     default:

@@ -15,7 +15,7 @@ class AttachmentTableModel : public QAbstractTableModel
 public:
     enum Column { NameColumn, TypeColumn, SizeColumn, ColumnCount };
 
-    explicit AttachmentTableModel(const QString &iconPath, QObject *parent = nullptr);
+    explicit AttachmentTableModel(const QString &iconFolder, QObject *parent = nullptr);
 
     void addAttachment(const MimeAttachment &attachment);
     MimeAttachment attachmentAt(int row) const;

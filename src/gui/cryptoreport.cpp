@@ -99,9 +99,9 @@ void CryptoReport::showError(QWidget *parent, const QString &title, const QStrin
 
 void CryptoReport::showNoSigner(QWidget *parent)
 {
-    QMessageBox::critical(parent, tr("No Signing Key"),
-                          tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
-                             "window or in the settings."));
+    QMessageBox::warning(parent, tr("No Signing Key"),
+                         tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
+                            "window or in the settings."));
 }
 
 void CryptoReport::showRefusal(QWidget *parent, const Core::EncryptResult &result, KeyModel *keys)

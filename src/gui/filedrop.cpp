@@ -107,7 +107,7 @@ QByteArray FileDrop::readKeyFiles(const QStringList &paths, QWidget *parent)
         QByteArray data;
         QString error;
         if (!SafeFile::read(path, &data, &error, ImportReport::MaxKeyFileSize)) {
-            QMessageBox::warning(parent, tr("Application"), tr("Cannot read file %1:\n%2.").arg(path, error));
+            QMessageBox::warning(parent, tr("Import Key"), tr("Cannot read file %1:\n%2.").arg(path, error));
             continue;
         }
         keyData += data;
@@ -147,4 +147,29 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
     default:
         return QObject::eventFilter(watched, event);
     }
+}
+
+FileDrop::Sorted FileDrop::sort(const QStringList &paths, QWidget *parent)
+{
+    Sorted files;
+    for (const QString &path : paths) {
+        switch (kindOf(path)) {
+        case KeyFile:
+            files.keyFiles.append(path);
+            break;
+        case MessageFile:
+        case TextFile:
+            if (files.document.isEmpty() && files.otherFile.isEmpty())
+                files.document = path;
+            break;
+        case OtherFile:
+            if (files.document.isEmpty() && files.otherFile.isEmpty())
+                files.otherFile = path;
+            break;
+        case Unreadable:
+            QMessageBox::warning(parent, tr("Open File"), tr("Cannot read file %1.").arg(path));
+            break;
+        }
+    }
+    return files;
 }

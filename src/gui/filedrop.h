@@ -39,6 +39,17 @@ public:
     // cannot be read is named in a box over `parent`.
     static QByteArray readKeyFiles(const QStringList &paths, QWidget *parent);
 
+    // Files dropped on a main window: the key files to import, and the first message or text
+    // to open, or else the first other file for the file dialog.
+    struct Sorted
+    {
+        QStringList keyFiles;
+        QString document;
+        QString otherFile;
+    };
+    // A file that cannot be read is named in a box over `parent`.
+    static Sorted sort(const QStringList &paths, QWidget *parent);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

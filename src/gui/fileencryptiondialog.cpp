@@ -1,26 +1,15 @@
 #include "fileencryptiondialog.h"
 
-#include "cryptoreport.h"
-#include "decryptjob.h"
-#include "encryptjob.h"
+#include "filecommand.h"
 #include "filedrop.h"
 #include "importcommand.h"
-#include "importreport.h"
 #include "jobslot.h"
 #include "keylist.h"
 #include "keymodel.h"
 #include "mnemonics.h"
-#include "passphraseprompt.h"
-#include "safefile.h"
 #include "signaturebar.h"
-#include "signerbox.h"
-#include "signjob.h"
-#include "verifyjob.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QDebug>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -46,14 +35,25 @@ QString startFolder(const QLineEdit *edit)
     return edit->text().isEmpty() ? QString() : QFileInfo(edit->text()).absolutePath();
 }
 
-// A signature file's name without its ending, or empty when it has none of the usual ones.
-QString signedFileOf(const QString &signaturePath)
+// `path` without the first of `endings` it ends with, in any letter case; empty for none.
+QString withoutEnding(const QString &path, std::initializer_list<QLatin1String> endings)
 {
-    for (const QString &ending : {QStringLiteral(".asc"), QStringLiteral(".sig")}) {
-        if (signaturePath.endsWith(ending, Qt::CaseInsensitive))
-            return signaturePath.left(signaturePath.size() - 4);
+    for (const QLatin1String &ending : endings) {
+        if (path.endsWith(ending, Qt::CaseInsensitive))
+            return path.left(path.size() - ending.size());
     }
     return QString();
+}
+
+// The file a signature signs, and the file an encrypted one holds, by their names.
+QString signedFileOf(const QString &signaturePath)
+{
+    return withoutEnding(signaturePath, {QLatin1String(".asc"), QLatin1String(".sig")});
+}
+
+QString encryptedFileOf(const QString &path)
+{
+    return withoutEnding(path, {QLatin1String(".asc"), QLatin1String(".gpg"), QLatin1String(".pgp")});
 }
 
 } // namespace
@@ -100,7 +100,6 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     fileGroupBox->setLayout(grid);
 
     keyList = new KeyList(shared.keys());
-    keyList->hide();
     // Room for eight keys without scrolling.
     QTableView *keyView = keyList->view();
     keyView->setMinimumHeight(keyView->horizontalHeader()->sizeHint().height() +
@@ -111,10 +110,8 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
 
     decryptRadio = new QRadioButton(tr("&Decrypt"));
     decryptRadio->setObjectName(QStringLiteral("decryptRadio"));
-    connect(decryptRadio, &QRadioButton::clicked, this, &FileEncryptionDialog::hideKeyList);
     encryptRadio = new QRadioButton(tr("&Encrypt"));
     encryptRadio->setObjectName(QStringLiteral("encryptRadio"));
-    connect(encryptRadio, &QRadioButton::clicked, this, &FileEncryptionDialog::showKeyList);
     signRadio = new QRadioButton(tr("&Sign"));
     signRadio->setObjectName(QStringLiteral("signRadio"));
     verifyRadio = new QRadioButton(tr("Verif&y"));
@@ -126,7 +123,10 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     signCheck = new QCheckBox(tr("Sign with my key as well"));
     signCheck->setObjectName(QStringLiteral("signCheck"));
     signCheck->setChecked(!shared.signing().signer().isEmpty());
-    signCheck->hide();
+    // Armoured text goes into mail and editors; binary packets are smaller.
+    binaryCheck = new QCheckBox(tr("&Binary output instead of armoured text"));
+    binaryCheck->setObjectName(QStringLiteral("binaryCheck"));
+    connect(binaryCheck, &QCheckBox::toggled, this, [this] { proposeOutputFile(inputFileEdit->text(), true); });
 
     QHBoxLayout *actionLayout = new QHBoxLayout();
     actionLayout->addWidget(decryptRadio);
@@ -151,11 +151,18 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setRange(0, 1000);
     progressBar->hide();
+    // What the last operation came to when the dialog stays open ("Cancelled").
+    statusLabel = new QLabel();
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setTextFormat(Qt::PlainText);
+    statusLabel->hide();
 
     mainLayout->addWidget(keyList);
     mainLayout->addWidget(signCheck);
+    mainLayout->addWidget(binaryCheck);
     mainLayout->addWidget(signatureBar);
     mainLayout->addWidget(progressBar);
+    mainLayout->addWidget(statusLabel);
     mainLayout->addWidget(buttonBox);
     mainLayout->addStretch(0);
     setLayout(mainLayout);
@@ -165,19 +172,20 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     new FileDrop(keyList->view()->viewport(),
                  [this](const QStringList &paths) { importKey(new ImportCommand(paths, shared, this)); });
 
-    // One operation at a time: an import, or the job OK started.
+    // One operation at a time: an import, or the file operation OK started.
     jobSlot = new JobSlot(this, nullptr);
-    jobSlot->setAlsoBusy([this] { return !job.isNull(); });
     connect(jobSlot, &JobSlot::busyChanged, this,
             [this](bool busy) { buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!busy); });
+    connect(jobSlot, &JobSlot::statusShown, this, [this](const QString &text) {
+        statusLabel->setText(text);
+        statusLabel->setVisible(!text.isEmpty());
+    });
+    updateMode();
 }
 
-// A job still running when the dialog goes is cancelled: its worker removes the partial output.
-FileEncryptionDialog::~FileEncryptionDialog()
-{
-    if (job)
-        job->cancel();
-}
+// A command still running when the dialog goes goes with it: its job is cancelled, and its
+// worker removes the partial output.
+FileEncryptionDialog::~FileEncryptionDialog() = default;
 
 void FileEncryptionDialog::selectInputFile()
 {
@@ -193,13 +201,7 @@ void FileEncryptionDialog::setInputFile(const QString &path)
     QFile file(path);
     if (!openPgp && file.open(QIODevice::ReadOnly))
         openPgp = FileDrop::startsEncryptedMessage(file.read(1));
-    if (openPgp) {
-        decryptRadio->setChecked(true);
-        hideKeyList();
-    } else {
-        encryptRadio->setChecked(true);
-        showKeyList();
-    }
+    (openPgp ? decryptRadio : encryptRadio)->setChecked(true);
     inputFileEdit->setText(path);
     outputFileEdit->clear();
     proposeOutputFile(path);
@@ -229,10 +231,12 @@ void FileEncryptionDialog::proposeOutputFile(const QString &path, bool typed)
         }
         if (QFileInfo::exists(signedFile))
             outputFileEdit->setText(signedFile);
-    } else if (encryptRadio->isChecked() || signRadio->isChecked())
+    } else if (binaryCheck->isChecked() && (encryptRadio->isChecked() || signRadio->isChecked()))
+        outputFileEdit->setText(path + (encryptRadio->isChecked() ? QStringLiteral(".gpg") : QStringLiteral(".sig")));
+    else if (encryptRadio->isChecked() || signRadio->isChecked())
         outputFileEdit->setText(path + QStringLiteral(".asc"));
-    else if (path.endsWith(QStringLiteral(".asc"), Qt::CaseInsensitive))
-        outputFileEdit->setText(path.left(path.size() - 4));
+    else if (const QString plain = encryptedFileOf(path); !plain.isEmpty())
+        outputFileEdit->setText(plain);
     else
         outputFileEdit->setText(path + QStringLiteral(".out"));
     proposedOutput = outputFileEdit->text();
@@ -246,220 +250,82 @@ void FileEncryptionDialog::selectOutputFile()
     outputFileEdit->setText(path);
 }
 
-bool FileEncryptionDialog::signerFor(Core::Key *signer)
+FileCommand::Mode FileEncryptionDialog::mode() const
 {
-    *signer = shared.signing().signingKey();
-    if (!signer->isNull())
-        return true;
-    CryptoReport::showNoSigner(this);
-    return false;
+    if (encryptRadio->isChecked())
+        return FileCommand::Encrypt;
+    if (signRadio->isChecked())
+        return FileCommand::Sign;
+    if (verifyRadio->isChecked())
+        return FileCommand::Verify;
+    return FileCommand::Decrypt;
 }
 
 void FileEncryptionDialog::executeAction()
 {
+    // Refused with a message, the bar and status of the running operation left as they are.
     if (jobSlot->isBusy()) {
         jobSlot->refuse();
         return;
     }
-    const QString inputPath = inputFileEdit->text();
-    const QString outputPath = outputFileEdit->text();
     signatureBar->dismiss();
-    // Said before GnuPG reads a byte: a large file would go through all of it first.
-    if (!verifyRadio->isChecked() && !outputWritable(outputPath))
-        return;
-    if (signRadio->isChecked()) {
-        Core::Key signer;
-        if (!signerFor(&signer) || !mayReplace(outputPath))
-            return;
-        auto *signJob = new Core::SignJob(shared.engine(), this);
-        connect(signJob, &Core::SignJob::result, this, [this, outputPath](const Core::SignResult &result) {
-            if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                shared.prompt()->forgetAll();
-                CryptoReport::showError(this, tr("Error signing"), result.message);
-                finishJob(Core::Result::cancelledResult(), outputPath);
-                return;
-            }
-            finishJob(result, outputPath);
-        });
-        startJob(signJob);
-        signJob->startFile(signer, inputPath, outputPath);
-    } else if (verifyRadio->isChecked()) {
-        auto *verifyJob = new Core::VerifyJob(shared.engine(), this);
-        connect(verifyJob, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
-            if (result.ok()) {
-                // The dialog stays: the bar says what the signatures are worth.
-                finishJob(Core::Result::cancelledResult(), QString());
-                signatureBar->showSignatures(result.signatures, SignatureBar::File);
-                return;
-            }
-            if (!result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                const QString text = result.failure() == Core::Failure::NoData
-                                         ? tr("There is no signature in the file.")
-                                         : result.message;
-                CryptoReport::showError(this, tr("Error verifying"), text);
-                finishJob(Core::Result::cancelledResult(), QString());
-                return;
-            }
-            finishJob(result, QString());
-        });
-        startJob(verifyJob);
-        verifyJob->startFile(inputPath, outputPath);
-    } else if (encryptRadio->isChecked()) {
-        const QList<Core::Key> ticked = keyList->checkedKeys();
-        if (ticked.isEmpty()) {
-            QMessageBox::warning(this, tr("Encrypt"),
-                                 tr("No recipient is ticked: tick the boxes of the recipients' keys."));
-            return;
-        }
-        Core::Key signer;
-        if (signCheck->isChecked() && !signerFor(&signer))
-            return;
-        const QList<Core::Key> keys = shared.signing().recipients(ticked);
-        if (!mayReplace(outputPath))
-            return;
-        auto *encryptJob = new Core::EncryptJob(shared.engine(), this);
-        connect(encryptJob, &Core::EncryptJob::result, this, [this, outputPath](const Core::EncryptResult &result) {
-            // Refused: the output file stays as it was.
-            if (!result.refused.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
-                CryptoReport::showRefusal(this, result, shared.keys());
-                finishJob(Core::Result::cancelledResult(), outputPath);
-                return;
-            }
-            if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                shared.prompt()->forgetAll();
-                CryptoReport::showError(this, CryptoReport::encryptTitle(), result.message);
-                finishJob(Core::Result::cancelledResult(), outputPath);
-                return;
-            }
-            finishJob(result, outputPath);
-        });
-        startJob(encryptJob);
-        encryptJob->startFile(keys, inputPath, outputPath, signer);
-    } else {
-        if (!mayReplace(outputPath))
-            return;
-        auto *decryptJob = new Core::DecryptJob(shared.engine(), this);
-        connect(decryptJob, &Core::DecryptJob::result, this, [this, outputPath](const Core::DecryptResult &result) {
-            if (!result.unsupportedAlgorithm.isEmpty() && result.fileProblem == Core::Result::NoFileProblem) {
-                QMessageBox::critical(this, tr("Unsupported algorithm"), result.unsupportedAlgorithm);
-                finishJob(Core::Result::cancelledResult(), outputPath);
-                return;
-            }
-            if (!result.ok()) {
-                shared.prompt()->forgetAll();
-                if (!result.cancelled && result.fileProblem == Core::Result::NoFileProblem) {
-                    CryptoReport::showError(this, CryptoReport::decryptTitle(),
-                                            CryptoReport::decryptFailure(result, CryptoReport::File));
-                    finishJob(Core::Result::cancelledResult(), outputPath);
-                    return;
-                }
-            }
-            QStringList lines;
-            for (const Core::Signature &signature : result.signatures)
-                lines.append(SignatureBar::describe(signature, SignatureBar::File));
-            if (lines.isEmpty())
-                lines.append(SignatureBar::notSigned(SignatureBar::File));
-            finishJob(result, outputPath, lines.join(QLatin1Char('\n')));
-        });
-        startJob(decryptJob);
-        decryptJob->startFile(inputPath, outputPath);
+    statusLabel->hide();
+    auto *command = new FileCommand(mode(), inputFileEdit->text(), outputFileEdit->text(), shared, this);
+    if (command->mode() == FileCommand::Encrypt) {
+        command->setRecipients(keyList->checkedKeys());
+        command->setSigned(signCheck->isChecked());
     }
-}
-
-bool FileEncryptionDialog::outputWritable(const QString &outputPath)
-{
-    if (outputPath.isEmpty()) {
-        QMessageBox::warning(this, tr("Encrypt / Decrypt File"),
-                             tr("There is no output file: enter the file to write to under Output."));
-        return false;
-    }
-    // The output is written beside its place and renamed into it: its folder must take a file.
-    const QFileInfo info(outputPath);
-    const QFileInfo folder(info.absolutePath());
-    QString reason;
-    if (info.isDir())
-        reason = tr("It is a folder");
-    else if (!folder.isDir())
-        reason = tr("No such folder");
-    else if (!folder.isWritable())
-        reason = tr("The folder is read-only");
-    if (reason.isEmpty())
-        return true;
-    QMessageBox box(QMessageBox::Warning, tr("File"), tr("Cannot write file %1:\n%2.").arg(outputPath, reason),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    return false;
-}
-
-bool FileEncryptionDialog::mayReplace(const QString &outputPath)
-{
-    const QFileInfo info(outputPath);
-    if (outputPath.isEmpty() || !info.exists() || info.isDir())
-        return true;
-    QMessageBox box(QMessageBox::Question, tr("Encrypt / Decrypt File"),
-                    tr("The file %1 exists. Replace it?").arg(outputPath), QMessageBox::Yes | QMessageBox::No, this);
-    // A file name is no markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void FileEncryptionDialog::startJob(Core::Job *started)
-{
-    job = started;
-    jobSlot->update();
-    started->setPassphraseProvider(shared.prompt());
-    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
-    progressBar->setRange(0, 0);
-    progressBar->show();
-    connect(started, &Core::Job::progress, this, [this](qint64 current, qint64 total) {
+    command->setArmored(!binaryCheck->isChecked());
+    // The bar goes when GnuPG has ended, before a box tells how.
+    connect(command, &FileCommand::working, this, [this, command](bool job) {
+        running = job ? command : nullptr;
+        progressBar->setRange(0, 0);
+        progressBar->setVisible(job);
+    });
+    connect(command, &FileCommand::progress, this, [this](qint64 current, qint64 total) {
         if (total > 0 && current <= total) {
             progressBar->setRange(0, 1000);
             progressBar->setValue(int(current * 1000 / total));
         }
     });
-    connect(started, &Core::Job::finished, started, &QObject::deleteLater);
+    connect(command, &Command::finished, this, [this, command] {
+        if (command->succeeded())
+            showOutcome(*command);
+    });
+    command->start();
 }
 
-void FileEncryptionDialog::finishJob(const Core::Result &result, const QString &outputPath, const QString &details)
+void FileEncryptionDialog::showOutcome(const FileCommand &command)
 {
-    job = nullptr;
-    jobSlot->update();
-    progressBar->hide();
-    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
-    if (result.fileProblem == Core::Result::CannotRead) {
-        qDebug().noquote() << tr("couldn't open file: ") + result.problemFile;
-        QMessageBox::warning(this, tr("Application"),
-                             tr("Cannot read file %1:\n%2.").arg(result.problemFile, result.message));
+    if (command.mode() == FileCommand::Verify) {
+        // The dialog stays: the bar says what the signatures are worth.
+        signatureBar->showSignatures(command.signatures(), SignatureBar::File);
         return;
     }
-    if (result.fileProblem == Core::Result::CannotWrite) {
-        QMessageBox::warning(this, tr("File"),
-                             tr("Cannot write file %1:\n%2.").arg(result.problemFile, result.message));
-        return;
+    // What the decrypted file's signatures say; a box has no room for a bar.
+    QStringList lines;
+    if (command.mode() == FileCommand::Decrypt) {
+        for (const Core::Signature &signature : command.signatures())
+            lines.append(SignatureBar::describe(signature, SignatureBar::File));
+        if (lines.isEmpty())
+            lines.append(SignatureBar::notSigned(SignatureBar::File));
     }
-    if (!result.ok()) {
-        if (!result.cancelled)
-            qDebug() << "[Error] file encryption:" << result.message;
-        return;
-    }
+    const QString outputPath = command.outputPath();
     accept();
     // A file name and user ids are no markup.
     QMessageBox done(QMessageBox::Information, tr("Done"), tr("Output saved to %1").arg(outputPath), QMessageBox::Ok,
                      this);
     done.setTextFormat(Qt::PlainText);
-    // What the decrypted file's signatures say; a box has no room for a bar.
-    if (!details.isEmpty())
-        done.setInformativeText(details);
+    if (!lines.isEmpty())
+        done.setInformativeText(lines.join(QLatin1Char('\n')));
     done.exec();
 }
 
 void FileEncryptionDialog::reject()
 {
     // Cancel while GnuPG works stops GnuPG; the dialog stays for another try.
-    if (job) {
-        job->cancel();
+    if (running) {
+        running->cancel();
         return;
     }
     QDialog::reject();
@@ -467,7 +333,7 @@ void FileEncryptionDialog::reject()
 
 void FileEncryptionDialog::hideKeyList()
 {
-    keyList->hide();
+    decryptRadio->setChecked(true);
 }
 
 bool FileEncryptionDialog::isBusy() const
@@ -477,7 +343,7 @@ bool FileEncryptionDialog::isBusy() const
 
 void FileEncryptionDialog::showKeyList()
 {
-    keyList->show();
+    encryptRadio->setChecked(true);
 }
 
 void FileEncryptionDialog::importKey(ImportCommand *command)
@@ -495,6 +361,11 @@ void FileEncryptionDialog::updateMode()
     const bool verifying = verifyRadio->isChecked();
     keyList->setVisible(encryptRadio->isChecked());
     signCheck->setVisible(encryptRadio->isChecked());
+    binaryCheck->setVisible(encryptRadio->isChecked() || signRadio->isChecked());
+    // A proposed output takes the ending of the new action; the signature check's input is the
+    // user's, and its output the signed file, both left as they are.
+    if (!verifying)
+        proposeOutputFile(inputFileEdit->text(), true);
     inputLabel->setText(verifying ? tr("Signature") : tr("Input"));
     outputLabel->setText(verifying ? tr("Signed file") : tr("Output"));
     signatureBar->dismiss();

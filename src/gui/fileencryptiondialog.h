@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appservices.h"
+#include "filecommand.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -16,16 +17,11 @@ class JobSlot;
 class KeyList;
 class SignatureBar;
 
-namespace Core {
-class Job;
-class Key;
-struct Result;
-} // namespace Core
-
 // Encrypts a whole file for ticked recipients (and signs it), or decrypts one, into a second
-// file; or makes a detached signature of a file, or checks one. The file streams through GnuPG
-// on a worker; a progress bar shows meanwhile, and Cancel stops GnuPG and leaves no output
-// behind. What the signatures say shows in a signature bar of the dialog.
+// file; or makes a detached signature of a file, or checks one. The dialog collects the files,
+// keys and choices; OK runs a FileCommand, which streams the file through GnuPG on a worker.
+// A progress bar shows meanwhile, and Cancel stops GnuPG, leaves no output behind and says so.
+// What the signatures say shows in a signature bar of the dialog.
 class FileEncryptionDialog : public QDialog
 {
     Q_OBJECT
@@ -43,6 +39,7 @@ public slots:
     void selectInputFile();
     void selectOutputFile();
     void executeAction();
+    // Decrypt, or Encrypt with the key list shown.
     void hideKeyList();
     void showKeyList();
     // Shows what the chosen action needs: the key list, the signing choice, the field names.
@@ -57,27 +54,23 @@ private:
     QRadioButton *signRadio;
     QRadioButton *verifyRadio;
     QCheckBox *signCheck;
+    QCheckBox *binaryCheck;
     QLabel *inputLabel;
     QLabel *outputLabel;
     SignatureBar *signatureBar;
-    // Asks before an existing output file is replaced; false keeps it.
-    bool mayReplace(const QString &outputPath);
-    // False after a box that says why the output cannot be written (none given, a folder, a
-    // folder that does not exist or is read-only).
-    bool outputWritable(const QString &outputPath);
+    QLabel *statusLabel;
+    FileCommand::Mode mode() const;
     // `typed`: the user is typing the input, which is then never changed here.
     void proposeOutputFile(const QString &inputPath, bool typed = false);
-    void startJob(Core::Job *started);
-    void finishJob(const Core::Result &result, const QString &outputPath, const QString &details = QString());
-    // False after a box that says why not.
-    bool signerFor(Core::Key *signer);
+    void showOutcome(const FileCommand &command);
     void importKey(ImportCommand *command);
 
     AppServices &shared;
     KeyList *keyList;
     QDialogButtonBox *buttonBox;
     QProgressBar *progressBar;
-    QPointer<Core::Job> job;
+    // The file operation whose job runs, for Cancel.
+    QPointer<FileCommand> running;
     // The output the dialog last proposed; any other text in the field is the user's.
     QString proposedOutput;
     JobSlot *jobSlot;

@@ -87,6 +87,15 @@ bool FindBar::findPrevious()
     return find(true);
 }
 
+// With a text to find, F3 finds it again also when the bar is closed.
+void FindBar::findAgain(bool backward)
+{
+    if (findEdit->text().isEmpty())
+        open();
+    else
+        find(backward);
+}
+
 bool FindBar::find(bool backward)
 {
     const QString text = findEdit->text();

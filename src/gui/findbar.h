@@ -27,6 +27,8 @@ public slots:
     void open();
     bool findNext();
     bool findPrevious();
+    // F3 and Shift+F3: the next or previous place, or the bar opened when there is no text to find.
+    void findAgain(bool backward);
     void closeBar();
 
 protected:

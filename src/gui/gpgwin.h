@@ -2,7 +2,6 @@
 
 #include "appservices.h"
 #include "settings.h"
-#include "textencoding.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,7 +15,7 @@ class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 class Attachments;
-class Command;
+class EditorSession;
 class ImportCommand;
 class JobSlot;
 class FindBar;
@@ -26,16 +25,14 @@ class KeyList;
 class KeyMgmt;
 class SignatureBar;
 class SignerBox;
-class TextSwap;
 
 namespace Core {
-class Key;
 class Job;
-struct DecryptResult;
 } // namespace Core
 
-// The main window: a plain-text editor with the key list docked beside it, and the
-// commands that encrypt, decrypt, import and save its text.
+// The main window: a plain-text editor with the key list docked beside it. The editor's
+// document is an EditorSession; the commands that encrypt, decrypt, sign, verify and import
+// its text work on it.
 class GpgWin : public QMainWindow
 {
     Q_OBJECT
@@ -81,7 +78,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createActions();
@@ -89,32 +85,18 @@ private:
     void createToolBars();
     void createStatusBar();
     void createDockWindows();
-    void setCurrentFile(const QString &fileName);
-    QString strippedName(const QString &fullFileName) const;
-    void loadFile(const QString &fileName);
-    bool writeToFile(const QString &fileName);
-    QString encodingName(const TextEncoding &encoding) const;
-    bool maybeSave();
-    // `after` runs once the text is in the editor.
-    void replaceText(const QString &text, const std::function<void()> &after = {});
-    // Splits a decrypted PGP/MIME message into the editor and the attachment list; false
-    // when it is none, or nothing could be split off.
-    bool parseMime(const QByteArray &message, const std::function<void()> &after = {});
+    void updateTitle();
+    // A file that is no text goes to the file encryption dialog as its input.
+    void openInFileDialog(const QString &fileName);
     // Runs `job` as the window's one text or key job: the wait cursor and the crypt commands
     // follow it, and a progress bar with Cancel shows when it takes a while.
     bool startJob(Core::Job *job, const QString &text);
-    void startCommand(Command *command);
     // An import the signature bar asked for: the bar's check is made again after it.
     void importFromBar(ImportCommand *command);
-    void recheckSignatures();
-    void showDecryptError(const Core::DecryptResult &result);
     // What a decryption into the editor cannot show: a plain text beyond the limit goes to a
     // file by a second decryption, binary data to a file the user names.
     void offerDecryptionToFile(const QString &message, qint64 limit);
-    void offerBinarySave(QByteArray data);
-    void startEncrypt(bool signing);
-    // The signing key, or a box that says how to choose one.
-    bool chooseSigner(Core::Key *signer);
+    void offerBinarySave(QByteArray bytes);
     void restoreSettings();
     void saveSettings();
     void applyToolBarLook();
@@ -122,13 +104,7 @@ private:
     QSize defaultSize() const;
 
     QPlainTextEdit *edit;
-    QMenu *fileMenu;
-    QMenu *editMenu;
-    QMenu *cryptMenu;
-    QMenu *helpMenu;
-    QMenu *keyMenu;
     QMenu *viewMenu;
-    QMenu *importKeyMenu;
     QToolBar *cryptToolBar;
     QToolBar *editToolBar;
     QToolBar *keyToolBar;
@@ -165,23 +141,16 @@ private:
     QAction *openSettingsAction;
     QAction *openTutorialAction;
     Settings &settings;
-    QString curFile;
-    // The encoding the document was read in, and is saved in.
-    TextEncoding fileEncoding;
     AppServices &shared;
+    EditorSession *session;
     KeyList *keyList;
     KeyHint *keyHint;
     FindBar *findBar;
     Attachments *attachments;
     JobProgress *jobProgress;
-    TextSwap *textSwap;
     SignatureBar *signatureBar;
     SignerBox *signerBox;
     JobSlot *jobSlot;
-    // The message the signature bar speaks of, as it was checked, and whether by decryption.
-    QString checkedMessage;
-    bool checkedByDecryption = false;
-    QString readMessage; // the text Verify read, until its bar shows
     QString iconPath;
     QPointer<KeyMgmt> keyMgmt; // null until first opened
     QString listingProblem;    // the last listing failure told, not told again

@@ -90,19 +90,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     connect(view, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     connect(start, &QAction::triggered, this, &HelpWindow::home);
     connect(find, &QAction::triggered, finder, &FindBar::open);
-    // With a text to find, F3 finds it again also when the bar is closed.
-    connect(findNext, &QAction::triggered, this, [this] {
-        if (finder->entry()->text().isEmpty())
-            finder->open();
-        else
-            finder->findNext();
-    });
-    connect(findPrevious, &QAction::triggered, this, [this] {
-        if (finder->entry()->text().isEmpty())
-            finder->open();
-        else
-            finder->findPrevious();
-    });
+    connect(findNext, &QAction::triggered, finder, [this] { finder->findAgain(false); });
+    connect(findPrevious, &QAction::triggered, finder, [this] { finder->findAgain(true); });
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(view, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
     // Where a link leads shows before it is clicked.
@@ -118,7 +107,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     finder->show();
 
     const Settings settings;
-    if (settings.windowSave()) {
+    if (settings.windowSave() && settings.contains(Settings::key(Settings::HelpSize))) {
         WindowPlacement::restore(this, settings.value(Settings::HelpPos).toPoint(),
                                  settings.value(Settings::HelpSize).toSize());
     } else {

@@ -2,7 +2,15 @@
 
 #include "keymodel.h"
 
-KeyCheckProxy::KeyCheckProxy(QObject *parent) : QSortFilterProxyModel(parent)
+// The interface language's order; the "C" locale of a system that names no language orders by
+// code point (Émile after Zoë), so there the order is English.
+static QLocale collationLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
+}
+
+KeyCheckProxy::KeyCheckProxy(QObject *parent) : QSortFilterProxyModel(parent), collator(collationLocale())
 {
     setSortRole(KeyModel::SortRole);
     collator.setCaseSensitivity(Qt::CaseInsensitive);

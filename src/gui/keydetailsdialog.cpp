@@ -1,34 +1,25 @@
 #include "keydetailsdialog.h"
 
-#include "keyfiledialog.h"
-#include "passphraseprompt.h"
-#include "safefile.h"
-#include "secretexportjob.h"
-#include "secrets.h"
+#include "keytext.h"
+#include "secretexportcommand.h"
 #include "visibletext.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QEventLoop>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Qt 6's QDateTime::toString uses the C locale; the month abbreviation is the interface
-// language's (start-up makes it the default locale).
 QString dateText(const QDateTime &time)
 {
-    return QLocale().toString(time, QStringLiteral("dd. MMM. yyyy"));
+    return KeyText::date(time);
 }
 
 QString expiryText(const Core::Subkey &subkey)
@@ -110,6 +101,8 @@ QTableWidget *textTable(const QString &objectName, const QStringList &headers, c
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
+    // As large as what it holds, so that the dialog opens showing every row and column.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     return table;
 }
 
@@ -131,7 +124,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
 
     nameLabel = new QLabel(tr("Name:"));
-    emailLabel = new QLabel(tr("E-Mailaddress:"));
+    emailLabel = new QLabel(tr("E-Mail Address:"));
     commentLabel = new QLabel(tr("Comment:"));
     keySizeLabel = new QLabel(tr("Key size:"));
     expiresLabel = new QLabel(tr("Expires on: "));
@@ -237,7 +230,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
         QGroupBox *privKeyBox = new QGroupBox(tr("Private Key"));
         privKeyBox->setObjectName(QStringLiteral("privKeyBox"));
         QVBoxLayout *privKeyLayout = new QVBoxLayout;
-        QPushButton *exportButton = new QPushButton(tr("Export Private Key"));
+        exportButton = new QPushButton(tr("Export Private Key"));
         exportButton->setObjectName(QStringLiteral("exportButton"));
         privKeyLayout->addWidget(exportButton);
         privKeyBox->setLayout(privKeyLayout);
@@ -251,8 +244,11 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     for (QLabel *label : {nameValueLabel, emailValueLabel, commentValueLabel})
         label->setTextFormat(Qt::PlainText);
 
-    setWindowTitle(tr("Keydetails"));
+    setWindowTitle(tr("Key Details"));
     setModal(true);
+    // Its content's size, up to the screen's: a window's default stops at two thirds of it.
+    if (const QScreen *shown = parent ? parent->screen() : screen())
+        resize(sizeHint().boundedTo(shown->availableGeometry().size()));
 }
 
 QString KeyDetailsDialog::groupFingerprint(const QString &fingerprint)
@@ -272,46 +268,8 @@ QString KeyDetailsDialog::groupFingerprint(const QString &fingerprint)
 
 void KeyDetailsDialog::exportPrivateKey()
 {
-    const QMessageBox::StandardButton answer = QMessageBox::information(
-        this, tr("Exporting private Key"),
-        tr("You are about to export your private key.\nThis is NOT your public key, so don't give it away.\nMake "
-           "sure you keep it save."),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
-    if (answer != QMessageBox::Ok)
-        return;
-
-    // GnuPG asks for the key's passphrase through the program's prompt, for as long as the
-    // user needs; the window keeps working meanwhile.
-    QByteArray keyArray;
-    auto *job = new Core::SecretExportJob(shared.engine(), this);
-    job->setPassphraseProvider(shared.prompt());
-    QEventLoop waitLoop;
-    connect(job, &Core::SecretExportJob::result, this,
-            [&keyArray](const Core::ExportResult &result) { keyArray = result.data; });
-    connect(job, &Core::Job::finished, &waitLoop, &QEventLoop::quit);
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    job->start(key.fingerprint());
-    if (job->isRunning())
-        waitLoop.exec();
-    QApplication::restoreOverrideCursor();
-    setEnabled(true);
-    delete job;
-    // An empty file would pass for a backup of the key.
-    if (keyArray.isEmpty()) {
-        QMessageBox::warning(this, tr("Exporting private Key"),
-                             tr("The private key could not be exported.\nNo file has been written."));
-        return;
-    }
-
-    const QString fileName = KeyFileDialog::save(this);
-    if (fileName.isEmpty()) {
-        Secrets::wipe(keyArray);
-        return;
-    }
-    QString reason;
-    const bool written = SafeFile::write(fileName, keyArray, &reason, true);
-    Secrets::wipe(keyArray);
-    if (!written)
-        QMessageBox::warning(this, tr("File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+    auto *command = new SecretExportCommand(key.fingerprint(), shared, this);
+    exportButton->setEnabled(false);
+    connect(command, &Command::finished, exportButton, [this] { exportButton->setEnabled(true); });
+    command->start();
 }

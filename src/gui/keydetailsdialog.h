@@ -10,6 +10,7 @@ class QDialogButtonBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 // Shows one key: its owner and owner trust, every user id with its validity, sizes, dates
@@ -53,4 +54,5 @@ private:
     QLabel *expiresValueLabel;
     QLabel *createdValueLabel;
     QLabel *algorithmValueLabel;
+    QPushButton *exportButton = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "keyhint.h"
 
+#include "heightforwidth.h"
 #include "keymodel.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@ KeyHint::KeyHint(KeyModel *keys, QWidget *parent) : QWidget(parent), model(keys)
     layout->addWidget(text);
     layout->addWidget(generate);
     layout->addWidget(import);
+    HeightForWidth::keep(this);
 
     connect(generate, &QPushButton::clicked, this, &KeyHint::generateRequested);
     connect(import, &QPushButton::clicked, this, &KeyHint::importRequested);

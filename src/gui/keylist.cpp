@@ -11,10 +11,21 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
+
+// Room for a whole key id in the widest hex digits, and for the column's title.
+int idColumnWidth(const QTableView *table)
+{
+    int digit = 0;
+    for (const QChar c : QStringLiteral("0123456789ABCDEF"))
+        digit = qMax(digit, table->fontMetrics().horizontalAdvance(c));
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    return qMax(16 * digit + margin, table->horizontalHeader()->sectionSizeHint(KeyModel::IdColumn));
+}
 
 // Typing in the table finds keys by name, whatever column the current cell is in.
 class KeyTable : public QTableView
@@ -63,6 +74,10 @@ KeyList::KeyList(KeyModel *keyModel, QWidget *parent) : QWidget(parent), model(k
     searchEdit->setObjectName(QStringLiteral("keySearchEdit"));
     searchEdit->setPlaceholderText(tr("Search by name, e-mail or key ID"));
     searchEdit->setClearButtonEnabled(true);
+    // The placeholder says what the field finds: never cut (the text margins and the frame).
+    searchEdit->setMinimumWidth(
+        searchEdit->fontMetrics().horizontalAdvance(searchEdit->placeholderText()) + 8 +
+        2 * searchEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, searchEdit));
     connect(searchEdit, &QLineEdit::textChanged, proxy, &KeyCheckProxy::setSearchText);
 
     table = new KeyTable(this);
@@ -80,8 +95,13 @@ KeyList::KeyList(KeyModel *keyModel, QWidget *parent) : QWidget(parent), model(k
     table->horizontalHeader()->setStretchLastSection(true);
     table->setColumnWidth(KeyModel::CheckColumn, 24);
     table->setColumnWidth(KeyModel::SecretColumn, 20);
+    table->setColumnWidth(KeyModel::IdColumn, idColumnWidth(table));
     table->setSortingEnabled(true);
     table->sortByColumn(KeyModel::NameColumn, Qt::AscendingOrder);
+    // No heading is cut, in any language.
+    QHeaderView *header = table->horizontalHeader();
+    for (int column = KeyModel::NameColumn; column < KeyModel::ColumnCount; ++column)
+        header->resizeSection(column, qMax(header->sectionSize(column), header->sectionSizeHint(column)));
 
     QVBoxLayout *layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QPalette>
 #include <QSet>
 #include <QTextDocument>
@@ -250,7 +249,7 @@ QVariant KeyModel::data(const QModelIndex &index, int role) const
         case EmailColumn:
             return Core::visibleText(key.email());
         case IdColumn:
-            return key.keyId().right(8);
+            return key.keyId();
         case ValidityColumn:
             return KeyText::validity(key);
         case ExpiryColumn:

@@ -94,9 +94,77 @@ bool KeyText::expiresSoon(const Core::Key &key)
     return QDateTime::currentDateTime().daysTo(expires) <= ExpiringDays;
 }
 
+namespace {
+
+// What joins a weekday to the date; a full stop stays, it may belong to a day or year.
+bool isSeparator(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char(',') || c == QChar(0x060C) || c == QChar(0x3001);
+}
+
+} // namespace
+
+QString KeyText::dateFormat()
+{
+    // Qt has no medium format, and the short one is numeric and ambiguous ("12/21/28").
+    const QString longFormat = QLocale().dateFormat(QLocale::LongFormat);
+    QString format;
+    qsizetype weekday = -1;
+    qsizetype weekdayLength = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < longFormat.size();) {
+        const QChar c = longFormat.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            format += c;
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (!quoted && i + run < longFormat.size() && longFormat.at(i + run) == c)
+            ++run;
+        if (!quoted && c == QLatin1Char('d') && run >= 3) {
+            weekday = format.size();
+            weekdayLength = run;
+            format += QString(run, c);
+        } else if (!quoted && c == QLatin1Char('M') && run >= 4) {
+            format += QStringLiteral("MMM");
+        } else {
+            format += longFormat.mid(i, run);
+        }
+        i += run;
+    }
+    if (weekday >= 0) {
+        // The weekday goes with the separator that joins it to the date, not with a word.
+        qsizetype from = weekday;
+        qsizetype to = weekday + weekdayLength;
+        if (weekday == 0) {
+            while (to < format.size() && isSeparator(format.at(to)))
+                ++to;
+        } else {
+            while (from > 0 && isSeparator(format.at(from - 1)))
+                --from;
+        }
+        format.remove(from, to - from);
+    }
+    return format.trimmed();
+}
+
+QString KeyText::date(const QDate &day)
+{
+    return QLocale().toString(day, dateFormat());
+}
+
 QString KeyText::date(const QDateTime &time)
 {
-    return QLocale().toString(time.date(), QLocale::ShortFormat);
+    return date(time.toLocalTime().date());
+}
+
+QString KeyText::dateTime(const QDateTime &time)
+{
+    const QDateTime local = time.toLocalTime();
+    return tr("%1, %2", "date, time of day")
+        .arg(date(local.date()), QLocale().toString(local.time(), QLocale::ShortFormat));
 }
 
 QString KeyText::expiry(const Core::Key &key)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QDate;
 class QDateTime;
 
 namespace Core {
@@ -35,5 +36,14 @@ public:
     // Every user id, the key id and why the key cannot be used (or that it expires soon), one
     // per line.
     static QString details(const Core::Key &key);
+
+    // The one date format of every list, box, bar and field: the interface language's medium
+    // date, its long format with the month abbreviated and no weekday ("Dec 21, 2028",
+    // "21. Dez. 2028", "21 дек. 2028 г."). Start-up makes that language the default locale.
+    static QString dateFormat();
+    static QString date(const QDate &day);
+    // The local date of a point in time.
     static QString date(const QDateTime &time);
+    // The local date and the time of day, for when something happened.
+    static QString dateTime(const QDateTime &time);
 };

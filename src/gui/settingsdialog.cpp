@@ -31,7 +31,7 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     resize(500, 200);
     setModal(true);
 
-    iconSizeBox = new QGroupBox(tr("Iconsize"));
+    iconSizeBox = new QGroupBox(tr("Icon Size"));
     iconSizeGroup = new QButtonGroup(this);
     iconSizeSmall = new QRadioButton(tr("small"));
     iconSizeMedium = new QRadioButton(tr("medium"));
@@ -45,7 +45,7 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     iconSizeLayout->addWidget(iconSizeLarge);
     iconSizeBox->setLayout(iconSizeLayout);
 
-    iconStyleBox = new QGroupBox(tr("Iconstyle"));
+    iconStyleBox = new QGroupBox(tr("Icon Style"));
     iconStyleGroup = new QButtonGroup(this);
     iconTextButton = new QRadioButton(tr("just text"));
     iconIconsButton = new QRadioButton(tr("just icons"));
@@ -59,7 +59,7 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     iconStyleLayout->addWidget(iconAllButton);
     iconStyleBox->setLayout(iconStyleLayout);
 
-    windowSizeBox = new QGroupBox(tr("Windowstate"));
+    windowSizeBox = new QGroupBox(tr("Window State"));
     windowSaveCheck = new QCheckBox(tr("Save window size and position on exit."));
     windowSaveCheck->setObjectName(QStringLiteral("windowSaveCheck"));
     windowSizeLayout = new QHBoxLayout();
@@ -67,7 +67,7 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     windowSizeBox->setLayout(windowSizeLayout);
 
     saveCheckedKeysBox = new QGroupBox(tr("Save Checked Keys"));
-    keySaveCheck = new QCheckBox(tr("Save checked private keys on exit and restore them on next start."));
+    keySaveCheck = new QCheckBox(tr("Save the checked keys on exit and check them again at the next start."));
     keySaveCheck->setObjectName(QStringLiteral("keySaveCheck"));
     saveCheckedKeysLayout = new QHBoxLayout();
     saveCheckedKeysLayout->addWidget(keySaveCheck);
@@ -90,11 +90,11 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     for (const QString &code : codes)
         languageCombo->addItem(languages.value(code), code);
     languageLayout->addWidget(languageCombo);
-    languageLayout->addWidget(new QLabel(tr("Language change is applied after restarting program.")));
+    languageLayout->addWidget(new QLabel(tr("A change of language takes effect at the next start of the program.")));
     languageBox->setLayout(languageLayout);
 
-    mimeParsingBox = new QGroupBox(tr("MIME-parsing (Experimental)"));
-    parseMimeCheck = new QCheckBox(tr("Try to split attachments from PGP-MIME ecrypted messages."));
+    mimeParsingBox = new QGroupBox(tr("PGP/MIME Messages"));
+    parseMimeCheck = new QCheckBox(tr("Try to split attachments from PGP/MIME encrypted messages."));
     parseMimeCheck->setObjectName(QStringLiteral("parseMimeCheck"));
     mimeParsingLayout = new QHBoxLayout();
     mimeParsingLayout->addWidget(parseMimeCheck);

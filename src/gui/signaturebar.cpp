@@ -1,12 +1,13 @@
 #include "signaturebar.h"
 
+#include "heightforwidth.h"
 #include "keytext.h"
 #include "themecolors.h"
+#include "visibletext.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,8 +23,7 @@ QString signerName(const Core::Signature &signature)
 
 QString signedAt(const Core::Signature &signature)
 {
-    return signature.created.isValid() ? QLocale().toString(signature.created.toLocalTime(), QLocale::ShortFormat)
-                                       : SignatureBar::tr("at an unknown time");
+    return signature.created.isValid() ? KeyText::dateTime(signature.created) : SignatureBar::tr("at an unknown time");
 }
 
 // The palette's window colour with a little of the hue that carries the meaning: the tint
@@ -86,6 +86,7 @@ SignatureBar::SignatureBar(QWidget *parent) : QFrame(parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(column, 1);
     layout->addWidget(close, 0, Qt::AlignTop);
+    HeightForWidth::keep(this);
     hide();
 }
 

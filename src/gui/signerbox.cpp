@@ -1,7 +1,9 @@
 #include "signerbox.h"
 
+#include "appservices.h"
 #include "keymodel.h"
 #include "keytext.h"
+#include "settings.h"
 #include "signingpolicy.h"
 
 SignerBox::SignerBox(KeyModel *keys, QWidget *parent) : QComboBox(parent), model(keys)
@@ -42,4 +44,23 @@ void SignerBox::fill()
     }
     const int index = findData(wanted);
     setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void SignerBox::followSigningKey(AppServices &services)
+{
+    Settings &settings = services.settings();
+    const auto showSigner = [this, &services] { setFingerprint(services.signing().signer()); };
+    showSigner();
+    // Until the first listing, the stored choice waits in the box.
+    if (settings.signingKeyChosen())
+        setFingerprint(settings.signingKey().toUpper());
+    connect(services.keys(), &KeyModel::listed, this, showSigner);
+    connect(&settings, &Settings::changed, this, [showSigner](Settings::Entry entry) {
+        if (entry == Settings::SigningKey)
+            showSigner();
+    });
+    connect(this, &SignerBox::chosen, this, [&settings](const QString &fingerprint) {
+        settings.setValue(Settings::SigningKey, fingerprint);
+        settings.sync();
+    });
 }

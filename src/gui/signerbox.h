@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QString>
 
+class AppServices;
 class KeyModel;
 
 // The drop-down of the user's secret keys, and "None", from which the signing key is chosen:
@@ -17,6 +18,8 @@ public:
     // The chosen key's fingerprint; empty for None.
     QString fingerprint() const;
     void setFingerprint(const QString &fingerprint);
+    // Shows the signing key the settings name as they change, and stores a pick at once.
+    void followSigningKey(AppServices &services);
 
 signals:
     // The user picked an entry.

@@ -12,5 +12,12 @@ class QWidget;
 namespace WindowPlacement {
 
 void restore(QWidget *window, const QPoint &pos, const QSize &size);
+// Makes the window no higher than its screen's free area and moves it onto it, wholly where
+// it is not wider; a window with no position of its own (`centre`) is put in the middle.
+void fitOnScreen(QWidget *window, bool centre);
+
+// Makes a dialog wide enough for its title beside a desktop's window icon and title bar
+// buttons: a layout sizes a dialog by its widgets alone.
+void fitTitle(QWidget *window);
 
 } // namespace WindowPlacement

@@ -1,7 +1,5 @@
 #include "mimedecoder.h"
 
-#include "mimeparser.h"
-
 #include <QStringDecoder>
 
 #include <cstring>
@@ -82,6 +80,61 @@ Word readEncodedWord(QByteArrayView text, qsizetype at, qsizetype *end, QString 
     *decoded = MimeDecoder::decodeText(bytes, QString::fromLatin1(charset));
     *end = close + 2;
     return Word::Decoded;
+}
+
+// Quoted-printable takes upper-case hex digits only: "=3d" is text, as the standard's own
+// encoders never write it.
+int upperHexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// `out` may be `in` itself: writing never overtakes reading.
+void decodeQuotedPrintableInto(const QByteArray &in, QByteArray &out)
+{
+    // The output is never longer than the input: decode into place, copying the runs between
+    // equals signs whole.
+    out.resize(in.size());
+    char *const begin = out.data();
+    const char *src = in.constData();
+    char *dst = begin;
+    const qsizetype n = in.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const void *sign = std::memchr(src + i, '=', size_t(n - i));
+        const qsizetype run = sign ? static_cast<const char *>(sign) - (src + i) : n - i;
+        if (dst != src + i)
+            std::memmove(dst, src + i, size_t(run));
+        dst += run;
+        i += run;
+        if (i >= n)
+            break;
+        // src[i] is an equals sign.
+        if (n - i < 3) {
+            // Fewer than two bytes follow: the sign goes, even before a final line feed.
+            ++i;
+            continue;
+        }
+        if (src[i + 1] == '\n') {
+            i += 2;
+        } else if (src[i + 1] == '\r' && src[i + 2] == '\n') {
+            i += 3;
+        } else {
+            const int high = upperHexValue(src[i + 1]);
+            const int low = upperHexValue(src[i + 2]);
+            if (high >= 0 && low >= 0) {
+                *dst++ = char(high << 4 | low);
+                i += 3;
+            } else {
+                ++i;
+            }
+        }
+    }
+    out.truncate(dst - begin);
 }
 
 // The value of each byte as a base64 digit; 64 for anything else.
@@ -199,14 +252,19 @@ QByteArray MimeDecoder::decodeBody(QByteArrayView body, const QString &transferE
     const bool quotedPrintable = encoding == QLatin1String("quoted-printable");
     if (quotedPrintable && !body.contains('\r')) {
         // Mail with LF line ends, the common case here: decoded straight from the message.
-        QByteArray decoded;
-        decodeQuotedPrintable(QByteArray::fromRawData(body.data(), body.size()), decoded);
-        return decoded;
+        return decodeQuotedPrintable(body);
     }
     QByteArray local = crlfToLf(body);
     if (quotedPrintable)
-        decodeQuotedPrintable(local, local);
+        decodeQuotedPrintableInto(local, local);
     return local;
+}
+
+QByteArray MimeDecoder::decodeQuotedPrintable(QByteArrayView text)
+{
+    QByteArray decoded;
+    decodeQuotedPrintableInto(QByteArray::fromRawData(text.data(), text.size()), decoded);
+    return decoded;
 }
 
 namespace {

@@ -33,5 +33,8 @@ public:
     // base64 that skips line breaks and any other byte outside the alphabet; "=" ends a group,
     // so pieces joined together decode as they were.
     static QByteArray decodeBase64(QByteArrayView text);
+    // "=" before LF or CRLF (a soft line break) goes with it, =XX with upper-case hex digits
+    // is that byte; any other "=" goes alone, as does one among the last two bytes.
+    static QByteArray decodeQuotedPrintable(QByteArrayView text);
     static QByteArray crlfToLf(QByteArrayView text);
 };

@@ -87,6 +87,10 @@ start_and_end() {
     [ "$(stat -c %a "$folder/conf")" = 700 ] || fail "$label: conf is not owner-only"
     if [ -n "${agent_check:-}" ]; then
         local agents
+        # Listing keys needs no agent; asking for the secret keys, as a decryption does, starts
+        # the one the folder's GnuPG runs. The program stops it at quit.
+        env -i PATH=/usr/bin:/bin HOME="$work/home" "$folder/bin/gpg" --homedir "$folder/keydb" --batch \
+            --list-secret-keys >/dev/null 2>&1 || true
         agents=$(pgrep -f -- "--homedir $folder/keydb" || true)
         [ -n "$agents" ] || fail "$label: no agent serves the folder's key database"
         for a in $agents; do
@@ -162,8 +166,8 @@ output=$(env -i PATH=/usr/bin:/bin HOME="$work/home" QT_QPA_PLATFORM=offscreen "
 echo "$output"
 [ "$status" -eq 0 ] || fail "host: --check ended with status $status"
 check_output "$host_folder" "$output"
-# With a secret key in the database the program's listing asks an agent, which GnuPG starts:
-# it must be the folder's. The import's own agent is stopped before.
+# With a secret key in the database, the agent that the folder's GnuPG starts for the running
+# program must be the folder's. The import's own agent is stopped before.
 mkdir -m 700 "$host_folder/keydb"
 env -i "$host_folder/bin/gpg" --homedir "$host_folder/keydb" --batch --import "$source_dir/tests/data/alice.sec.asc" \
     >"$work/import.log" 2>&1 || { fail "host: the folder's gpg cannot import a secret key"; cat "$work/import.log" >&2; }

@@ -271,6 +271,7 @@ private slots:
     void missingHomeIsCreatedPrivate();
 
     void listKeysMarksSecretKeys();
+    void listKeysWithoutAgent();
     void importCountsAndFingerprints_data();
     void importCountsAndFingerprints();
     void exportKeepsOrderOfIds();
@@ -451,6 +452,29 @@ void TestContext::listKeysMarksSecretKeys()
     QCOMPARE(ids, (QStringList{BobId, CarolId}));
     for (const Core::Key &key : some.keys)
         QCOMPARE(key.hasSecret(), key.keyId() == BobId);
+}
+
+// A start after a quit finds no agent: the listing still knows the secret keys, as fast, and
+// starts none.
+void TestContext::listKeysWithoutAgent()
+{
+    stopAgent();
+    const QString socket = agentSocket();
+    QVERIFY(!socket.isEmpty());
+    QVERIFY(!QFileInfo::exists(socket));
+
+    const Core::KeyListResult listing = context->listKeys();
+    QVERIFY2(listing.ok(), qPrintable(listing.message));
+    QStringList secret;
+    QStringList publicOnly;
+    for (const Core::Key &key : listing.keys)
+        (key.hasSecret() ? secret : publicOnly).append(key.keyId());
+    secret.sort();
+    QStringList expected{AliceId, BobId, DaveId};
+    expected.sort();
+    QCOMPARE(secret, expected);
+    QCOMPARE(publicOnly, QStringList{CarolId});
+    QVERIFY2(!QFileInfo::exists(socket), "the listing started an agent");
 }
 
 void TestContext::importCountsAndFingerprints_data()

@@ -122,6 +122,14 @@ qint64 peakMemoryKiB()
     return -1;
 }
 
+// Starts a new peak at the memory in use now, so that what earlier test functions took does
+// not hide what the next one takes.
+bool resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
 } // namespace
 
 class TestHostileContext : public QObject
@@ -569,11 +577,11 @@ void TestHostileContext::lockOfAnotherHost()
     QCOMPARE(context.listKeys().keys.size(), 2);
 }
 
-// A 2 KB message that inflates to 512 MiB, decrypted into a file: the plain text streams
+// A 2 KB message that inflates to 128 MiB, decrypted into a file: the plain text streams
 // to disk and never gathers in memory.
 void TestHostileContext::fileBombStreamsToDisk()
 {
-    const qint64 size = 512 * 1024 * 1024;
+    const qint64 size = 128 * 1024 * 1024;
     QTemporaryDir folder;
     const QString input = folder.filePath(QStringLiteral("bomb.gpg"));
     const QString output = folder.filePath(QStringLiteral("bomb.out"));
@@ -584,6 +592,7 @@ void TestHostileContext::fileBombStreamsToDisk()
                                 .arg(appDir() + QStringLiteral("/bin/gpg"), keydbDir(), AliceId, input);
     QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), command}), 0);
     QVERIFY(QFileInfo(input).size() > 0 && QFileInfo(input).size() < 8192);
+    QVERIFY(resetPeakMemory());
     const qint64 before = peakMemoryKiB();
     Core::Context context(engine());
     QFile in(input);
@@ -596,13 +605,8 @@ void TestHostileContext::fileBombStreamsToDisk()
     QVERIFY2(result.ok(), qPrintable(result.message));
     out.close();
     QCOMPARE(QFileInfo(output).size(), size);
-    // A few buffers, not the plain text. AddressSanitizer keeps up to 256 MiB of freed
-    // buffers in quarantine: still far from the 512 MiB the plain text would take.
-#ifdef __SANITIZE_ADDRESS__
-    const qint64 bound = 384 * 1024;
-#else
-    const qint64 bound = 64 * 1024;
-#endif
+    // A few buffers, not the plain text (with AddressSanitizer too: it grows by 3 MiB there).
+    const qint64 bound = 32 * 1024;
     QVERIFY2(peakMemoryKiB() - before < bound,
              qPrintable(QStringLiteral("peak grew by %1 KiB").arg(peakMemoryKiB() - before)));
 }

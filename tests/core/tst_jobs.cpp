@@ -22,7 +22,7 @@ namespace {
 class RecordingProvider : public Core::PassphraseProvider
 {
 public:
-    explicit RecordingProvider(const QByteArray &answer) : answer(answer) {}
+    explicit RecordingProvider(const QByteArray &passphrase) : answer(passphrase) {}
     bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
     {
         askedOn = QThread::currentThread();

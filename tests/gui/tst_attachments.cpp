@@ -3,14 +3,17 @@
 #include "gpgwin.h"
 #include "mimeentity.h"
 #include "mimemessage.h"
+#include "signaturebar.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QJsonArray>
@@ -21,6 +24,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -118,6 +122,18 @@ ModalAnswerer::Answer chooseFile(Proposal *proposal, const QString &target)
 
 } // namespace
 
+// Takes the URLs the desktop is asked to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
 class TestAttachments : public QObject
 {
     Q_OBJECT
@@ -136,11 +152,16 @@ private slots:
     void savesDecodedBytesUnderPlainName();
     void failedWriteKeepsTheOldFile();
     void contextMenuSavesTheSelectedPart();
+    void openAsksAndKeepsTheFilePrivate_data();
+    void openAsksAndKeepsTheFilePrivate();
 
     void decryptSplitsWhenSwitchedOn_data();
     void decryptSplitsWhenSwitchedOn();
     void everySplitAddsItsRows();
     void decryptKeepsMimeTextWhenSwitchedOff();
+    void splitFollowsTheSetting_data();
+    void splitFollowsTheSetting();
+    void attachmentListLeavesTheEditorItsRoom();
     void mailLibraryMessage_data();
     void mailLibraryMessage();
     void realMail_data();
@@ -228,8 +249,8 @@ void TestAttachments::headersAndInvalidIndexes()
     AttachmentTableModel model(iconPath);
     model.addAttachment(makePart("Content-Type: image/png; name=a.png", ""));
     QCOMPARE(model.columnCount(), 3);
-    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Filename"));
-    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Contenttype"));
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("File Name"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Content Type"));
     QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Size"));
     QVERIFY(!model.headerData(3, Qt::Horizontal).isValid());
     QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
@@ -394,7 +415,7 @@ void TestAttachments::failedWriteKeepsTheOldFile()
 
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).className, QStringLiteral("QMessageBox"));
-    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("File"));
+    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Save File"));
     const QString text = answerer.seen.at(1).text;
     QVERIFY2(text.startsWith(QStringLiteral("Cannot write file %1:\n").arg(path)) && text.endsWith(QLatin1Char('.')) &&
                  text.size() > path.size() + 21,
@@ -433,7 +454,7 @@ void TestAttachments::contextMenuSavesTheSelectedPart()
         popupWatch.stop();
         for (QAction *action : menu->actions())
             menuTexts << action->text();
-        menu->setActiveAction(menu->actions().value(0));
+        menu->setActiveAction(menu->actions().value(1));
         QTest::keyClick(menu, Qt::Key_Return);
     });
     popupWatch.start(10);
@@ -442,9 +463,61 @@ void TestAttachments::contextMenuSavesTheSelectedPart()
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &event);
 
-    QCOMPARE(menuTexts, (QStringList{QStringLiteral("Save File"), QStringLiteral("Save All...")}));
+    QCOMPARE(menuTexts,
+             (QStringList{QStringLiteral("Open..."), QStringLiteral("Save File"), QStringLiteral("Save All...")}));
     QCOMPARE(proposal.name, QStringLiteral("second.txt"));
     QCOMPARE(fileContents(path), QByteArray("second"));
+}
+
+// Opening asks first (No by default); a yes writes the file, readable by its owner only, into a
+// folder only the owner can enter, under its plain name, and hands it to the desktop.
+void TestAttachments::openAsksAndKeepsTheFilePrivate_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("yes") << "report.pdf" << int(QMessageBox::Yes) << "report.pdf";
+    QTest::newRow("Enter takes No") << "report.pdf" << -1 << "";
+    QTest::newRow("a name with folders") << "../../.bashrc" << int(QMessageBox::Yes) << ".bashrc";
+}
+
+void TestAttachments::openAsksAndKeepsTheFilePrivate()
+{
+    QFETCH(QString, name);
+    QFETCH(int, answer);
+    QFETCH(QString, written);
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    Attachments widget(iconPath);
+    widget.addFile(MimeAttachment{name, QStringLiteral("application/pdf"), QByteArray("%PDF-1.4 secret")});
+    widget.show();
+    widget.findChild<QTableView *>()->selectRow(0);
+    ModalAnswerer answerer;
+    if (answer < 0)
+        answerer.queueKey(Qt::Key_Return);
+    else
+        answerer.queueButton(answer);
+    widget.findChild<QAction *>(QStringLiteral("openFileAction"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Open Attached File"));
+    QVERIFY2(answerer.seen.first().text.contains(QStringLiteral("comes from a message")),
+             qPrintable(answerer.seen.first().text));
+    if (written.isEmpty()) {
+        QVERIFY(catcher.urls.isEmpty());
+        return;
+    }
+    QCOMPARE(catcher.urls.size(), 1);
+    const QFileInfo file(catcher.urls.first().toLocalFile());
+    QCOMPARE(file.fileName(), written);
+    QCOMPARE(fileContents(file.filePath()), QByteArray("%PDF-1.4 secret"));
+    // Owner, group and others; not the bits for the user running the test.
+    QCOMPARE(file.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QFileInfo folder(file.absolutePath());
+    QCOMPARE(folder.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(folder.absoluteFilePath().startsWith(QDir::tempPath()));
 }
 
 // ---- Decrypt command of the main window --------------------------------------------------------
@@ -482,37 +555,36 @@ void TestAttachments::decryptSplitsWhenSwitchedOn_data()
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("debugLine");
 
     const QByteArray head("Content-Type: multipart/mixed; boundary=\"=-=sep\"\nMIME-Version: 1.0\n\n");
     const QByteArray split("--=-=sep\nContent-Type: text/plain\n\nhello\n--=-=sep--\n");
     QTest::newRow("blank first line") << QByteArray("\n" + head + split) << QString::fromLatin1("\n" + head + split)
-                                      << QStringList() << "no multipart";
+                                      << QStringList();
     const QByteArray lower = "Content-Type: Multipart/Mixed;" + (head + split).mid(30);
-    QTest::newRow("other letter case") << lower << "hello" << QStringList() << "multipart";
+    QTest::newRow("other letter case") << lower << "hello" << QStringList();
     QTest::newRow("quoted-printable text and a base64 attachment")
         << head + "--=-=sep\nContent-Type: text/plain; charset=UTF-8\nContent-Transfer-Encoding: quoted-printable\n\n"
                   "Gr=C3=BC=C3=9Fe, =\nBob=3D\n\n--=-=sep\nContent-Type: application/pdf; name=\"r.pdf\"\n"
                   "Content-Transfer-Encoding: base64\n\nJVBERi0=\n--=-=sep--\n"
-        << QStringLiteral("Grüße, Bob=\n") << QStringList{QStringLiteral("r.pdf")} << "multipart";
+        << QStringLiteral("Grüße, Bob=\n") << QStringList{QStringLiteral("r.pdf")};
     QTest::newRow("named text/plain in base64 is an attachment")
         << head + "--=-=sep\nContent-Type: text/plain\n\nshown\n--=-=sep\nContent-Type: text/plain; name=\"t.txt\"\n"
                   "Content-Transfer-Encoding: base64\n\naGk=\n--=-=sep--\n"
-        << "shown" << QStringList{QStringLiteral("t.txt")} << "multipart";
+        << "shown" << QStringList{QStringLiteral("t.txt")};
     QTest::newRow("two text parts joined")
         << head + "--=-=sep\nContent-Type: text/plain\n\none\n--=-=sep\nContent-Type: text/plain; charset=us-ascii\n"
                   "Content-Transfer-Encoding: 7bit\n\ntwo\n--=-=sep--\n"
-        << "onetwo" << QStringList() << "multipart";
+        << "onetwo" << QStringList();
     QTest::newRow("folded header, name on the continuation line")
         << head + "--=-=sep\nContent-Type: application/octet-stream;\n name=\"f.bin\"\n\nAAAA\n--=-=sep--\n"
-        << "" << QStringList{QStringLiteral("f.bin")} << "multipart";
+        << "" << QStringList{QStringLiteral("f.bin")};
     QByteArray crlf = head + split;
     crlf.replace("\n", "\r\n");
-    QTest::newRow("CRLF line ends") << crlf << "hello" << QStringList() << "multipart";
+    QTest::newRow("CRLF line ends") << crlf << "hello" << QStringList();
     QTest::newRow("text part cut at a zero byte")
         << head + bytes("--=-=sep\nContent-Type: text/plain\n\nab\0cd\n--=-=sep\nContent-Type: text/plain\n\nef\n"
                         "--=-=sep--\n")
-        << "abef" << QStringList() << "multipart";
+        << "abef" << QStringList();
 }
 
 void TestAttachments::decryptSplitsWhenSwitchedOn()
@@ -520,7 +592,6 @@ void TestAttachments::decryptSplitsWhenSwitchedOn()
     QFETCH(QByteArray, message);
     QFETCH(QString, text);
     QFETCH(QStringList, names);
-    QFETCH(QString, debugLine);
 
     openWindow("[mime]\nparsemime=true\n");
     DebugCapture debug;
@@ -528,7 +599,9 @@ void TestAttachments::decryptSplitsWhenSwitchedOn()
     QCOMPARE(window->findChild<QPlainTextEdit *>()->toPlainText(), text);
     QCOMPARE(fileNames(windowTable()->model()), names);
     QCOMPARE(window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->isVisible(), !names.isEmpty());
-    QVERIFY2(debug.lines().contains(debugLine), qPrintable(debug.lines().join(QLatin1Char('|'))));
+    // The split is the user's business: nothing of it goes to standard output.
+    const QString output = debug.lines().join(QLatin1Char('|'));
+    QVERIFY2(!output.contains(QLatin1String("multipart")), qPrintable(output));
 }
 
 void TestAttachments::everySplitAddsItsRows()
@@ -554,6 +627,72 @@ void TestAttachments::decryptKeepsMimeTextWhenSwitchedOff()
     QCOMPARE(window->findChild<QPlainTextEdit *>()->toPlainText(), QString::fromLatin1(message));
     QCOMPARE(windowTable()->model()->rowCount(), 0);
     QVERIFY(!window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->isVisible());
+}
+
+// On unless the user switched it off; switched off, a MIME message is offered for the split in
+// the status line until the text changes.
+void TestAttachments::splitFollowsTheSetting_data()
+{
+    QTest::addColumn<QByteArray>("conf");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("editFirst");
+    QTest::newRow("no stored choice") << QByteArray() << false << false;
+    QTest::newRow("switched off, split taken") << QByteArray("[mime]\nparsemime=false\n") << true << false;
+    QTest::newRow("switched off, text edited") << QByteArray("[mime]\nparsemime=false\n") << true << true;
+}
+
+void TestAttachments::splitFollowsTheSetting()
+{
+    QFETCH(QByteArray, conf);
+    QFETCH(bool, offered);
+    QFETCH(bool, editFirst);
+
+    openWindow(conf);
+    const QByteArray message("MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=b\n\n--b\n"
+                             "Content-Type: text/plain\n\nhello\n--b\nContent-Type: application/pdf; name=a.pdf\n"
+                             "Content-Transfer-Encoding: base64\n\nJVBERi0=\n--b--\n");
+    decryptInWindow(message);
+    auto *edit = window->findChild<QPlainTextEdit *>();
+    auto *split = window->findChild<QPushButton *>(QStringLiteral("splitMimeButton"));
+    QVERIFY(split);
+    QCOMPARE(split->isVisible(), offered);
+    QCOMPARE(window->statusBar()->currentMessage().contains(QLatin1String("MIME message")), offered);
+    if (offered) {
+        QCOMPARE(edit->toPlainText(), QString::fromLatin1(message));
+        QCOMPARE(windowTable()->model()->rowCount(), 0);
+        if (editFirst) {
+            edit->moveCursor(QTextCursor::End);
+            QTest::keyClicks(edit, "x");
+            QVERIFY(!split->isVisible());
+            QVERIFY(window->statusBar()->currentMessage().isEmpty());
+            return;
+        }
+        split->click();
+        QTRY_VERIFY(!window->isBusy());
+        QVERIFY(!split->isVisible());
+    }
+    QCOMPARE(edit->toPlainText(), QStringLiteral("hello"));
+    QCOMPARE(fileNames(windowTable()->model()), QStringList{QStringLiteral("a.pdf")});
+    QVERIFY(window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->isVisible());
+}
+
+// The list comes up a few rows high under the editor: the editor keeps six lines and the
+// signature bar its full height in the start-size window.
+void TestAttachments::attachmentListLeavesTheEditorItsRoom()
+{
+    openWindow(QByteArray());
+    decryptInWindow("MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=b\n\n--b\nContent-Type: text/plain\n\n"
+                    "hello\n--b\nContent-Type: application/pdf; name=a.pdf\n\nJVBERi0=\n--b--\n");
+    QTRY_VERIFY(!window->isBusy());
+    QTest::qWait(50);
+    auto *dock = window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"));
+    QVERIFY(dock->isVisible());
+    auto *edit = window->findChild<QPlainTextEdit *>();
+    auto *bar = window->findChild<SignatureBar *>();
+    QVERIFY(bar->isVisible());
+    QVERIFY2(edit->height() >= edit->fontMetrics().lineSpacing() * 6, qPrintable(QString::number(edit->height())));
+    QVERIFY(bar->height() >= bar->heightForWidth(bar->width()));
+    QVERIFY(windowTable()->height() >= windowTable()->horizontalHeader()->height() * 2);
 }
 
 void TestAttachments::mailLibraryMessage_data()

@@ -282,12 +282,12 @@ void TestDesktop::keyFileDroppedOnKeyList()
     QVERIFY(writeFile(path, key));
 
     KeyList *list = keyList();
-    std::unique_ptr<FileEncryptionDialog> files;
+    std::unique_ptr<FileEncryptionDialog> fileDialog;
     if (where == QLatin1String("file encryption")) {
-        files = std::make_unique<FileEncryptionDialog>(window->services(), window.get());
-        files->show();
-        files->findChild<QRadioButton *>(QStringLiteral("encryptRadio"))->click();
-        list = files->findChild<KeyList *>();
+        fileDialog = std::make_unique<FileEncryptionDialog>(window->services(), window.get());
+        fileDialog->show();
+        fileDialog->findChild<QRadioButton *>(QStringLiteral("encryptRadio"))->click();
+        list = fileDialog->findChild<KeyList *>();
     } else if (where == QLatin1String("key management")) {
         window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
         KeyMgmt *keys = nullptr;
@@ -347,7 +347,7 @@ void TestDesktop::quitShortcutAsksAboutUnsavedText()
     QTest::keyClick(editor(), Qt::Key_Q, Qt::ControlModifier);
     if (modified) {
         QTRY_COMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().title, QStringLiteral("Application"));
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Unsaved Changes"));
     }
     QTRY_COMPARE(window->isVisible(), !quits);
     QCOMPARE(answerer.seen.size(), modified ? 1 : 0);

@@ -24,7 +24,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
@@ -107,22 +106,6 @@ void queueChosenFile(ModalAnswerer &answerer, const QString &path)
         // done() skips the overwrite question; the tests choose their targets.
         static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
     });
-}
-
-// Text of several MiB that GnuPG cannot compress much: lines of base64 of random bytes.
-QString longLetter()
-{
-    QByteArray random(4 * 1024 * 1024, Qt::Uninitialized);
-    QRandomGenerator rng(424242);
-    rng.fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / sizeof(quint32));
-    const QByteArray base64 = random.toBase64();
-    QString text;
-    text.reserve(base64.size() + base64.size() / 64 + 1);
-    for (qsizetype at = 0; at < base64.size(); at += 64) {
-        text += QString::fromLatin1(base64.mid(at, 64));
-        text += QLatin1Char('\n');
-    }
-    return text;
 }
 
 QStringList sorted(QStringList list)
@@ -289,7 +272,7 @@ void TestEditor::openFollowsTheModifiedQuestion_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<bool>("loaded");
 
-    const QString question = MessageBoxClass + QStringLiteral(":Application");
+    const QString question = MessageBoxClass + QStringLiteral(":Unsaved Changes");
     const QString openDialog = FileDialogClass + QStringLiteral(":Open");
     const QString saveDialog = FileDialogClass + QStringLiteral(":Save As");
     QTest::newRow("untouched: file dialog at once")
@@ -635,7 +618,7 @@ void TestEditor::unencodableTextAsksForUtf8()
     ModalAnswerer answerer;
     queueBoxButton(answerer, accept ? QMessageBox::Yes : QMessageBox::Cancel);
     action("saveAction")->trigger();
-    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":File")});
+    QCOMPARE(titles(answerer.seen), QStringList{MessageBoxClass + QStringLiteral(":Save File")});
     QCOMPARE(
         answerer.seen.first().text,
         QStringLiteral("The text holds characters that ISO-8859-1 cannot store.\nSave the file as UTF-8 instead?"));
@@ -656,7 +639,7 @@ void TestEditor::unencodableTextAsksForUtf8()
         QVERIFY(!window->close());
         QCOMPARE(answerer.seen.size(), 3);
         QCOMPARE(answerer.seen.at(1).text, ModifiedText);
-        QCOMPARE(answerer.seen.at(2).title, QStringLiteral("File"));
+        QCOMPARE(answerer.seen.at(2).title, QStringLiteral("Save File"));
         QVERIFY(window->isVisible());
         QCOMPARE(fileBytes(path), latin1);
     }
@@ -738,7 +721,7 @@ void TestEditor::loadOfMissingFileWarns()
     queueBoxButton(answerer, QMessageBox::Ok);
     action("openAction")->trigger();
     QCOMPARE(answerer.seen.size(), 3);
-    QCOMPARE(answerer.seen.at(2).title, QStringLiteral("Application"));
+    QCOMPARE(answerer.seen.at(2).title, QStringLiteral("Open File"));
     QCOMPARE(answerer.seen.at(2).text, QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
     QCOMPARE(edit->toPlainText(), QStringLiteral("kept"));
     QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
@@ -800,9 +783,9 @@ void TestEditor::failedSaveKeepsOldFile()
     action("openAction")->trigger();
 
     // The failed save stops the open: no open dialog follows the warning.
-    QCOMPARE(titles(answerer.seen),
-             (QStringList{MessageBoxClass + QStringLiteral(":Application"),
-                          FileDialogClass + QStringLiteral(":Save As"), MessageBoxClass + QStringLiteral(":File")}));
+    QCOMPARE(titles(answerer.seen), (QStringList{MessageBoxClass + QStringLiteral(":Unsaved Changes"),
+                                                 FileDialogClass + QStringLiteral(":Save As"),
+                                                 MessageBoxClass + QStringLiteral(":Save File")}));
     const QString warning = answerer.seen.at(2).text;
     const QString prefix = QStringLiteral("Cannot write file %1:\n").arg(target);
     QVERIFY2(warning.startsWith(prefix) && warning.endsWith(QLatin1Char('.')) && warning.size() > prefix.size() + 1,
@@ -867,7 +850,7 @@ void TestEditor::printOffersPdfFile()
     QCOMPARE(fileBytes(pdf).startsWith("%PDF"), printed);
     QCOMPARE(window->statusBar()->currentMessage(), printed ? QStringLiteral("Ready") : QString());
     if (accepted && !printed) {
-        QCOMPARE(titles(answerer.seen).value(2), MessageBoxClass + QStringLiteral(":File"));
+        QCOMPARE(titles(answerer.seen).value(2), MessageBoxClass + QStringLiteral(":Print"));
         QCOMPARE(answerer.seen.at(2).text, QStringLiteral("Cannot write file %1:\nPrinting failed.").arg(pdf));
         QCOMPARE(fileBytes(letter), QByteArray("Dear Bob,\nthe printed letter.\n"));
     } else {
@@ -1095,7 +1078,7 @@ void TestEditor::importOfUnreadableKeyFileSaysSo()
     QVERIFY(waitForJobs());
     // The file and the reason, and no import: no report of one follows.
     QCOMPARE(titles(answerer.seen), (QStringList{FileDialogClass + QStringLiteral(":Open Key"),
-                                                 MessageBoxClass + QStringLiteral(":Application")}));
+                                                 MessageBoxClass + QStringLiteral(":Import Key")}));
     QCOMPARE(answerer.seen.last().text,
              QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
     QCOMPARE(listedIds(list), (QStringList{AliceId, BobId}));

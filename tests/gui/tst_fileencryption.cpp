@@ -1,5 +1,7 @@
+#include "filecommand.h"
 #include "fileencryptiondialog.h"
 #include "gpgwin.h"
+#include "jobslot.h"
 #include "keylist.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
@@ -9,10 +11,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCryptographicHash>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -24,6 +28,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -165,6 +170,34 @@ const Seen *doneBox(const QList<Seen> &seen)
     return nullptr;
 }
 
+// The files of `folder` this process holds open: a worker's input and its unnamed output.
+QStringList openFilesUnder(const QString &folder)
+{
+    QStringList open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (target.startsWith(folder + QLatin1Char('/')))
+            open.append(target);
+    }
+    return open;
+}
+
+const QString SymmetricPassphrase = QStringLiteral("pw");
+
+// A message encrypted with SymmetricPassphrase: its decryption asks the passphrase prompt.
+QByteArray symmetricMessage(const QByteArray &plain)
+{
+    int code = -1;
+    const QByteArray message =
+        runGpg({QStringLiteral("--armor"), QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"),
+                QStringLiteral("--passphrase"), SymmetricPassphrase, QStringLiteral("--symmetric")},
+               plain, &code);
+    if (code != 0)
+        qFatal("gpg --symmetric failed");
+    return message;
+}
+
 // Keeps the process from writing files larger than `bytes` while it lives.
 class FileSizeLimit
 {
@@ -225,6 +258,13 @@ private slots:
     void existingOutputNeedsConsent_data();
     void existingOutputNeedsConsent();
     void fiftyMegabytesThroughMainWindow();
+    void fileCommandEndsOnce_data();
+    void fileCommandEndsOnce();
+    void closingDialogCancelsAndLeavesNothing();
+    void secondOperationIsRefusedWithMessage();
+    void cancelledPromptSaysCancelled();
+    void binaryOutputIsNotArmoured_data();
+    void binaryOutputIsNotArmoured();
 
 private:
     // Runs the dialog; `steps` act on it once it is on screen, and it is rejected afterwards
@@ -240,6 +280,8 @@ private:
     QList<Seen> seen;
     int result = -1;
     bool jobsDone = true;
+    // The large inputs of the cancel rows, kept for the whole run.
+    std::unique_ptr<QTemporaryDir> largeInputs;
 };
 
 void TestFileEncryption::initTestCase()
@@ -347,6 +389,8 @@ void TestFileEncryption::proposesOutputName_data()
                                           << "report.pdf";
     QTest::newRow("decrypt removes .ASC") << false << "REPORT.ASC"
                                           << "REPORT";
+    QTest::newRow("decrypt removes .gpg") << false << "report.pdf.gpg"
+                                          << "report.pdf";
     QTest::newRow("decrypt adds .out") << false << "report.pdf"
                                        << "report.pdf.out";
 }
@@ -434,11 +478,11 @@ void TestFileEncryption::unusableOutputRunsNothing_data()
                                  << "-" << DialogTitle << none;
     QTest::newRow("encrypt, a folder") << "encryptRadio"
                                        << "sub"
-                                       << "File"
+                                       << "Encrypt / Decrypt File"
                                        << "Cannot write file %1:\nIt is a folder.";
     QTest::newRow("decrypt, no such folder") << "decryptRadio"
                                              << "missing/out.txt"
-                                             << "File"
+                                             << "Encrypt / Decrypt File"
                                              << "Cannot write file %1:\nNo such folder.";
 }
 
@@ -682,7 +726,7 @@ void TestFileEncryption::unreadableInputWritesNothing()
     QCOMPARE(seen.size(), 2);
     QVERIFY(isReplaceQuestion(seen.takeFirst(), outputPath));
     QCOMPARE(seen.first().className, QStringLiteral("QMessageBox"));
-    QCOMPARE(seen.first().title, QStringLiteral("Application"));
+    QCOMPARE(seen.first().title, QStringLiteral("Encrypt / Decrypt File"));
     const QString prefix = QStringLiteral("Cannot read file %1:\n").arg(inputPath);
     QVERIFY2(seen.first().text.startsWith(prefix) && seen.first().text.endsWith(QLatin1Char('.')) &&
                  seen.first().text.size() > prefix.size() + 1,
@@ -763,7 +807,7 @@ void TestFileEncryption::unwritableOutputKeepsOldFile()
     if (!underRegularFile)
         QVERIFY(isReplaceQuestion(seen.takeFirst(), outputPath));
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen.first().title, QStringLiteral("File"));
+    QCOMPARE(seen.first().title, QStringLiteral("Encrypt / Decrypt File"));
     const QString prefix = QStringLiteral("Cannot write file %1:\n").arg(outputPath);
     QVERIFY2(seen.first().text.startsWith(prefix) && seen.first().text.size() > prefix.size() + 1,
              qPrintable(seen.first().text));
@@ -795,12 +839,18 @@ void TestFileEncryption::cancelMidwayLeavesNothing()
 {
     QFETCH(bool, encrypt);
     QFETCH(bool, existingOutput);
-    const QString plainPath = dir->filePath(QStringLiteral("large.bin"));
+    // The inputs are only read: every row takes the same ones, made by the first row that needs
+    // them, in a folder of their own; the outputs go to the row's folder.
+    if (!largeInputs) {
+        largeInputs = std::make_unique<QTemporaryDir>();
+        QVERIFY(largeInputs->isValid());
+        writeRandomFile(largeInputs->filePath(QStringLiteral("large.bin")), 128 * 1024 * 1024);
+    }
+    const QString plainPath = largeInputs->filePath(QStringLiteral("large.bin"));
     const QString sealedPath = plainPath + QStringLiteral(".gpg");
     const QString inputPath = encrypt ? plainPath : sealedPath;
-    const QString outputPath = encrypt ? plainPath + QStringLiteral(".asc") : dir->filePath(QStringLiteral("back.bin"));
-    writeRandomFile(plainPath, 128 * 1024 * 1024);
-    if (!encrypt) {
+    const QString outputPath = dir->filePath(encrypt ? QStringLiteral("large.bin.asc") : QStringLiteral("back.bin"));
+    if (!encrypt && !QFileInfo::exists(sealedPath)) {
         int code = -1;
         // Triple DES decrypts at a fraction of the speed of AES: long enough to be cancelled
         // half way, where AES would be done before the first progress report.
@@ -820,6 +870,7 @@ void TestFileEncryption::cancelMidwayLeavesNothing()
     QStringList filesAfterCancel;
     QByteArray outputAfterCancel;
     int boxesAfterCancel = -1;
+    QString statusAfterCancel;
     ModalAnswerer *answerer = nullptr;
     runDialog(
         [&](QDialog *d) {
@@ -853,6 +904,7 @@ void TestFileEncryption::cancelMidwayLeavesNothing()
             filesAfterCancel = filesIn(dir);
             outputAfterCancel = readFile(outputPath);
             boxesAfterCancel = int(answerer->seen.size()) - boxesBeforeCancel;
+            statusAfterCancel = child<QLabel>(d, "statusLabel")->text();
             // The same request again, through to its end.
             okAndWait(d);
         },
@@ -870,6 +922,7 @@ void TestFileEncryption::cancelMidwayLeavesNothing()
     QVERIFY(!barAfterCancel);
     QVERIFY(okAfterCancel);
     QCOMPARE(boxesAfterCancel, 0);
+    QCOMPARE(statusAfterCancel, QStringLiteral("Cancelled"));
     // No output, no partial file under another name, and the old file as it was.
     QCOMPARE(filesAfterCancel, before);
     QCOMPARE(outputAfterCancel, existingOutput ? QByteArray("the old file") : QByteArray());
@@ -897,11 +950,10 @@ void TestFileEncryption::cancelMidwayLeavesNothing()
     } else {
         QFile plain(plainPath);
         QVERIFY(plain.open(QIODevice::ReadOnly));
-        QCryptographicHash outputHash(QCryptographicHash::Sha256), plainHash(QCryptographicHash::Sha256);
-        QVERIFY(outputHash.addData(&output));
-        QVERIFY(plainHash.addData(&plain));
         QCOMPARE(output.size(), plain.size());
-        QCOMPARE(outputHash.result(), plainHash.result());
+        // Compared piece by piece: hashing both would take longer than the decryption.
+        while (!plain.atEnd())
+            QVERIFY(output.read(1024 * 1024) == plain.read(1024 * 1024));
     }
 }
 
@@ -1063,6 +1115,291 @@ void TestFileEncryption::fiftyMegabytesThroughMainWindow()
     }
     qInfo("50 MiB: encrypt %lld ms, decrypt %lld ms", encryptMs, decryptMs);
     QVERIFY(readFile(decryptedPath) == plain);
+}
+
+void TestFileEncryption::fileCommandEndsOnce_data()
+{
+    // encrypt, decrypt, sign, verify a file; message, plain: into a file named in the file
+    // dialog; cancelled: a message whose passphrase prompt is closed
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("inputThere");
+    QTest::addColumn<bool>("outputGiven"); // message, plain: a file chosen in the file dialog
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QStringList>("boxes"); // titles of the windows the user saw
+    QTest::addColumn<QString>("status");    // %1: the output
+
+    const QString decrypted = QStringLiteral("Decrypted into %1");
+    const QStringList none;
+    const QStringList save{QStringLiteral("Save File")};
+    QTest::newRow("encrypt a file") << "encrypt" << true << true << true << none << "";
+    QTest::newRow("decrypt a file") << "decrypt" << true << true << true << none << decrypted;
+    QTest::newRow("sign a file") << "sign" << true << true << true << none << "";
+    QTest::newRow("verify a signature") << "verify" << true << true << true << none << "";
+    QTest::newRow("decrypt a message into a file") << "message" << true << true << true << save << decrypted;
+    QTest::newRow("save plain data into a file") << "plain" << true << true << true << save << "Saved %1";
+    QTest::newRow("missing input") << "decrypt" << false << true << false << QStringList{DialogTitle} << "";
+    QTest::newRow("no output named") << "encrypt" << true << false << false << QStringList{DialogTitle} << "";
+    QTest::newRow("file dialog closed") << "message" << true << false << false << save << "";
+    QTest::newRow("passphrase prompt closed")
+        << "cancelled" << true << true << false << QStringList{"Save File", "Enter Password"} << "Cancelled";
+}
+
+// Every way a file command goes ends in one finished(), after which the command is gone and
+// the slot free; what it wrote is what GnuPG reads back.
+void TestFileEncryption::fileCommandEndsOnce()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, inputThere);
+    QFETCH(bool, outputGiven);
+    QFETCH(bool, succeeds);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, status);
+    const QByteArray plain = binarySample();
+    const QString plainPath = dir->filePath(QStringLiteral("sample.bin"));
+    const QString sealedPath = dir->filePath(QStringLiteral("sample.bin.asc"));
+    const QString outputPath = dir->filePath(QStringLiteral("out"));
+    writeFile(plainPath, plain);
+    const QByteArray sealed = gpgEncrypt(plain, {AliceId});
+    writeFile(sealedPath, sealed);
+    if (operation == QLatin1String("verify")) {
+        int code = -1;
+        runGpg({QStringLiteral("--local-user"), AliceId, QStringLiteral("--output"), outputPath,
+                QStringLiteral("--detach-sign"), plainPath},
+               QByteArray(), &code);
+        QCOMPARE(code, 0);
+    }
+    const QStringList before = filesIn(dir);
+
+    QWidget parent;
+    auto *slot = new JobSlot(&parent, nullptr);
+    const QString missing = dir->filePath(QStringLiteral("missing"));
+    const QString given = outputGiven ? outputPath : QString();
+    FileCommand *command = nullptr;
+    if (operation == QLatin1String("message")) {
+        command = FileCommand::decryptMessage(QString::fromLatin1(sealed), *services, &parent);
+    } else if (operation == QLatin1String("cancelled")) {
+        command = FileCommand::decryptMessage(QString::fromLatin1(symmetricMessage(plain)), *services, &parent);
+    } else if (operation == QLatin1String("plain")) {
+        // A copy of its own: the command wipes the data it was given.
+        command = FileCommand::savePlainData(QByteArray(plain.constData(), plain.size()), *services, &parent);
+    } else if (operation == QLatin1String("verify")) {
+        command = new FileCommand(FileCommand::Verify, outputPath, plainPath, *services, &parent);
+    } else {
+        const bool decrypt = operation == QLatin1String("decrypt");
+        const QString input = !inputThere ? missing : decrypt ? sealedPath : plainPath;
+        const auto mode = decrypt                              ? FileCommand::Decrypt
+                          : operation == QLatin1String("sign") ? FileCommand::Sign
+                                                               : FileCommand::Encrypt;
+        command = new FileCommand(mode, input, given, *services, &parent);
+        for (int row = 0; row < services->keys()->rowCount(); ++row) {
+            if (services->keys()->key(row).keyId() == AliceId)
+                command->setRecipients({services->keys()->key(row)});
+        }
+    }
+    QPointer<FileCommand> alive(command);
+    QSignalSpy finished(command, &Command::finished);
+    QSignalSpy statusShown(slot, &JobSlot::statusShown);
+    bool succeeded = !succeeds;
+    QList<Core::Signature> signatures;
+    connect(command, &Command::finished, this, [&] {
+        succeeded = command->succeeded();
+        signatures = command->signatures();
+    });
+    ModalAnswerer answerer;
+    if (operation == QLatin1String("message") || operation == QLatin1String("plain") ||
+        operation == QLatin1String("cancelled")) {
+        if (outputGiven)
+            answerer.queueFile(outputPath);
+        else
+            answerer.queueReject();
+    }
+    if (operation == QLatin1String("cancelled"))
+        answerer.queueReject();
+    command->start();
+    QVERIFY(waitForJobs());
+    QTRY_VERIFY(alive.isNull());
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!slot->isBusy());
+    QCOMPARE(succeeded, succeeds);
+    QStringList titles;
+    for (const Seen &s : std::as_const(answerer.seen))
+        titles.append(s.title);
+    QCOMPARE(titles, boxes);
+    QCOMPARE(statusShown.isEmpty() ? QString() : statusShown.last().first().toString(),
+             status.contains(QLatin1String("%1")) ? status.arg(outputPath) : status);
+
+    if (!succeeds) {
+        QCOMPARE(filesIn(dir), before);
+    } else if (operation == QLatin1String("encrypt")) {
+        QCOMPARE(gpgDecrypt(readFile(outputPath)), plain);
+    } else if (operation == QLatin1String("sign")) {
+        int code = -1;
+        runGpg({QStringLiteral("--verify"), outputPath, plainPath}, QByteArray(), &code);
+        QCOMPARE(code, 0);
+    } else if (operation == QLatin1String("verify")) {
+        QCOMPARE(signatures.size(), 1);
+        QCOMPARE(signatures.first().status, Core::Signature::Good);
+    } else {
+        // Decrypted data, whichever way it came: all of it, for its owner only.
+        QCOMPARE(readFile(outputPath), plain);
+        QCOMPARE(modeOf(outputPath), mode_t(0600));
+    }
+}
+
+// The dialog goes while its job runs (its window closes): the job is cancelled with it, and
+// neither the output nor a partial file stays.
+void TestFileEncryption::closingDialogCancelsAndLeavesNothing()
+{
+    const QString inputPath = dir->filePath(QStringLiteral("sealed.asc"));
+    writeFile(inputPath, symmetricMessage(binarySample()));
+    const QStringList before = filesIn(dir);
+    ModalAnswerer answerer;
+    QWidget parent;
+    QPointer<FileEncryptionDialog> dialog = new FileEncryptionDialog(*services, &parent);
+    dialog->setModal(false);
+    dialog->show();
+    inputEdit(dialog)->setText(inputPath);
+    outputEdit(dialog)->setText(dir->filePath(QStringLiteral("plain.bin")));
+    bool busyAtPrompt = false;
+    answerer.queue([&](QWidget *w) {
+        // GnuPG waits for the passphrase with the output open.
+        busyAtPrompt = dialog->isBusy();
+        delete dialog;
+        // The right passphrase: a job that went on would now decrypt and commit the output.
+        if (auto *prompt = qobject_cast<QInputDialog *>(w)) {
+            prompt->setTextValue(SymmetricPassphrase);
+            prompt->accept();
+        }
+    });
+    clickOk(dialog);
+    QVERIFY(waitForJobs());
+    QVERIFY(dialog.isNull());
+    QVERIFY(busyAtPrompt);
+    // The worker ends on its own: once it has let go of the files, nothing of the output is left.
+    QTRY_COMPARE_WITH_TIMEOUT(openFilesUnder(dir->path()), QStringList(), 30000);
+    QCOMPARE(filesIn(dir), before);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Enter Password"));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// A second operation asked for while one runs (as the signature bar's recheck asks) is refused
+// with a message; the first one goes on to its end.
+void TestFileEncryption::secondOperationIsRefusedWithMessage()
+{
+    const QByteArray plain = binarySample();
+    const QString inputPath = dir->filePath(QStringLiteral("sealed.asc"));
+    const QString outputPath = dir->filePath(QStringLiteral("plain.bin"));
+    // Its decryption waits for the passphrase prompt: the job surely runs meanwhile.
+    writeFile(inputPath, symmetricMessage(plain));
+    QPointer<FileEncryptionDialog> running;
+    bool busyAtPrompt = false;
+    runDialog(
+        [&](QDialog *d) {
+            running = static_cast<FileEncryptionDialog *>(d);
+            inputEdit(d)->setText(inputPath);
+            outputEdit(d)->setText(outputPath);
+            okAndWait(d);
+        },
+        [&](ModalAnswerer &a) {
+            a.queue([&](QWidget *w) {
+                busyAtPrompt = running && running->isBusy();
+                if (running)
+                    running->executeAction();
+                if (auto *prompt = qobject_cast<QInputDialog *>(w)) {
+                    prompt->setTextValue(SymmetricPassphrase);
+                    prompt->accept();
+                }
+            });
+            // The refusal box is taken as it comes: closed.
+        });
+    QVERIFY(busyAtPrompt);
+    QCOMPARE(result, int(QDialog::Accepted));
+    QStringList titles;
+    for (const Seen &s : std::as_const(seen))
+        titles.append(s.title);
+    titles.sort();
+    QCOMPARE(titles,
+             (QStringList{QStringLiteral("Done"), QStringLiteral("Enter Password"), QStringLiteral("Please Wait")}));
+    QCOMPARE(readFile(outputPath), plain);
+}
+
+// A cancel is neither an error box nor silence: the dialog stays and says "Cancelled".
+void TestFileEncryption::cancelledPromptSaysCancelled()
+{
+    const QString inputPath = dir->filePath(QStringLiteral("sealed.asc"));
+    const QString outputPath = dir->filePath(QStringLiteral("plain.bin"));
+    writeFile(inputPath, symmetricMessage("secret"));
+    const QStringList before = filesIn(dir);
+    QString status;
+    bool open = false;
+    runDialog(
+        [&](QDialog *d) {
+            inputEdit(d)->setText(inputPath);
+            outputEdit(d)->setText(outputPath);
+            okAndWait(d);
+            open = d->isVisible();
+            QLabel *label = child<QLabel>(d, "statusLabel");
+            status = label->isVisible() ? label->text() : QString();
+        },
+        [](ModalAnswerer &a) { a.queueReject(); });
+    QVERIFY(open);
+    QCOMPARE(status, QStringLiteral("Cancelled"));
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().title, QStringLiteral("Enter Password"));
+    QCOMPARE(filesIn(dir), before);
+}
+
+void TestFileEncryption::binaryOutputIsNotArmoured_data()
+{
+    QTest::addColumn<QString>("mode");   // the radio button
+    QTest::addColumn<QString>("ending"); // of the output proposed for binary packets
+
+    QTest::newRow("encrypt") << "encryptRadio"
+                             << ".gpg";
+    QTest::newRow("sign") << "signRadio"
+                          << ".sig";
+}
+
+// Armour stays the default; binary output is a choice, the proposed output's ending follows it,
+// and GnuPG reads the packets written.
+void TestFileEncryption::binaryOutputIsNotArmoured()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, ending);
+    const QByteArray plain = binarySample();
+    const QString inputPath = dir->filePath(QStringLiteral("sample.bin"));
+    writeFile(inputPath, plain);
+    QStringList proposals;
+    bool armoredByDefault = false;
+    runDialog(
+        [&](QDialog *d) {
+            child<QRadioButton>(d, mode.toLatin1().constData())->click();
+            child<QPushButton>(d, "inputBrowseButton")->click();
+            auto *binary = child<QCheckBox>(d, "binaryCheck");
+            armoredByDefault = binary->isVisible() && !binary->isChecked();
+            proposals << outputEdit(d)->text();
+            binary->click();
+            proposals << outputEdit(d)->text();
+            d->findChild<KeyList *>()->setChecked({AliceId});
+            okAndWait(d);
+        },
+        [&](ModalAnswerer &a) { a.queueFile(inputPath); });
+    QVERIFY(armoredByDefault);
+    QCOMPARE(proposals, (QStringList{inputPath + QStringLiteral(".asc"), inputPath + ending}));
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(doneBox(seen));
+    const QByteArray written = readFile(inputPath + ending);
+    QVERIFY(!written.contains("-----BEGIN PGP"));
+    // An OpenPGP packet starts with its tag bit set; armour is ASCII.
+    QVERIFY(!written.isEmpty() && (uchar(written.at(0)) & 0x80));
+    int code = -1;
+    if (ending == QLatin1String(".gpg")) {
+        QCOMPARE(gpgDecrypt(written, QString(), &code), plain);
+    } else {
+        runGpg({QStringLiteral("--verify"), inputPath + ending, inputPath}, QByteArray(), &code);
+    }
+    QCOMPARE(code, 0);
 }
 
 QTEST_MAIN(TestFileEncryption)

@@ -290,12 +290,17 @@ void TestHostileEditor::hostileEditorText()
     }
     QCOMPARE(answerer.pending(), 0);
 
+    // Without an engine the key listing fails too: its box comes whenever the listing ends,
+    // before or after the command's, once.
+    QList<Seen> boxes = answerer.seen;
+    if (kind == QLatin1String("noengine"))
+        QVERIFY(boxes.removeIf([](const Seen &s) { return s.title == QLatin1String("Key Database"); }) <= 1);
     QStringList titles;
-    for (const Seen &s : std::as_const(answerer.seen))
+    for (const Seen &s : std::as_const(boxes))
         titles.append(s.className + QLatin1Char(':') + s.title);
     QCOMPARE(titles, shown);
     if (!error.isEmpty())
-        QCOMPARE(answerer.seen.last().text, error);
+        QCOMPARE(boxes.last().text, error);
 
     const QString after = edit->toPlainText();
     if (command == QLatin1String("both")) {
@@ -343,11 +348,14 @@ void TestHostileEditor::plainTextTheEditorCannotHold()
     QByteArray sealed;
     const qint64 bombSize = 100 * 1024 * 1024;
     if (kind == QLatin1String("bomb")) {
-        // bzip2 at its best packs 100 MiB of one letter into a few hundred bytes.
-        sealed = runGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"), QStringLiteral("always"),
-                         QStringLiteral("--compress-algo"), QStringLiteral("bzip2"), QStringLiteral("-z"),
-                         QStringLiteral("9"), QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
-                        QByteArray(bombSize, 'A'));
+        // bzip2 at its best packs 100 MiB of one letter into a few hundred bytes. Made once:
+        // Alice's key is the same in every row's keydb.
+        static const QByteArray bomb =
+            runGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"), QStringLiteral("always"),
+                    QStringLiteral("--compress-algo"), QStringLiteral("bzip2"), QStringLiteral("-z"),
+                    QStringLiteral("9"), QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
+                   QByteArray(bombSize, 'A'));
+        sealed = bomb;
         QVERIFY(sealed.size() < 4096);
     } else {
         static const char archive[] = "\0PK\3\4 an archive, not a text";

@@ -147,8 +147,8 @@ void TestHostileFiles::hostileFileRun_data()
     QTest::addColumn<QStringList>("shown");   // after the dialog itself
     QTest::addColumn<QString>("text");        // the last box's text; <in> the input, <out> the output path
 
-    const QString readError = QStringLiteral("QMessageBox:Application");
-    const QString writeError = QStringLiteral("QMessageBox:File");
+    const QString readError = QStringLiteral("QMessageBox:Encrypt / Decrypt File");
+    const QString writeError = QStringLiteral("QMessageBox:Encrypt / Decrypt File");
     const QString errorBox = QStringLiteral("QMessageBox:Error decrypting");
     const QString prompt = QStringLiteral("QInputDialog:Enter Password");
     const auto gpgError = [](gpgme_err_code_t code) {

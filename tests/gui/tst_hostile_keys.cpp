@@ -264,16 +264,6 @@ QString plainOf(const QString &html)
     return document.toPlainText();
 }
 
-KeyMgmt *openKeyMgmt(GpgWin &window)
-{
-    window.findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<KeyMgmt *>(top))
-            return found;
-    }
-    return nullptr;
-}
-
 bool allPlain(QWidget *w)
 {
     for (QLabel *label : w->findChildren<QLabel *>()) {
@@ -329,7 +319,7 @@ void TestHostileKeys::spoofedUserIds()
     MainWindow window;
     window.show();
     QVERIFY(waitForJobs());
-    KeyMgmt *keyMgmt = openKeyMgmt(window);
+    KeyMgmt *keyMgmt = openKeyManagement(window);
     QVERIFY(keyMgmt);
     const QList<KeyList *> lists{window.findChild<KeyList *>(), keyMgmt->findChild<KeyList *>()};
     for (KeyList *list : lists) {
@@ -449,7 +439,7 @@ void TestHostileKeys::keyGenerationBlock_data()
         << "Paula Padded "
         << ""
         << "pw"
-        << "  Name, E-Mailaddress and Comment must not begin or end with a space.  \n";
+        << "  Name, E-Mail Address and Comment must not begin or end with a space.  \n";
 }
 
 void TestHostileKeys::keyGenerationBlock()
@@ -462,7 +452,7 @@ void TestHostileKeys::keyGenerationBlock()
     MainWindow window;
     window.show();
     QVERIFY(waitForJobs());
-    KeyMgmt *keyMgmt = openKeyMgmt(window);
+    KeyMgmt *keyMgmt = openKeyManagement(window);
     QVERIFY(keyMgmt);
     const QStringList before = idsInDb();
     QString error;

@@ -1,8 +1,10 @@
+#include "command.h"
 #include "keydetailsdialog.h"
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
+#include "signaturebar.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
@@ -10,14 +12,21 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <ctime>
@@ -57,6 +66,10 @@ private slots:
     void details();
     void everyUserIdAndSubkey();
     void noSelectionShowsNothing();
+    void doubleClickShowsDetails_data();
+    void doubleClickShowsDetails();
+    void oneDateAndKeyIdInEveryLanguage_data();
+    void oneDateAndKeyIdInEveryLanguage();
     void groupFingerprint_data();
     void groupFingerprint();
     void exportSecretKey_data();
@@ -176,16 +189,16 @@ void TestKeyDetails::details_data()
                                       << "255"
                                       << "Never"
                                       << "EdDSA"
-                                      << "20. Dec. 2026"
+                                      << "20 Dec 2026"
                                       << "2BB5 55D3 E069 C780 9BEB 72B0 6B1E 75E7 8A88 FAE5" << true;
     QTest::newRow("subkey, public only, primary expires")
         << CarolId << "Carol Example"
         << "carol@example.org"
         << ""
         << "255 / 255"
-        << "01. Jan. 2036 / Never"
+        << "1 Jan 2036 / Never"
         << "EdDSA / ECDH"
-        << "20. Dec. 2026 / 20. Dec. 2026"
+        << "20 Dec 2026 / 20 Dec 2026"
         << "136E 7CEF C102 AC7E 3446 1F8C E978 B5BA 930A 2E65" << false;
     QTest::newRow("neither expires") << AliceId << "Alice Example"
                                      << "alice@example.org"
@@ -193,23 +206,23 @@ void TestKeyDetails::details_data()
                                      << "255 / 255"
                                      << "Never / Never"
                                      << "EdDSA / ECDH"
-                                     << "20. Dec. 2026 / 20. Dec. 2026"
+                                     << "20 Dec 2026 / 20 Dec 2026"
                                      << "518D F603 1E87 6792 566F 6DCE A37B 5294 8A06 FD8E" << true;
     QTest::newRow("1024 / 2048, only the subkey expires")
         << FrankId << "Frank Oldkey"
         << "frank@example.org"
         << "legacy"
         << "1024 / 2048"
-        << "Never / 01. May. 2036"
+        << "Never / 1 May 2036"
         << "DSA / ELG-E"
-        << "20. Dec. 2026 / 20. Dec. 2026"
+        << "20 Dec 2026 / 20 Dec 2026"
         << "226C FD61 A08C DD40 86CA 063D 0CA4 5534 F4EB C3D9" << true;
     QTest::newRow("non-ASCII name") << DaveId << QString::fromUtf8("Dave M\u00fcller") << "dave@example.org"
                                     << ""
                                     << "255 / 255"
                                     << "Never / Never"
                                     << "EdDSA / ECDH"
-                                    << "20. Dec. 2026 / 20. Dec. 2026"
+                                    << "20 Dec 2026 / 20 Dec 2026"
                                     << "5C43 650E D587 40EB 706C 7A74 61B6 BD84 220D 3922" << true;
 }
 
@@ -275,6 +288,7 @@ void TestKeyDetails::everyUserIdAndSubkey()
     QString trust;
     QString fingerprint;
     bool selectable = false;
+    QStringList scrolled; // tables that need a scroll bar to show what they hold
     selectRow(id);
     ModalAnswerer answerer;
     answerer.queue([&](QWidget *w) {
@@ -288,6 +302,12 @@ void TestKeyDetails::everyUserIdAndSubkey()
             }
             return rows;
         };
+        for (QTableWidget *table : w->findChildren<QTableWidget *>()) {
+            if (table->horizontalScrollBar()->maximum() > 0)
+                scrolled << table->objectName() + QStringLiteral(" across");
+            if (table->verticalScrollBar()->maximum() > 0)
+                scrolled << table->objectName() + QStringLiteral(" down");
+        }
         uidRows = rowsOf(w->findChild<QTableWidget *>(QStringLiteral("userIdTable")));
         subkeyRows = rowsOf(w->findChild<QTableWidget *>(QStringLiteral("subkeyTable")));
         trust = w->findChild<QLabel *>(QStringLiteral("ownerTrustValueLabel"))->text();
@@ -305,11 +325,13 @@ void TestKeyDetails::everyUserIdAndSubkey()
                                    QStringLiteral("Tom Three|tom@example.org||ultimate"),
                                    QStringLiteral("Tom T|tom@work.example|work|ultimate")}));
     QCOMPARE(trust, QStringLiteral("ultimate"));
+    // Three user ids and three subkeys fit the dialog as it opens.
+    QCOMPARE(scrolled, QStringList());
     QCOMPARE(subkeyRows.size(), 3);
     const QStringList usages{QStringLiteral("sign, certify"), QStringLiteral("encrypt"),
                              QStringLiteral("authenticate")};
     const QStringList algorithms{QStringLiteral("ed25519"), QStringLiteral("cv25519"), QStringLiteral("rsa2048")};
-    const QString today = QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("dd. MMM. yyyy"));
+    const QString today = QLocale().toString(QDate::currentDate(), QStringLiteral("d MMM yyyy"));
     for (int i = 0; i < 3; ++i) {
         const QStringList cells = subkeyRows.at(i).split(QLatin1Char('|'));
         QCOMPARE(cells.size(), 7);
@@ -323,6 +345,83 @@ void TestKeyDetails::everyUserIdAndSubkey()
     QVERIFY(subkeyRows.at(2).split(QLatin1Char('|')).value(5) != QStringLiteral("Never"));
     QCOMPARE(fingerprint.remove(QLatin1Char(' ')), fpr);
     QVERIFY(selectable);
+}
+
+void TestKeyDetails::oneDateAndKeyIdInEveryLanguage_data()
+{
+    // Carol's key expires on 1 January 2036, in each language's medium date.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("en") << "en"
+                        << "Jan 1, 2036";
+    QTest::newRow("de") << "de"
+                        << "1. Jan. 2036";
+    QTest::newRow("fr") << "fr"
+                        << "1 janv. 2036";
+    QTest::newRow("es") << "es"
+                        << "1 de ene de 2036";
+    QTest::newRow("ru") << "ru" << QString::fromUtf8("1 янв. 2036 г.");
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "1 de jan. de 2036";
+}
+
+void TestKeyDetails::oneDateAndKeyIdInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, date);
+    const QLocale before;
+    QTranslator application;
+    QTranslator toolkit;
+    Startup::installTranslators(language, application, toolkit);
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&application);
+        QCoreApplication::removeTranslator(&toolkit);
+        QLocale::setDefault(before);
+    });
+    // The window as the program builds it after starting in that language.
+    delete mgmt;
+    mgmt = new KeyMgmt(*services);
+    mgmt->show();
+    QVERIFY(waitForJobs());
+
+    const QRegularExpression wholeId(QStringLiteral("^[0-9A-F]{16}$"));
+    QTableView *table = list()->view();
+    for (const QString &id : listedIds(list()))
+        QVERIFY2(wholeId.match(cellText(list(), id, KeyModel::IdColumn)).hasMatch(), qPrintable(id));
+    const int idWidth = table->columnWidth(KeyModel::IdColumn);
+    QVERIFY(idWidth >= static_cast<QAbstractItemView *>(table)->sizeHintForColumn(KeyModel::IdColumn));
+    QVERIFY(idWidth >= table->horizontalHeader()->sectionSizeHint(KeyModel::IdColumn));
+    QCOMPARE(cellText(list(), CarolId, KeyModel::ExpiryColumn), date);
+
+    QString expires;
+    QStringList subkeyIds;
+    QString primaryExpiry;
+    selectRow(CarolId);
+    ModalAnswerer answerer;
+    answerer.queue([&](QWidget *w) {
+        expires = w->findChild<QLabel *>(QStringLiteral("expiresValueLabel"))->text();
+        QTableWidget *subkeys = w->findChild<QTableWidget *>(QStringLiteral("subkeyTable"));
+        for (int row = 0; row < subkeys->rowCount(); ++row)
+            subkeyIds << subkeys->item(row, 0)->text();
+        primaryExpiry = subkeys->item(0, 5)->text();
+        static_cast<QDialog *>(w)->reject();
+    });
+    mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
+    QCOMPARE(expires.section(QStringLiteral(" / "), 0, 0), date);
+    QCOMPARE(primaryExpiry, date);
+    QCOMPARE(subkeyIds.size(), 2);
+    for (const QString &id : subkeyIds)
+        QVERIFY2(wholeId.match(id).hasMatch(), qPrintable(id));
+
+    Core::Signature signature;
+    signature.status = Core::Signature::Good;
+    signature.keyId = CarolId;
+    signature.name = QStringLiteral("Carol Example");
+    signature.created = QDateTime(QDate(2036, 1, 1), QTime(12, 0), Qt::UTC);
+    SignatureBar bar;
+    bar.showSignatures({signature});
+    const QString line = bar.lines().value(0);
+    QVERIFY2(line.contains(date) && line.contains(CarolId), qPrintable(line));
 }
 
 void TestKeyDetails::noSelectionShowsNothing()
@@ -342,6 +441,40 @@ void TestKeyDetails::noSelectionShowsNothing()
     QVERIFY(list()->getSelected().isEmpty());
     mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
     QVERIFY(answerer.seen.isEmpty());
+}
+
+void TestKeyDetails::doubleClickShowsDetails_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("on the name") << int(KeyModel::NameColumn) << true;
+    // On the check box a double click ticks and unticks, as two clicks do.
+    QTest::newRow("on the check box") << int(KeyModel::CheckColumn) << false;
+}
+
+void TestKeyDetails::doubleClickShowsDetails()
+{
+    QFETCH(int, column);
+    QFETCH(bool, opened);
+    Shown shown;
+    ModalAnswerer answerer;
+    answerer.queue([&shown](QWidget *w) {
+        readDialog(w, &shown);
+        static_cast<QDialog *>(w)->reject();
+    });
+    QTableView *view = list()->view();
+    const QRect cell = view->visualRect(view->model()->index(keyRow(list(), CarolId), column));
+    QVERIFY(cell.isValid());
+    // The first click of a double click, then the second.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QVERIFY(waitForJobs());
+    QCOMPARE(shown.opened, opened);
+    QCOMPARE(answerer.seen.size(), opened ? 1 : 0);
+    if (opened) {
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Key Details"));
+        QCOMPARE(shown.values.value(QStringLiteral("nameValueLabel")), QStringLiteral("Carol Example"));
+    }
 }
 
 void TestKeyDetails::groupFingerprint_data()
@@ -369,7 +502,8 @@ void TestKeyDetails::groupFingerprint()
     QCOMPARE(KeyDetailsDialog::groupFingerprint(fingerprint), grouped);
 }
 
-// Clicks "Export Private Key" once the event loop of the dialog runs, then closes the dialog.
+// Clicks "Export Private Key" once the event loop of the dialog runs, then closes the dialog
+// when the export has finished.
 static ModalAnswerer::Answer clickExport(std::function<void()> before = {})
 {
     return [before](QWidget *w) {
@@ -379,7 +513,11 @@ static ModalAnswerer::Answer clickExport(std::function<void()> before = {})
                 before();
             if (button)
                 button->click();
-            w->close();
+            auto *command = w->findChild<Command *>();
+            if (command && command->isRunning())
+                QObject::connect(command, &Command::finished, w, &QWidget::close);
+            else
+                w->close();
         });
     };
 }
@@ -443,7 +581,7 @@ void TestKeyDetails::exportSecretKey()
     QStringList titles;
     for (const Seen &seen : answerer.seen)
         titles.append(seen.title);
-    QStringList expected{QStringLiteral("Keydetails"), QStringLiteral("Exporting private Key")};
+    QStringList expected{QStringLiteral("Key Details"), QStringLiteral("Export Private Key")};
     if (!passphrase.isEmpty())
         expected.append(QStringLiteral("Enter Password"));
     expected.append(QStringLiteral("Export Key To File"));
@@ -504,8 +642,9 @@ void TestKeyDetails::passphrasePromptCancelled()
     answerer.queue(clickExport());
     answerer.queueButton(QMessageBox::Ok);
     answerer.queueReject();                // the passphrase prompt
-    answerer.queueButton(QMessageBox::Ok); // what the user is told
+    answerer.queueButton(QMessageBox::Ok); // a box, were one to come
     answerer.queueFile(target);
+    QSignalSpy status(mgmt->statusBar(), &QStatusBar::messageChanged);
     mgmt->findChild<QAction *>(QStringLiteral("showDetailsAction"))->trigger();
     QVERIFY(waitForJobs());
 
@@ -518,7 +657,11 @@ void TestKeyDetails::passphrasePromptCancelled()
         prompts += seen.title == QLatin1String("Enter Password");
     }
     QCOMPARE(prompts, 1);
-    QVERIFY(answerer.pending() >= 1);
+    // A cancel is no failure: no box, one status line.
+    QCOMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.pending(), 2);
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().value(0).toString(), QStringLiteral("Cancelled"));
     QVERIFY(!QFile::exists(target));
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(!services->prompt()->hasStoredPassphrase());

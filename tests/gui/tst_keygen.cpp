@@ -1,4 +1,6 @@
+#include "command.h"
 #include "gpgwin.h"
+#include "keygendialog.h"
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
@@ -26,6 +28,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,16 +68,16 @@ void fill(QWidget *dialog, const Entries &entries)
     child<QLineEdit>(dialog, "repeatPasswordEdit")->setText(entries.repeat);
 }
 
-const QString NameMessage = QStringLiteral("  Name must contain at least five characters.  \n");
+const QString NameMessage = QStringLiteral("  Name must not be empty.  \n");
 const QString LineMessage =
-    QStringLiteral("  Name, E-Mailaddress, Comment and Password must not contain line breaks.  \n");
+    QStringLiteral("  Name, E-Mail Address, Comment and Password must not contain line breaks.  \n");
 const QString PasswordMessage = QStringLiteral("  Password and Repeat don't match.  ");
 const QString PaddedMessage =
-    QStringLiteral("  Name, E-Mailaddress and Comment must not begin or end with a space.  \n");
+    QStringLiteral("  Name, E-Mail Address and Comment must not begin or end with a space.  \n");
 const QString BracketMessage = QStringLiteral("  Name and Comment must not contain the characters < > ( ).  \n");
-const QString AddressMessage = QStringLiteral("  The E-Mailaddress must look like name@example.org.  \n");
+const QString AddressMessage = QStringLiteral("  The e-mail address must look like name@example.org.  \n");
 const QString ControlMessage =
-    QStringLiteral("  Name, E-Mailaddress and Comment must not contain control characters.  \n");
+    QStringLiteral("  Name, E-Mail Address and Comment must not contain control characters.  \n");
 
 void chooseAlgorithm(QWidget *dialog, int algorithm)
 {
@@ -136,6 +139,9 @@ private slots:
     void parameterBlock_data();
     void parameterBlock();
     void dialogInputs();
+    void errorBandFollowsTheEntries();
+    void tabOrderFollowsTheRows_data();
+    void tabOrderFollowsTheRows();
     void emptyPasswordAsks_data();
     void emptyPasswordAsks();
     void strength_data();
@@ -143,6 +149,8 @@ private slots:
     void generation_data();
     void generation();
     void generationFailureReported();
+    void commandFinishesOnce_data();
+    void commandFinishesOnce();
     void sequoiaEncryptsToDefaultKey();
 
 private:
@@ -220,8 +228,8 @@ void TestKeyGen::validation_data()
     QTest::addColumn<Entries>("entries");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("short name, passwords differ")
-        << Entries{"Abcd", "", "", "secret-1", "secret-2"} << NameMessage + PasswordMessage;
+    QTest::newRow("no name, passwords differ")
+        << Entries{"", "", "", "secret-1", "secret-2"} << NameMessage + PasswordMessage;
     QTest::newRow("line break in name") << Entries{"Mallory\nName-Email: x@example.org", "", "", "", ""} << LineMessage;
     QTest::newRow("line break in e-mail")
         << Entries{"Mallory Doe", "m@example.org\nExpire-Date: 1d", "", "", ""} << LineMessage;
@@ -284,16 +292,16 @@ void TestKeyGen::parameterBlock_data()
                                          "Subkey-Usage: encrypt\n");
     const QString inTwoYears = QDate::currentDate().addYears(2).toString(QStringLiteral("yyyy-MM-dd"));
     QTest::newRow("curve 25519, no comment, no e-mail, never, no password")
-        << Entries{"Grace Tester", "", "", "", ""} << int(KeyMgmt::Curve25519) << QDate() << QString()
+        << Entries{"Grace Tester", "", "", "", ""} << int(Core::KeyParameters::Curve25519) << QDate() << QString()
         << curve + "Name-Real: Grace Tester\nExpire-Date: 0\n%no-protection\n</GnupgKeyParms>";
     // The password never goes into the block: GnuPG asks for it.
     QTest::newRow("curve 25519, everything, two years")
         << Entries{QString::fromUtf8("Gr\u00e2ce Tester"), "grace@example.org", "work", "pw", "pw"}
-        << int(KeyMgmt::Curve25519) << QDate::currentDate().addYears(2) << QString()
+        << int(Core::KeyParameters::Curve25519) << QDate::currentDate().addYears(2) << QString()
         << curve + QString::fromUtf8("Name-Real: Gr\u00e2ce Tester\nName-Comment: work\n") +
                "Name-Email: grace@example.org\nExpire-Date: " + inTwoYears + "\n</GnupgKeyParms>";
     QTest::newRow("RSA 4096")
-        << Entries{"Grace Tester", "grace@example.org", "", "pw", "pw"} << int(KeyMgmt::Rsa) << QDate()
+        << Entries{"Grace Tester", "grace@example.org", "", "pw", "pw"} << int(Core::KeyParameters::Rsa) << QDate()
         << QStringLiteral("4096")
         << "<GnupgKeyParms format=\"internal\">\nKey-Type: RSA\nKey-Length: 4096\nKey-Usage: sign\n"
            "Subkey-Type: RSA\nSubkey-Length: 4096\nSubkey-Usage: encrypt\nName-Real: Grace Tester\n"
@@ -301,12 +309,14 @@ void TestKeyGen::parameterBlock_data()
     // GnuPG would round 2000 up to 2016 bits: the box shows and writes what GnuPG makes. DSA
     // stops at 3072 bits, ElGamal takes the size asked.
     QTest::newRow("DSA and ElGamal, size off the 32-bit grid")
-        << Entries{"Grace Tester", "", "", "pw", "pw"} << int(KeyMgmt::DsaElGamal) << QDate() << QStringLiteral("2050")
+        << Entries{"Grace Tester", "", "", "pw", "pw"} << int(Core::KeyParameters::DsaElGamal) << QDate()
+        << QStringLiteral("2050")
         << "<GnupgKeyParms format=\"internal\">\nKey-Type: DSA\nKey-Length: 2080\nKey-Usage: sign\n"
            "Subkey-Type: ELG-E\nSubkey-Length: 2080\nSubkey-Usage: encrypt\nName-Real: Grace Tester\n"
            "Expire-Date: 0\n</GnupgKeyParms>";
     QTest::newRow("DSA and ElGamal 4096")
-        << Entries{"Grace Tester", "", "", "pw", "pw"} << int(KeyMgmt::DsaElGamal) << QDate() << QStringLiteral("4096")
+        << Entries{"Grace Tester", "", "", "pw", "pw"} << int(Core::KeyParameters::DsaElGamal) << QDate()
+        << QStringLiteral("4096")
         << "<GnupgKeyParms format=\"internal\">\nKey-Type: DSA\nKey-Length: 3072\nKey-Usage: sign\n"
            "Subkey-Type: ELG-E\nSubkey-Length: 4096\nSubkey-Usage: encrypt\nName-Real: Grace Tester\n"
            "Expire-Date: 0\n</GnupgKeyParms>";
@@ -337,7 +347,7 @@ void TestKeyGen::parameterBlock()
         child<QLineEdit>(w, "repeatPasswordEdit")->setText(entries.repeat + QStringLiteral("x"));
         pressOk(w);
         child<QLineEdit>(w, "repeatPasswordEdit")->setText(entries.repeat);
-        written = mgmt->keyGenParameters();
+        written = static_cast<KeyGenDialog *>(w)->parameters().block();
     });
     QCOMPARE(written, block);
 }
@@ -354,11 +364,11 @@ void TestKeyGen::dialogInputs()
         // The size applies to RSA and DSA/ElGamal only.
         QSpinBox *size = child<QSpinBox>(w, "keySizeSpinBox");
         QVERIFY(!size->isEnabled());
-        chooseAlgorithm(w, KeyMgmt::Rsa);
+        chooseAlgorithm(w, Core::KeyParameters::Rsa);
         QVERIFY(size->isEnabled());
-        chooseAlgorithm(w, KeyMgmt::DsaElGamal);
+        chooseAlgorithm(w, Core::KeyParameters::DsaElGamal);
         QVERIFY(size->isEnabled());
-        chooseAlgorithm(w, KeyMgmt::Curve25519);
+        chooseAlgorithm(w, Core::KeyParameters::Curve25519);
         QVERIFY(!size->isEnabled());
         QCOMPARE(size->value(), 3072);
         QCOMPARE(size->singleStep(), 256);
@@ -379,6 +389,72 @@ void TestKeyGen::dialogInputs()
         QVERIFY(!slider->isEnabled());
         QCOMPARE(slider->maximum(), 6);
     });
+}
+
+// Once shown, the error band says what is still wrong, and goes when nothing is.
+void TestKeyGen::errorBandFollowsTheEntries()
+{
+    QStringList texts;
+    QList<bool> marked;
+    withDialog([&](QWidget *w) {
+        QLabel *error = child<QLabel>(w, "errorLabel");
+        const auto note = [&] {
+            texts.append(error->text());
+            marked.append(error->autoFillBackground());
+        };
+        fill(w, Entries{"", "", "", "pw-1", "pw-2"});
+        note();
+        pressOk(w);
+        note();
+        child<QLineEdit>(w, "nameEdit")->setText(QStringLiteral("Jo"));
+        note();
+        child<QLineEdit>(w, "repeatPasswordEdit")->setText(QStringLiteral("pw-1"));
+        note();
+        // Gone, it does not come back while the user types; OK shows it again.
+        child<QLineEdit>(w, "emailEdit")->setText(QStringLiteral("jo at example"));
+        note();
+        pressOk(w);
+        note();
+    });
+    QCOMPARE(texts, (QStringList{QString(), NameMessage + PasswordMessage, PasswordMessage, QString(), QString(),
+                                 AddressMessage}));
+    QCOMPARE(marked, (QList<bool>{false, true, true, false, false, true}));
+}
+
+void TestKeyGen::tabOrderFollowsTheRows_data()
+{
+    QTest::addColumn<int>("algorithm");
+    QTest::addColumn<QStringList>("order");
+    const QStringList before{"nameEdit", "emailEdit", "commentEdit", "expiryDateEdit", "neverExpireCheckBox"};
+    const QStringList after{"passwordEdit", "repeatPasswordEdit", "algorithmComboBox"};
+    // Curve 25519 has one size: its box is off and passed over.
+    QTest::newRow("curve 25519") << int(Core::KeyParameters::Curve25519) << before + after;
+    QTest::newRow("RSA") << int(Core::KeyParameters::Rsa) << before + QStringList{"keySizeSpinBox"} + after;
+}
+
+void TestKeyGen::tabOrderFollowsTheRows()
+{
+    QFETCH(int, algorithm);
+    QFETCH(QStringList, order);
+    QStringList visited;
+    withDialog([&](QWidget *w) {
+        chooseAlgorithm(w, algorithm);
+        child<QLineEdit>(w, "nameEdit")->setFocus();
+        // The date takes a Tab for each of its parts before it lets go.
+        for (int presses = 0; presses < 3 * order.size() && visited.size() < order.size(); ++presses) {
+            QWidget *focus = w->focusWidget();
+            if (!focus)
+                break;
+            // A spin box's text field stands for the box.
+            const QString name = focus->objectName().isEmpty() && focus->parentWidget()
+                                     ? focus->parentWidget()->objectName()
+                                     : focus->objectName();
+            if (visited.isEmpty() || visited.last() != name)
+                visited.append(name);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+    });
+    QCOMPARE(visited, order);
 }
 
 void TestKeyGen::emptyPasswordAsks_data()
@@ -453,16 +529,16 @@ void TestKeyGen::generation_data()
     QTest::addColumn<QByteArray>("subkey");
     QTest::addColumn<QStringList>("listed"); // the algorithms the program's listing names
     QTest::newRow("curve 25519, no password")
-        << int(KeyMgmt::Curve25519) << 0 << QString() << QByteArray(":255:22:") << QByteArray(":255:18:")
+        << int(Core::KeyParameters::Curve25519) << 0 << QString() << QByteArray(":255:22:") << QByteArray(":255:18:")
         << QStringList{QStringLiteral("ed25519"), QStringLiteral("cv25519")};
     QTest::newRow("curve 25519, password")
-        << int(KeyMgmt::Curve25519) << 0 << QStringLiteral("Gina-pw-1") << QByteArray(":255:22:")
+        << int(Core::KeyParameters::Curve25519) << 0 << QStringLiteral("Gina-pw-1") << QByteArray(":255:22:")
         << QByteArray(":255:18:") << QStringList{QStringLiteral("ed25519"), QStringLiteral("cv25519")};
-    QTest::newRow("RSA 2048, password") << int(KeyMgmt::Rsa) << 2048 << QStringLiteral("Gina-pw-1")
+    QTest::newRow("RSA 2048, password") << int(Core::KeyParameters::Rsa) << 2048 << QStringLiteral("Gina-pw-1")
                                         << QByteArray(":2048:1:") << QByteArray(":2048:1:")
                                         << QStringList{QStringLiteral("rsa2048"), QStringLiteral("rsa2048")};
     QTest::newRow("DSA and ElGamal 2048, password")
-        << int(KeyMgmt::DsaElGamal) << 2048 << QStringLiteral("Gina-pw-1") << QByteArray(":2048:17:")
+        << int(Core::KeyParameters::DsaElGamal) << 2048 << QStringLiteral("Gina-pw-1") << QByteArray(":2048:17:")
         << QByteArray(":2048:16:") << QStringList{QStringLiteral("dsa2048"), QStringLiteral("elg2048")};
 }
 
@@ -481,12 +557,7 @@ void TestKeyGen::generation()
     std::unique_ptr<GpgWin> window(new MainWindow());
     window->show();
     QVERIFY(waitForJobs());
-    window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
-    KeyMgmt *keyMgmt = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *k = qobject_cast<KeyMgmt *>(w))
-            keyMgmt = k;
-    }
+    KeyMgmt *keyMgmt = openKeyManagement(*window);
     QVERIFY(keyMgmt);
     KeyModel *keys = window->services().keys();
     QCOMPARE(keys->rowCount(), 1);
@@ -549,10 +620,11 @@ void TestKeyGen::generation()
     QString grouped;
     for (int i = 0; i < newFingerprint.size(); i += 4)
         grouped += (i ? QStringLiteral(" ") : QString()) + newFingerprint.mid(i, 4);
-    QCOMPARE(report->text, QStringLiteral("The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of "
-                                          "its secret key and keep it in a safe place: open the key's details (Show "
-                                          "Keydetails) and choose \"Export Private Key\".")
-                               .arg(grouped));
+    QCOMPARE(report->text,
+             QStringLiteral(
+                 "The key pair has been generated.\n\nFingerprint:\n%1\n\nExport a backup of its secret key and keep "
+                 "it in a safe place: open the key's details (Show Key Details) and choose \"Export Private Key\".")
+                 .arg(grouped));
 
     // Only the new key was listed again, and every key list shows the new pair.
     QCOMPARE(resets.size(), 0);
@@ -619,6 +691,96 @@ void TestKeyGen::generationFailureReported()
     QCOMPARE(model->rowCount(), 1);
 }
 
+void TestKeyGen::commandFinishesOnce_data()
+{
+    QTest::addColumn<QString>("end"); // how the generation ends
+    QTest::addColumn<int>("newKeys");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("generated") << "generated" << 1 << QString();
+    QTest::newRow("dialog cancelled") << "dialog cancelled" << 0 << QString();
+    QTest::newRow("refused by GnuPG") << "refused" << 0 << QString();
+    QTest::newRow("Cancel while GnuPG works") << "cancel button" << 0 << QStringLiteral("Cancelled");
+    // The window only hides; what it ran must not go on unseen, nor leave a key half made.
+    QTest::newRow("window closed while GnuPG works") << "window closed" << 0 << QStringLiteral("Cancelled");
+}
+
+void TestKeyGen::commandFinishesOnce()
+{
+    QFETCH(QString, end);
+    QFETCH(int, newKeys);
+    QFETCH(QString, status);
+
+    mgmt->show();
+    const bool whileRunning = end == QLatin1String("cancel button") || end == QLatin1String("window closed");
+    QPointer<Command> command;
+    int finished = 0;
+    bool progressShown = false;
+    QSignalSpy messages(mgmt->statusBar(), &QStatusBar::messageChanged);
+    {
+        ModalAnswerer answerer;
+        answerer.queue([&](QWidget *w) {
+            command = mgmt->findChild<Command *>();
+            if (command)
+                connect(command, &Command::finished, this, [&finished] { ++finished; });
+            if (end == QLatin1String("dialog cancelled")) {
+                static_cast<QDialog *>(w)->reject();
+                return;
+            }
+            // A name of two letters: GnuPG takes it. RSA 4096 takes GnuPG long enough to be
+            // stopped on its way.
+            fill(w, Entries{"Jo", "jo@example.org", "", "Jo-pw-1", "Jo-pw-1"});
+            chooseAlgorithm(w, whileRunning ? Core::KeyParameters::Rsa : Core::KeyParameters::Curve25519);
+            if (whileRunning)
+                child<QSpinBox>(w, "keySizeSpinBox")->setValue(4096);
+            if (end == QLatin1String("refused")) {
+                QDateEdit *expiry = child<QDateEdit>(w, "expiryDateEdit");
+                expiry->setMinimumDate(QDate(2000, 1, 1));
+                expiry->setDate(QDate(2001, 2, 3));
+            }
+            pressOk(w);
+        });
+        if (whileRunning) {
+            answerer.queue([&](QWidget *w) {
+                progressShown = w->findChild<QPushButton *>(QStringLiteral("cancelGenerationButton")) != nullptr;
+                if (end == QLatin1String("cancel button"))
+                    w->findChild<QPushButton *>(QStringLiteral("cancelGenerationButton"))->click();
+                else
+                    mgmt->close();
+            });
+        } else {
+            QString icon;
+            answerer.queue(okToReport(&icon));
+            answerer.queue(okToReport(&icon));
+        }
+        mgmt->findChild<QAction *>(QStringLiteral("generateKeyAction"))->trigger();
+        QVERIFY(waitForJobs());
+        // Not a second time, later.
+        QTest::qWait(50);
+        if (whileRunning) {
+            QVERIFY(progressShown);
+            // No report after a cancel.
+            QCOMPARE(answerer.seen.size(), 2);
+        }
+    }
+    QCOMPARE(finished, 1);
+    QVERIFY(command.isNull());
+    QCOMPARE(keyIdsInDb().size(), 1 + newKeys);
+    QCOMPARE(model->rowCount(), 1 + newKeys);
+    if (newKeys)
+        QVERIFY(
+            runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), QStringLiteral("jo@example.org")})
+                .contains(":Jo <jo@example.org>:"));
+    // Nothing is left behind: no progress dialog, no wait cursor, the actions back on.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!(w->isVisible() && qobject_cast<QDialog *>(w)), qPrintable(w->windowTitle()));
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(mgmt->findChild<QAction *>(QStringLiteral("generateKeyAction"))->isEnabled());
+    QStringList shown;
+    for (const QList<QVariant> &arguments : std::as_const(messages))
+        shown.append(arguments.value(0).toString());
+    QCOMPARE(shown.join(QLatin1Char('|')), status);
+}
+
 void TestKeyGen::sequoiaEncryptsToDefaultKey()
 {
     // Sequoia refuses keys it deems too weak as recipients: the default key must not be one.
@@ -630,12 +792,7 @@ void TestKeyGen::sequoiaEncryptsToDefaultKey()
     std::unique_ptr<GpgWin> window(new MainWindow());
     window->show();
     QVERIFY(waitForJobs());
-    window->findChild<QAction *>(QStringLiteral("openKeyManagementAction"))->trigger();
-    KeyMgmt *keyMgmt = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *k = qobject_cast<KeyMgmt *>(w))
-            keyMgmt = k;
-    }
+    KeyMgmt *keyMgmt = openKeyManagement(*window);
     QVERIFY(keyMgmt);
     const QString password = QStringLiteral("Sq-interop-1");
     {

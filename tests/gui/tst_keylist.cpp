@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTextDocument>
@@ -41,7 +42,10 @@ private slots:
     void searchFindsKeys_data();
     void searchFindsKeys();
     void searchKeepsHiddenTicks();
+    void localeOrder_data();
     void localeOrder();
+    void datesOfOtherLocales_data();
+    void datesOfOtherLocales();
     void keyboard();
 
 private:
@@ -90,12 +94,11 @@ void TestKeyList::rowsShowKeysAndSecretIcon()
     QCOMPARE(shown->headerData(KeyModel::IdColumn, Qt::Horizontal).toString(), QStringLiteral("Key ID"));
     QCOMPARE(shown->headerData(KeyModel::ValidityColumn, Qt::Horizontal).toString(), QStringLiteral("Validity"));
     QCOMPARE(shown->headerData(KeyModel::ExpiryColumn, Qt::Horizontal).toString(), QStringLiteral("Expires"));
-    // The short key id, the validity and the expiry date.
-    QCOMPARE(cellText(list.get(), AliceId, KeyModel::IdColumn), AliceId.right(8));
+    // The whole key id, the validity and the expiry date.
+    QCOMPARE(cellText(list.get(), AliceId, KeyModel::IdColumn), AliceId);
     QCOMPARE(cellText(list.get(), AliceId, KeyModel::ValidityColumn), QStringLiteral("valid"));
     QCOMPARE(cellText(list.get(), AliceId, KeyModel::ExpiryColumn), QStringLiteral("never"));
-    QCOMPARE(cellText(list.get(), CarolId, KeyModel::ExpiryColumn),
-             QLocale().toString(QDate(2036, 1, 1), QLocale::ShortFormat));
+    QCOMPARE(cellText(list.get(), CarolId, KeyModel::ExpiryColumn), QStringLiteral("1 Jan 2036"));
     // Sorted by name at first.
     QCOMPARE(listedIds(list.get()), (QStringList{AliceId, CarolId, DaveId}));
     QCOMPARE(cellText(list.get(), AliceId, KeyModel::NameColumn), QStringLiteral("Alice Example"));
@@ -449,8 +452,17 @@ void TestKeyList::searchKeepsHiddenTicks()
     QCOMPARE(list->getChecked(), (QStringList{AliceId, CarolId, DaveId}));
 }
 
+void TestKeyList::localeOrder_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+    // A system that names no language: English order, not the code points'.
+    QTest::newRow("C") << QLocale::c();
+}
+
 void TestKeyList::localeOrder()
 {
+    QFETCH(QLocale, locale);
     for (const QString &uid :
          {QStringLiteral("Zoe Zed <zoe@example.org>"), QString::fromUtf8("\u00c9mile Eon <emile@example.org>"),
           QStringLiteral("alice lower <alice2@example.org>"), QStringLiteral("bob lower <bob@example.org>")})
@@ -458,19 +470,45 @@ void TestKeyList::localeOrder()
     model->reload();
     QVERIFY(waitForJobs());
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    KeyList french(model.get());
+    QLocale::setDefault(locale);
+    KeyList ordered(model.get());
     QLocale::setDefault(before);
     QStringList names;
-    for (int row = 0; row < french.view()->model()->rowCount(); ++row)
-        names << french.view()->model()->index(row, KeyModel::NameColumn).data().toString();
+    for (int row = 0; row < ordered.view()->model()->rowCount(); ++row)
+        names << ordered.view()->model()->index(row, KeyModel::NameColumn).data().toString();
     // Case aside, the accented letter with its base letter.
     QCOMPARE(names,
              (QStringList{QStringLiteral("Alice Example"), QStringLiteral("alice lower"), QStringLiteral("bob lower"),
                           QStringLiteral("Carol Example"), QString::fromUtf8("Dave M\u00fcller"),
                           QString::fromUtf8("\u00c9mile Eon"), QStringLiteral("Zoe Zed")}));
-    french.view()->sortByColumn(KeyModel::NameColumn, Qt::DescendingOrder);
-    QCOMPARE(french.view()->model()->index(0, KeyModel::NameColumn).data().toString(), QStringLiteral("Zoe Zed"));
+    ordered.view()->sortByColumn(KeyModel::NameColumn, Qt::DescendingOrder);
+    QCOMPARE(ordered.view()->model()->index(0, KeyModel::NameColumn).data().toString(), QStringLiteral("Zoe Zed"));
+}
+
+void TestKeyList::datesOfOtherLocales_data()
+{
+    // With no language chosen the dates follow the system's locale, whose long format may
+    // end with the weekday or join it with a word.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("C") << "C"
+                       << "1 Jan 2036";
+    QTest::newRow("en_GB") << "en_GB"
+                           << "1 Jan 2036";
+    QTest::newRow("ja") << "ja" << QString::fromUtf8("2036年1月1日");
+    QTest::newRow("ko") << "ko" << QString::fromUtf8("2036년 1월 1일");
+    QTest::newRow("hu") << "hu"
+                        << "2036. jan. 1.";
+}
+
+void TestKeyList::datesOfOtherLocales()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, date);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QCOMPARE(cellText(list.get(), CarolId, KeyModel::ExpiryColumn), date);
 }
 
 void TestKeyList::keyboard()

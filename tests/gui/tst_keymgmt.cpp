@@ -1,3 +1,4 @@
+#include "command.h"
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -127,12 +129,16 @@ private slots:
     void deleteKeys_data();
     void deleteKeys();
     void deleteOfManyKeysNamesEveryOne();
+    void deleteWhileListingRefused();
+    void closingStopsDeletion();
     void exportWithNothingTicked();
     void exportToFileAndClipboard();
     void importFromFile();
     void importReports_data();
     void importReports();
     void sameWindowComesBack();
+    void quitFromKeyManagement_data();
+    void quitFromKeyManagement();
     void geometry_data();
     void geometry();
     void layoutWrittenAtCloseAndRestored();
@@ -149,6 +155,8 @@ private:
     void select(const QStringList &ids);
     QAction *action(const char *name) const;
     static QStringList keyIdsInDb();
+    // Makes `count` key pairs more and lists them; their key ids.
+    QStringList makeKeys(int count);
     static QStringList secretKeyIdsInDb();
 
     std::unique_ptr<AppServices> services;
@@ -237,6 +245,17 @@ QStringList TestKeyMgmt::keyIdsInDb()
     return ids;
 }
 
+QStringList TestKeyMgmt::makeKeys(int count)
+{
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(makeKey(QStringLiteral("Key %1 <key%1@example.org>").arg(i)).right(16));
+    model->reload();
+    if (!waitForJobs())
+        ids.clear();
+    return ids;
+}
+
 QStringList TestKeyMgmt::secretKeyIdsInDb()
 {
     QStringList ids;
@@ -269,7 +288,7 @@ void TestKeyMgmt::deleteKeys_data()
         return QStringLiteral("Are you sure that you want to delete these keys?\n\n") + keys.join(QLatin1Char('\n')) +
                (secret ? QStringLiteral("\n\nSecret keys are deleted too and cannot be recovered without a backup.")
                        : QString()) +
-               QStringLiteral("\n\nThe action can not be undone.");
+               QStringLiteral("\n\nThe action cannot be undone.");
     };
     const QString q = QStringLiteral("question");
     const QStringList all{AliceId, BobId, CarolId, DaveId};
@@ -307,7 +326,8 @@ void TestKeyMgmt::deleteKeys_data()
         << true << QStringList() << QStringList{AliceId, BobId} << none << PressEnter << QStringLiteral("warning")
         << question({alice, bob}, true) << all;
     QTest::newRow("nothing selected") << true << QStringList{BobId} << QStringList() << none << int(QMessageBox::Ok)
-                                      << QStringLiteral("information") << QStringLiteral("No key selected") << all;
+                                      << QStringLiteral("information")
+                                      << QStringLiteral("No key is selected: select one in the list first.") << all;
 }
 
 void TestKeyMgmt::deleteKeys()
@@ -360,7 +380,7 @@ void TestKeyMgmt::deleteKeys()
     if (!choice.isEmpty()) {
         QVERIFY(!answerer.seen.isEmpty());
         const Seen which = answerer.seen.takeFirst();
-        QCOMPARE(which.title, QStringLiteral("Deleting Keys"));
+        QCOMPARE(which.title, QStringLiteral("Delete Keys"));
         QCOMPARE(which.text,
                  QStringLiteral("The ticked keys are not the selected ones. Which keys do you want to delete?"));
     }
@@ -368,7 +388,7 @@ void TestKeyMgmt::deleteKeys()
     QCOMPARE(answerer.seen.size(), text.isEmpty() ? 0 : 1);
     if (!text.isEmpty()) {
         QCOMPARE(answerer.seen.first().className, QStringLiteral("QMessageBox"));
-        QCOMPARE(answerer.seen.first().title, QStringLiteral("Deleting Keys"));
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Delete Keys"));
         QCOMPARE(answerer.seen.first().text, text);
         QCOMPARE(look.icon, icon);
         if (icon != QLatin1String("information"))
@@ -387,11 +407,7 @@ void TestKeyMgmt::deleteKeys()
 // More keys than the box's text holds: each one is still named, in details shown open.
 void TestKeyMgmt::deleteOfManyKeysNamesEveryOne()
 {
-    QStringList ids{AliceId, BobId, CarolId, DaveId};
-    for (int i = 0; i < 9; ++i)
-        ids.append(makeKey(QStringLiteral("Key %1 <key%1@example.org>").arg(i)).right(16));
-    model->reload();
-    QVERIFY(waitForJobs());
+    const QStringList ids = QStringList{AliceId, BobId, CarolId, DaveId} + makeKeys(9);
     createWindow();
     mgmt->show();
     tick(ids);
@@ -409,15 +425,78 @@ void TestKeyMgmt::deleteOfManyKeysNamesEveryOne()
     QVERIFY(waitForJobs());
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().text,
-             QStringLiteral("Are you sure that you want to delete these 13 keys? Each of them is listed below.\n\n"
-                            "Secret keys are deleted too and cannot be recovered without a backup.\n\n"
-                            "The action can not be undone."));
+             QStringLiteral(
+                 "Are you sure that you want to delete these 13 keys? Each of them is listed below.\n\nSecret keys are "
+                 "deleted too and cannot be recovered without a backup.\n\nThe action cannot be undone."));
     QVERIFY(detailsShown);
     const QStringList lines = details.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), ids.size());
     for (const QString &id : std::as_const(ids))
         QVERIFY2(details.contains(QLatin1Char('(') + id + QLatin1Char(')')), qPrintable(id));
     QCOMPARE(keyIdsInDb().size(), ids.size());
+}
+
+// A key deleted while the list is read would come back with the listing: the deletion waits,
+// and the user is told so, instead of being dropped without a word.
+void TestKeyMgmt::deleteWhileListingRefused()
+{
+    createWindow();
+    mgmt->show();
+    tick({CarolId});
+    model->reload();
+    QVERIFY(model->isListing());
+    QVERIFY(!action("deleteCheckedAction")->isEnabled());
+    QVERIFY(!action("deleteSelectedAction")->isEnabled());
+
+    ModalAnswerer answerer;
+    answerer.queueButton(QMessageBox::Ok);
+    answerer.queueButton(QMessageBox::Yes); // a delete question, were one to come
+    // What still asks while the actions are off: the slot called directly.
+    mgmt->deleteCheckedKeys();
+    QVERIFY(waitForJobs());
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Please Wait"));
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Another operation is still running. Try again when it has finished."));
+    QCOMPARE(answerer.pending(), 1);
+    QCOMPARE(keyIdsInDb().size(), 4);
+    QVERIFY(mgmt->findChildren<Command *>().isEmpty());
+    // Once the list has been read, the deletion can be asked for again.
+    QVERIFY(action("deleteCheckedAction")->isEnabled());
+}
+
+// Closing the window stops a deletion that runs: what GnuPG has deleted until then goes
+// from the list, the rest stays in both, and no command, cursor or progress is left.
+void TestKeyMgmt::closingStopsDeletion()
+{
+    const QStringList ids = QStringList{BobId, CarolId, DaveId} + makeKeys(10);
+    createWindow();
+    mgmt->show();
+    tick(ids);
+    QPointer<Command> command;
+    int finished = 0;
+    ModalAnswerer answerer;
+    answerer.queue([&](QWidget *w) {
+        command = mgmt->findChild<Command *>();
+        if (command)
+            connect(command, &Command::finished, this, [&finished] { ++finished; });
+        // Closed once GnuPG has begun.
+        QTimer::singleShot(0, mgmt, &QWidget::close);
+        static_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+    });
+    QSignalSpy status(mgmt->statusBar(), &QStatusBar::messageChanged);
+    action("deleteCheckedAction")->trigger();
+    QVERIFY(waitForJobs());
+    QVERIFY(!mgmt->isVisible());
+    QCOMPARE(finished, 1);
+    QVERIFY(command.isNull());
+    QCOMPARE(statusMessages(status), QStringLiteral("Cancelled"));
+    QVERIFY(!QApplication::overrideCursor());
+    const QStringList remaining = keyIdsInDb();
+    QVERIFY2(remaining.size() > 1, qPrintable(remaining.join(' ')));
+    QStringList listed = listedIds(list());
+    listed.sort();
+    QCOMPARE(listed, remaining);
 }
 
 void TestKeyMgmt::exportWithNothingTicked()
@@ -560,7 +639,7 @@ void TestKeyMgmt::importFromFile()
         QVERIFY(waitForJobs());
         QCOMPARE(answerer.seen.size(), 2);
         QCOMPARE(answerer.seen.last().className, QStringLiteral("QMessageBox"));
-        QCOMPARE(answerer.seen.last().title, QStringLiteral("Application"));
+        QCOMPARE(answerer.seen.last().title, QStringLiteral("Import Key"));
         QCOMPARE(answerer.seen.last().text,
                  QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
     }
@@ -712,6 +791,47 @@ void TestKeyMgmt::sameWindowComesBack()
     QVERIFY(watched.isNull());
 }
 
+void TestKeyMgmt::quitFromKeyManagement_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("answer"); // to the question about unsaved text
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("nothing unsaved") << false << 0 << true;
+    QTest::newRow("unsaved, discarded") << true << int(QMessageBox::Discard) << true;
+    QTest::newRow("unsaved, cancelled") << true << int(QMessageBox::Cancel) << false;
+}
+
+// Ctrl+Q quits the program from key management as from the main window, asking first about
+// unsaved text; Ctrl+W closes key management only.
+void TestKeyMgmt::quitFromKeyManagement()
+{
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    QFETCH(bool, quits);
+
+    std::unique_ptr<GpgWin> window(new MainWindow());
+    window->show();
+    QVERIFY(waitForJobs());
+    KeyMgmt *keyMgmt = openKeyManagement(*window);
+    QVERIFY(keyMgmt && keyMgmt->isVisible());
+    QAction *quit = keyMgmt->findChild<QAction *>(QStringLiteral("quitAction"));
+    QVERIFY(quit);
+    QCOMPARE(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(keyMgmt->findChild<QAction *>(QStringLiteral("closeAction"))->shortcut(),
+             QKeySequence(QKeySequence::Close));
+    if (unsaved)
+        window->findChild<QPlainTextEdit *>()->insertPlainText(QStringLiteral("a letter not saved"));
+
+    ModalAnswerer answerer;
+    if (unsaved)
+        answerer.queueButton(answer);
+    quit->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), unsaved ? 1 : 0);
+    QCOMPARE(window->isVisible(), !quits);
+    QCOMPARE(keyMgmt->isVisible(), !quits);
+}
+
 void TestKeyMgmt::geometry_data()
 {
     QTest::addColumn<QByteArray>("conf");
@@ -725,14 +845,17 @@ void TestKeyMgmt::geometry_data()
     QTest::newRow("windowSave false") << QByteArray("[window]\nwindowSave=false\n[keymgmt]\nsize=@Size(640 480)\n")
                                       << QSize(800, 400) << QPoint() << QSize(32, 32)
                                       << int(Qt::ToolButtonTextUnderIcon);
-    QTest::newRow("windowSave, nothing stored")
-        << QByteArray("[window]\nwindowSave=true\n") << QSize(800, 450) << QPoint(100, 100) << QSize(32, 32)
-        << int(Qt::ToolButtonTextUnderIcon);
+    QTest::newRow("windowSave, nothing stored") << QByteArray("[window]\nwindowSave=true\n") << QSize(800, 400)
+                                                << QPoint() << QSize(32, 32) << int(Qt::ToolButtonTextUnderIcon);
     QTest::newRow("windowSave, stored") << QByteArray("[window]\nwindowSave=true\n[keymgmt]\nsize=@Size(640 480)\n"
                                                       "pos=@Point(30 40)\n[toolbar]\niconsize=@Size(24 24)\n"
                                                       "iconstyle=1\n")
                                         << QSize(640, 480) << QPoint(30, 40) << QSize(24, 24)
                                         << int(Qt::ToolButtonTextOnly);
+    // A corner on the screen and the rest below its bottom: moved up, wholly onto it.
+    QTest::newRow("windowSave, stored partly below the screen")
+        << QByteArray("[window]\nwindowSave=true\n[keymgmt]\nsize=@Size(640 480)\npos=@Point(30 500)\n")
+        << QSize(640, 480) << QPoint(30, 500) << QSize(32, 32) << int(Qt::ToolButtonTextUnderIcon);
 }
 
 void TestKeyMgmt::geometry()
@@ -750,11 +873,16 @@ void TestKeyMgmt::geometry()
     }
     createWindow();
     QCOMPARE(mgmt->size(), size);
-    if (!pos.isNull())
+    // Wholly on the screen; where the stored place is, there when it fits.
+    const QRect area = mgmt->screen()->availableGeometry();
+    QVERIFY2(
+        area.contains(mgmt->geometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(mgmt->x()).arg(mgmt->y()).arg(mgmt->width()).arg(mgmt->height())));
+    if (!pos.isNull() && area.contains(QRect(pos, size)))
         QCOMPARE(mgmt->pos(), pos);
     QCOMPARE(mgmt->iconSize(), iconSize);
     QCOMPARE(int(mgmt->toolButtonStyle()), iconStyle);
-    QCOMPARE(mgmt->windowTitle(), QStringLiteral("Keymanagement"));
+    QCOMPARE(mgmt->windowTitle(), QStringLiteral("Key Management"));
 }
 
 void TestKeyMgmt::layoutWrittenAtCloseAndRestored()
@@ -773,11 +901,11 @@ void TestKeyMgmt::layoutWrittenAtCloseAndRestored()
     QVERIFY(written.contains(QStringLiteral("keymgmt/pos")));
     QVERIFY(!written.value(QStringLiteral("keymgmt/windowState")).toByteArray().isEmpty());
 
-    // The layout comes back even without "window/windowSave"; the size does not.
+    // The layout and, by default, the size come back.
     createWindow();
     mgmt->show();
     QVERIFY(mgmt->findChild<QToolBar *>()->isHidden());
-    QCOMPARE(mgmt->size(), QSize(800, 400));
+    QCOMPARE(mgmt->size(), QSize(700, 420));
 }
 
 namespace {
@@ -843,11 +971,15 @@ void TestKeyMgmt::changeExpiry()
     select({BobId});
 
     ModalAnswerer answerer;
-    answerer.queue([date](QWidget *w) {
+    QString field;
+    answerer.queue([date, &field](QWidget *w) {
         auto *never = w->findChild<QCheckBox *>(QStringLiteral("newNeverExpireCheckBox"));
         never->setChecked(!date.isValid());
-        if (date.isValid())
-            w->findChild<QDateEdit *>(QStringLiteral("newExpiryDateEdit"))->setDate(date);
+        if (date.isValid()) {
+            auto *edit = w->findChild<QDateEdit *>(QStringLiteral("newExpiryDateEdit"));
+            edit->setDate(date);
+            field = edit->text();
+        }
         w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     if (password.isEmpty())
@@ -876,9 +1008,12 @@ void TestKeyMgmt::changeExpiry()
         for (qint64 t : {after.first, after.second})
             QCOMPARE(QDateTime::fromSecsSinceEpoch(t).date(), date);
     }
-    // The lists show the new date.
-    QCOMPARE(cellText(list(), BobId, KeyModel::ExpiryColumn),
-             date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QStringLiteral("never"));
+    // The lists show the new date as the field showed it.
+    const QString shown =
+        date.isValid() ? QLocale().toString(date, QStringLiteral("d MMM yyyy")) : QStringLiteral("never");
+    QCOMPARE(cellText(list(), BobId, KeyModel::ExpiryColumn), shown);
+    if (date.isValid())
+        QCOMPARE(field, shown);
 }
 
 void TestKeyMgmt::changeExpiryNeedsOwnKey()

@@ -2,6 +2,7 @@
 // folder, the command-line document, quitting, and what stays behind.
 #include "testsupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
@@ -11,30 +12,35 @@
 #include <QtTest>
 
 #include <csignal>
+#include <filesystem>
 #include <unistd.h>
 
 using namespace TestSupport;
 
 namespace {
 
+// How long the program may take to show a window, to end or to start its agent. On a machine
+// busy with other builds and tests that is far more than the second it takes when idle; the
+// waits end as soon as the program is there.
+constexpr int ProgramWaitMs = 120000;
+
+// Hard links where the file system allows them (the program only reads these files), else
+// plain copies: QFile::copy() syncs every file to the disk, which for the 2,000 icons of a
+// folder cost seconds on a busy machine.
 bool copyTree(const QString &from, const QString &to)
 {
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        const QFileInfo info = it.fileInfo();
-        if (info.isSymLink()) {
-            if (!QFile::link(info.symLinkTarget(), target))
-                return false;
-        } else if (info.isDir()) {
-            QDir().mkpath(target);
-        } else if (!QFile::copy(path, target)) {
-            return false;
-        }
-    }
-    return true;
+    namespace fs = std::filesystem;
+    const fs::path source(QFile::encodeName(from).constData());
+    const fs::path target(QFile::encodeName(to).constData());
+    std::error_code error;
+    fs::copy(source, target,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks | fs::copy_options::create_hard_links,
+             error);
+    if (!error)
+        return true;
+    fs::remove_all(target, error);
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    return !error;
 }
 
 } // namespace
@@ -63,7 +69,9 @@ private:
     // through File > Quit and returns the exit code (-1 when anything failed).
     int runAndQuit(const QString &folder, const QStringList &args, const QString &title,
                    const std::function<void()> &whileOpen = {});
-    QByteArray xdotool(const QStringList &args, int timeoutMs = 20000);
+    QByteArray xdotool(const QStringList &args, int timeoutMs = ProgramWaitMs);
+    // The first visible window that matches xdotool's search `criteria`; empty when none came.
+    QByteArray findWindow(const QStringList &criteria);
     // A folder with Alice's key pair, whose listing starts an agent for its keydb.
     QString folderWithAgent(const QString &name);
     // Starts the program on the display and waits for its main window; empty when none came.
@@ -107,13 +115,12 @@ QString TestPortable::makeFolder(const QString &name)
 {
     const QString folder = root.path() + QLatin1Char('/') + name;
     const QString build = QStringLiteral(SEALPAD_PORTABLE_DIR);
-    if (!QFile::copy(build + QStringLiteral("/sealpad"), folder + QStringLiteral("/sealpad"))) {
-        QDir().mkpath(folder);
-        QFile::copy(build + QStringLiteral("/sealpad"), folder + QStringLiteral("/sealpad"));
+    QDir().mkpath(folder);
+    for (const QString &part :
+         {QStringLiteral("/sealpad"), QStringLiteral("/bin"), QStringLiteral("/icons"), QStringLiteral("/ts")}) {
+        if (!copyTree(build + part, folder + part))
+            qFatal("cannot copy %s into %s", qPrintable(build + part), qPrintable(folder));
     }
-    copyTree(build + QStringLiteral("/bin"), folder + QStringLiteral("/bin"));
-    copyTree(build + QStringLiteral("/icons"), folder + QStringLiteral("/icons"));
-    copyTree(build + QStringLiteral("/ts"), folder + QStringLiteral("/ts"));
     return folder;
 }
 
@@ -127,6 +134,25 @@ QByteArray TestPortable::xdotool(const QStringList &args, int timeoutMs)
     if (!p.waitForFinished(timeoutMs))
         p.kill();
     return p.readAllStandardOutput().trimmed();
+}
+
+QByteArray TestPortable::findWindow(const QStringList &criteria)
+{
+    // xdotool gives up with an X error when a window goes while it looks (one of a program that
+    // has just ended): it is asked again until the window is there.
+    const QDeadlineTimer deadline(ProgramWaitMs);
+    do {
+        const QByteArray found =
+            xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible")} +
+                        criteria,
+                    int(qMax<qint64>(deadline.remainingTime(), 1)))
+                .split('\n')
+                .value(0);
+        if (!found.isEmpty())
+            return found;
+        QTest::qWait(100);
+    } while (!deadline.hasExpired());
+    return QByteArray();
 }
 
 int TestPortable::runAndQuit(const QString &folder, const QStringList &args, const QString &title,
@@ -143,10 +169,7 @@ int TestPortable::runAndQuit(const QString &folder, const QStringList &args, con
     if (!program.waitForStarted())
         return -1;
     const QByteArray window =
-        xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), QRegularExpression::escape(title) + QLatin1Char('$')})
-            .split('\n')
-            .value(0);
+        findWindow({QStringLiteral("--name"), QRegularExpression::escape(title) + QLatin1Char('$')});
     if (window.isEmpty()) {
         program.kill();
         program.waitForFinished();
@@ -158,7 +181,7 @@ int TestPortable::runAndQuit(const QString &folder, const QStringList &args, con
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(window)});
     xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("200"), QStringLiteral("alt+f"),
              QStringLiteral("q")});
-    if (!program.waitForFinished(20000)) {
+    if (!program.waitForFinished(ProgramWaitMs)) {
         program.kill();
         program.waitForFinished();
         return -1;
@@ -180,12 +203,12 @@ void TestPortable::copyStartsAnywhereAndQuits()
     const int code = runAndQuit(folder, {}, QStringLiteral("untitled.txt - sealpad"), [&] {
         // No settings have been written yet.
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/conf")));
-        QTRY_VERIFY(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0, ProgramWaitMs);
     });
     QCOMPARE(code, 0);
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/conf/sealpad.ini")));
     // The agent it started for its keydb is gone with it.
-    QTRY_COMPARE(processesMentioning(QStringLiteral("gpg-agent"), keydb), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(QStringLiteral("gpg-agent"), keydb), 0, ProgramWaitMs);
 }
 
 void TestPortable::commandLineDocument_data()
@@ -292,11 +315,8 @@ void TestPortable::installedBundleEncryptsAndDecrypts()
     program.setProcessEnvironment(env);
     program.start(folder + QStringLiteral("/sealpad"), {notePath});
     QVERIFY(program.waitForStarted());
-    const QString window = QString::fromLatin1(
-        xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), QStringLiteral("secret note.txt - sealpad$")})
-            .split('\n')
-            .value(0));
+    const QString window =
+        QString::fromLatin1(findWindow({QStringLiteral("--name"), QStringLiteral("secret note.txt - sealpad$")}));
     QVERIFY(!window.isEmpty());
     auto keys = [&](const QString &sequence) {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
@@ -306,7 +326,7 @@ void TestPortable::installedBundleEncryptsAndDecrypts()
     // The key list fills in the background and the crypt commands return before GnuPG is
     // done: the remembered key is ticked once its listing has run (which starts the agent),
     // and Save is repeated until the result has reached the editor.
-    QTRY_VERIFY_WITH_TIMEOUT(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0, ProgramWaitMs);
     auto saveUntil = [&](const std::function<bool()> &done) {
         for (int i = 0; i < 40 && !done(); ++i)
             keys(QStringLiteral("ctrl+s"));
@@ -405,11 +425,8 @@ QByteArray TestPortable::startOnDisplay(QProcess &program, const QString &folder
     program.start(folder + QStringLiteral("/sealpad"));
     if (!program.waitForStarted())
         return QByteArray();
-    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
-                    QStringLiteral("untitled.txt - sealpad$")})
-        .split('\n')
-        .value(0);
+    return findWindow({QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
+                       QStringLiteral("untitled.txt - sealpad$")});
 }
 
 void TestPortable::signalsEndLikeQuit_data()
@@ -433,7 +450,7 @@ void TestPortable::signalsEndLikeQuit()
     QProcess program;
     const QByteArray window = startOnDisplay(program, folder);
     QVERIFY2(!window.isEmpty(), program.readAllStandardError().constData());
-    QTRY_VERIFY(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0, ProgramWaitMs);
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/sealpad.lock")));
     if (unsaved) {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(window)});
@@ -443,18 +460,16 @@ void TestPortable::signalsEndLikeQuit()
     ::kill(pid_t(program.processId()), signal);
     if (unsaved) {
         // The question about the text is on screen, the program still there.
-        const QByteArray question =
-            xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
-                     QStringLiteral("^Application$")});
+        const QByteArray question = findWindow({QStringLiteral("--pid"), QString::number(program.processId()),
+                                                QStringLiteral("--name"), QStringLiteral("^Application$")});
         QVERIFY(!question.isEmpty());
         QCOMPARE(program.state(), QProcess::Running);
         ::kill(pid_t(program.processId()), signal);
     }
-    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(program.waitForFinished(ProgramWaitMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QTRY_COMPARE(processesMentioning(QStringLiteral("gpg-agent"), keydb), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(QStringLiteral("gpg-agent"), keydb), 0, ProgramWaitMs);
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/sealpad.lock")));
     // Closed as by Quit: the window wrote its settings (not when a second signal cut it short).
     QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/conf/sealpad.ini")), !unsaved);
@@ -468,7 +483,7 @@ void TestPortable::secondInstanceOnOneFolderRefused()
     const QString keydb = folder + QStringLiteral("/keydb");
     QProcess first;
     QVERIFY(!startOnDisplay(first, folder).isEmpty());
-    QTRY_VERIFY(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0, ProgramWaitMs);
 
     QProcess second;
     second.setProcessEnvironment(first.processEnvironment());
@@ -477,7 +492,7 @@ void TestPortable::secondInstanceOnOneFolderRefused()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     second.setProcessEnvironment(env);
     second.start(folder + QStringLiteral("/sealpad"));
-    QVERIFY(second.waitForFinished(20000));
+    QVERIFY(second.waitForFinished(ProgramWaitMs));
     QCOMPARE(second.exitCode(), 1);
     const QString said = QString::fromLocal8Bit(second.readAllStandardError());
     QVERIFY2(said.contains(QStringLiteral("already running")), qPrintable(said));
@@ -487,15 +502,15 @@ void TestPortable::secondInstanceOnOneFolderRefused()
     QVERIFY(processesMentioning(QStringLiteral("gpg-agent"), keydb) > 0);
 
     first.kill();
-    QVERIFY(first.waitForFinished(10000));
+    QVERIFY(first.waitForFinished(ProgramWaitMs));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/sealpad.lock")));
     QProcess third;
     const QByteArray window = startOnDisplay(third, folder);
     QVERIFY2(!window.isEmpty(), third.readAllStandardError().constData());
     ::kill(pid_t(third.processId()), SIGTERM);
-    QVERIFY(third.waitForFinished(20000));
+    QVERIFY(third.waitForFinished(ProgramWaitMs));
     QCOMPARE(third.exitCode(), 0);
-    QTRY_COMPARE(processesMentioning(QStringLiteral("gpg-agent"), keydb), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(QStringLiteral("gpg-agent"), keydb), 0, ProgramWaitMs);
 }
 
 QTEST_MAIN(TestPortable)

@@ -206,9 +206,10 @@ void TestSettingsDialog::emptyFileShowsDefaults()
         pressButton(d, QDialogButtonBox::Cancel);
     });
     QCOMPARE(shown.radios, (QStringList{QStringLiteral("large"), QStringLiteral("text and icons")}));
-    QVERIFY(!shown.windowSave);
+    // Window geometry is kept, and PGP/MIME messages are split, unless the user says otherwise.
+    QVERIFY(shown.windowSave);
     QVERIFY(!shown.keySave);
-    QVERIFY(!shown.parseMime);
+    QVERIFY(shown.parseMime);
     QCOMPARE(shown.language, QStringLiteral("System Default"));
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!QFileInfo::exists(confFile()));
@@ -223,20 +224,23 @@ void TestSettingsDialog::loadsStoredValues_data()
     QTest::addColumn<bool>("parseMime");
 
     QTest::newRow("small, just text") << QByteArray("[toolbar]\niconsize=@Size(12 12)\niconstyle=1\n")
-                                      << QStringList{QStringLiteral("just text"), QStringLiteral("small")} << false
-                                      << false << false;
+                                      << QStringList{QStringLiteral("just text"), QStringLiteral("small")} << true
+                                      << false << true;
     QTest::newRow("medium, just icons, all ticked")
         << QByteArray("[toolbar]\niconsize=@Size(24 24)\niconstyle=0\n[window]\nwindowSave=true\n"
                       "[keys]\nkeySave=true\n[mime]\nparsemime=true\n")
         << QStringList{QStringLiteral("just icons"), QStringLiteral("medium")} << true << true << true;
     QTest::newRow("height decides the size")
         << QByteArray("[toolbar]\niconsize=@Size(99 24)\n")
-        << QStringList{QStringLiteral("medium"), QStringLiteral("text and icons")} << false << false << false;
+        << QStringList{QStringLiteral("medium"), QStringLiteral("text and icons")} << true << false << true;
     QTest::newRow("no button for other values")
-        << QByteArray("[toolbar]\niconsize=@Size(48 48)\niconstyle=2\n") << QStringList() << false << false << false;
+        << QByteArray("[toolbar]\niconsize=@Size(48 48)\niconstyle=2\n") << QStringList() << true << false << true;
+    QTest::newRow("switched off stays off")
+        << QByteArray("[window]\nwindowSave=false\n[mime]\nparsemime=false\n")
+        << QStringList{QStringLiteral("large"), QStringLiteral("text and icons")} << false << false << false;
     QTest::newRow("MIME switch as the decrypt command spells it")
         << QByteArray("[mime]\nparseMime=true\n")
-        << QStringList{QStringLiteral("large"), QStringLiteral("text and icons")} << false << false << true;
+        << QStringList{QStringLiteral("large"), QStringLiteral("text and icons")} << true << false << true;
 }
 
 void TestSettingsDialog::loadsStoredValues()
@@ -282,7 +286,7 @@ void TestSettingsDialog::storesChoices()
     QFETCH(QSize, size);
     QFETCH(int, style);
     // Start from the opposite, so that every stored value comes from the dialog.
-    writeConf(tick ? QByteArray()
+    writeConf(tick ? QByteArray("[window]\nwindowSave=false\n[mime]\nparsemime=false\n")
                    : QByteArray("[window]\nwindowSave=true\n[keys]\nkeySave=true\n[mime]\nparseMime=true\n"));
     runDialog([&](QDialog *d) {
         radio(d, sizeButton)->click();

@@ -57,7 +57,9 @@ Core::Signature signature(Core::Signature::Status status, bool certified, const 
 
 QString when()
 {
-    return QLocale().toString(signature(Core::Signature::Good, true).created.toLocalTime(), QLocale::ShortFormat);
+    // The C locale's medium date and short time.
+    return QLocale().toString(signature(Core::Signature::Good, true).created.toLocalTime(),
+                              QStringLiteral("d MMM yyyy, HH:mm:ss"));
 }
 
 QStringList recipientsOf(const QByteArray &message)

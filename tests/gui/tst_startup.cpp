@@ -195,6 +195,12 @@ void TestStartup::missingEngineStillOpensWindow()
 {
     const QString engine = appDir() + QStringLiteral("/bin/gpg");
     const QString target = QFile::symLinkTarget(engine);
+    QVERIFY(!target.isEmpty());
+    // Every later test needs the engine back, whatever fails here.
+    const auto relink = qScopeGuard([&] {
+        if (!QFileInfo(engine).isSymLink())
+            QFile::link(target, engine);
+    });
     QVERIFY(QFile::remove(engine));
     {
         MainWindow window;
@@ -203,17 +209,28 @@ void TestStartup::missingEngineStillOpensWindow()
         QVERIFY(waitForJobs());
         QVERIFY(listedIds(window.findChild<KeyList *>()).isEmpty());
 
+        // Listing the keys fails too, and says so in a box of its own whenever the listing ends:
+        // before, with or after the decryption's box.
         ModalAnswerer answerer;
         QPlainTextEdit *edit = window.findChild<QPlainTextEdit *>();
         edit->setPlainText(QStringLiteral("-----BEGIN PGP MESSAGE-----\n\nxx\n-----END PGP MESSAGE-----\n"));
         window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
         QVERIFY(waitForJobs());
-        QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().title, QStringLiteral("Error decrypting"));
+        const auto titles = [&answerer] {
+            QStringList seen;
+            for (const Seen &box : answerer.seen)
+                seen.append(box.title);
+            return seen;
+        };
+        QTRY_VERIFY2(titles().contains(QStringLiteral("Error decrypting")), qPrintable(titles().join(u',')));
+        // Besides it, the listing's box at the most.
+        const QStringList seen = titles();
+        QCOMPARE(seen.count(QStringLiteral("Error decrypting")), 1);
+        QVERIFY2(seen.size() == 1 || (seen.size() == 2 && seen.contains(QStringLiteral("Key Database"))),
+                 qPrintable(seen.join(u',')));
         QVERIFY(edit->toPlainText().startsWith(QStringLiteral("-----BEGIN PGP MESSAGE-----")));
         edit->document()->setModified(false);
     }
-    QVERIFY(QFile::link(target, engine));
 }
 
 void TestStartup::settingsMatchKeysInAnyCase_data()
@@ -327,8 +344,8 @@ void TestStartup::settingsOnlyFromProgramFile()
     // The old organisation-wide file, conf.ini in the program folder: every entry it holds
     // differs from the default.
     const QString orgFile = appDir() + QStringLiteral("/conf.ini");
-    const QByteArray orgConf = "[window]\nwindowSave=true\npos=@Point(300 200)\nsize=@Size(640 400)\n"
-                               "[toolbar]\niconsize=@Size(12 12)\niconstyle=0\n[mime]\nparsemime=true\n"
+    const QByteArray orgConf = "[window]\nwindowSave=false\npos=@Point(300 200)\nsize=@Size(640 400)\n"
+                               "[toolbar]\niconsize=@Size(12 12)\niconstyle=0\n[mime]\nparsemime=false\n"
                                "[keys]\nkeySave=true\nkeyList=" +
                                AliceId.toLatin1() + "\n";
     {
@@ -346,13 +363,13 @@ void TestStartup::settingsOnlyFromProgramFile()
         QCOMPARE(settings.fileName(), confFile());
         QCOMPARE(Settings::filePath(), confFile());
         QVERIFY(!settings.contains(QStringLiteral("toolbar/iconsize")));
-        QVERIFY(!settings.value(QStringLiteral("mime/parsemime"), false).toBool());
+        QVERIFY(settings.value(QStringLiteral("mime/parsemime"), true).toBool());
         QCOMPARE(settings.iconSize(), QSize(32, 32));
         QCOMPARE(settings.iconStyle(), int(Qt::ToolButtonTextUnderIcon));
-        QVERIFY(!settings.windowSave());
+        QVERIFY(settings.windowSave());
         QVERIFY(!settings.keySave());
         QVERIFY(settings.keyList().isEmpty());
-        QVERIFY(!settings.parseMime());
+        QVERIFY(settings.parseMime());
         QCOMPARE(settings.language(), programFile.isEmpty() ? QString() : QStringLiteral("de_DE"));
     }
 

@@ -403,7 +403,7 @@ void TestTranslations::acceleratorsUniquePerMenuAndDialog()
     actionNamed(window, "openSettingsAction")->trigger();
     actionNamed(keyMgmt, "generateKeyAction")->trigger();
 
-    QCOMPARE(dialogs, (QStringList{"QDialog", "FileEncryptionDialog", "SettingsDialog", "QDialog"}));
+    QCOMPARE(dialogs, (QStringList{"ImportSourceDialog", "FileEncryptionDialog", "SettingsDialog", "KeyGenDialog"}));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 

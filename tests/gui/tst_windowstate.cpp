@@ -158,15 +158,20 @@ void TestWindowState::startUsesStoredLook()
 
 void TestWindowState::closeStoresGeometry_data()
 {
+    QTest::addColumn<QByteArray>("conf");
     QTest::addColumn<bool>("windowSave");
-    QTest::newRow("windowSave true") << true;
-    QTest::newRow("windowSave false") << false;
+    // Kept unless the user says otherwise.
+    QTest::newRow("nothing chosen") << QByteArray() << true;
+    QTest::newRow("windowSave true") << QByteArray("[window]\nwindowSave=true\n") << true;
+    QTest::newRow("windowSave false") << QByteArray("[window]\nwindowSave=false\n") << false;
 }
 
 void TestWindowState::closeStoresGeometry()
 {
+    QFETCH(QByteArray, conf);
     QFETCH(bool, windowSave);
-    writeConf(windowSave ? "[window]\nwindowSave=true\n" : "[window]\nwindowSave=false\n");
+    if (!conf.isEmpty())
+        writeConf(conf);
     QVERIFY(openWindow());
     GpgWin *w = window.get();
     w->resize(700, 420);
@@ -318,7 +323,7 @@ void TestWindowState::closeFollowsTheModifiedQuestion()
         window->close();
 
     QCOMPARE(answerer.seen.size(), answers.size());
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("Application"));
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Unsaved Changes"));
     QCOMPARE(answerer.seen.first().text,
              QStringLiteral("The document has been modified.\nDo you want to save your changes?"));
     QCOMPARE(window->isVisible(), !closed);

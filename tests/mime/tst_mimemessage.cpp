@@ -45,6 +45,8 @@ private slots:
     void namesFromEitherField();
     void decodesBodies_data();
     void decodesBodies();
+    void decodesQuotedPrintable_data();
+    void decodesQuotedPrintable();
     void decodesCharsets_data();
     void decodesCharsets();
     void decodesEncodedWords_data();
@@ -53,6 +55,8 @@ private slots:
     void recognisesMime();
     void splitsMessages_data();
     void splitsMessages();
+    void splitsEntities_data();
+    void splitsEntities();
     void stopsAtTheDepthLimit();
     void makesNamesSafe_data();
     void makesNamesSafe();
@@ -73,6 +77,8 @@ void TestMimeMessage::readsHeaderFields_data()
     QTest::newRow("value keeps its colons, ends at a zero byte")
         << bytes("Date: 12:30:00\nX: a\0b\n") << QStringList{QStringLiteral("date|12:30:00"), QStringLiteral("x|a")};
     QTest::newRow("a field needs a name") << QByteArray("\r: x\n : y\nZ: z") << QStringList{QStringLiteral("z|z")};
+    QTest::newRow("trims ASCII white space only")
+        << QByteArray("X-F:\t\v\xa0v\xa0\f\r\n") << QStringList{QString::fromLatin1("x-f|\xa0v\xa0")};
     QTest::newRow("empty") << QByteArray() << QStringList();
 }
 
@@ -177,6 +183,29 @@ void TestMimeMessage::decodesBodies()
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, decoded);
     QCOMPARE(MimeDecoder::decodeBody(body, encoding), decoded);
+}
+
+void TestMimeMessage::decodesQuotedPrintable_data()
+{
+    QTest::addColumn<QByteArray>("in");
+    QTest::addColumn<QByteArray>("out");
+    QTest::newRow("hex pair") << QByteArray("=41=0A=FF") << QByteArray("A\n\xff");
+    QTest::newRow("doubled sign") << QByteArray("==41") << QByteArray("A");
+    QTest::newRow("lower-case digits stay") << QByteArray("=3d") << QByteArray("3d");
+    QTest::newRow("not hex") << QByteArray("a=G1=4") << QByteArray("aG14");
+    QTest::newRow("final sign") << QByteArray("end=") << QByteArray("end");
+    QTest::newRow("soft break LF") << QByteArray("ab=\ncd") << QByteArray("abcd");
+    QTest::newRow("soft break CRLF") << QByteArray("ab=\r\ncd") << QByteArray("abcd");
+    QTest::newRow("sign and one LF at the very end") << QByteArray("ab=\n") << QByteArray("ab\n");
+    QTest::newRow("line ends and spaces stay") << QByteArray("a \r\nb \n") << QByteArray("a \r\nb \n");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void TestMimeMessage::decodesQuotedPrintable()
+{
+    QFETCH(QByteArray, in);
+    QFETCH(QByteArray, out);
+    QCOMPARE(MimeDecoder::decodeQuotedPrintable(in), out);
 }
 
 void TestMimeMessage::decodesCharsets_data()
@@ -340,6 +369,44 @@ void TestMimeMessage::splitsMessages()
     QCOMPARE(mime.text(), text);
     QCOMPARE(describe(mime.attachments()), files);
     QCOMPARE(mime.unknownCharsets(), unknown);
+}
+
+// Parts of one multipart as "<type>|<body>", with the edges of the split: empty bodies, a
+// missing closing delimiter, a message cut off right after a delimiter.
+void TestMimeMessage::splitsEntities_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("multipart");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("delimiter right after the blank line gives an empty body")
+        << Mixed + "--b\nContent-Type: a/b\n\n--b\nContent-Type: c/d\n\nx\n--b--\n"
+        << true << QStringList{QStringLiteral("a/b|"), QStringLiteral("c/d|x")};
+    QTest::newRow("delimiter right after a delimiter gives an empty part")
+        << Mixed + "--b\n--b\nContent-Type: c/d\n\nx" << true
+        << QStringList{QStringLiteral("|"), QStringLiteral("c/d|x")};
+    QTest::newRow("without a closing delimiter the last body runs to the end")
+        << Mixed + "--b\nContent-Type: a/b\n\nrest\nof it" << true << QStringList{QStringLiteral("a/b|rest\nof it")};
+    QTest::newRow("first delimiter is the closing one") << Mixed + "--b--\n\nContent-Type: a/b\n\nx\n"
+                                                        << true << QStringList();
+    QTest::newRow("ends with the delimiter") << Mixed + "--b" << true << QStringList();
+    QTest::newRow("ends in one hyphen") << Mixed + "--b-" << true << QStringList();
+    QTest::newRow("ends after the blank line") << Mixed + "--b\n\n\n" << true << QStringList{QStringLiteral("|\n")};
+    QTest::newRow("empty boundary splits nothing")
+        << QByteArray("Content-Type: multipart/mixed; boundary=\"\"\n\n--\nContent-Type: a/b\n\nx\n") << false
+        << QStringList();
+}
+
+void TestMimeMessage::splitsEntities()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(bool, multipart);
+    QFETCH(QStringList, parts);
+    const MimeEntity root = MimeEntity::parse(message);
+    QCOMPARE(root.isMultipart(), multipart);
+    QStringList seen;
+    for (const MimeEntity &part : root.children())
+        seen << part.header().mimeType() + QLatin1Char('|') + QString::fromLatin1(part.body());
+    QCOMPARE(seen, parts);
 }
 
 void TestMimeMessage::stopsAtTheDepthLimit()

@@ -37,7 +37,7 @@ bool ImportCommand::readInput()
             return false;
         QString error;
         if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
-            QMessageBox::warning(parentWidget(), tr("Application"),
+            QMessageBox::warning(parentWidget(), tr("Import Key"),
                                  tr("Cannot read file %1:\n%2.").arg(fileName, error));
             return false;
         }

@@ -1,0 +1,85 @@
+#include "decryptjob.h"
+
+#include "context.h"
+#include "filepair.h"
+#include "secrets.h"
+
+namespace Core {
+
+namespace {
+
+// Into a file: nothing of a message GnuPG cannot fully read is kept.
+DecryptResult decryptWhole(Context &ctx, Data &in, Data &out)
+{
+    DecryptResult result = ctx.decrypt(in, out);
+    if (result.ok() && !result.unsupportedAlgorithm.isEmpty())
+        result.code = gpg_error(GPG_ERR_UNSUPPORTED_ALGORITHM);
+    return result;
+}
+
+} // namespace
+
+void DecryptJob::start(const QByteArray &message)
+{
+    launch<DecryptResult>([message](Context &ctx) { return ctx.decryptBytes(message); },
+                          [this](const DecryptResult &r) { emit result(r); });
+}
+
+void DecryptJob::ensureArmorOnNewLine(QByteArray &message)
+{
+    static const char header[] = "-----BEGIN PGP MESSAGE-----";
+    const qsizetype pos = message.indexOf(header);
+    if (pos > 0 && message.at(pos - 1) != '\n')
+        message.insert(pos, '\n');
+}
+
+void DecryptJob::startText(const QString &message, bool keepBytes, qint64 limit)
+{
+    launch<DecryptResult>(
+        [message, keepBytes, limit](Context &ctx) {
+            QByteArray bytes = message.toLatin1();
+            ensureArmorOnNewLine(bytes);
+            DecryptResult result = ctx.decryptBytes(bytes, limit);
+            // Text after a zero byte would be lost in the editor: such a plain text is
+            // binary data, kept as bytes for a file.
+            result.binary = result.ok() && result.output.contains('\0');
+            if (!keepBytes && !result.binary) {
+                if (result.ok())
+                    result.text = QString::fromUtf8(result.output);
+                Secrets::wipe(result.output);
+            }
+            return result;
+        },
+        [this](const DecryptResult &r) { emit result(r); });
+}
+
+void DecryptJob::startTextToFile(const QString &message, const QString &outputPath)
+{
+    launch<DecryptResult>(
+        [message, outputPath](Context &ctx) {
+            FilePair files(outputPath, true);
+            return files.run<DecryptResult>([&](Data &out) {
+                QByteArray bytes = message.toLatin1();
+                ensureArmorOnNewLine(bytes);
+                Data in = Data::fromBytes(bytes);
+                return decryptWhole(ctx, in, out);
+            });
+        },
+        [this](const DecryptResult &r) { emit result(r); });
+}
+
+void DecryptJob::startFile(const QString &inputPath, const QString &outputPath)
+{
+    launch<DecryptResult>(
+        [inputPath, outputPath](Context &ctx) {
+            // Decrypted data is the user's secret: the new file is readable by its owner only.
+            FilePair files(inputPath, outputPath, true);
+            return files.run<DecryptResult>([&](Data &out) {
+                Data in = files.inputData();
+                return decryptWhole(ctx, in, out);
+            });
+        },
+        [this](const DecryptResult &r) { emit result(r); });
+}
+
+} // namespace Core

@@ -1,0 +1,55 @@
+#include "encryptjob.h"
+
+#include "compressionprobe.h"
+#include "context.h"
+#include "filepair.h"
+
+#include <unistd.h>
+
+namespace Core {
+
+void EncryptJob::start(const QList<Key> &recipients, const QByteArray &plain)
+{
+    launch<EncryptResult>(
+        [recipients, plain](Context &ctx) {
+            const bool compress = !CompressionProbe::looksCompressed(
+                QByteArrayView(plain).first(qMin(plain.size(), CompressionProbe::SampleSize)));
+            return ctx.encryptBytes(recipients, plain, compress);
+        },
+        [this](const EncryptResult &r) { emit result(r); });
+}
+
+void EncryptJob::startText(const QList<Key> &recipients, const QString &plain, const Key &signer)
+{
+    launch<EncryptResult>(
+        [recipients, plain, signer](Context &ctx) {
+            const QByteArray bytes = plain.toUtf8();
+            EncryptResult result = ctx.encryptBytes(recipients, bytes, true, signer);
+            if (result.ok())
+                result.text = QString::fromLatin1(upToNul(result.output));
+            result.output.clear();
+            return result;
+        },
+        [this](const EncryptResult &r) { emit result(r); });
+}
+
+void EncryptJob::startFile(const QList<Key> &recipients, const QString &inputPath, const QString &outputPath,
+                           const Key &signer, bool armor)
+{
+    launch<EncryptResult>(
+        [recipients, inputPath, outputPath, signer, armor](Context &ctx) {
+            ctx.setArmor(armor);
+            FilePair files(inputPath, outputPath, false);
+            return files.run<EncryptResult>([&](Data &out) {
+                // pread leaves the descriptor's offset at the start, where GnuPG begins to read.
+                QByteArray sample(CompressionProbe::SampleSize, Qt::Uninitialized);
+                const ssize_t got = ::pread(files.inputHandle(), sample.data(), size_t(sample.size()), 0);
+                sample.truncate(got > 0 ? qsizetype(got) : 0);
+                Data in = files.inputData();
+                return ctx.encrypt(recipients, in, out, !CompressionProbe::looksCompressed(sample), signer);
+            });
+        },
+        [this](const EncryptResult &r) { emit result(r); });
+}
+
+} // namespace Core

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "result.h"
+#include "textcommand.h"
+
+// Checks the signatures of the editor's text: a clear-signed text stays as it is, a signed
+// message gives way to what it says. The signature bar shows what the check came to.
+class VerifyCommand : public TextCommand
+{
+    Q_OBJECT
+
+public:
+    VerifyCommand(EditorSession &session, AppServices &services);
+
+protected:
+    void doStart() override;
+
+private:
+    void report();
+
+    QString message; // as it was read
+    Core::VerifyResult outcome;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "textencoding.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class Attachments;
+class QPlainTextEdit;
+class QWidget;
+class Settings;
+class SignatureBar;
+class TextSwap;
+
+// The document the main window edits: the editor with its text swap, the signature bar over
+// it, the attachments split off the last message, and the file the text belongs to with the
+// encoding it is saved in. The window owns it and hands it to the text commands; the file
+// commands (open, save, print, undo) are its own.
+class EditorSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `window`: the parent of every box the session shows.
+    EditorSession(QPlainTextEdit *edit, SignatureBar *bar, Attachments *attachments, Settings &settings,
+                  QWidget *window);
+
+    QPlainTextEdit *editor() const { return edit; }
+    TextSwap *textSwap() const { return swap; }
+    SignatureBar *signatureBar() const { return bar; }
+    Attachments *attachments() const { return files; }
+    Settings &settings() const { return store; }
+    QWidget *window() const { return owner; }
+
+    // The editor's text, read in slices: `done` comes on a later turn of the event loop for a long text.
+    void read(std::function<void(const QString &)> done);
+    // Replaces the text; the new one is saved nowhere yet, so closing still asks about it.
+    // `after` runs once the text is in the editor.
+    void replaceText(const QString &text, const std::function<void()> &after = {});
+    // Splits a decrypted PGP/MIME message into the editor and the attachment list; false
+    // when it is none, or nothing could be split off.
+    bool splitMime(const QByteArray &message, const std::function<void()> &after = {});
+    // The text is a new document that belongs to no file: Save asks for a name.
+    void makeUntitled();
+    // With splitting switched off, a decrypted text that is a MIME message: the window offers
+    // the split until the text changes.
+    void offerSplit();
+    bool splitOffered() const { return offered; }
+    void acceptSplit();
+
+    // The message the signature bar speaks of, as it was checked, and whether by decryption.
+    void setCheckedMessage(const QString &message, bool byDecryption);
+    QString checkedMessage() const { return checked; }
+    bool checkedByDecryption() const { return checkedDecrypted; }
+
+    QString fileName() const { return curFile; }
+    // The file's name without its folder, "untitled.txt" for none.
+    QString shownName() const;
+    void load(const QString &fileName);
+    bool save();
+    bool saveAs();
+    // Asks whether to save a modified text; false when the user cancels.
+    bool maybeSave();
+    void print();
+    // Undoes the latest edit, or the latest replacement of the text.
+    void undo();
+
+signals:
+    // The text belongs to another file now, or to none.
+    void fileNameChanged();
+    void statusMessage(const QString &text, int timeout);
+    void attachmentsAdded();
+    void splitOfferChanged(bool offered);
+    // A file that is not text: the window offers the file dialog for it.
+    void notText(const QString &fileName);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setCurrentFile(const QString &fileName);
+    bool writeToFile(const QString &fileName);
+    QString encodingName(const TextEncoding &encoding) const;
+    void withdrawSplit();
+
+    QPlainTextEdit *edit;
+    SignatureBar *bar;
+    Attachments *files;
+    Settings &store;
+    QWidget *owner;
+    TextSwap *swap;
+    QString curFile;
+    // The encoding the document was read in, and is saved in.
+    TextEncoding fileEncoding;
+    QString checked;
+    bool checkedDecrypted = false;
+    bool offered = false;
+};
