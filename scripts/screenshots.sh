@@ -297,8 +297,8 @@ all_windows() {
     focus "$mgmt"
     xdotool key Tab
     xdotool type --delay 40 "alice"
-    # Key > Show Keydetails, the menu's last entry.
-    menu KeyMgmt "&Key" "Show Keydetails" Up Return
+    # Key > Show Key Details, the menu's last entry.
+    menu KeyMgmt "&Key" "Show Key Details" Up Return
     opens "$mgmt" "${press[@]}"
     shot "$win" key-details
     closes "$win" Escape
@@ -362,7 +362,9 @@ all_windows() {
     shot "$main" decrypted-mail
     stop
 
-    # The summary after importing Bob's key from the editor (Keys > Import Key From > Editor).
+    # The summary after importing Bob's key from the editor (Keys > Import Key From > Editor),
+    # new to the key database.
+    keys alice.sec.asc carol.pub.asc
     start "$work/bob.asc"
     menu GpgWin "&Keys" "&Import Key From..."
     local submenu=("${press[@]}")
