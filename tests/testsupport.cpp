@@ -1,12 +1,14 @@
 #include "testsupport.h"
 
 #include "job.h"
+#include "startup.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLocale>
 #include <QMutex>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -321,6 +323,18 @@ QString longLetter()
         text += QLatin1Char('\n');
     }
     return text;
+}
+
+InterfaceLanguage::InterfaceLanguage(const QString &language)
+{
+    Startup::installTranslators(language, application, toolkit);
+}
+
+InterfaceLanguage::~InterfaceLanguage()
+{
+    QCoreApplication::removeTranslator(&application);
+    QCoreApplication::removeTranslator(&toolkit);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 } // namespace TestSupport

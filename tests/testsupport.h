@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -122,6 +123,23 @@ public:
     DebugCapture();
     ~DebugCapture();
     QStringList lines() const;
+};
+
+// The program's and the toolkit's catalogues of `language` installed, with its locale as the
+// default, while it lives; afterwards English again.
+class InterfaceLanguage
+{
+public:
+    explicit InterfaceLanguage(const QString &language);
+    ~InterfaceLanguage();
+    InterfaceLanguage(const InterfaceLanguage &) = delete;
+    InterfaceLanguage &operator=(const InterfaceLanguage &) = delete;
+
+    bool translated() const { return !application.isEmpty(); }
+
+private:
+    QTranslator application;
+    QTranslator toolkit;
 };
 
 } // namespace TestSupport

@@ -41,14 +41,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -412,24 +416,6 @@ bool GpgWin::isBusy() const
     return jobSlot->isBusy();
 }
 
-bool GpgWin::startJob(Core::Job *job, const QString &text)
-{
-    // Refused with a message while another one runs.
-    if (!jobSlot->take(job)) {
-        delete job;
-        return false;
-    }
-    job->setPassphraseProvider(shared.prompt());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    connect(job, &Core::Job::finished, this, [this, job] {
-        QApplication::restoreOverrideCursor();
-        jobSlot->release(job);
-        job->deleteLater();
-    });
-    jobProgress->track(job, text);
-    return true;
-}
-
 // ---- Text crypto and key commands -----------------------------------------------------------
 
 void GpgWin::encrypt()
@@ -615,8 +601,23 @@ void GpgWin::restoreSettings()
             }
             size = size.boundedTo(screen()->availableGeometry().size()).expandedTo(QSize(800, 450));
         }
+        // The key list opens as wide as its column headings, so that the empty list of a first
+        // start needs no scroll bar, while the editor keeps room for a line of text.
+        constexpr int EditorStartWidth = 360;
+        const QTableView *table = keyList->view();
+        const int listWidth = table->horizontalHeader()->length() + table->verticalScrollBar()->sizeHint().width() +
+                              2 * table->frameWidth() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                              (keyList->layout() ? keyList->layout()->contentsMargins().left() +
+                                                       keyList->layout()->contentsMargins().right()
+                                                 : 0) +
+                              8;
+        if (screen())
+            size.setWidth(
+                qMin(qMax(size.width(), listWidth + EditorStartWidth + 100), screen()->availableGeometry().width()));
         resize(size);
         move(QPoint(100, 100));
+        if (state.isEmpty())
+            resizeDocks({keyListDock}, {qMin(listWidth, size.width() - EditorStartWidth)}, Qt::Horizontal);
     }
     applyToolBarLook();
     if (settings.keySave())

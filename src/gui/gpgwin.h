@@ -26,10 +26,6 @@ class KeyMgmt;
 class SignatureBar;
 class SignerBox;
 
-namespace Core {
-class Job;
-} // namespace Core
-
 // The main window: a plain-text editor with the key list docked beside it. The editor's
 // document is an EditorSession; the commands that encrypt, decrypt, sign, verify and import
 // its text work on it.
@@ -88,9 +84,6 @@ private:
     void updateTitle();
     // A file that is no text goes to the file encryption dialog as its input.
     void openInFileDialog(const QString &fileName);
-    // Runs `job` as the window's one text or key job: the wait cursor and the crypt commands
-    // follow it, and a progress bar with Cancel shows when it takes a while.
-    bool startJob(Core::Job *job, const QString &text);
     // An import the signature bar asked for: the bar's check is made again after it.
     void importFromBar(ImportCommand *command);
     // What a decryption into the editor cannot show: a plain text beyond the limit goes to a

@@ -485,15 +485,8 @@ void TestDesktop::mnemonicsReachableWithLatinLayout()
 
 void TestDesktop::russianMenusHaveLatinMnemonics()
 {
-    QTranslator app;
-    QTranslator toolkit;
-    Startup::installTranslators(QStringLiteral("ru"), app, toolkit);
-    const auto restore = qScopeGuard([&app, &toolkit] {
-        QCoreApplication::removeTranslator(&app);
-        QCoreApplication::removeTranslator(&toolkit);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    });
-    QVERIFY(!app.isEmpty());
+    const InterfaceLanguage interfaceLanguage(QStringLiteral("ru"));
+    QVERIFY(interfaceLanguage.translated());
     QVERIFY(openWindow());
     QStringList menuTitles;
     for (QAction *menu : window->menuBar()->actions()) {
@@ -578,14 +571,7 @@ void TestDesktop::toolBarsFitInEveryLanguage_data()
 void TestDesktop::toolBarsFitInEveryLanguage()
 {
     QFETCH(QString, language);
-    QTranslator app;
-    QTranslator toolkit;
-    Startup::installTranslators(language, app, toolkit);
-    const auto restore = qScopeGuard([&app, &toolkit] {
-        QCoreApplication::removeTranslator(&app);
-        QCoreApplication::removeTranslator(&toolkit);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    });
+    const InterfaceLanguage interfaceLanguage(language);
     QVERIFY(openWindow());
     const QList<QToolBar *> bars = window->findChildren<QToolBar *>();
     QCOMPARE(bars.size(), 3);

@@ -187,14 +187,7 @@ void TestHelp::guideInInterfaceLanguage()
     QFETCH(QString, page);
     QFETCH(QString, title);
     QFETCH(QString, entry);
-    QTranslator app;
-    QTranslator toolkit;
-    Startup::installTranslators(language, app, toolkit);
-    const auto restore = qScopeGuard([&app, &toolkit] {
-        QCoreApplication::removeTranslator(&app);
-        QCoreApplication::removeTranslator(&toolkit);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    });
+    const InterfaceLanguage interfaceLanguage(language);
 
     window = std::make_unique<MainWindow>();
     window->show();

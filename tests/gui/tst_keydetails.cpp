@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -369,15 +368,7 @@ void TestKeyDetails::oneDateAndKeyIdInEveryLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, date);
-    const QLocale before;
-    QTranslator application;
-    QTranslator toolkit;
-    Startup::installTranslators(language, application, toolkit);
-    const auto restore = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&application);
-        QCoreApplication::removeTranslator(&toolkit);
-        QLocale::setDefault(before);
-    });
+    const InterfaceLanguage interfaceLanguage(language);
     // The window as the program builds it after starting in that language.
     delete mgmt;
     mgmt = new KeyMgmt(*services);

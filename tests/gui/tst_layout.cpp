@@ -25,8 +25,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -322,6 +324,12 @@ void TestLayout::everyWindowFitsItsTexts()
         QVERIFY(QTest::qWaitForWindowExposed(&firstStart));
         QVERIFY(waitForJobs());
         layout.check(&firstStart);
+        // The empty list of a first start shows its headings whole, and the editor keeps room
+        // for a line of text.
+        const QTableView *table = firstStart.findChild<KeyList *>()->view();
+        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QVERIFY2(firstStart.findChild<QPlainTextEdit *>()->width() >= 320,
+                 qPrintable(QString::number(firstStart.findChild<QPlainTextEdit *>()->width())));
     }
     for (const char *name : {"alice.sec.asc", "bob.sec.asc"}) {
         int code = -1;
