@@ -36,6 +36,10 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "screenshots: $*" >&2
+    if [ -s "$work/sealpad.log" ]; then
+        echo "the program's last output:" >&2
+        tail -n 20 "$work/sealpad.log" >&2
+    fi
     exit 1
 }
 
@@ -189,6 +193,7 @@ opens() {
     deadline=$((SECONDS + patience))
     while [ ${#new[@]} -eq 0 ]; do
         [ $SECONDS -lt $deadline ] || fail "no window opened after: $*"
+        kill -0 "$app" 2>/dev/null || fail "the program ended while a window was awaited after: $*"
         sleep 0.3
         for id in $(windows); do
             grep -qx "$id" <<<"$before" || new+=("$id")
@@ -211,6 +216,9 @@ closes() {
     done
 }
 shot() {
+    # Without a window manager a window keeps the place the program gave it; one that reaches
+    # past the screen's edge would be cut.
+    xdotool windowmove "$1" 0 0
     sleep "$settle"
     import -window "$1" "$out/$2-$tag.png"
     echo "$out/$2-$tag.png: $(xdotool getwindowname "$1")"
@@ -218,7 +226,7 @@ shot() {
 start() {
     conf
     (cd "$work" && QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config" \
-        QT_SCALE_FACTOR="$scale" LC_ALL=C.UTF-8 exec "$folder/sealpad" "$@") >/dev/null 2>&1 &
+        QT_SCALE_FACTOR="$scale" LC_ALL=C.UTF-8 exec "$folder/sealpad" "$@") >"$work/sealpad.log" 2>&1 &
     app=$!
     opens ""
     main=$win
