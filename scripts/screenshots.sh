@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program on a virtual X display: every window
-# (the main window on the first start, with a letter, encrypted, with the find bar; key
-# management, key details, key generation, file encryption, settings, About), each at a scale factor of
-# 1 and 2 and in a light and a dark theme (Fusion with qt6ct's "darker" colours), plus the
-# main window in German. Builds the program and installs what it needs (scripts/setup.sh
-# screenshots). Pictures go to docs/screenshots/NAME-<scale>x-<theme>.png.
+# (the main window on the first start, with a letter, encrypted, with the find bar, with a
+# decrypted mail; the passphrase prompt; the user guide; key management, key details, the
+# expiry date, the delete question, key generation, the import summary; file encryption,
+# settings, About), each at a scale factor of 1 and 2, in English in a light and a dark theme
+# (Fusion with qt6ct's "darker" colours) and in German in the light one.
+# Builds the program and installs what it needs (scripts/setup.sh screenshots). Pictures go to
+# docs/screenshots/NAME-<scale>x-<theme>.png, the German ones to NAME-de-<scale>x-light.png.
+#
+# Windows are told apart by appearing, not by their titles or places, and commands are given
+# through their shortcuts and the menus' mnemonics, read from the catalogue of the language
+# shown: the script keeps working when texts, translations or layouts change.
 set -euo pipefail
 [ -n "${SCREENSHOTS_TRACE:-}" ] && set -x
 cd "$(dirname "$0")/.."
 repo=$PWD
 build=${BUILD_DIR:-build}
 out=${OUT_DIR:-docs/screenshots}
+# Seconds a window may take to appear or go away, and to draw itself before it is taken; a busy
+# machine needs more.
+patience=${SCREENSHOTS_WAIT:-90}
+settle=${SCREENSHOTS_SETTLE:-1.5}
 scripts/setup.sh screenshots
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sealpad screens XXXXXX")
@@ -24,6 +34,14 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+fail() {
+    echo "screenshots: $*" >&2
+    if [ -s "$work/sealpad.log" ]; then
+        echo "the program's last output:" >&2
+        tail -n 20 "$work/sealpad.log" >&2
+    fi
+    exit 1
+}
 
 # A portable folder of the program, with the test keys or with none.
 folder="$work/sealpad"
@@ -44,7 +62,9 @@ conf() {
 keySave=true
 keyList=E978B5BA930A2E65
 [int]
-lang=$1
+lang=$lang
+[mime]
+parsemime=true
 INI
 }
 # The desktop's look: Fusion, with the toolkit's light palette or qt6ct's dark one.
@@ -71,41 +91,146 @@ display_up() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
     Xvfb "$display" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
-    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && return; sleep 0.1; done
-    echo "Xvfb did not start" >&2
-    exit 1
+    for _ in $(seq 100); do
+        if [ -e "/tmp/.X11-unix/X${display#:}" ]; then
+            # The pointer in a corner, where it raises no tool tip.
+            xdotool mousemove "${1%%x*}" 0
+            return
+        fi
+        sleep 0.1
+    done
+    fail "Xvfb did not start"
 }
 export DISPLAY=$display
 
-# The window whose title matches; fails after 30 seconds instead of waiting for ever.
-window() {
-    local id
-    id=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || {
-        echo "no window titled '$1'" >&2
-        exit 1
-    }
-    echo "$id"
+# The mnemonic letter of a text of the program in the language shown, as xdotool names its
+# key. Exits with 2 when the text has none, with 1 when the catalogue lacks the text (the
+# script must follow a changed text then).
+cat >"$work/mnemonic.py" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+
+catalogue, lang, context, source = sys.argv[1:5]
+found = None
+for ctx in ET.parse(catalogue).getroot().iter("context"):
+    if ctx.findtext("name") != context:
+        continue
+    for message in ctx.iter("message"):
+        translation = message.find("translation")
+        if message.findtext("source") == source and translation.get("type") not in ("vanished", "obsolete"):
+            found = source if lang == "en" else translation.text
+if not found:
+    sys.exit(f"no text '{source}' of {context} in {catalogue}")
+i = 0
+while i + 1 < len(found):
+    if found[i] == "&":
+        if found[i + 1] == "&":
+            i += 2
+            continue
+        letter = found[i + 1].lower()
+        if not (letter.isascii() and letter.isalnum()):
+            sys.exit(f"the mnemonic of '{found}' is not on a key of the virtual keyboard")
+        print(letter)
+        sys.exit(0)
+    i += 1
+sys.exit(2)
+PY
+mnemonic() {
+    # English texts are the catalogues' sources; the German catalogue lists them all.
+    local catalogue="$repo/ts/sealpad_${lang}.ts"
+    [ "$lang" = en ] && catalogue="$repo/ts/sealpad_de.ts"
+    python3 "$work/mnemonic.py" "$catalogue" "$lang" "$1" "$2"
+}
+# The keys that choose a menu entry, in $press: Alt and the menu's mnemonic, then the entry's
+# mnemonic. An entry without one, or "-" for one whose letter another entry shares, is reached
+# by the keys given after it (counted from the first entry, which is current when a menu opens
+# from the keyboard).
+menu() {
+    local context=$1 title=$2 entry=$3 letter rc=2
+    shift 3
+    letter=$(mnemonic "$context" "$title") || fail "the menu '$title' of $context has no mnemonic"
+    press=("alt+$letter")
+    if [ "$entry" != - ]; then
+        rc=0
+        letter=$(mnemonic "$context" "$entry") || rc=$?
+    fi
+    case $rc in
+    0) press+=("$letter") ;;
+    2) press+=("$@") ;;
+    *)
+        # A renamed entry is still found by its place, if the script knows it.
+        [ $# -gt 0 ] || fail "the script names an entry the program no longer has: '$entry'"
+        echo "screenshots: '$entry' is not in the catalogue any more; reached by its place" >&2
+        press+=("$@")
+        ;;
+    esac
+}
+
+# The program's windows on screen, not counting menus and tool tips.
+windows() {
+    local id type
+    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null || true); do
+        type=$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+        case "$type" in
+        *"= _NET_WM_WINDOW_TYPE_NORMAL"* | *"= _NET_WM_WINDOW_TYPE_DIALOG"*) echo "$id" ;;
+        esac
+    done
+}
+focus() {
+    timeout 15 xdotool windowfocus --sync "$1" || fail "window $1 took no focus"
+    sleep 0.2
+}
+# Presses keys in a window (none: only waits) and waits for the window they open, which
+# becomes $win; of a window and a dialog opened together, the dialog.
+opens() {
+    local from=$1 before id new=() deadline
+    shift
+    before=$(windows)
+    if [ $# -gt 0 ]; then
+        focus "$from"
+        xdotool key --delay 150 "$@"
+    fi
+    deadline=$((SECONDS + patience))
+    while [ ${#new[@]} -eq 0 ]; do
+        [ $SECONDS -lt $deadline ] || fail "no window opened after: $*"
+        kill -0 "$app" 2>/dev/null || fail "the program ended while a window was awaited after: $*"
+        sleep 0.3
+        for id in $(windows); do
+            grep -qx "$id" <<<"$before" || new+=("$id")
+        done
+    done
+    win=${new[0]}
+    for id in "${new[@]}"; do
+        if xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id"; then win=$id; fi
+    done
+}
+# Presses keys in a window and waits until it has gone.
+closes() {
+    local id=$1 deadline=$((SECONDS + patience))
+    shift
+    focus "$id"
+    xdotool key --delay 150 "$@"
+    while windows | grep -qx "$id"; do
+        [ $SECONDS -lt $deadline ] || fail "window $id stayed after: $*"
+        sleep 0.3
+    done
 }
 shot() {
-    sleep 0.8
-    import -window "$1" "$out/$2"
-    echo "$out/$2"
-}
-# Ctrl+Q of a window that is not the main window: it closes that window alone.
-close_window() {
-    xdotool windowfocus --sync "$1"
-    xdotool key ctrl+q
-    sleep 0.3
+    # Without a window manager a window keeps the place the program gave it; one that reaches
+    # past the screen's edge would be cut.
+    xdotool windowmove "$1" 0 0
+    sleep "$settle"
+    import -window "$1" "$out/$2-$tag.png"
+    echo "$out/$2-$tag.png: $(xdotool getwindowname "$1")"
 }
 start() {
-    conf "$1"
-    shift
+    conf
     (cd "$work" && QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config" \
-        QT_SCALE_FACTOR="$scale" LC_ALL=C.UTF-8 "$folder/sealpad" "$@") >/dev/null 2>&1 &
+        QT_SCALE_FACTOR="$scale" LC_ALL=C.UTF-8 exec "$folder/sealpad" "$@") >"$work/sealpad.log" 2>&1 &
     app=$!
-    main=$(window ' - sealpad$')
-    xdotool windowfocus --sync "$main"
-    sleep 0.5
+    opens ""
+    main=$win
+    focus "$main"
 }
 # Screenshots only: the text on screen is not worth keeping.
 stop() {
@@ -118,7 +243,15 @@ stop() {
     app=""
 }
 
+# Which pictures: scale:language:theme, all of them unless SCREENSHOTS_VARIANTS names some.
+all_variants="1:en:light 1:en:dark 1:de:light 2:en:light 2:en:dark 2:de:light"
+variants=${SCREENSHOTS_VARIANTS:-$all_variants}
 mkdir -p "$out"
+if [ "$variants" = "$all_variants" ]; then
+    # Pictures of windows the script no longer takes do not linger; the bundle's are another
+    # script's.
+    find "$out" -name '*.png' ! -name 'bundle-*' -delete
+fi
 cat >"$work/letter.txt" <<'TXT'
 Dear Carol,
 
@@ -127,84 +260,137 @@ Please water the tomatoes on Thursday.
 
 Alice
 TXT
+cp "$repo/tests/data/bob.pub.asc" "$work/bob.asc"
+# A mail with an attachment from Alice to Bob, signed by her and encrypted for him.
+mailhome="$work/mailhome"
+mkdir -m 700 "$mailhome"
+"$folder/bin/gpg" --homedir "$mailhome" --batch --import "$repo/tests/data/alice.sec.asc" "$repo/tests/data/bob.pub.asc" 2>/dev/null
+python3 "$repo/tests/data/mime/make_message.py" modern "$repo/tests/data/mime/report.pdf" |
+    "$folder/bin/gpg" --homedir "$mailhome" --batch --trust-model always --armor --local-user alice@example.org \
+        --sign --encrypt --recipient bob@example.org >"$work/mail.asc" 2>/dev/null
+gpgconf --homedir "$mailhome" --kill gpg-agent 2>/dev/null || true
 
-for scale in 1 2; do
-    if [ "$scale" = 1 ]; then display_up 1280x800x24; else display_up 2560x1600x24; fi
-    for look in light dark; do
-        theme "$look"
-        tag="${scale}x-$look"
+# Every window, in the language $lang, the theme and the scale set.
+all_windows() {
+    # First start: no keys, the hint in the key dock.
+    keys
+    start
+    shot "$main" first-start
+    stop
 
-        # First start: no keys, the hint in the key dock.
-        keys
-        start en
-        shot "$main" "first-start-$tag.png"
-        stop
+    keys alice.sec.asc carol.pub.asc dave.pub.asc
+    # Main window with a letter; the find bar; the letter encrypted for the ticked key.
+    start "$work/letter.txt"
+    shot "$main" main-window
+    focus "$main"
+    xdotool key ctrl+f
+    sleep 0.5
+    xdotool type --delay 40 "tomatoes"
+    xdotool key Return
+    shot "$main" find-bar
+    xdotool key Escape ctrl+e
+    shot "$main" main-window-encrypted
 
-        keys alice.sec.asc carol.pub.asc dave.pub.asc
-        # Main window with a letter; the find bar; the letter encrypted for the ticked key.
-        start en "$work/letter.txt"
-        shot "$main" "main-window-$tag.png"
-        xdotool key --window "$main" ctrl+f
-        xdotool type --delay 20 "tomatoes"
-        xdotool key Return
-        shot "$main" "find-bar-$tag.png"
-        xdotool key Escape ctrl+e
-        shot "$main" "main-window-encrypted-$tag.png"
+    # The user guide (F1), closed with the platform's Close key.
+    opens "$main" F1
+    shot "$win" user-guide
+    closes "$win" ctrl+F4
 
-        # Key management (Keys > Key Management), closed with its Ctrl+Q.
-        xdotool key --delay 150 alt+k Down Return
-        mgmt=$(window '^Keymanagement$')
-        shot "$mgmt" "key-management-$tag.png"
-        # The details of Alice's key (the first row): a click on it, then Key > Show Keydetails.
-        xdotool mousemove --window "$mgmt" $((200 * scale)) $((155 * scale)) click 1
-        xdotool windowfocus --sync "$mgmt" key --delay 150 alt+k Up Return
-        details=$(window '^Keydetails$')
-        shot "$details" "key-details-$tag.png"
-        xdotool key Escape
-        sleep 0.3
-        close_window "$mgmt"
+    # Key management (Keys > Key Management, the entry after the import submenu).
+    menu GpgWin "&Keys" "Key Management" Down Return
+    opens "$main" "${press[@]}"
+    mgmt=$win
+    shot "$mgmt" key-management
+    # Alice's key chosen from the keyboard: from the search field into the list, then her name.
+    focus "$mgmt"
+    xdotool key Tab
+    xdotool type --delay 40 "alice"
+    # Key > Show Key Details, the menu's last entry.
+    menu KeyMgmt "&Key" "Show Key Details" Up Return
+    opens "$mgmt" "${press[@]}"
+    shot "$win" key-details
+    closes "$win" Escape
+    # Key > Change Expiry Date... for her key pair.
+    menu KeyMgmt "&Key" "Change Expir&y Date..."
+    opens "$mgmt" "${press[@]}"
+    shot "$win" change-expiry
+    closes "$win" Escape
+    # Key > Delete Selected Key(s), the entry before the last: the question, answered No.
+    menu KeyMgmt "&Key" "Delete Selected Key(s)" Up Up Return
+    opens "$mgmt" "${press[@]}"
+    shot "$win" delete-question
+    closes "$win" Escape
 
-        # Key generation (Keys > Generate Key Pair...), over key management.
-        xdotool windowfocus --sync "$main" key --delay 150 alt+k Down Down Return
-        gen=$(window '^Generate Key$')
-        xdotool windowfocus --sync "$gen"
-        xdotool type --delay 20 "Carol Example"
-        xdotool key Tab
-        xdotool type --delay 20 "carol@example.org"
-        shot "$gen" "key-generation-$tag.png"
-        xdotool key Escape
-        sleep 0.3
-        close_window "$(window '^Keymanagement$')"
+    # Key generation (Keys > Generate Key Pair...), over key management.
+    menu GpgWin "&Keys" "&Generate Key Pair..."
+    opens "$main" "${press[@]}"
+    gen=$win
+    focus "$gen"
+    xdotool type --delay 40 "Carol Example"
+    xdotool key Tab
+    xdotool type --delay 40 "carol@example.org"
+    shot "$gen" key-generation
+    closes "$gen" Escape
+    menu KeyMgmt "&File" "&Close Key Management"
+    closes "$mgmt" "${press[@]}"
 
-        # File encryption (Crypt > File Encryption), set to encrypt.
-        xdotool windowfocus --sync "$main" key --delay 150 alt+c f
-        files=$(window '^Encrypt / Decrypt File$')
-        xdotool windowfocus --sync "$files" key alt+e
-        shot "$files" "file-encryption-$tag.png"
-        xdotool key Escape
-        sleep 0.3
+    # File encryption (Crypt > File Encryption), set to encrypt.
+    menu GpgWin "&Crypt" "&File Encryption"
+    opens "$main" "${press[@]}"
+    files=$win
+    focus "$files"
+    xdotool key "alt+$(mnemonic FileEncryptionDialog "&Encrypt")"
+    shot "$files" file-encryption
+    closes "$files" Escape
 
-        # Settings (Edit > Settings, the menu's last entry).
-        xdotool windowfocus --sync "$main" key --delay 150 alt+e Up Return
-        settings=$(window '^Settings$')
-        shot "$settings" "settings-$tag.png"
-        xdotool key Escape
-        sleep 0.3
+    # Settings (Edit > Settings, the menu's last entry: its letter is Cut's too).
+    menu GpgWin "&Edit" - Up Return
+    opens "$main" "${press[@]}"
+    shot "$win" settings
+    closes "$win" Escape
 
-        # About (Help > About).
-        xdotool windowfocus --sync "$main" key --delay 150 alt+h Down Return
-        about=$(window '^About sealpad$')
-        shot "$about" "about-$tag.png"
-        xdotool key Escape
-        sleep 0.3
-        stop
-    done
+    # About (Help > About).
+    menu GpgWin "&Help" "&About" Down Return
+    opens "$main" "${press[@]}"
+    shot "$win" about
+    closes "$win" Escape
+    stop
+
+    # Bob decrypts the mail (Ctrl+D): his passphrase asked, then the text, the attachment and
+    # Alice's signature.
+    keys bob.sec.asc alice.pub.asc
+    start "$work/mail.asc"
+    opens "$main" ctrl+d
+    prompt=$win
+    shot "$prompt" passphrase-prompt
+    focus "$prompt"
+    xdotool type --delay 40 "bob-secret"
+    closes "$prompt" Return
+    sleep 2
+    shot "$main" decrypted-mail
+    stop
+
+    # The summary after importing Bob's key from the editor (Keys > Import Key From > Editor),
+    # new to the key database.
+    keys alice.sec.asc carol.pub.asc
+    start "$work/bob.asc"
+    menu GpgWin "&Keys" "&Import Key From..."
+    local submenu=("${press[@]}")
+    menu GpgWin "&Keys" "&Editor"
+    opens "$main" "${submenu[@]}" "${press[1]}"
+    shot "$win" import-summary
+    closes "$win" Escape
+    stop
+}
+
+shown=""
+for variant in $variants; do
+    IFS=: read -r scale lang look <<<"$variant"
+    if [ "$shown" != "$scale" ]; then
+        if [ "$scale" = 1 ]; then display_up 1280x800x24; else display_up 2560x1600x24; fi
+        shown=$scale
+    fi
+    theme "$look"
+    if [ "$lang" = en ]; then tag="${scale}x-$look"; else tag="$lang-${scale}x-$look"; fi
+    all_windows
 done
-
-# The main window in German.
-scale=1
-display_up 1280x800x24
-theme light
-start de "$work/letter.txt"
-shot "$main" main-window-de-1x-light.png
-stop

@@ -27,9 +27,10 @@ test_packages=(
     clang libclang-rt-14-dev python3
     sq
 )
-# What scripts/screenshots.sh uses besides: a virtual display, a window grabber, a dark theme.
+# What scripts/screenshots.sh uses besides: a virtual display, a window grabber, a dark theme,
+# and python3 to read the catalogues.
 screenshot_packages=(
-    xvfb xauth xdotool imagemagick qt6ct
+    xvfb xauth xdotool imagemagick qt6ct python3
 )
 
 case "$purpose" in
