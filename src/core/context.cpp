@@ -544,6 +544,7 @@ ImportResult Context::importKeys(const QByteArray &keyData)
                 if (changed.contains(fpr))
                     continue; // counted, beyond the keys named
                 changed.insert(fpr);
+                result.listedFingerprints.append(fpr);
                 if (++result.changedKeyCount > ImportResult::MaxNamedKeys)
                     continue;
                 ImportResult::ImportedKey imported;
@@ -556,14 +557,14 @@ ImportResult Context::importKeys(const QByteArray &keyData)
                 known->added = true;
         }
     }
-    // Named as the database holds them now, for the summary.
-    if (!result.changedKeys.isEmpty() && !cancelRequested) {
-        QStringList fingerprints;
-        for (const ImportResult::ImportedKey &imported : std::as_const(result.changedKeys))
-            fingerprints.append(imported.fingerprint);
-        const QList<Key> listed = lookUp(fingerprints);
+    // Listed once as the database holds them now: named in the summary, and taken by the key
+    // lists as they are.
+    if (!result.listedFingerprints.isEmpty() && !cancelRequested) {
+        const KeyListResult listing = listKeys(result.listedFingerprints);
+        result.listed = listing.ok();
+        result.listedKeys = listing.keys;
         for (ImportResult::ImportedKey &imported : result.changedKeys) {
-            for (const Key &key : listed) {
+            for (const Key &key : listing.keys) {
                 if (key.fingerprint().compare(imported.fingerprint, Qt::CaseInsensitive) == 0)
                     imported.key = key;
             }

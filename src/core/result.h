@@ -168,6 +168,11 @@ struct ImportResult : Result
     static constexpr int MaxNamedKeys = 12;
     QList<ImportedKey> changedKeys;
     int changedKeyCount = 0;
+    // Every key added or changed, as one listing after the import found them (listed is false
+    // when that listing failed or did not run), so that nobody needs to list them again.
+    QStringList listedFingerprints;
+    QList<Key> listedKeys;
+    bool listed = false;
 };
 
 struct ExportResult : Result

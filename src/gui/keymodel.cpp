@@ -47,6 +47,23 @@ void KeyModel::refresh(const QStringList &fingerprints)
     startNext();
 }
 
+void KeyModel::takeImport(const Core::ImportResult &import)
+{
+    const bool taken = import.listed && !job && !fullPending;
+    if (taken) {
+        Core::KeyListResult listing;
+        listing.patterns = import.listedFingerprints;
+        listing.keys = import.listedKeys;
+        applyListing(listing);
+    }
+    QStringList rest;
+    for (const QString &fpr : import.fingerprints) {
+        if (!taken || (!import.listedFingerprints.contains(fpr) && rowOf(fpr) < 0))
+            rest.append(fpr);
+    }
+    refresh(rest);
+}
+
 void KeyModel::startNext()
 {
     if (job || (!fullPending && partialPending.isEmpty()))

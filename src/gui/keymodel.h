@@ -53,6 +53,9 @@ public:
     // Lists only these keys again: their rows are updated, added, or removed when GnuPG no
     // longer knows them.
     void refresh(const QStringList &fingerprints);
+    // The keys an import touched: those it has listed already are taken as they are, the rest
+    // are listed again (all of them while another listing is under way).
+    void takeImport(const Core::ImportResult &import);
     void removeKeys(const QStringList &fingerprints);
 
     bool isLoaded() const { return loadedOnce; }

@@ -65,7 +65,7 @@ void ImportCommand::doStart()
     auto *job = new Core::ImportJob(services().engine(), this);
     connect(job, &Core::ImportJob::result, this, [this](const Core::ImportResult &result) {
         outcome = result;
-        services().keys()->refresh(result.fingerprints);
+        services().keys()->takeImport(result);
     });
     runJob(job, tr("Importing..."), [this] { report(); });
     job->start(keyData);
