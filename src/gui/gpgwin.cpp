@@ -22,6 +22,7 @@
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
+#include "messageheaders.h"
 #include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "recheckcommand.h"
@@ -76,6 +77,8 @@ GpgWin::GpgWin(AppServices &services)
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
     centralLayout->addWidget(signatureBar);
+    MessageHeaders *messageHeaders = new MessageHeaders(central);
+    centralLayout->addWidget(messageHeaders);
     centralLayout->addWidget(edit);
     centralLayout->addWidget(findBar);
     setCentralWidget(central);
@@ -85,6 +88,7 @@ GpgWin::GpgWin(AppServices &services)
     session = new EditorSession(edit, signatureBar, attachments, settings, this);
     connect(session, &EditorSession::fileNameChanged, this, &GpgWin::updateTitle);
     connect(session, &EditorSession::statusMessage, statusBar(), &QStatusBar::showMessage);
+    connect(session, &EditorSession::protectedHeaders, messageHeaders, &MessageHeaders::showLines);
     // A file named on the command line comes before the window shows.
     connect(session, &EditorSession::notText, this, &GpgWin::openInFileDialog, Qt::QueuedConnection);
     // A key imported from the bar is checked against the message at once.
