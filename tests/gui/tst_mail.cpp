@@ -1,0 +1,311 @@
+#include "messageheaders.h"
+#include "signaturebar.h"
+#include "testsupport.h"
+#include "testwindow.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString AliceUserId = QStringLiteral("Alice Example <alice@example.org>");
+
+// Answers the save dialog with `target`.
+ModalAnswerer::Answer saveAs(const QString &target)
+{
+    return [target](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        if (!dialog)
+            return;
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->setText(target);
+        else
+            dialog->selectFile(target);
+        static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+    };
+}
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The body of a mail, as a reader copies an inline message out of a mail program.
+QByteArray bodyOf(const QByteArray &mail)
+{
+    const qsizetype blank = mail.indexOf("\n\n");
+    return blank < 0 ? mail : mail.mid(blank + 2);
+}
+
+} // namespace
+
+// Mail as mail programs send it: mutt and neomutt (PGP/MIME through GPGME, inline PGP through
+// their classic back-end, driven in a terminal by tests/data/mime/make_mutt_mails.py) and
+// Python's email package, read with the window's own Decrypt and Verify.
+class TestMail : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void mailProgramsMail_data();
+    void mailProgramsMail();
+    void plainTextInItsEncoding_data();
+    void plainTextInItsEncoding();
+    void detachedSignatureAlone();
+    void weakHashes_data();
+    void weakHashes();
+
+private:
+    void openWindow(const QByteArray &conf = "[mime]\nparsemime=true\n");
+    void run(const char *action);
+    QPlainTextEdit *editor() const { return window->findChild<QPlainTextEdit *>(); }
+    QStringList barLines() const { return window->findChild<SignatureBar *>()->lines(); }
+
+    MainWindow *window = nullptr;
+};
+
+void TestMail::initTestCase()
+{
+    resetPortableFolder({QStringLiteral("alice.sec.asc")});
+}
+
+void TestMail::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void TestMail::cleanupTestCase()
+{
+    stopAgent();
+}
+
+void TestMail::openWindow(const QByteArray &conf)
+{
+    writeConf(conf);
+    window = new MainWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(waitForJobs());
+}
+
+void TestMail::run(const char *action)
+{
+    QAction *command = window->findChild<QAction *>(QLatin1String(action));
+    QVERIFY(command);
+    command->trigger();
+    QVERIFY(waitForJobs());
+    QTRY_VERIFY(!window->isBusy());
+}
+
+void TestMail::mailProgramsMail_data()
+{
+    QTest::addColumn<QJsonObject>("expected");
+    QFile manifest(dataPath(QStringLiteral("mime/mails/expected.json")));
+    QVERIFY(manifest.open(QIODevice::ReadOnly));
+    const QJsonArray cases = QJsonDocument::fromJson(manifest.readAll()).array();
+    QVERIFY(cases.size() >= 10);
+    for (const QJsonValue &value : cases) {
+        const QJsonObject entry = value.toObject();
+        const QString name = entry.value(QStringLiteral("case")).toString() + QStringLiteral(" (") +
+                             entry.value(QStringLiteral("program")).toString() + QLatin1Char(')');
+        QTest::newRow(qPrintable(name)) << entry;
+    }
+}
+
+void TestMail::mailProgramsMail()
+{
+    QFETCH(QJsonObject, expected);
+    const QString name = expected.value(QStringLiteral("case")).toString();
+    const bool verify = expected.value(QStringLiteral("action")).toString() == QLatin1String("verify");
+    const QString text = expected.value(QStringLiteral("text")).toString();
+    const QString subject = expected.value(QStringLiteral("subject")).toString();
+    const QString signer = expected.value(QStringLiteral("signer")).toString();
+    const QJsonArray files = expected.value(QStringLiteral("files")).toArray();
+
+    QByteArray mail = readData(QStringLiteral("mime/mails/%1.eml").arg(name));
+    QVERIFY(!mail.isEmpty());
+    // Inline PGP is copied out of the mail program; PGP/MIME comes as the whole mail.
+    if (name.startsWith(QLatin1String("inline-")))
+        mail = bodyOf(mail);
+    openWindow();
+    const QString given = QString::fromUtf8(mail);
+    editor()->setPlainText(given);
+    ModalAnswerer answerer;
+    run(verify ? "verifyAction" : "decryptAction");
+    QCOMPARE(answerer.seen.size(), 0);
+
+    const QString shown = editor()->toPlainText();
+    if (verify)
+        QCOMPARE(shown, given);
+    else
+        QCOMPARE(shown, text);
+    // The headers are shown beside the text, never in it.
+    const QStringList headers = window->findChild<MessageHeaders *>()->lines();
+    if (subject.isEmpty()) {
+        QVERIFY2(headers.filter(QStringLiteral("Subject:")).isEmpty(), qPrintable(headers.join('|')));
+    } else {
+        QVERIFY(window->findChild<MessageHeaders *>()->isVisible());
+        QVERIFY2(headers.contains(QStringLiteral("Subject: ") + subject), qPrintable(headers.join('|')));
+        // neomutt protects the Subject alone.
+        if (expected.value(QStringLiteral("program")).toString().startsWith(QLatin1String("Mutt ")))
+            QVERIFY2(headers.contains(QStringLiteral("From: ") + AliceUserId), qPrintable(headers.join('|')));
+        QVERIFY(!shown.contains(QLatin1String("Subject:")));
+    }
+    const QStringList lines = barLines();
+    QVERIFY(window->findChild<SignatureBar *>()->isVisible());
+    if (signer.isEmpty()) {
+        QCOMPARE(lines, QStringList{SignatureBar::notSigned(SignatureBar::Text)});
+    } else {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(QStringLiteral("Good signature from ") + signer), qPrintable(lines.first()));
+    }
+
+    // Verify leaves a signed mail as it is; a decrypted one lists its files, never the signature.
+    QTableView *view = window->findChild<QDockWidget *>(QStringLiteral("attachmentDock"))->findChild<QTableView *>();
+    if (verify)
+        return;
+    QCOMPARE(view->model()->rowCount(), int(files.size()));
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    for (int row = 0; row < files.size(); ++row) {
+        const QJsonObject file = files.at(row).toObject();
+        QCOMPARE(view->model()->index(row, 0).data().toString(), file.value(QStringLiteral("name")).toString());
+        view->selectRow(row);
+        const QString path = target.filePath(QStringLiteral("saved-%1").arg(row));
+        answerer.queue(saveAs(path));
+        window->findChild<QAction *>(QStringLiteral("saveFileAction"))->trigger();
+        QCOMPARE(fileContents(path), QByteArray::fromBase64(file.value(QStringLiteral("data")).toString().toLatin1()));
+    }
+}
+
+// A decrypted text that is not UTF-8 is read as Open reads a file, whether the split is on
+// (the bytes come to the window) or off (the text is decoded on the worker).
+void TestMail::plainTextInItsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("conf");
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("encoding"); // said in the status line; empty for none
+    const QByteArray latin1("Gr\xfc\xdf\x65 aus K\xf6ln, \xbd St\xfc\x63k.\n");
+    const QString latinText = QStringLiteral("Grüße aus Köln, ½ Stück.\n");
+    QTest::newRow("Latin-1, split on") << QByteArray("[mime]\nparsemime=true\n") << latin1 << latinText << "ISO-8859-1";
+    QTest::newRow("Latin-1, split off") << QByteArray("[mime]\nparsemime=false\n") << latin1 << latinText
+                                        << "ISO-8859-1";
+    QTest::newRow("UTF-8 goes unsaid") << QByteArray("[mime]\nparsemime=true\n") << latinText.toUtf8() << latinText
+                                       << "";
+}
+
+void TestMail::plainTextInItsEncoding()
+{
+    QFETCH(QByteArray, conf);
+    QFETCH(QByteArray, plain);
+    QFETCH(QString, text);
+    QFETCH(QString, encoding);
+    openWindow(conf);
+    editor()->setPlainText(QString::fromLatin1(gpgEncrypt(plain, {AliceId})));
+    run("decryptAction");
+    QCOMPARE(editor()->toPlainText(), text);
+    QVERIFY(!text.contains(QChar::ReplacementCharacter));
+    const QString status = window->statusBar()->currentMessage();
+    if (encoding.isEmpty())
+        QVERIFY2(!status.contains(QLatin1String("(")), qPrintable(status));
+    else
+        QVERIFY2(status.contains(QLatin1Char('(') + encoding + QLatin1Char(')')), qPrintable(status));
+}
+
+// Verify of a detached signature alone: the text stays, and the user learns where it can be
+// checked, instead of a bad signature over nothing.
+void TestMail::detachedSignatureAlone()
+{
+    const QByteArray signature =
+        runGpg({QStringLiteral("--armor"), QStringLiteral("--detach-sign"), QStringLiteral("-u"), AliceId},
+               "the signed file\n");
+    QVERIFY(signature.startsWith("-----BEGIN PGP SIGNATURE-----"));
+    openWindow();
+    editor()->setPlainText(QString::fromLatin1(signature));
+    ModalAnswerer answerer;
+    answerer.queueButton(QMessageBox::Ok);
+    run("verifyAction");
+    QCOMPARE(editor()->toPlainText(), QString::fromLatin1(signature));
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY2(answerer.seen.first().text.contains(QLatin1String("File Encryption")),
+             qPrintable(answerer.seen.first().text));
+    QVERIFY(!window->findChild<SignatureBar *>()->isVisible());
+}
+
+// A signature that holds over a weak hash says so; one GnuPG refuses for its hash says why.
+void TestMail::weakHashes_data()
+{
+    QTest::addColumn<QString>("digest");
+    QTest::addColumn<QString>("line"); // in the bar
+    QTest::addColumn<int>("level");
+    QTest::newRow("SHA-1") << "SHA1"
+                           << "The signature uses SHA1, a weak hash algorithm" << int(SignatureBar::Warning);
+    QTest::newRow("MD5") << "MD5"
+                         << "it was made with MD5, a broken hash algorithm" << int(SignatureBar::Warning);
+    QTest::newRow("SHA-256") << "SHA256"
+                             << "" << int(SignatureBar::Positive);
+}
+
+void TestMail::weakHashes()
+{
+    QFETCH(QString, digest);
+    QFETCH(QString, line);
+    QFETCH(int, level);
+    // MD5 needs a key whose algorithm takes any hash: RSA.
+    static QString rsa;
+    if (rsa.isEmpty()) {
+        runGpg({QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"),
+                QString(), QStringLiteral("--quick-gen-key"), QStringLiteral("Hash Tester <hash@example.org>"),
+                QStringLiteral("rsa2048"), QStringLiteral("sign"), QStringLiteral("never")});
+        const QList<QByteArray> colons =
+            runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), QStringLiteral("hash@example.org")})
+                .split('\n');
+        for (const QByteArray &record : colons) {
+            if (record.startsWith("fpr:")) {
+                rsa = QString::fromLatin1(record.split(':').value(9));
+                break;
+            }
+        }
+        QVERIFY(!rsa.isEmpty());
+    }
+    const QByteArray signedText = runGpg({QStringLiteral("--allow-weak-digest-algos"), QStringLiteral("--digest-algo"),
+                                          digest, QStringLiteral("-u"), rsa, QStringLiteral("--clearsign")},
+                                         "Pay Bob 10 euros.\n");
+    QVERIFY(signedText.contains("Hash: " + digest.toLatin1()));
+    openWindow();
+    editor()->setPlainText(QString::fromLatin1(signedText));
+    ModalAnswerer answerer;
+    run("verifyAction");
+    const QStringList lines = barLines();
+    const QList<SignatureBar::Level> levels = window->findChild<SignatureBar *>()->levels();
+    QCOMPARE(levels.first(), SignatureBar::Level(level));
+    if (line.isEmpty()) {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(QLatin1String("Good signature")), qPrintable(lines.first()));
+    } else {
+        QVERIFY2(lines.join('|').contains(line), qPrintable(lines.join('|')));
+    }
+}
+
+QTEST_MAIN(TestMail)
+#include "tst_mail.moc"
