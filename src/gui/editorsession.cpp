@@ -58,7 +58,7 @@ void EditorSession::replaceText(const QString &text, const std::function<void()>
 
 bool EditorSession::splitMime(const QByteArray &message, const std::function<void()> &after)
 {
-    if (!MimeMessage::isMime(message))
+    if (message.size() > MimeMessage::MaxSplitBytes || !MimeMessage::isMime(message))
         return false;
     const MimeMessage mime(message);
     if (!mime.isSplit())

@@ -23,6 +23,7 @@
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "messageheaders.h"
+#include "mimemessage.h"
 #include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "recheckcommand.h"
@@ -447,6 +448,7 @@ void GpgWin::decrypt()
     auto *command = new DecryptCommand(*session, shared);
     connect(command, &DecryptCommand::tooLarge, this, &GpgWin::offerDecryptionToFile, Qt::QueuedConnection);
     connect(command, &DecryptCommand::binaryData, this, &GpgWin::offerBinarySave, Qt::QueuedConnection);
+    connect(command, &DecryptCommand::mailTooLarge, this, &GpgWin::offerMailSave, Qt::QueuedConnection);
     command->start();
 }
 
@@ -474,6 +476,19 @@ void GpgWin::offerBinarySave(QByteArray bytes)
         this, tr("Binary Data"),
         tr("The decrypted message holds binary data, which the editor cannot show. The editor keeps its "
            "text.\n\nSave the data to a file?"));
+    if (answer == QMessageBox::Yes)
+        QMetaObject::invokeMethod(FileCommand::savePlainData(std::move(bytes), shared, this), &Command::start,
+                                  Qt::QueuedConnection);
+    Secrets::wipe(bytes);
+}
+
+void GpgWin::offerMailSave(QByteArray bytes)
+{
+    const auto answer = QMessageBox::question(
+        this, tr("Mail Too Large"),
+        tr("The decrypted mail is larger than %1 MiB, the most that is split into its text and files here. The "
+           "editor keeps its text.\n\nSave the decrypted mail to a file? A mail program can open it.")
+            .arg(MimeMessage::MaxSplitBytes / (1024 * 1024)));
     if (answer == QMessageBox::Yes)
         QMetaObject::invokeMethod(FileCommand::savePlainData(std::move(bytes), shared, this), &Command::start,
                                   Qt::QueuedConnection);

@@ -37,6 +37,10 @@ public:
         QString value;
     };
 
+    // The largest message split in memory: the split of a mail with one large file takes about
+    // five times its size at its peak (the message, the decoded file, the copies on the way).
+    static constexpr qint64 MaxSplitBytes = 256 * 1024 * 1024;
+
     explicit MimeMessage(const QByteArray &message);
 
     // False when nothing could be split off (a multipart without parts): the message is best

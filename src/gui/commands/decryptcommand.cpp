@@ -79,6 +79,12 @@ void DecryptCommand::report()
         });
         return;
     }
+    if (outcome.output.size() > MimeMessage::MaxSplitBytes && MimeMessage::isMime(outcome.output)) {
+        showBar();
+        done();
+        emit mailTooLarge(outcome.output);
+        return;
+    }
     if (MimeMessage::isMime(outcome.output)) {
         auto mime = std::make_shared<MimeMessage>(outcome.output);
         if (mime->isSplit()) {

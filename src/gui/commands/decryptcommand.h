@@ -27,6 +27,8 @@ signals:
     void tooLarge(const QString &message, qint64 limit);
     // Binary data, which the editor cannot show.
     void binaryData(const QByteArray &data);
+    // A decrypted MIME mail beyond MimeMessage::MaxSplitBytes, which is not split in memory.
+    void mailTooLarge(const QByteArray &data);
 
 protected:
     void doStart() override;

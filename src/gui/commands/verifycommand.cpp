@@ -20,7 +20,7 @@ void VerifyCommand::doStart()
         message = text;
         // A signed mail (RFC 3156) opened whole: its signature covers the signed part only.
         const QByteArray bytes = text.toUtf8();
-        if (MimeMessage::isMime(bytes)) {
+        if (bytes.size() <= MimeMessage::MaxSplitBytes && MimeMessage::isMime(bytes)) {
             const MimeMessage mime(bytes);
             if (!mime.signedParts().isEmpty()) {
                 QList<QPair<QByteArray, QByteArray>> parts;
