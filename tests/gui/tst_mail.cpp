@@ -44,6 +44,45 @@ QByteArray fileContents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// The OpenPGP packets of a binary key without its signatures: a key GnuPG skips for want of a
+// valid user id, as peers send now and then.
+QByteArray withoutSignatures(const QByteArray &key)
+{
+    QByteArray kept;
+    qsizetype at = 0;
+    while (at < key.size()) {
+        const auto ctb = quint8(key[at]);
+        qsizetype header = 1;
+        qsizetype length = 0;
+        int tag = 0;
+        if (ctb & 0x40) {
+            tag = ctb & 0x3f;
+            const auto first = quint8(key[at + 1]);
+            if (first < 192) {
+                length = first;
+                header = 2;
+            } else if (first < 224) {
+                length = ((first - 192) << 8) + quint8(key[at + 2]) + 192;
+                header = 3;
+            } else {
+                length = qsizetype(quint8(key[at + 2])) << 24 | quint8(key[at + 3]) << 16 | quint8(key[at + 4]) << 8 |
+                         quint8(key[at + 5]);
+                header = 6;
+            }
+        } else {
+            tag = (ctb >> 2) & 0x0f;
+            const int bytes = 1 << (ctb & 3);
+            for (int i = 0; i < bytes; ++i)
+                length = length << 8 | quint8(key[at + 1 + i]);
+            header = 1 + bytes;
+        }
+        if (tag != 2)
+            kept += key.mid(at, header + length);
+        at += header + length;
+    }
+    return kept;
+}
+
 // The body of a mail, as a reader copies an inline message out of a mail program.
 QByteArray bodyOf(const QByteArray &mail)
 {
@@ -72,6 +111,7 @@ private slots:
     void detachedSignatureAlone();
     void weakHashes_data();
     void weakHashes();
+    void importSaysWhyAKeyWasSkipped();
 
 private:
     void openWindow(const QByteArray &conf = "[mime]\nparsemime=true\n");
@@ -305,6 +345,28 @@ void TestMail::weakHashes()
     } else {
         QVERIFY2(lines.join('|').contains(line), qPrintable(lines.join('|')));
     }
+}
+
+// GnuPG skips a key without a valid user id: the report says so, not only "Imported: 0".
+void TestMail::importSaysWhyAKeyWasSkipped()
+{
+    const QByteArray binary = runGpg({QStringLiteral("--dearmor")}, readData(QStringLiteral("carol.pub.asc")));
+    const QByteArray stripped = withoutSignatures(binary);
+    QVERIFY(!stripped.isEmpty() && stripped.size() < binary.size());
+    QByteArray armored("-----BEGIN PGP PUBLIC KEY BLOCK-----\n\n");
+    const QByteArray base64 = stripped.toBase64();
+    for (qsizetype i = 0; i < base64.size(); i += 64)
+        armored += base64.mid(i, 64) + '\n';
+    armored += "-----END PGP PUBLIC KEY BLOCK-----\n";
+    openWindow();
+    editor()->setPlainText(QString::fromLatin1(armored));
+    ModalAnswerer answerer;
+    answerer.queueButton(QMessageBox::Ok);
+    run("importKeyFromEditAction");
+    QCOMPARE(answerer.seen.size(), 1);
+    const QString report = answerer.seen.first().text;
+    QVERIFY2(report.startsWith(QLatin1String("Keys found: 1\nImported: 0\n")), qPrintable(report));
+    QVERIFY2(report.contains(QLatin1String("Skipped, without a valid user id: 1")), qPrintable(report));
 }
 
 QTEST_MAIN(TestMail)
