@@ -2,11 +2,15 @@
 // message in the editor, Decrypt triggered, until its text and files are shown (or the
 // program has said why it will not split the mail).
 //
-//   sealpad_mime_memory [MiB ...]        (default: 64 256 700)
+//   sealpad_mime_memory [--split] [MiB ...]        (default: 64 256 700)
+//
+// --split measures the split alone: the decrypted mail in memory, then what Decrypt does with it.
 //
 // Each size runs in a child process of its own, so that one peak does not hide the next.
 #include "testsupport.h"
 #include "testwindow.h"
+
+#include "editorsession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +90,35 @@ int child(const QString &armoredPath)
     return 0;
 }
 
+QByteArray mailWithAttachment(qint64 bytes);
+
+// The split alone, as Decrypt does it once GnuPG's output is in: the decrypted mail is in
+// memory before the peak is taken afresh.
+int splitChild(int mib)
+{
+    MainWindow window;
+    window.show();
+    spinUntil([] { return waitForJobs(10); });
+    const QByteArray mail = mailWithAttachment(qint64(mib) * 1024 * 1024);
+    auto *session = window.findChild<EditorSession *>();
+    if (!session)
+        return 1;
+    QCoreApplication::processEvents();
+    resetPeak();
+    const long idle = statusKiB("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    bool shown = false;
+    const bool split = session->splitMime(mail, [&shown] { shown = true; });
+    spinUntil([&] { return !split || shown; });
+    const qint64 elapsed = timer.elapsed();
+    const auto *dock = window.findChild<QWidget *>(QStringLiteral("attachmentDock"));
+    const auto *view = dock ? dock->findChild<QTableView *>() : nullptr;
+    std::printf("%ld %ld %d %lld %s\n", idle, statusKiB("VmHWM:"), view ? view->model()->rowCount() : -1, elapsed,
+                split ? "-" : "not_split");
+    return 0;
+}
+
 QByteArray mailWithAttachment(qint64 bytes)
 {
     QByteArray mail("Content-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nThe file.\n"
@@ -101,6 +134,23 @@ QByteArray mailWithAttachment(qint64 bytes)
     return mail + "--b--\n";
 }
 
+void report(int mib, const QByteArray &output, int exitCode)
+{
+    const QList<QByteArray> out = output.trimmed().split(' ');
+    if (out.size() != 5) {
+        std::printf("| %d MiB | FAILED (exit %d) | | |\n", mib, exitCode);
+        std::fflush(stdout);
+        return;
+    }
+    const double idle = out.at(0).toDouble() / 1024;
+    const double peak = out.at(1).toDouble() / 1024;
+    const QString box = QString::fromUtf8(out.at(4)).replace(QLatin1Char('_'), QLatin1Char(' '));
+    std::printf("| %d MiB | %.0f MiB (%.1fx the attachment) | %s%s | %.1f s |\n", mib, peak - idle, (peak - idle) / mib,
+                out.at(2).constData(), box == QLatin1String("-") ? "" : qPrintable(QStringLiteral(", ") + box),
+                out.at(3).toDouble() / 1000);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -111,6 +161,10 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--child"))
         return child(args.at(2));
+    if (args.size() == 3 && args.at(1) == QLatin1String("--child-split"))
+        return splitChild(args.at(2).toInt());
+    const bool splitOnly = args.contains(QStringLiteral("--split"));
+    args.removeAll(QStringLiteral("--split"));
     args.removeFirst();
     if (args.isEmpty())
         args = {QStringLiteral("64"), QStringLiteral("256"), QStringLiteral("700")};
@@ -119,10 +173,22 @@ int main(int argc, char *argv[])
     // The editor takes up to 1024 MiB: the split, not the limit, decides.
     writeConf("[mime]\nparsemime=true\n[decrypt]\nplaintextlimit=1024\n");
     QTemporaryDir work;
-    std::printf("| decrypt a mail with one attachment | peak memory above the editor's | files listed | time |\n"
-                "|---|---|---|---|\n");
+    if (splitOnly)
+        std::printf("| split a decrypted mail with one attachment | peak memory above the mail's | files listed | "
+                    "time |\n|---|---|---|---|\n");
+    else
+        std::printf("| decrypt a mail with one attachment | peak memory above the editor's | files listed | time |\n"
+                    "|---|---|---|---|\n");
     for (const QString &size : args) {
         const int mib = size.toInt();
+        if (splitOnly) {
+            QProcess run;
+            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child-split"), size});
+            run.waitForFinished(-1);
+            report(mib, run.readAllStandardOutput(), run.exitCode());
+            continue;
+        }
         const QString armored = work.filePath(QStringLiteral("mail.asc"));
         {
             // Random bytes: GnuPG's compression keeps the message as large as the mail.
@@ -135,20 +201,8 @@ int main(int argc, char *argv[])
         run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), armored});
         run.waitForFinished(-1);
-        const QList<QByteArray> out = run.readAllStandardOutput().trimmed().split(' ');
         QFile::remove(armored);
-        if (out.size() != 5) {
-            std::printf("| %d MiB | FAILED (exit %d) | | |\n", mib, run.exitCode());
-            continue;
-        }
-        const double idle = out.at(0).toDouble() / 1024;
-        const double peak = out.at(1).toDouble() / 1024;
-        const QString box = QString::fromUtf8(out.at(4)).replace(QLatin1Char('_'), QLatin1Char(' '));
-        std::printf("| %d MiB | %.0f MiB (%.1fx the attachment) | %s%s | %.1f s |\n", mib, peak - idle,
-                    (peak - idle) / mib, out.at(2).constData(),
-                    box == QLatin1String("-") ? "" : qPrintable(QStringLiteral(", box: ") + box),
-                    out.at(3).toDouble() / 1000);
-        std::fflush(stdout);
+        report(mib, run.readAllStandardOutput(), run.exitCode());
     }
     stopAgent();
     return 0;

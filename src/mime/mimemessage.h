@@ -37,8 +37,9 @@ public:
         QString value;
     };
 
-    // The largest message split in memory: the split of a mail with one large file takes about
-    // five times its size at its peak (the message, the decoded file, the copies on the way).
+    // The largest message split in memory: the split holds every decoded file beside the
+    // decrypted mail (about the mail's size again), on top of what decrypting a message that
+    // large has taken already.
     static constexpr qint64 MaxSplitBytes = 256 * 1024 * 1024;
 
     explicit MimeMessage(const QByteArray &message);

@@ -4,6 +4,8 @@
 #include "testwindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -112,6 +115,8 @@ private slots:
     void weakHashes_data();
     void weakHashes();
     void importSaysWhyAKeyWasSkipped();
+    void signedMailRecheckedAfterImport_data();
+    void signedMailRecheckedAfterImport();
 
 private:
     void openWindow(const QByteArray &conf = "[mime]\nparsemime=true\n");
@@ -367,6 +372,63 @@ void TestMail::importSaysWhyAKeyWasSkipped()
     const QString report = answerer.seen.first().text;
     QVERIFY2(report.startsWith(QLatin1String("Keys found: 1\nImported: 0\n")), qPrintable(report));
     QVERIFY2(report.contains(QLatin1String("Skipped, without a valid user id: 1")), qPrintable(report));
+}
+
+// The signer's key imported from the bar: the signed part is checked again, not only the
+// encryption (which carries no signature of its own here).
+void TestMail::signedMailRecheckedAfterImport_data()
+{
+    QTest::addColumn<bool>("encrypted");
+    QTest::newRow("signed, then encrypted: Decrypt") << true;
+    QTest::newRow("signed alone: Verify") << false;
+}
+
+void TestMail::signedMailRecheckedAfterImport()
+{
+    QFETCH(bool, encrypted);
+    runGpg({QStringLiteral("--import")}, readData(QStringLiteral("bob.sec.asc")));
+    const QByteArray content("Content-Type: text/plain; charset=utf-8\r\n\r\nSigned by Bob.\r\n");
+    const QByteArray signature = runGpg({QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"),
+                                         QStringLiteral("--passphrase"), BobPassphrase, QStringLiteral("--local-user"),
+                                         BobId, QStringLiteral("--armor"), QStringLiteral("--detach-sign")},
+                                        content);
+    QVERIFY(signature.startsWith("-----BEGIN PGP SIGNATURE-----"));
+    const QByteArray mail = "MIME-Version: 1.0\r\nContent-Type: multipart/signed; micalg=pgp-sha256; "
+                            "protocol=\"application/pgp-signature\"; boundary=\"s\"\r\n\r\n--s\r\n" +
+                            content + "\r\n--s\r\nContent-Type: application/pgp-signature\r\n\r\n" + signature +
+                            "\r\n--s--\r\n";
+    const QByteArray message = encrypted ? gpgEncrypt(mail, {AliceId}) : mail;
+    QString bob;
+    for (const QByteArray &record :
+         runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), BobId}).split('\n')) {
+        if (bob.isEmpty() && record.startsWith("fpr:"))
+            bob = QString::fromLatin1(record.split(':').value(9));
+    }
+    int code = -1;
+    runGpg({QStringLiteral("--delete-secret-and-public-key"), bob}, QByteArray(), &code);
+    QCOMPARE(code, 0);
+
+    openWindow();
+    editor()->setPlainText(QString::fromLatin1(message));
+    const QString given = editor()->toPlainText();
+    run(encrypted ? "decryptAction" : "verifyAction");
+    QCOMPARE(editor()->toPlainText(), encrypted ? QStringLiteral("Signed by Bob.\n") : given);
+    auto *bar = window->findChild<SignatureBar *>();
+    QCOMPARE(bar->lines().size(), 1);
+    QVERIFY2(bar->lines().first().startsWith(QLatin1String("Signed by a key that is not in the key database")),
+             qPrintable(bar->lines().first()));
+    QVERIFY(bar->offersImport());
+
+    QApplication::clipboard()->setText(QString::fromLatin1(readData(QStringLiteral("bob.pub.asc"))));
+    ModalAnswerer answerer;
+    answerer.queueButton(QMessageBox::Ok);
+    bar->findChild<QPushButton *>(QStringLiteral("importFromClipboardButton"))->click();
+    QVERIFY(waitForJobs());
+    QTRY_VERIFY(!window->isBusy());
+    QCOMPARE(bar->lines().size(), 1);
+    QVERIFY2(bar->lines().first().startsWith(QLatin1String("Good signature from Bob Example <bob@example.org>")),
+             qPrintable(bar->lines().first()));
+    runGpg({QStringLiteral("--delete-key"), bob});
 }
 
 QTEST_MAIN(TestMail)
