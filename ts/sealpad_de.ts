@@ -346,6 +346,13 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
         <source>Verifying...</source>
         <translation>Prüfen...</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more signed part(s) of the message were not checked.</source>
+        <translation>
+            <numerusform>%n weiterer signierter Teil der Nachricht wurde nicht geprüft.</numerusform>
+            <numerusform>%n weitere signierte Teile der Nachricht wurden nicht geprüft.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>

@@ -346,6 +346,13 @@ Open it with the program the desktop chooses?</source>
         <source>Verifying...</source>
         <translation>Verificando...</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more signed part(s) of the message were not checked.</source>
+        <translation>
+            <numerusform>No se comprobó %n parte firmada más del mensaje.</numerusform>
+            <numerusform>No se comprobaron %n partes firmadas más del mensaje.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>

@@ -346,6 +346,13 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
         <source>Verifying...</source>
         <translation>Vérification...</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more signed part(s) of the message were not checked.</source>
+        <translation>
+            <numerusform>%n autre partie signée du message n’a pas été vérifiée.</numerusform>
+            <numerusform>%n autres parties signées du message n’ont pas été vérifiées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>

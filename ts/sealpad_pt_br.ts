@@ -346,6 +346,13 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
         <source>Verifying...</source>
         <translation>Verificando...</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more signed part(s) of the message were not checked.</source>
+        <translation>
+            <numerusform>Mais %n parte assinada da mensagem não foi verificada.</numerusform>
+            <numerusform>Mais %n partes assinadas da mensagem não foram verificadas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>

@@ -346,6 +346,14 @@ Open it with the program the desktop chooses?</source>
         <source>Verifying...</source>
         <translation>Проверка...</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more signed part(s) of the message were not checked.</source>
+        <translation>
+            <numerusform>Ещё %n подписанная часть сообщения не проверена.</numerusform>
+            <numerusform>Ещё %n подписанные части сообщения не проверены.</numerusform>
+            <numerusform>Ещё %n подписанных частей сообщения не проверены.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>

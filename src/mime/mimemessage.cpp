@@ -128,8 +128,14 @@ void MimeMessage::readProtectedHeaders(const MimeEntity &entity)
     static const char *const names[][2] = {
         {"subject", "Subject"}, {"from", "From"}, {"to", "To"}, {"cc", "Cc"}, {"date", "Date"}};
     for (const auto &name : names) {
-        if (header.contains(name[0]))
-            headers.append({QLatin1String(name[1]), MimeDecoder::decodeWords(header.value(name[0]))});
+        if (header.contains(name[0])) {
+            // A line to read, not a page.
+            constexpr qsizetype MaxValue = 998;
+            QString value = MimeDecoder::decodeWords(header.value(name[0]).left(4 * MaxValue));
+            if (value.size() > MaxValue)
+                value = value.left(MaxValue) + QChar(0x2026);
+            headers.append({QLatin1String(name[1]), value});
+        }
     }
 }
 
@@ -144,7 +150,10 @@ void MimeMessage::walk(const MimeEntity &entity)
     if (entity.header().mimeType() == QLatin1String("multipart/signed") && entity.children().size() == 2 &&
         entity.children().at(1).header().mimeType() == QLatin1String("application/pgp-signature")) {
         const MimeEntity &content = entity.children().first();
-        signatures.append({canonicalLines(content.raw()), entity.children().at(1).sentBytes()});
+        if (signatures.size() < MaxSignedParts)
+            signatures.append({canonicalLines(content.raw()), entity.children().at(1).sentBytes()});
+        else
+            ++signaturesLeftOut;
         walk(content);
         return;
     }

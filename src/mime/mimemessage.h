@@ -51,7 +51,10 @@ public:
     const QList<MimeAttachment> &attachments() const { return files; }
     // Character sets of text parts that are not known here; those parts are read as UTF-8.
     const QStringList &unknownCharsets() const { return unknown; }
+    // At most MaxSignedParts, each a run of GnuPG: a sender could nest thousands.
+    static constexpr int MaxSignedParts = 16;
     const QList<SignedPart> &signedParts() const { return signatures; }
+    int signedPartsLeftOut() const { return signaturesLeftOut; }
     // Subject, From, To, Cc and Date of the protected headers, in that order.
     const QList<HeaderField> &protectedHeaders() const { return headers; }
     // Text parts that hold a zero byte: listed as files, so that no text is cut off.
@@ -81,4 +84,5 @@ private:
     QList<SignedPart> signatures;
     QList<HeaderField> headers;
     int zeroByteTexts = 0;
+    int signaturesLeftOut = 0;
 };

@@ -57,6 +57,7 @@ private slots:
     void splitsMessages();
     void findsSignedPartsAndProtectedHeaders_data();
     void findsSignedPartsAndProtectedHeaders();
+    void boundsSignedPartsAndHeaders();
     void splitsEntities_data();
     void splitsEntities();
     void stopsAtTheDepthLimit();
@@ -454,6 +455,24 @@ void TestMimeMessage::findsSignedPartsAndProtectedHeaders()
     for (const MimeMessage::HeaderField &field : mime.protectedHeaders())
         shown << field.name + QLatin1Char('|') + field.value;
     QCOMPARE(shown, headers);
+}
+
+// A sender nests as many signed parts as he likes, each a run of GnuPG, and writes a Subject
+// of megabytes: both are bounded.
+void TestMimeMessage::boundsSignedPartsAndHeaders()
+{
+    QByteArray message("Content-Type: multipart/mixed; protected-headers=v1; boundary=m\nSubject: " +
+                       QByteArray(1024 * 1024, 's') + "\n\n");
+    for (int i = 0; i < MimeMessage::MaxSignedParts + 4; ++i)
+        message += "--m\nContent-Type: multipart/signed; protocol=\"application/pgp-signature\"; boundary=s\n\n"
+                   "--s\nContent-Type: text/plain\n\nx\n--s\nContent-Type: application/pgp-signature\n\nsig\n--s--\n";
+    message += "--m--\n";
+    const MimeMessage mime(message);
+    QCOMPARE(mime.signedParts().size(), MimeMessage::MaxSignedParts);
+    QCOMPARE(mime.signedPartsLeftOut(), 4);
+    QCOMPARE(mime.text(), QString(MimeMessage::MaxSignedParts + 4, QLatin1Char('x')));
+    QCOMPARE(mime.protectedHeaders().size(), 1);
+    QCOMPARE(mime.protectedHeaders().first().value, QString(998, QLatin1Char('s')) + QChar(0x2026));
 }
 
 // Parts of one multipart as "<type>|<body>", with the edges of the split: empty bodies, a

@@ -124,8 +124,12 @@ void DecryptCommand::checkSignedParts(const std::shared_ptr<MimeMessage> &mime)
 void DecryptCommand::showMime(const std::shared_ptr<MimeMessage> &mime)
 {
     // The editor's text is replaced in slices: the command ends once it is in.
-    session().showMime(*mime, [this] {
+    const int leftOut = mime->signedPartsLeftOut();
+    session().showMime(*mime, [this, leftOut] {
         showDecrypted();
+        if (leftOut > 0)
+            session().signatureBar()->addNote(
+                tr("%n more signed part(s) of the message were not checked.", nullptr, leftOut), SignatureBar::Warning);
         done();
     });
 }
