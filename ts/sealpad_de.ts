@@ -338,6 +338,21 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
         <source>Unsupported algorithm</source>
         <translation>Nicht unterstützter Algorithmus</translation>
     </message>
+    <message>
+        <source>Message decrypted (%1)</source>
+        <translation>Nachricht entschlüsselt (%1)</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Prüfen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more signed part(s) of the message were not checked.</source>
+        <translation>
+            <numerusform>%n weiterer signierter Teil der Nachricht wurde nicht geprüft.</numerusform>
+            <numerusform>%n weitere signierte Teile der Nachricht wurden nicht geprüft.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>
@@ -483,6 +498,33 @@ Die Datei stattdessen als UTF-8 speichern?</translation>
 Do you want to save your changes?</source>
         <translation>Das Dokument wurde geändert.
 Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text part(s) of the message hold zero bytes, which the editor cannot show: they are in the attachment list.</source>
+        <translation>
+            <numerusform>%n Textteil der Nachricht enthält Null-Bytes, die der Editor nicht zeigen kann: Er steht in der Liste der Anhänge.</numerusform>
+            <numerusform>%n Textteile der Nachricht enthalten Null-Bytes, die der Editor nicht zeigen kann: Sie stehen in der Liste der Anhänge.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Subject: %1</source>
+        <translation>Betreff: %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Von: %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>An: %1</translation>
+    </message>
+    <message>
+        <source>Cc: %1</source>
+        <translation>Kopie: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1222,18 @@ Die Daten in einer Datei speichern?</translation>
         <source>Split</source>
         <translation>Aufteilen</translation>
     </message>
+    <message>
+        <source>Mail Too Large</source>
+        <translation>E-Mail zu groß</translation>
+    </message>
+    <message>
+        <source>The decrypted mail is larger than %1 MiB, the most that is split into its text and files here. The editor keeps its text.
+
+Save the decrypted mail to a file? A mail program can open it.</source>
+        <translation>Die entschlüsselte E-Mail ist größer als %1 MiB, das Höchste, was hier in Text und Dateien zerlegt wird. Der Editor behält seinen Text.
+
+Die entschlüsselte E-Mail in einer Datei speichern? Ein E-Mail-Programm kann sie öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1346,6 +1400,18 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
             <numerusform>und %n weiterer Schlüssel</numerusform>
             <numerusform>und %n weitere Schlüssel</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Skipped, without a valid user id: %1</source>
+        <translation>Übersprungen, ohne gültige User-ID: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, new keys not taken: %1</source>
+        <translation>Übersprungen, neue Schlüssel nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, old version 3 keys: %1</source>
+        <translation>Übersprungen, alte Schlüssel der Version 3: %1</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2310,14 @@ Es wurde keine Datei geschrieben.</translation>
         <source>The file is not signed.</source>
         <translation>Die Datei ist nicht signiert.</translation>
     </message>
+    <message>
+        <source>The signature of key ID %1 could not be checked: it was made with MD5, a broken hash algorithm whose signatures GnuPG rejects</source>
+        <translation>Die Signatur der Schlüssel-ID %1 konnte nicht geprüft werden: Sie wurde mit MD5 erstellt, einem gebrochenen Hash-Verfahren, dessen Signaturen GnuPG ablehnt</translation>
+    </message>
+    <message>
+        <source>The signature uses %1, a weak hash algorithm: a forger may have made a text with the same signature.</source>
+        <translation>Die Signatur verwendet %1, ein schwaches Hash-Verfahren: Ein Fälscher könnte einen Text mit derselben Signatur erstellt haben.</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2273,6 +2347,14 @@ Es wurde keine Datei geschrieben.</translation>
     <message>
         <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
         <translation>Der Text enthält mehr als den signierten Teil: Was davor oder dahinter steht, ist nicht durch die Signatur abgedeckt.</translation>
+    </message>
+    <message>
+        <source>Detached Signature</source>
+        <translation>Abgetrennte Signatur</translation>
+    </message>
+    <message>
+        <source>The text is a detached signature: it can only be checked against the file it signs. Open File Encryption, choose Verify, and give the signature and the signed file.</source>
+        <translation>Der Text ist eine abgetrennte Signatur: Sie lässt sich nur mit der Datei prüfen, die sie signiert. Öffnen Sie „Dateiverschlüsselung“, wählen Sie „Prüfen“ und geben Sie die Signatur und die signierte Datei an.</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,21 @@ Open it with the program the desktop chooses?</source>
         <source>Unsupported algorithm</source>
         <translation>Algoritmo no admitido</translation>
     </message>
+    <message>
+        <source>Message decrypted (%1)</source>
+        <translation>Mensaje descifrado (%1)</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more signed part(s) of the message were not checked.</source>
+        <translation>
+            <numerusform>No se comprobó %n parte firmada más del mensaje.</numerusform>
+            <numerusform>No se comprobaron %n partes firmadas más del mensaje.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>
@@ -483,6 +498,33 @@ Save the file as UTF-8 instead?</source>
 Do you want to save your changes?</source>
         <translation>El documento ha sido modificado.
 ¿Desea guardar los cambios?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text part(s) of the message hold zero bytes, which the editor cannot show: they are in the attachment list.</source>
+        <translation>
+            <numerusform>%n parte de texto del mensaje contiene bytes nulos, que el editor no puede mostrar: está en la lista de adjuntos.</numerusform>
+            <numerusform>%n partes de texto del mensaje contienen bytes nulos, que el editor no puede mostrar: están en la lista de adjuntos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Subject: %1</source>
+        <translation>Asunto: %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>De: %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Para: %1</translation>
+    </message>
+    <message>
+        <source>Cc: %1</source>
+        <translation>CC: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1222,18 @@ Save the data to a file?</source>
         <source>Split</source>
         <translation>Separar</translation>
     </message>
+    <message>
+        <source>Mail Too Large</source>
+        <translation>Correo demasiado grande</translation>
+    </message>
+    <message>
+        <source>The decrypted mail is larger than %1 MiB, the most that is split into its text and files here. The editor keeps its text.
+
+Save the decrypted mail to a file? A mail program can open it.</source>
+        <translation>El correo descifrado supera los %1 MiB, lo máximo que aquí se separa en texto y archivos. El editor conserva su texto.
+
+¿Guardar el correo descifrado en un archivo? Un programa de correo puede abrirlo.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1346,6 +1400,18 @@ Open it with the desktop&apos;s program for it?</source>
             <numerusform>y %n clave más</numerusform>
             <numerusform>y %n claves más</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Skipped, without a valid user id: %1</source>
+        <translation>Omitidas, sin ID de usuario válido: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, new keys not taken: %1</source>
+        <translation>Omitidas, claves nuevas no admitidas: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, old version 3 keys: %1</source>
+        <translation>Omitidas, claves antiguas de la versión 3: %1</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2310,14 @@ No se ha escrito ningún archivo.</translation>
         <source>The file is not signed.</source>
         <translation>El archivo no está firmado.</translation>
     </message>
+    <message>
+        <source>The signature of key ID %1 could not be checked: it was made with MD5, a broken hash algorithm whose signatures GnuPG rejects</source>
+        <translation>No se pudo comprobar la firma del ID de clave %1: se hizo con MD5, un algoritmo de hash roto cuyas firmas GnuPG rechaza</translation>
+    </message>
+    <message>
+        <source>The signature uses %1, a weak hash algorithm: a forger may have made a text with the same signature.</source>
+        <translation>La firma usa %1, un algoritmo de hash débil: un falsificador podría haber creado un texto con la misma firma.</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2273,6 +2347,14 @@ No se ha escrito ningún archivo.</translation>
     <message>
         <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
         <translation>El texto contiene más que la parte firmada: lo que aparece antes o después de ella no está cubierto por la firma.</translation>
+    </message>
+    <message>
+        <source>Detached Signature</source>
+        <translation>Firma separada</translation>
+    </message>
+    <message>
+        <source>The text is a detached signature: it can only be checked against the file it signs. Open File Encryption, choose Verify, and give the signature and the signed file.</source>
+        <translation>El texto es una firma separada: solo puede comprobarse con el archivo que firma. Abra «Cifrado de archivos», elija «Verificar» e indique la firma y el archivo firmado.</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,21 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
         <source>Unsupported algorithm</source>
         <translation>Algorithme non pris en charge</translation>
     </message>
+    <message>
+        <source>Message decrypted (%1)</source>
+        <translation>Message déchiffré (%1)</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more signed part(s) of the message were not checked.</source>
+        <translation>
+            <numerusform>%n autre partie signée du message n’a pas été vérifiée.</numerusform>
+            <numerusform>%n autres parties signées du message n’ont pas été vérifiées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>
@@ -483,6 +498,33 @@ Enregistrer plutôt le fichier en UTF-8 ?</translation>
 Do you want to save your changes?</source>
         <translation>Le document a été modifié.
 Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text part(s) of the message hold zero bytes, which the editor cannot show: they are in the attachment list.</source>
+        <translation>
+            <numerusform>%n partie texte du message contient des octets nuls, que l’éditeur ne peut pas afficher : elle figure dans la liste des pièces jointes.</numerusform>
+            <numerusform>%n parties texte du message contiennent des octets nuls, que l’éditeur ne peut pas afficher : elles figurent dans la liste des pièces jointes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Subject: %1</source>
+        <translation>Objet : %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>De : %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>À : %1</translation>
+    </message>
+    <message>
+        <source>Cc: %1</source>
+        <translation>Cc : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1222,18 @@ Enregistrer les données dans un fichier ?</translation>
         <source>Split</source>
         <translation>Séparer</translation>
     </message>
+    <message>
+        <source>Mail Too Large</source>
+        <translation>Courriel trop volumineux</translation>
+    </message>
+    <message>
+        <source>The decrypted mail is larger than %1 MiB, the most that is split into its text and files here. The editor keeps its text.
+
+Save the decrypted mail to a file? A mail program can open it.</source>
+        <translation>Le courriel déchiffré dépasse %1 Mio, le maximum qui est séparé ici en texte et fichiers. L’éditeur garde son texte.
+
+Enregistrer le courriel déchiffré dans un fichier ? Un logiciel de messagerie peut l’ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1346,6 +1400,18 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
             <numerusform>et %n autre clé</numerusform>
             <numerusform>et %n autres clés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Skipped, without a valid user id: %1</source>
+        <translation>Ignorées, sans identité valide : %1</translation>
+    </message>
+    <message>
+        <source>Skipped, new keys not taken: %1</source>
+        <translation>Ignorées, nouvelles clés non reprises : %1</translation>
+    </message>
+    <message>
+        <source>Skipped, old version 3 keys: %1</source>
+        <translation>Ignorées, anciennes clés de version 3 : %1</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2310,14 @@ Aucun fichier n&apos;a été écrit.</translation>
         <source>The file is not signed.</source>
         <translation>Le fichier n&apos;est pas signé.</translation>
     </message>
+    <message>
+        <source>The signature of key ID %1 could not be checked: it was made with MD5, a broken hash algorithm whose signatures GnuPG rejects</source>
+        <translation>La signature de l’ID de clé %1 n’a pas pu être vérifiée : elle a été faite avec MD5, un algorithme de hachage cassé dont GnuPG refuse les signatures</translation>
+    </message>
+    <message>
+        <source>The signature uses %1, a weak hash algorithm: a forger may have made a text with the same signature.</source>
+        <translation>La signature utilise %1, un algorithme de hachage faible : un faussaire a pu fabriquer un texte portant la même signature.</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2273,6 +2347,14 @@ Aucun fichier n&apos;a été écrit.</translation>
     <message>
         <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
         <translation>Le texte contient plus que la partie signée : ce qui la précède ou la suit n&apos;est pas couvert par la signature.</translation>
+    </message>
+    <message>
+        <source>Detached Signature</source>
+        <translation>Signature détachée</translation>
+    </message>
+    <message>
+        <source>The text is a detached signature: it can only be checked against the file it signs. Open File Encryption, choose Verify, and give the signature and the signed file.</source>
+        <translation>Le texte est une signature détachée : elle ne peut être vérifiée qu’avec le fichier qu’elle signe. Ouvrez « Chiffrement de fichier », choisissez « Vérifier » et indiquez la signature et le fichier signé.</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,21 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
         <source>Unsupported algorithm</source>
         <translation>Algoritmo não suportado</translation>
     </message>
+    <message>
+        <source>Message decrypted (%1)</source>
+        <translation>Mensagem descriptografada (%1)</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more signed part(s) of the message were not checked.</source>
+        <translation>
+            <numerusform>Mais %n parte assinada da mensagem não foi verificada.</numerusform>
+            <numerusform>Mais %n partes assinadas da mensagem não foram verificadas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>
@@ -483,6 +498,33 @@ Salvar o arquivo como UTF-8 em vez disso?</translation>
 Do you want to save your changes?</source>
         <translation>O documento foi modificado.
 Deseja salvar as alterações?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text part(s) of the message hold zero bytes, which the editor cannot show: they are in the attachment list.</source>
+        <translation>
+            <numerusform>%n parte de texto da mensagem contém bytes nulos, que o editor não pode mostrar: ela está na lista de anexos.</numerusform>
+            <numerusform>%n partes de texto da mensagem contêm bytes nulos, que o editor não pode mostrar: elas estão na lista de anexos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Subject: %1</source>
+        <translation>Assunto: %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>De: %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Para: %1</translation>
+    </message>
+    <message>
+        <source>Cc: %1</source>
+        <translation>Cc: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1222,18 @@ Salvar os dados em um arquivo?</translation>
         <source>Split</source>
         <translation>Separar</translation>
     </message>
+    <message>
+        <source>Mail Too Large</source>
+        <translation>E-mail grande demais</translation>
+    </message>
+    <message>
+        <source>The decrypted mail is larger than %1 MiB, the most that is split into its text and files here. The editor keeps its text.
+
+Save the decrypted mail to a file? A mail program can open it.</source>
+        <translation>O e-mail descriptografado é maior que %1 MiB, o máximo que aqui é separado em texto e arquivos. O editor mantém seu texto.
+
+Salvar o e-mail descriptografado em um arquivo? Um programa de e-mail pode abri-lo.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1346,6 +1400,18 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
             <numerusform>e mais %n chave</numerusform>
             <numerusform>e mais %n chaves</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Skipped, without a valid user id: %1</source>
+        <translation>Ignoradas, sem ID de usuário válido: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, new keys not taken: %1</source>
+        <translation>Ignoradas, chaves novas não aceitas: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, old version 3 keys: %1</source>
+        <translation>Ignoradas, chaves antigas da versão 3: %1</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2310,14 @@ Nenhum arquivo foi gravado.</translation>
         <source>The file is not signed.</source>
         <translation>O arquivo não está assinado.</translation>
     </message>
+    <message>
+        <source>The signature of key ID %1 could not be checked: it was made with MD5, a broken hash algorithm whose signatures GnuPG rejects</source>
+        <translation>Não foi possível verificar a assinatura do ID de chave %1: ela foi feita com MD5, um algoritmo de hash quebrado cujas assinaturas o GnuPG rejeita</translation>
+    </message>
+    <message>
+        <source>The signature uses %1, a weak hash algorithm: a forger may have made a text with the same signature.</source>
+        <translation>A assinatura usa %1, um algoritmo de hash fraco: um falsificador pode ter criado um texto com a mesma assinatura.</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2273,6 +2347,14 @@ Nenhum arquivo foi gravado.</translation>
     <message>
         <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
         <translation>O texto contém mais do que a parte assinada: o que vem antes ou depois dela não é coberto pela assinatura.</translation>
+    </message>
+    <message>
+        <source>Detached Signature</source>
+        <translation>Assinatura destacada</translation>
+    </message>
+    <message>
+        <source>The text is a detached signature: it can only be checked against the file it signs. Open File Encryption, choose Verify, and give the signature and the signed file.</source>
+        <translation>O texto é uma assinatura destacada: ela só pode ser verificada junto com o arquivo que assina. Abra “Criptografia de arquivos”, escolha “Verificar” e informe a assinatura e o arquivo assinado.</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,22 @@ Open it with the program the desktop chooses?</source>
         <source>Unsupported algorithm</source>
         <translation>Неподдерживаемый алгоритм</translation>
     </message>
+    <message>
+        <source>Message decrypted (%1)</source>
+        <translation>Сообщение расшифровано (%1)</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more signed part(s) of the message were not checked.</source>
+        <translation>
+            <numerusform>Ещё %n подписанная часть сообщения не проверена.</numerusform>
+            <numerusform>Ещё %n подписанные части сообщения не проверены.</numerusform>
+            <numerusform>Ещё %n подписанных частей сообщения не проверены.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>
@@ -483,6 +499,34 @@ Save the file as UTF-8 instead?</source>
 Do you want to save your changes?</source>
         <translation>Документ был изменён.
 Сохранить изменения?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text part(s) of the message hold zero bytes, which the editor cannot show: they are in the attachment list.</source>
+        <translation>
+            <numerusform>%n текстовая часть сообщения содержит нулевые байты, которые редактор не может показать: она в списке вложений.</numerusform>
+            <numerusform>%n текстовые части сообщения содержат нулевые байты, которые редактор не может показать: они в списке вложений.</numerusform>
+            <numerusform>%n текстовых частей сообщения содержат нулевые байты, которые редактор не может показать: они в списке вложений.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Subject: %1</source>
+        <translation>Тема: %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>От: %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Кому: %1</translation>
+    </message>
+    <message>
+        <source>Cc: %1</source>
+        <translation>Копия: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Дата: %1</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1227,18 @@ Save the data to a file?</source>
         <source>Split</source>
         <translation>Разделить</translation>
     </message>
+    <message>
+        <source>Mail Too Large</source>
+        <translation>Письмо слишком большое</translation>
+    </message>
+    <message>
+        <source>The decrypted mail is larger than %1 MiB, the most that is split into its text and files here. The editor keeps its text.
+
+Save the decrypted mail to a file? A mail program can open it.</source>
+        <translation>Расшифрованное письмо больше %1 МиБ — наибольшего размера, который здесь разбирается на текст и файлы. Текст в редакторе сохраняется.
+
+Сохранить расшифрованное письмо в файл? Его может открыть почтовая программа.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1351,6 +1407,18 @@ Open it with the desktop&apos;s program for it?</source>
             <numerusform>и ещё %n ключа</numerusform>
             <numerusform>и ещё %n ключей</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Skipped, without a valid user id: %1</source>
+        <translation>Пропущено, без действительного идентификатора пользователя: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, new keys not taken: %1</source>
+        <translation>Пропущено, новые ключи не приняты: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, old version 3 keys: %1</source>
+        <translation>Пропущено, старые ключи версии 3: %1</translation>
     </message>
 </context>
 <context>
@@ -2249,6 +2317,14 @@ No file has been written.</source>
         <source>The file is not signed.</source>
         <translation>Файл не подписан.</translation>
     </message>
+    <message>
+        <source>The signature of key ID %1 could not be checked: it was made with MD5, a broken hash algorithm whose signatures GnuPG rejects</source>
+        <translation>Не удалось проверить подпись ключа с ID %1: она сделана с MD5 — взломанным алгоритмом хеширования, подписи с которым GnuPG отвергает</translation>
+    </message>
+    <message>
+        <source>The signature uses %1, a weak hash algorithm: a forger may have made a text with the same signature.</source>
+        <translation>Подпись использует %1 — слабый алгоритм хеширования: злоумышленник мог создать текст с той же подписью.</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2278,6 +2354,14 @@ No file has been written.</source>
     <message>
         <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
         <translation>Текст содержит не только подписанную часть: то, что стоит до или после неё, подписью не заверено.</translation>
+    </message>
+    <message>
+        <source>Detached Signature</source>
+        <translation>Отделённая подпись</translation>
+    </message>
+    <message>
+        <source>The text is a detached signature: it can only be checked against the file it signs. Open File Encryption, choose Verify, and give the signature and the signed file.</source>
+        <translation>Текст — отделённая подпись: её можно проверить только вместе с подписанным файлом. Откройте «Шифрование файлов», выберите «Проверить» и укажите подпись и подписанный файл.</translation>
     </message>
 </context>
 </TS>

@@ -525,6 +525,8 @@ ImportResult Context::importKeys(const QByteArray &keyData)
         result.newSignatures = r->new_signatures;
         result.newRevocations = r->new_revocations;
         result.notImported = r->not_imported;
+        result.skippedNewKeys = r->skipped_new_keys;
+        result.skippedV3Keys = r->skipped_v3_keys;
         QSet<QString> seen;
         QSet<QString> changed;
         for (gpgme_import_status_t s = r->imports; s; s = s->next) {
@@ -780,6 +782,10 @@ QList<Signature> Context::signatures()
                       sig->validity >= GPGME_VALIDITY_MARGINAL;
         if (sig->timestamp)
             s.created = QDateTime::fromSecsSinceEpoch(qint64(sig->timestamp));
+        if (const char *hash = gpgme_hash_algo_name(sig->hash_algo))
+            s.hashAlgorithm = QString::fromLatin1(hash);
+        s.weakHash =
+            sig->hash_algo == GPGME_MD_SHA1 || sig->hash_algo == GPGME_MD_MD5 || sig->hash_algo == GPGME_MD_RMD160;
         if (!s.fingerprint.isEmpty() && s.status != Signature::KeyMissing)
             patterns.append(s.fingerprint);
         found.append(s);
@@ -1021,6 +1027,11 @@ VerifyResult Context::verify(Data &in, Data *signedData, Data *plain)
         err = signedData->error();
     if (err == 0 && plain)
         err = plain->error();
+    // Without the data it signs a detached signature can only come out bad.
+    if (err == 0 && !signedData && gpgme_data_identify(in.get(), 0) == GPGME_DATA_TYPE_PGP_SIGNATURE) {
+        result.detachedSignature = true;
+        err = gpg_error(GPG_ERR_NO_DATA);
+    }
     if (err == 0)
         err = runAsync([&] {
             return gpgme_op_verify_start(ctx, in.get(), signedData ? signedData->get() : nullptr,

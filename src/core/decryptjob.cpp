@@ -3,6 +3,7 @@
 #include "context.h"
 #include "filepair.h"
 #include "secrets.h"
+#include "textencoding.h"
 
 namespace Core {
 
@@ -18,6 +19,12 @@ DecryptResult decryptWhole(Context &ctx, Data &in, Data &out)
 }
 
 } // namespace
+
+QString DecryptJob::textOf(const QByteArray &plain, QString *text)
+{
+    const TextEncoding encoding = TextEncoding::detect(plain, text);
+    return encoding == TextEncoding() ? QString() : encoding.name();
+}
 
 void DecryptJob::start(const QByteArray &message)
 {
@@ -45,7 +52,7 @@ void DecryptJob::startText(const QString &message, bool keepBytes, qint64 limit)
             result.binary = result.ok() && result.output.contains('\0');
             if (!keepBytes && !result.binary) {
                 if (result.ok())
-                    result.text = QString::fromUtf8(result.output);
+                    result.encoding = textOf(result.output, &result.text);
                 Secrets::wipe(result.output);
             }
             return result;

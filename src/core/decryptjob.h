@@ -22,6 +22,9 @@ public:
     void startTextToFile(const QString &message, const QString &outputPath);
     // A line break before the armour header, where the text runs into it.
     static void ensureArmorOnNewLine(QByteArray &message);
+    // A plain text as Open reads a file: UTF-8, UTF-16 after its mark, else Latin-1. Returns
+    // the encoding's name, empty for UTF-8 without a mark.
+    static QString textOf(const QByteArray &plain, QString *text);
     void startFile(const QString &inputPath, const QString &outputPath);
 
 signals:

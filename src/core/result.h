@@ -92,6 +92,10 @@ struct Signature
     QString email;
     QDateTime created;
     QString reason; // GnuPG's text for a signature it could not check
+    // The hash the signature was made with ("SHA1"), and whether it is one that can be forged
+    // (SHA-1, MD5, RIPEMD-160): such a signature proves little even when it holds.
+    QString hashAlgorithm;
+    bool weakHash = false;
 };
 
 struct EncryptResult : Result
@@ -120,6 +124,7 @@ struct DecryptResult : Result
     bool binary = false;
     QByteArray output; // for byte input, or text input whose bytes were asked for
     QString text;      // for text input: the plain text, up to a first zero byte
+    QString encoding;  // of that text when it is not UTF-8 ("ISO-8859-1")
 };
 
 struct SignResult : Result
@@ -133,6 +138,9 @@ struct VerifyResult : Result
     QList<Signature> signatures;
     bool clearSigned = false;    // the text was clear-signed: output is the text within
     bool encryptedInput = false; // GnuPG found nothing to verify, and the input is encrypted
+    // The input is a detached signature, which says nothing without the data it signs: it was
+    // not checked.
+    bool detachedSignature = false;
     // A clear-signed text with more than blanks before or after its signed block: the signature
     // says nothing about those parts.
     bool unsignedParts = false;
@@ -154,6 +162,8 @@ struct ImportResult : Result
     int newSignatures = 0;
     int newRevocations = 0;
     int notImported = 0;
+    int skippedNewKeys = 0; // keys that were not in the database, left out by an import filter
+    int skippedV3Keys = 0;
     QStringList fingerprints; // every key GnuPG reports as touched, in its order
 
     // A key the import added or changed (unchanged ones are not named).

@@ -31,6 +31,30 @@ void VerifyJob::startText(const QString &text)
         [this](const VerifyResult &r) { emit result(r); });
 }
 
+void VerifyJob::startDetached(const QList<QPair<QByteArray, QByteArray>> &signaturesAndContents)
+{
+    launch<VerifyResult>(
+        [signaturesAndContents](Context &ctx) {
+            VerifyResult all;
+            for (const auto &[signature, content] : signaturesAndContents) {
+                Data in = Data::fromBytes(signature);
+                Data signedData = Data::fromBytes(content);
+                const VerifyResult one = ctx.verify(in, &signedData, nullptr);
+                if (one.cancelled)
+                    return one;
+                if (one.ok()) {
+                    all.signatures += one.signatures;
+                } else {
+                    Signature unread;
+                    unread.reason = one.message;
+                    all.signatures.append(unread);
+                }
+            }
+            return all;
+        },
+        [this](const VerifyResult &r) { emit result(r); });
+}
+
 void VerifyJob::startFile(const QString &signaturePath, const QString &signedPath)
 {
     launch<VerifyResult>(

@@ -8,6 +8,7 @@
 #include "settings.h"
 #include "signaturebar.h"
 #include "textswap.h"
+#include "visibletext.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -30,6 +31,7 @@ EditorSession::EditorSession(QPlainTextEdit *editor, SignatureBar *signatureBar,
             bar->dismiss();
             checked.clear();
             withdrawSplit();
+            emit protectedHeaders({});
         }
     });
     // Ctrl+Z in the editor goes to the editor, not to the Undo action.
@@ -43,6 +45,8 @@ void EditorSession::read(std::function<void(const QString &)> done)
 
 void EditorSession::replaceText(const QString &text, const std::function<void()> &after)
 {
+    // The headers belong to the text that goes.
+    emit protectedHeaders({});
     // A new text clears the modified flag: the new text is saved nowhere yet, so closing
     // must still ask about it.
     swap->replace(text, [this, after] {
@@ -54,22 +58,55 @@ void EditorSession::replaceText(const QString &text, const std::function<void()>
 
 bool EditorSession::splitMime(const QByteArray &message, const std::function<void()> &after)
 {
-    if (!MimeMessage::isMime(message))
+    if (message.size() > MimeMessage::MaxSplitBytes || !MimeMessage::isMime(message))
         return false;
     const MimeMessage mime(message);
     if (!mime.isSplit())
         return false;
+    showMime(mime, after);
+    return true;
+}
+
+void EditorSession::showMime(const MimeMessage &mime, const std::function<void()> &after)
+{
     for (const MimeAttachment &file : mime.attachments())
         files->addFile(file);
-    replaceText(mime.text(), after);
+    QStringList lines;
+    for (const MimeMessage::HeaderField &field : mime.protectedHeaders())
+        lines.append(headerLine(field.name, Core::visibleText(field.value)));
+    replaceText(mime.text(), [this, lines, after] {
+        // Shown once the text is in: the swap's own text changes would take them away.
+        emit protectedHeaders(lines);
+        if (after)
+            after();
+    });
     if (!mime.attachments().isEmpty())
         emit attachmentsAdded();
-    if (!mime.unknownCharsets().isEmpty())
+    if (mime.textPartsWithZeroBytes() > 0)
+        emit statusMessage(tr("%n text part(s) of the message hold zero bytes, which the editor cannot show: "
+                              "they are in the attachment list.",
+                              nullptr, mime.textPartsWithZeroBytes()),
+                           0);
+    else if (!mime.unknownCharsets().isEmpty())
         emit statusMessage(tr("The message names a character set that is not known here (%1); its text is "
                               "shown as UTF-8.")
                                .arg(mime.unknownCharsets().join(QStringLiteral(", "))),
                            0);
-    return true;
+}
+
+QString EditorSession::headerLine(const QString &field, const QString &value)
+{
+    if (field == QLatin1String("Subject"))
+        return tr("Subject: %1").arg(value);
+    if (field == QLatin1String("From"))
+        return tr("From: %1").arg(value);
+    if (field == QLatin1String("To"))
+        return tr("To: %1").arg(value);
+    if (field == QLatin1String("Cc"))
+        return tr("Cc: %1").arg(value);
+    if (field == QLatin1String("Date"))
+        return tr("Date: %1").arg(value);
+    return field + QStringLiteral(": ") + value;
 }
 
 void EditorSession::makeUntitled()

@@ -4,10 +4,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class Attachments;
+class MimeMessage;
 class QPlainTextEdit;
 class QWidget;
 class Settings;
@@ -42,6 +44,9 @@ public:
     // Splits a decrypted PGP/MIME message into the editor and the attachment list; false
     // when it is none, or nothing could be split off.
     bool splitMime(const QByteArray &message, const std::function<void()> &after = {});
+    // A message already split: its text into the editor, its files into the list, its
+    // protected headers shown.
+    void showMime(const MimeMessage &mime, const std::function<void()> &after = {});
     // The text is a new document that belongs to no file: Save asks for a name.
     void makeUntitled();
     // With splitting switched off, a decrypted text that is a MIME message: the window offers
@@ -73,6 +78,9 @@ signals:
     void statusMessage(const QString &text, int timeout);
     void attachmentsAdded();
     void splitOfferChanged(bool offered);
+    // The protected headers of the decrypted mail in the editor, one "Name: value" line
+    // each; empty once the text is another.
+    void protectedHeaders(const QStringList &lines);
     // A file that is not text: the window offers the file dialog for it.
     void notText(const QString &fileName);
 
@@ -84,6 +92,7 @@ private:
     bool writeToFile(const QString &fileName);
     QString encodingName(const TextEncoding &encoding) const;
     void withdrawSplit();
+    static QString headerLine(const QString &field, const QString &value);
 
     QPlainTextEdit *edit;
     SignatureBar *bar;

@@ -22,6 +22,8 @@
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
+#include "messageheaders.h"
+#include "mimemessage.h"
 #include "mnemonics.h"
 #include "passphraseprompt.h"
 #include "recheckcommand.h"
@@ -76,6 +78,8 @@ GpgWin::GpgWin(AppServices &services)
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
     centralLayout->addWidget(signatureBar);
+    MessageHeaders *messageHeaders = new MessageHeaders(central);
+    centralLayout->addWidget(messageHeaders);
     centralLayout->addWidget(edit);
     centralLayout->addWidget(findBar);
     setCentralWidget(central);
@@ -85,6 +89,7 @@ GpgWin::GpgWin(AppServices &services)
     session = new EditorSession(edit, signatureBar, attachments, settings, this);
     connect(session, &EditorSession::fileNameChanged, this, &GpgWin::updateTitle);
     connect(session, &EditorSession::statusMessage, statusBar(), &QStatusBar::showMessage);
+    connect(session, &EditorSession::protectedHeaders, messageHeaders, &MessageHeaders::showLines);
     // A file named on the command line comes before the window shows.
     connect(session, &EditorSession::notText, this, &GpgWin::openInFileDialog, Qt::QueuedConnection);
     // A key imported from the bar is checked against the message at once.
@@ -443,6 +448,7 @@ void GpgWin::decrypt()
     auto *command = new DecryptCommand(*session, shared);
     connect(command, &DecryptCommand::tooLarge, this, &GpgWin::offerDecryptionToFile, Qt::QueuedConnection);
     connect(command, &DecryptCommand::binaryData, this, &GpgWin::offerBinarySave, Qt::QueuedConnection);
+    connect(command, &DecryptCommand::mailTooLarge, this, &GpgWin::offerMailSave, Qt::QueuedConnection);
     command->start();
 }
 
@@ -470,6 +476,19 @@ void GpgWin::offerBinarySave(QByteArray bytes)
         this, tr("Binary Data"),
         tr("The decrypted message holds binary data, which the editor cannot show. The editor keeps its "
            "text.\n\nSave the data to a file?"));
+    if (answer == QMessageBox::Yes)
+        QMetaObject::invokeMethod(FileCommand::savePlainData(std::move(bytes), shared, this), &Command::start,
+                                  Qt::QueuedConnection);
+    Secrets::wipe(bytes);
+}
+
+void GpgWin::offerMailSave(QByteArray bytes)
+{
+    const auto answer = QMessageBox::question(
+        this, tr("Mail Too Large"),
+        tr("The decrypted mail is larger than %1 MiB, the most that is split into its text and files here. The "
+           "editor keeps its text.\n\nSave the decrypted mail to a file? A mail program can open it.")
+            .arg(MimeMessage::MaxSplitBytes / (1024 * 1024)));
     if (answer == QMessageBox::Yes)
         QMetaObject::invokeMethod(FileCommand::savePlainData(std::move(bytes), shared, this), &Command::start,
                                   Qt::QueuedConnection);

@@ -90,6 +90,7 @@ private:
     // file by a second decryption, binary data to a file the user names.
     void offerDecryptionToFile(const QString &message, qint64 limit);
     void offerBinarySave(QByteArray bytes);
+    void offerMailSave(QByteArray bytes);
     void restoreSettings();
     void saveSettings();
     void applyToolBarLook();

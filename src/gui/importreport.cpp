@@ -22,6 +22,13 @@ QString ImportReport::summary(const Core::ImportResult &result)
         lines.append(tr("Secret keys unchanged: %1").arg(result.secretUnchanged));
     if (result.notImported > 0)
         lines.append(tr("Not imported: %1").arg(result.notImported));
+    // Why GnuPG left keys out, as far as it counts the reasons.
+    if (result.noUserId > 0)
+        lines.append(tr("Skipped, without a valid user id: %1").arg(result.noUserId));
+    if (result.skippedNewKeys > 0)
+        lines.append(tr("Skipped, new keys not taken: %1").arg(result.skippedNewKeys));
+    if (result.skippedV3Keys > 0)
+        lines.append(tr("Skipped, old version 3 keys: %1").arg(result.skippedV3Keys));
     // The counts alone do not say whose keys came in.
     if (!result.changedKeys.isEmpty())
         lines.append(QString());

@@ -114,7 +114,23 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     const QList<Core::Subkey> subkeys = key.subkeys();
     const QList<Core::UserId> uids = key.userIds();
     const Core::Subkey *primary = subkeys.isEmpty() ? nullptr : &subkeys.at(0);
+    // The summary's second half is the subkey messages are encrypted to (the first usable one),
+    // not merely the second: a key may carry a signing subkey before it.
     const Core::Subkey *second = subkeys.size() > 1 ? &subkeys.at(1) : nullptr;
+    const Core::Subkey *encryption = nullptr;
+    for (qsizetype i = 1; i < subkeys.size(); ++i) {
+        const Core::Subkey &sub = subkeys.at(i);
+        if (!sub.canEncrypt)
+            continue;
+        if (!encryption)
+            encryption = &sub;
+        if (!sub.expired && !sub.revoked && !sub.invalid && !sub.disabled) {
+            encryption = &sub;
+            break;
+        }
+    }
+    if (encryption)
+        second = encryption;
     const Core::UserId *uid = uids.isEmpty() ? nullptr : &uids.at(0);
 
     ownerBox = new QGroupBox(tr("Owner details"));

@@ -94,7 +94,7 @@ SignatureBar::Level SignatureBar::level(const Core::Signature &signature)
 {
     switch (signature.status) {
     case Core::Signature::Good:
-        return signature.certified ? Positive : Warning;
+        return signature.certified && !signature.weakHash ? Positive : Warning;
     case Core::Signature::KeyMissing:
     case Core::Signature::SignatureExpired:
     case Core::Signature::Unchecked:
@@ -137,7 +137,19 @@ QString SignatureBar::describe(const Core::Signature &signature, Source source)
     case Core::Signature::Unchecked:
         break;
     }
+    // GnuPG refuses MD5 and only says "General error".
+    if (signature.hashAlgorithm == QLatin1String("MD5"))
+        return tr("The signature of key ID %1 could not be checked: it was made with MD5, a broken hash algorithm "
+                  "whose signatures GnuPG rejects")
+            .arg(signature.keyId);
     return tr("The signature of key ID %1 could not be checked: %2").arg(signature.keyId, signature.reason);
+}
+
+QString SignatureBar::weakHashNote(const Core::Signature &signature)
+{
+    return tr("The signature uses %1, a weak hash algorithm: a forger may have made a text with the same "
+              "signature.")
+        .arg(signature.hashAlgorithm);
 }
 
 QString SignatureBar::notSigned(Source source)
@@ -154,6 +166,9 @@ void SignatureBar::showSignatures(const QList<Core::Signature> &signatures, Sour
     bool missing = false;
     for (const Core::Signature &signature : signatures) {
         addLine(describe(signature, source), level(signature));
+        if (signature.weakHash && signature.status != Core::Signature::Unchecked &&
+            signature.status != Core::Signature::KeyMissing && signature.status != Core::Signature::Bad)
+            addLine(weakHashNote(signature), Warning);
         missing = missing || signature.status == Core::Signature::KeyMissing;
     }
     if (signatures.isEmpty())

@@ -38,6 +38,8 @@ public:
     static QString describe(const Core::Signature &signature, Source source);
     static QString notSigned(Source source);
     static Level level(const Core::Signature &signature);
+    // What a signature made with a weak hash (SHA-1) proves.
+    static QString weakHashNote(const Core::Signature &signature);
 
 signals:
     void importFromClipboardRequested();

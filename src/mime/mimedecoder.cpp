@@ -260,6 +260,16 @@ QByteArray MimeDecoder::decodeBody(QByteArrayView body, const QString &transferE
     return local;
 }
 
+QByteArray MimeDecoder::decodeTransfer(QByteArrayView body, const QString &transferEncoding)
+{
+    const QString encoding = transferEncoding.trimmed().toLower();
+    if (encoding == QLatin1String("base64"))
+        return decodeBase64(body);
+    if (encoding == QLatin1String("quoted-printable"))
+        return decodeQuotedPrintable(body);
+    return QByteArray(body.data(), body.size());
+}
+
 QByteArray MimeDecoder::decodeQuotedPrintable(QByteArrayView text)
 {
     QByteArray decoded;
@@ -292,6 +302,10 @@ QString MimeDecoder::decodeText(QByteArrayView bytes, const QString &charset, bo
     if (known)
         *known = true;
     const QString name = normalisedCharset(charset);
+    // Without a character set (or with US-ASCII) 8-bit bytes are UTF-8 when they read as
+    // such, else the Latin-1 of older mail programs, as a file opened in the editor is.
+    if (name.isEmpty() || name == QLatin1String("us-ascii"))
+        return headerBytes(bytes);
     if (readsAsUtf8(name))
         return QString::fromUtf8(bytes);
     QStringDecoder decoder(name.toLatin1().constData(), QStringDecoder::Flag::Stateless);

@@ -14,9 +14,12 @@ public:
     // quoted-printable (and an unknown or missing encoding) the CRLF line ends of the mail
     // form become the LF of the local form before decoding.
     static QByteArray decodeBody(QByteArrayView body, const QString &transferEncoding);
+    // The transfer encoding undone and nothing else: every line end stays as it came.
+    static QByteArray decodeTransfer(QByteArrayView body, const QString &transferEncoding);
 
-    // `bytes` in the named character set. Without a name the text is read as UTF-8; an unknown
-    // name is read as UTF-8 too and `known` (when given) is set to false.
+    // `bytes` in the named character set. Without a name (or US-ASCII) the text is UTF-8 when
+    // it is valid UTF-8, else Latin-1; an unknown name is read as UTF-8 and `known` (when
+    // given) is set to false.
     static QString decodeText(QByteArrayView bytes, const QString &charset, bool *known = nullptr);
     static bool isKnownCharset(const QString &charset);
 

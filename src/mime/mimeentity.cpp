@@ -40,9 +40,24 @@ QByteArray MimeEntity::decodedBody() const
     return MimeDecoder::decodeBody(body(), entityHeader.transferEncoding());
 }
 
+QByteArray MimeEntity::sentBytes() const
+{
+    if (wireForm)
+        return decodedBody();
+    return MimeDecoder::decodeTransfer(body(), entityHeader.transferEncoding());
+}
+
+QByteArrayView MimeEntity::raw() const
+{
+    return QByteArrayView(message).sliced(entityBegin, bodyEnd - entityBegin);
+}
+
 void MimeEntity::read(qsizetype begin, qsizetype end, int depth)
 {
     const QByteArrayView text = QByteArrayView(message).sliced(begin, end - begin);
+    entityBegin = begin;
+    const qsizetype firstLf = text.indexOf('\n');
+    wireForm = firstLf > 0 && text[firstLf - 1] == '\r';
     qsizetype bodyStart = 0;
     const qsizetype headerEnd = MimeHeader::blockEnd(text, &bodyStart);
     entityHeader = MimeHeader::parse(text.first(headerEnd));

@@ -24,6 +24,12 @@ public:
     // A multipart type with a boundary, split here (it may still have no children).
     bool isMultipart() const { return multipart; }
     QByteArray decodedBody() const;
+    // The body with its transfer encoding undone only. Line ends stay, unless the entity is in
+    // the CRLF form of mail on the wire (its header lines end in CRLF): then the sender's
+    // file had LF, and gets it back.
+    QByteArray sentBytes() const;
+    // The entity as it stands in the message, header and body, as a signature covers it.
+    QByteArrayView raw() const;
 
 private:
     void read(qsizetype begin, qsizetype end, int depth);
@@ -31,8 +37,10 @@ private:
 
     QByteArray message;
     MimeHeader entityHeader;
+    qsizetype entityBegin = 0;
     qsizetype bodyBegin = 0;
     qsizetype bodyEnd = 0;
     bool multipart = false;
+    bool wireForm = false;
     QList<MimeEntity> parts;
 };

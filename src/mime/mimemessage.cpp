@@ -45,6 +45,37 @@ const MimeEntity *chosenAlternative(const MimeEntity &alternative)
     return options.isEmpty() ? nullptr : &options.first();
 }
 
+// Fields of RFC 5322 and MIME that a mail program puts before a body (also as protected
+// headers); a user's "Note: ..." line is none of them.
+bool isMailField(const QByteArray &name)
+{
+    static const char *const known[] = {"mime-version", "subject",    "from",     "to",       "cc",
+                                        "bcc",          "date",       "reply-to", "sender",   "message-id",
+                                        "in-reply-to",  "references", "keywords", "comments", "received",
+                                        "return-path",  "user-agent", "autocrypt"};
+    if (name.startsWith("content-") || name.startsWith("x-") || name.startsWith("list-") || name.startsWith("resent-"))
+        return true;
+    for (const char *field : known) {
+        if (name == field)
+            return true;
+    }
+    return false;
+}
+
+// The signed content as the signature covers it: every line end CRLF.
+QByteArray canonicalLines(QByteArrayView text)
+{
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 32);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out.append('\r');
+        out.append(c);
+    }
+    return out;
+}
+
 } // namespace
 
 bool MimeMessage::isMime(QByteArrayView text)
@@ -56,10 +87,22 @@ bool MimeMessage::isMime(QByteArrayView text)
     if (!MimeHeader::isFieldLine(first))
         return false;
     qsizetype bodyStart = 0;
-    const MimeHeader header = MimeHeader::parse(text.first(MimeHeader::blockEnd(text, &bodyStart)));
-    if (!header.contains("content-type"))
+    const qsizetype end = MimeHeader::blockEnd(text, &bodyStart);
+    // A header block ends in a blank line; a text of field lines only is the user's.
+    if (end == text.size())
         return false;
-    return header.mimeType().startsWith(QLatin1String("multipart/")) || header.contains("mime-version");
+    const MimeHeader header = MimeHeader::parse(text.first(end));
+    if (header.fields().isEmpty())
+        return false;
+    if (header.fields().first().name == "content-type")
+        return true;
+    if (!header.contains("content-type") && !header.contains("mime-version"))
+        return false;
+    for (const MimeHeader::Field &field : header.fields()) {
+        if (!isMailField(field.name))
+            return false;
+    }
+    return true;
 }
 
 MimeMessage::MimeMessage(const QByteArray &message)
@@ -69,13 +112,49 @@ MimeMessage::MimeMessage(const QByteArray &message)
     if (root.header().mimeType().startsWith(QLatin1String("multipart/")) && root.children().isEmpty())
         return;
     split = true;
+    readProtectedHeaders(root);
     walk(root);
+}
+
+void MimeMessage::readProtectedHeaders(const MimeEntity &entity)
+{
+    const MimeHeader &header = entity.header();
+    if (header.parameter("content-type", "protected-headers").isEmpty()) {
+        // Signed and then encrypted: the protected headers are those of the signed part.
+        if (entity.header().mimeType() == QLatin1String("multipart/signed") && !entity.children().isEmpty())
+            readProtectedHeaders(entity.children().first());
+        return;
+    }
+    static const char *const names[][2] = {
+        {"subject", "Subject"}, {"from", "From"}, {"to", "To"}, {"cc", "Cc"}, {"date", "Date"}};
+    for (const auto &name : names) {
+        if (header.contains(name[0])) {
+            // A line to read, not a page.
+            constexpr qsizetype MaxValue = 998;
+            QString value = MimeDecoder::decodeWords(header.value(name[0]).left(4 * MaxValue));
+            if (value.size() > MaxValue)
+                value = value.left(MaxValue) + QChar(0x2026);
+            headers.append({QLatin1String(name[1]), value});
+        }
+    }
 }
 
 void MimeMessage::walk(const MimeEntity &entity)
 {
     if (!entity.isMultipart()) {
         leaf(entity);
+        return;
+    }
+    // RFC 3156: the first part is what was signed, the second its signature, which is no file
+    // of the message. A signature of another kind (S/MIME) stays a file.
+    if (entity.header().mimeType() == QLatin1String("multipart/signed") && entity.children().size() == 2 &&
+        entity.children().at(1).header().mimeType() == QLatin1String("application/pgp-signature")) {
+        const MimeEntity &content = entity.children().first();
+        if (signatures.size() < MaxSignedParts)
+            signatures.append({canonicalLines(content.raw()), entity.children().at(1).sentBytes()});
+        else
+            ++signaturesLeftOut;
+        walk(content);
         return;
     }
     if (entity.header().mimeType() == QLatin1String("multipart/alternative")) {
@@ -95,28 +174,29 @@ void MimeMessage::leaf(const MimeEntity &entity)
     if (type == QLatin1String("text/rfc822-headers") &&
         !entity.header().parameter("content-type", "protected-headers").isEmpty())
         return;
-    if (isInlineText(entity, type)) {
-        appendText(entity, type == QLatin1String("text/html"));
+    if (isInlineText(entity, type) && appendText(entity, type == QLatin1String("text/html")))
         return;
-    }
     files.append(attachmentOf(entity, leaves));
 }
 
-void MimeMessage::appendText(const MimeEntity &entity, bool html)
+bool MimeMessage::appendText(const MimeEntity &entity, bool html)
 {
     const QString charset = entity.header().charset();
     bool known = true;
     QString text = MimeDecoder::decodeText(entity.decodedBody(), charset, &known);
+    // The editor would end the text at a zero character, and what follows would be lost
+    // unseen: the part is a file, whole.
+    if (text.contains(QChar(0))) {
+        ++zeroByteTexts;
+        return false;
+    }
     if (!known && !unknown.contains(charset, Qt::CaseInsensitive))
         unknown.append(charset);
-    // As the editor does with a whole message: a zero byte ends the text of the part.
-    const qsizetype nul = text.indexOf(QChar(0));
-    if (nul >= 0)
-        text.truncate(nul);
     // A base64 text in the mail form still has CRLF line ends; the editor's are LF.
     if (text.contains(QLatin1Char('\r')))
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     messageText += html ? HtmlText::toPlainText(text) : text;
+    return true;
 }
 
 MimeAttachment MimeMessage::attachmentOf(const MimeEntity &part, int number)
@@ -126,7 +206,7 @@ MimeAttachment MimeMessage::attachmentOf(const MimeEntity &part, int number)
     file.name = safeFileName(part.header().fileName());
     if (file.name.isEmpty())
         file.name = nameForType(file.type, number);
-    file.data = part.decodedBody();
+    file.data = part.sentBytes();
     return file;
 }
 

@@ -315,8 +315,13 @@ void TestAttachments::savesDecodedBytesUnderPlainName_data()
     QTest::newRow("base64 in one line")
         << QByteArray("Content-Type: application/pdf; name=\"report.pdf\"\nContent-Transfer-Encoding: base64")
         << bytes.toBase64() << "report.pdf" << bytes;
-    QTest::newRow("7bit decoded as 7bit")
+    // A file's own CRLF in a mail written with LF stays; the CRLF of a mail in its wire form
+    // (every line so) was LF in the sender's file.
+    QTest::newRow("7bit keeps the CRLF of the file")
         << QByteArray("Content-Type: text/plain; name=notes.txt\nContent-Transfer-Encoding: 7bit")
+        << QByteArray("QU\r\nJD*") << "notes.txt" << QByteArray("QU\r\nJD*");
+    QTest::newRow("7bit in the CRLF form of mail")
+        << QByteArray("Content-Type: text/plain; name=notes.txt\r\nContent-Transfer-Encoding: 7bit\r")
         << QByteArray("QU\r\nJD*") << "notes.txt" << QByteArray("QU\nJD*");
     QTest::newRow("quoted-printable") << QByteArray("Content-Type: text/csv; name=a.csv\n"
                                                     "Content-Transfer-Encoding: Quoted-Printable")
@@ -581,10 +586,10 @@ void TestAttachments::decryptSplitsWhenSwitchedOn_data()
     QByteArray crlf = head + split;
     crlf.replace("\n", "\r\n");
     QTest::newRow("CRLF line ends") << crlf << "hello" << QStringList();
-    QTest::newRow("text part cut at a zero byte")
+    QTest::newRow("text part with a zero byte is a file")
         << head + bytes("--=-=sep\nContent-Type: text/plain\n\nab\0cd\n--=-=sep\nContent-Type: text/plain\n\nef\n"
                         "--=-=sep--\n")
-        << "abef" << QStringList();
+        << "ef" << QStringList{QStringLiteral("attachment-1.txt")};
 }
 
 void TestAttachments::decryptSplitsWhenSwitchedOn()

@@ -99,7 +99,7 @@ void TestHostileMime::hostileMessage_data()
                                       part(QByteArray("Content-Type: application/pdf; name=\"re\0port.pdf\"", 49),
                                            "JVBERi0=") +
                                       part(QByteArray("Content-\0Type: text/plain", 25), "hidden") + "--=-=sep--\n"
-                               << "before" << 2 << QStringList{QStringLiteral("re")};
+                               << "" << 3 << QStringList{QStringLiteral("attachment-1.txt"), QStringLiteral("re")};
 
     QTest::newRow("attachment names with paths")
         << Head + Greeting + attachment("../../../etc/passwd") + attachment("/root/.bashrc") +

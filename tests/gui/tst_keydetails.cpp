@@ -38,6 +38,8 @@ using namespace TestSupport;
 namespace {
 
 const QString FrankId = QStringLiteral("0CA45534F4EBC3D9"); // DSA 1024 + ELG-E 2048, only the subkey expires
+// Made by sq 0.27: signing, authentication and encryption subkeys, in that order.
+const QString GraceId = QStringLiteral("506611E73CB34DF2");
 
 // What a details dialog showed.
 struct Shown
@@ -100,14 +102,15 @@ void TestKeyDetails::init()
 {
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("carol.pub.asc"),
                          QStringLiteral("dave.sec.asc"), QStringLiteral("erin.sec.asc"),
-                         QStringLiteral("keys-extra/frank.sec.asc"), QStringLiteral("bob.sec.asc")});
+                         QStringLiteral("keys-extra/frank.sec.asc"), QStringLiteral("bob.sec.asc"),
+                         QStringLiteral("keys-extra/grace.pub.asc")});
     services = makeServices();
     model = services->keys();
     model->reload();
     mgmt = new KeyMgmt(*services);
     mgmt->show();
     QVERIFY(waitForJobs());
-    QCOMPARE(list()->view()->model()->rowCount(), 6);
+    QCOMPARE(list()->view()->model()->rowCount(), 7);
 }
 
 void TestKeyDetails::cleanup()
@@ -216,6 +219,15 @@ void TestKeyDetails::details_data()
         << "DSA / ELG-E"
         << "20 Dec 2026 / 20 Dec 2026"
         << "226C FD61 A08C DD40 86CA 063D 0CA4 5534 F4EB C3D9" << true;
+    QTest::newRow("the encryption subkey, not the second one")
+        << GraceId << "Grace Sq"
+        << "grace@example.org"
+        << ""
+        << "255 / 255"
+        << "Never / Never"
+        << "EdDSA / ECDH"
+        << "20 Dec 2026 / 20 Dec 2026"
+        << "A4CC 5A3B 7960 BCA7 0281 3C26 5066 11E7 3CB3 4DF2" << false;
     QTest::newRow("non-ASCII name") << DaveId << QString::fromUtf8("Dave M\u00fcller") << "dave@example.org"
                                     << ""
                                     << "255 / 255"

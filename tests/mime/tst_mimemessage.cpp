@@ -55,6 +55,9 @@ private slots:
     void recognisesMime();
     void splitsMessages_data();
     void splitsMessages();
+    void findsSignedPartsAndProtectedHeaders_data();
+    void findsSignedPartsAndProtectedHeaders();
+    void boundsSignedPartsAndHeaders();
     void splitsEntities_data();
     void splitsEntities();
     void stopsAtTheDepthLimit();
@@ -271,7 +274,15 @@ void TestMimeMessage::recognisesMime_data()
                                              << true;
     QTest::newRow("single part with MIME-Version")
         << QByteArray("Content-Type: text/plain\nMIME-Version: 1.0\n\nhi") << true;
-    QTest::newRow("single part without MIME-Version") << QByteArray("Content-Type: text/plain\n\nhi") << false;
+    // What mail programs encrypt: the MIME-Version stays with the outer mail.
+    QTest::newRow("single part without MIME-Version") << QByteArray("Content-Type: text/plain\n\nhi") << true;
+    QTest::newRow("mail fields before the type") << QByteArray("Date: x\nSubject: s\nContent-Type: text/plain; "
+                                                               "charset=utf-8\n\nhi")
+                                                 << true;
+    QTest::newRow("mail fields without a type") << QByteArray("Subject: s\nTo: b@c\n\nhi") << false;
+    QTest::newRow("a note of the user's before the type")
+        << QByteArray("Note: mine\nContent-Type: text/plain\n\nhi") << false;
+    QTest::newRow("type without a blank line") << QByteArray("Content-Type: text/plain") << false;
     QTest::newRow("blank first line") << "\n" + Mixed << false;
     QTest::newRow("prose with a colon") << QByteArray("Dear Bob: Content-Type: multipart/mixed\n\n") << false;
     QTest::newRow("Content-Type after the blank line") << QByteArray("Subject: x\n\nContent-Type: multipart/mixed; "
@@ -348,9 +359,14 @@ void TestMimeMessage::splitsMessages_data()
         << QStringList{QStringLiteral("attachment-2.eml|message/rfc822|Subject: inner\n\nbody"),
                        QStringLiteral("attachment-3.bin||raw")}
         << QStringList();
-    QTest::newRow("text cut at a zero byte")
+    QTest::newRow("text with a zero byte is a file, whole")
         << Mixed + bytes("--b\nContent-Type: text/plain\n\nab\0cd\n--b\nContent-Type: text/plain\n\nef\n--b--\n")
-        << true << "abef" << QStringList() << QStringList();
+        << true << "ef" << QStringList{QString::fromLatin1(bytes("attachment-1.txt|text/plain|ab\0cd"))}
+        << QStringList();
+    QTest::newRow("single text part, quoted-printable, Latin-1 without a charset")
+        << QByteArray("Content-Type: text/plain\nContent-Transfer-Encoding: quoted-printable\n\nK=E4se =\nund Brot\n")
+        << true << "Käse und Brot\n"
+        << QStringList() << QStringList();
     QTest::newRow("part without a blank line is all header")
         << Mixed + "--b\nContent-Type: application/pdf; name=a.pdf\n--b--\n"
         << true << "" << QStringList{QStringLiteral("a.pdf|application/pdf|")} << QStringList();
@@ -369,6 +385,94 @@ void TestMimeMessage::splitsMessages()
     QCOMPARE(mime.text(), text);
     QCOMPARE(describe(mime.attachments()), files);
     QCOMPARE(mime.unknownCharsets(), unknown);
+}
+
+// RFC 3156 signed mail: what the signature covers, byte for byte in its canonical CRLF form;
+// the signature is no file. Protected headers of the outermost part, or of the signed one.
+void TestMimeMessage::findsSignedPartsAndProtectedHeaders_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("signedContent"); // empty: none
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("headers");
+
+    const QByteArray inner("Content-Type: text/plain; charset=utf-8\nContent-Transfer-Encoding: quoted-printable\n\n"
+                           "Gr=C3=BC=C3=9Fe\n");
+    const QByteArray signature("-----BEGIN PGP SIGNATURE-----\n\nabc\n-----END PGP SIGNATURE-----\n");
+    const QByteArray signedMail = "Content-Type: multipart/signed; micalg=pgp-sha256;\n protocol=\"application/"
+                                  "pgp-signature\"; boundary=\"s\"\n\n--s\n" +
+                                  inner + "\n--s\nContent-Type: application/pgp-signature; name=\"signature.asc\"\n\n" +
+                                  signature + "\n--s--\n";
+    QTest::newRow("signed, LF") << signedMail << crlf(inner) << "Grüße\n" << QStringList() << QStringList();
+    QTest::newRow("signed, CRLF kept as it is") << crlf(signedMail) << crlf(inner) << "Grüße\n"
+                                                << QStringList() << QStringList();
+    QTest::newRow("S/MIME signature stays a file")
+        << QByteArray(signedMail).replace("application/pgp-signature", "application/pkcs7-signature") << QByteArray()
+        << "Grüße\n"
+        << QStringList{QStringLiteral("signature.asc")} << QStringList();
+
+    const QByteArray protectedInner(
+        "Content-Type: multipart/mixed; protected-headers=\"v1\"; boundary=\"m\"\n"
+        "Subject: =?utf-8?B?R3LDvMOfZQ==?=\nFrom: Alice <a@example.org>\nTo: b@example.org\n"
+        "Date: Mon, 21 Dec 2026 14:00:00 +0000\nMessage-ID: <x@y>\n\n--m\n"
+        "Content-Type: text/plain\n\nhi\n--m--\n");
+    const QStringList protectedFields{QStringLiteral("Subject|Grüße"), QStringLiteral("From|Alice <a@example.org>"),
+                                      QStringLiteral("To|b@example.org"),
+                                      QStringLiteral("Date|Mon, 21 Dec 2026 14:00:00 +0000")};
+    QTest::newRow("protected headers") << protectedInner << QByteArray() << "hi" << QStringList() << protectedFields;
+    QTest::newRow("protected headers of the signed part")
+        << "Content-Type: multipart/signed; protocol=\"application/pgp-signature\"; boundary=\"s\"\n\n--s\n" +
+               protectedInner + "\n--s\nContent-Type: application/pgp-signature\n\n" + signature + "--s--\n"
+        << crlf(protectedInner) << "hi" << QStringList() << protectedFields;
+    QTest::newRow("headers without the parameter are not shown")
+        << QByteArray(protectedInner).replace("protected-headers=\"v1\"; ", "") << QByteArray() << "hi" << QStringList()
+        << QStringList();
+}
+
+void TestMimeMessage::findsSignedPartsAndProtectedHeaders()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, signedContent);
+    QFETCH(QString, text);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, headers);
+    QVERIFY(MimeMessage::isMime(message));
+    const MimeMessage mime(message);
+    QCOMPARE(mime.text(), text);
+    QStringList names;
+    for (const MimeAttachment &file : mime.attachments())
+        names << file.name;
+    QCOMPARE(names, files);
+    if (signedContent.isEmpty()) {
+        QVERIFY(mime.signedParts().isEmpty());
+    } else {
+        QCOMPARE(mime.signedParts().size(), 1);
+        QCOMPARE(mime.signedParts().first().content, signedContent);
+        QVERIFY(mime.signedParts().first().signature.startsWith("-----BEGIN PGP SIGNATURE-----"));
+    }
+    QStringList shown;
+    for (const MimeMessage::HeaderField &field : mime.protectedHeaders())
+        shown << field.name + QLatin1Char('|') + field.value;
+    QCOMPARE(shown, headers);
+}
+
+// A sender nests as many signed parts as he likes, each a run of GnuPG, and writes a Subject
+// of megabytes: both are bounded.
+void TestMimeMessage::boundsSignedPartsAndHeaders()
+{
+    QByteArray message("Content-Type: multipart/mixed; protected-headers=v1; boundary=m\nSubject: " +
+                       QByteArray(1024 * 1024, 's') + "\n\n");
+    for (int i = 0; i < MimeMessage::MaxSignedParts + 4; ++i)
+        message += "--m\nContent-Type: multipart/signed; protocol=\"application/pgp-signature\"; boundary=s\n\n"
+                   "--s\nContent-Type: text/plain\n\nx\n--s\nContent-Type: application/pgp-signature\n\nsig\n--s--\n";
+    message += "--m--\n";
+    const MimeMessage mime(message);
+    QCOMPARE(mime.signedParts().size(), MimeMessage::MaxSignedParts);
+    QCOMPARE(mime.signedPartsLeftOut(), 4);
+    QCOMPARE(mime.text(), QString(MimeMessage::MaxSignedParts + 4, QLatin1Char('x')));
+    QCOMPARE(mime.protectedHeaders().size(), 1);
+    QCOMPARE(mime.protectedHeaders().first().value, QString(998, QLatin1Char('s')) + QChar(0x2026));
 }
 
 // Parts of one multipart as "<type>|<body>", with the edges of the split: empty bodies, a

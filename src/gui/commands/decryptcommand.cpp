@@ -8,8 +8,11 @@
 #include "passphraseprompt.h"
 #include "settings.h"
 #include "signaturebar.h"
+#include "verifyjob.h"
 
 #include <QMessageBox>
+
+#include <memory>
 
 DecryptCommand::DecryptCommand(EditorSession &session, AppServices &services) : TextCommand(session, services) {}
 
@@ -68,6 +71,7 @@ void DecryptCommand::report()
     if (!outcome.text.isEmpty()) {
         // Switched off, the split is still at hand when the text is a MIME message.
         const bool offerSplit = !splitMime && MimeMessage::isMime(QStringView(outcome.text).left(64 * 1024).toUtf8());
+        noteEncoding(outcome.encoding);
         replaceTextAndFinish(outcome.text, [this, offerSplit] {
             showDecrypted();
             if (offerSplit)
@@ -75,13 +79,59 @@ void DecryptCommand::report()
         });
         return;
     }
-    const auto after = [this] { showDecrypted(); };
+    if (outcome.output.size() > MimeMessage::MaxSplitBytes && MimeMessage::isMime(outcome.output)) {
+        showBar();
+        done();
+        emit mailTooLarge(outcome.output);
+        return;
+    }
+    if (MimeMessage::isMime(outcome.output)) {
+        auto mime = std::make_shared<MimeMessage>(outcome.output);
+        if (mime->isSplit()) {
+            if (mime->signedParts().isEmpty())
+                showMime(mime);
+            else
+                checkSignedParts(mime);
+            return;
+        }
+    }
+    QString text;
+    noteEncoding(Core::DecryptJob::textOf(Core::upToNul(outcome.output).toByteArray(), &text));
+    replaceTextAndFinish(text, [this] { showDecrypted(); });
+}
+
+void DecryptCommand::noteEncoding(const QString &encoding)
+{
+    // As Open says it of a file: UTF-8, the common case, goes unsaid.
+    if (!encoding.isEmpty())
+        setStatusText(tr("Message decrypted (%1)").arg(encoding));
+}
+
+void DecryptCommand::checkSignedParts(const std::shared_ptr<MimeMessage> &mime)
+{
+    // A signed mail inside the encryption (RFC 3156): its signature covers the signed part,
+    // which GnuPG checks on its own.
+    QList<QPair<QByteArray, QByteArray>> parts;
+    for (const MimeMessage::SignedPart &part : mime->signedParts())
+        parts.append({part.signature, part.content});
+    auto *job = new Core::VerifyJob(services().engine(), this);
+    connect(job, &Core::VerifyJob::result, this,
+            [this](const Core::VerifyResult &result) { outcome.signatures += result.signatures; });
+    runJob(job, tr("Verifying..."), [this, mime] { showMime(mime); });
+    job->startDetached(parts);
+}
+
+void DecryptCommand::showMime(const std::shared_ptr<MimeMessage> &mime)
+{
     // The editor's text is replaced in slices: the command ends once it is in.
-    if (!session().splitMime(outcome.output, [this] {
-            showDecrypted();
-            done();
-        }))
-        replaceTextAndFinish(QString::fromUtf8(Core::upToNul(outcome.output)), after);
+    const int leftOut = mime->signedPartsLeftOut();
+    session().showMime(*mime, [this, leftOut] {
+        showDecrypted();
+        if (leftOut > 0)
+            session().signatureBar()->addNote(
+                tr("%n more signed part(s) of the message were not checked.", nullptr, leftOut), SignatureBar::Warning);
+        done();
+    });
 }
 
 void DecryptCommand::showDecrypted()

@@ -3,8 +3,11 @@
 #include "appservices.h"
 #include "cryptoreport.h"
 #include "editorsession.h"
+#include "mimemessage.h"
 #include "signaturebar.h"
 #include "verifyjob.h"
+
+#include <QMessageBox>
 
 VerifyCommand::VerifyCommand(EditorSession &session, AppServices &services) : TextCommand(session, services) {}
 
@@ -15,6 +18,19 @@ void VerifyCommand::doStart()
     runJob(job, tr("Verifying..."), [this] { report(); });
     readText([this, job](const QString &text) {
         message = text;
+        // A signed mail (RFC 3156) opened whole: its signature covers the signed part only.
+        const QByteArray bytes = text.toUtf8();
+        if (bytes.size() <= MimeMessage::MaxSplitBytes && MimeMessage::isMime(bytes)) {
+            const MimeMessage mime(bytes);
+            if (!mime.signedParts().isEmpty()) {
+                QList<QPair<QByteArray, QByteArray>> parts;
+                for (const MimeMessage::SignedPart &part : mime.signedParts())
+                    parts.append({part.signature, part.content});
+                signedMail = true;
+                job->startDetached(parts);
+                return;
+            }
+        }
         job->startText(text);
     });
 }
@@ -26,6 +42,17 @@ void VerifyCommand::report()
         return;
     }
     SignatureBar *bar = session().signatureBar();
+    if (outcome.detachedSignature) {
+        // Checked against nothing it would come out bad, and the text is not to be replaced by
+        // an empty signed content.
+        bar->dismiss();
+        QMessageBox::information(parentWidget(), tr("Detached Signature"),
+                                 tr("The text is a detached signature: it can only be checked against the file it "
+                                    "signs. Open File Encryption, choose Verify, and give the signature and the "
+                                    "signed file."));
+        done();
+        return;
+    }
     if (!outcome.ok()) {
         bar->dismiss();
         QString text = outcome.message;
@@ -47,8 +74,8 @@ void VerifyCommand::report()
                             "is not covered by the signature."),
                          SignatureBar::Warning);
     };
-    // A clear-signed text stays as it is; a signed message gives way to what it says.
-    if (outcome.clearSigned) {
+    // A clear-signed text or a signed mail stays as it is; a signed message gives way to what it says.
+    if (outcome.clearSigned || signedMail) {
         showBar();
         done();
     } else {

@@ -18,6 +18,7 @@ protected:
 private:
     void report();
 
-    QString message; // as it was read
+    QString message;         // as it was read
+    bool signedMail = false; // a multipart/signed mail, checked over its signed part
     Core::VerifyResult outcome;
 };
