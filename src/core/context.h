@@ -99,6 +99,9 @@ private:
     static unsigned int passphraseCb(void *hook, const char *uidHint, const char *info, int prevWasBad, int fd);
     static void progressCb(void *opaque, const char *what, int type, int current, int total);
     static unsigned int exportStatusCb(void *opaque, const char *keyword, const char *args);
+    // Collects the signer's user id of each signature GnuPG checks, in order.
+    static unsigned int signerStatusCb(void *opaque, const char *keyword, const char *args);
+    struct SignerWatch;
     // Runs `operation` again after a wrong passphrase, telling the provider so.
     template <typename Operation> unsigned int withPassphraseRetries(Operation operation);
     unsigned int runEncrypt(const QList<Key> &recipients, const Key &signer, Data &in, Data &out, int flags,
@@ -127,7 +130,8 @@ private:
     struct IoLoop;
     std::unique_ptr<IoLoop> loop;
     int watchdogMsecs = DefaultWatchdogMsecs;
-    Result loopProblem; // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
+    Result loopProblem;     // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
+    QStringList signerUids; // of the signatures of the current verification, in order
 
     gpgme_context *ctx = nullptr;
     Engine engineInfo;

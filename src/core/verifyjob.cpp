@@ -23,7 +23,7 @@ void VerifyJob::startText(const QString &text)
         [text](Context &ctx) {
             QByteArray bytes = text.toUtf8();
             VerifyResult result = ctx.verifyBytes(bytes);
-            if (result.ok() && !result.clearSigned)
+            if (result.ok())
                 result.text = QString::fromUtf8(upToNul(result.output));
             Secrets::wipe(result.output);
             return result;

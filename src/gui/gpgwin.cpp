@@ -24,6 +24,7 @@
 #include "keymodel.h"
 #include "mnemonics.h"
 #include "passphraseprompt.h"
+#include "plainbox.h"
 #include "recheckcommand.h"
 #include "secrets.h"
 #include "settingsdialog.h"
@@ -448,7 +449,7 @@ void GpgWin::decrypt()
 
 void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
 {
-    const auto answer = QMessageBox::question(
+    const auto answer = PlainBox::question(
         this, tr("Message Too Large"),
         tr("The decrypted message is larger than %1 MiB, the most the editor takes. The editor keeps its "
            "text.\n\nDecrypt the message into a file instead?")
@@ -466,7 +467,7 @@ void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
 
 void GpgWin::offerBinarySave(QByteArray bytes)
 {
-    const auto answer = QMessageBox::question(
+    const auto answer = PlainBox::question(
         this, tr("Binary Data"),
         tr("The decrypted message holds binary data, which the editor cannot show. The editor keeps its "
            "text.\n\nSave the data to a file?"));

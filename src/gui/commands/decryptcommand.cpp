@@ -6,6 +6,7 @@
 #include "editorsession.h"
 #include "mimemessage.h"
 #include "passphraseprompt.h"
+#include "plainbox.h"
 #include "settings.h"
 #include "signaturebar.h"
 
@@ -50,7 +51,7 @@ void DecryptCommand::report()
         return;
     }
     if (!outcome.unsupportedAlgorithm.isEmpty()) {
-        QMessageBox::critical(parentWidget(), tr("Unsupported algorithm"), outcome.unsupportedAlgorithm);
+        PlainBox::critical(parentWidget(), tr("Unsupported algorithm"), outcome.unsupportedAlgorithm);
         done();
         return;
     }

@@ -6,6 +6,7 @@
 #include "encryptjob.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
+#include "plainbox.h"
 #include "safefile.h"
 #include "secrets.h"
 #include "signjob.h"
@@ -74,8 +75,8 @@ bool FileCommand::prepare()
         return false;
     }
     if (operation == Encrypt && recipients.isEmpty()) {
-        QMessageBox::warning(parentWidget(), tr("Encrypt"),
-                             tr("No recipient is ticked: tick the boxes of the recipients' keys."));
+        PlainBox::warning(parentWidget(), tr("Encrypt"),
+                          tr("No recipient is ticked: tick the boxes of the recipients' keys."));
         return false;
     }
     if ((operation == Sign || (operation == Encrypt && signing)) && !findSigner())
@@ -86,8 +87,8 @@ bool FileCommand::prepare()
 bool FileCommand::outputWritable()
 {
     if (output.isEmpty()) {
-        QMessageBox::warning(parentWidget(), tr("Encrypt / Decrypt File"),
-                             tr("There is no output file: enter the file to write to under Output."));
+        PlainBox::warning(parentWidget(), tr("Encrypt / Decrypt File"),
+                          tr("There is no output file: enter the file to write to under Output."));
         return false;
     }
     // The output is written beside its place and renamed into it: its folder must take a file.
@@ -265,7 +266,7 @@ QString FileCommand::fileTitle() const
 void FileCommand::warn(const QString &title, const QString &text)
 {
     // A file name is no markup.
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parentWidget());
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Ok, parentWidget());
+    PlainBox::setText(box, text);
     box.exec();
 }
