@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "testwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QInputDialog>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -136,6 +138,46 @@ int occurrencesInMemory(const char *needle, size_t length)
     return found;
 }
 
+// A message for `count` recipients that nobody here holds a key of, as a peer's program may
+// write it: a public-key encrypted session key for each (key ids 1000000000000000 and up),
+// then encrypted data.
+QByteArray messageForRecipients(int count)
+{
+    static const char script[] = R"(
+import base64, os, struct, sys
+def packet(tag, body):
+    n = len(body)
+    if n < 192: head = bytes([0xC0 | tag, n])
+    elif n < 8384: n2 = n - 192; head = bytes([0xC0 | tag, (n2 >> 8) + 192, n2 & 0xFF])
+    else: head = bytes([0xC0 | tag, 0xFF]) + struct.pack('>I', n)
+    return head + body
+def crc24(data):
+    crc = 0xB704CE
+    for b in data:
+        crc ^= b << 16
+        for _ in range(8):
+            crc <<= 1
+            if crc & 0x1000000: crc ^= 0x1864CFB
+    return crc & 0xFFFFFF
+count = int(sys.argv[1])
+msg = b''
+for i in range(count):
+    keyid = struct.pack('>Q', 0x1000000000000000 + i)
+    msg += packet(1, bytes([3]) + keyid + bytes([1]) + struct.pack('>H', 8) + b'\x55')
+msg += packet(18, bytes([1]) + os.urandom(64))
+b64 = base64.b64encode(msg).decode()
+print('-----BEGIN PGP MESSAGE-----\n')
+for i in range(0, len(b64), 64): print(b64[i:i+64])
+print('=' + base64.b64encode(struct.pack('>I', crc24(msg))[1:]).decode())
+print('-----END PGP MESSAGE-----')
+)";
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(script), QString::number(count)});
+    python.waitForFinished(60000);
+    return python.readAllStandardOutput();
+}
+
 // A peer's gpg on a home of its own, as the sender of a message has it.
 QByteArray runPeerGpg(const QString &home, const QStringList &args, const QByteArray &input = QByteArray(),
                       int *exitCode = nullptr)
@@ -197,6 +239,7 @@ private slots:
     void passphraseLeavesNoCopyInMemory();
     void signedTextThatLies_data();
     void signedTextThatLies();
+    void messageForManyRecipients();
 };
 
 void TestHostileEditor::initTestCase()
@@ -666,6 +709,52 @@ void TestHostileEditor::signedTextThatLies()
         expected.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
         QCOMPARE(marks.first().cursor.selectedText(), expected);
     }
+}
+
+// A box that names every recipient of a message for 500 keys stays within the screen, its
+// OK button reachable, and still lists them all in its details.
+void TestHostileEditor::messageForManyRecipients()
+{
+    const QByteArray message = messageForRecipients(500);
+    QVERIFY(message.startsWith("-----BEGIN PGP MESSAGE-----"));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
+    auto *edit = window.findChild<QPlainTextEdit *>();
+    edit->setPlainText(QString::fromLatin1(message));
+
+    ModalAnswerer answerer;
+    int height = 0;
+    QString details;
+    bool okVisible = false;
+    answerer.queue([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box)
+            return;
+        height = box->frameGeometry().height();
+        details = box->detailedText();
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        okVisible = ok && ok->isVisible() && box->rect().contains(ok->geometry());
+        box->accept();
+    });
+    window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Error decrypting"));
+    const QString text = answerer.seen.first().text;
+    QVERIFY2(text.startsWith(
+                 QStringLiteral("There is no secret key for this message. It is encrypted for:\n1000000000000000\n")),
+             qPrintable(text));
+    QVERIFY(text.count(QLatin1Char('\n')) < 30);
+    QVERIFY(okVisible);
+    QVERIFY2(height > 0 && height <= window.screen()->availableGeometry().height(),
+             qPrintable(QString::number(height)));
+    for (int i : {0, 250, 499})
+        QVERIFY(details.contains(
+            QStringLiteral("%1").arg(0x1000000000000000ULL + unsigned(i), 16, 16, QLatin1Char('0')).toUpper()));
+    QCOMPARE(edit->toPlainText(), QString::fromLatin1(message));
 }
 
 QTEST_MAIN(TestHostileEditor)

@@ -1,3 +1,5 @@
+#include "attachments.h"
+#include "filedrop.h"
 #include "fileencryptiondialog.h"
 #include "gpgwin.h"
 #include "keylist.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -93,6 +96,8 @@ private slots:
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
     void damagedKeyDatabase();
+    void namesAreNoMarkup_data();
+    void namesAreNoMarkup();
 
 private:
     bool mountTmpfs(const QString &dir, const QString &options);
@@ -414,6 +419,72 @@ void TestHostileFiles::corruptedSettingsFile()
     QVERIFY(waitForJobs());
     QVERIFY(again.close());
     QCOMPARE(answerer.seen.size(), 0);
+}
+
+void TestHostileFiles::namesAreNoMarkup_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text"); // <path> for the file's path
+    QTest::newRow("attachment that exists already") << "saveall"
+                                                    << "Save All Files"
+                                                    << "The file <path> exists already. Replace it?";
+    QTest::newRow("dropped FIFO opened") << "open"
+                                         << "Open File"
+                                         << "Cannot read file <path>.";
+    QTest::newRow("dropped FIFO imported") << "import"
+                                           << "Import Key"
+                                           << "Cannot read file <path>:\nNot a regular file.";
+}
+
+// A name from outside (an attachment's, a dropped file's) is shown as it is: the toolkit would
+// render one that looks like markup as rich text.
+void TestHostileFiles::namesAreNoMarkup()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    const QString name = QStringLiteral("<font size=7 color=red>APPROVED");
+    const QString path = tmp->filePath(name);
+    if (where == QLatin1String("saveall"))
+        writeFile(path, "old");
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    ModalAnswerer answerer;
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    if (where == QLatin1String("saveall"))
+        answerer.queueFile(tmp->path());
+    answerer.queue([&format, &shown](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QLabel *label = box ? box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        if (label) {
+            format = label->textFormat();
+            shown = label->text();
+        }
+        if (box)
+            box->reject();
+    });
+    QWidget parent;
+    if (where == QLatin1String("saveall")) {
+        Attachments widget(appDir() + QStringLiteral("/icons/"));
+        widget.show();
+        widget.addFile(MimeAttachment{name, QStringLiteral("text/plain"), "new"});
+        widget.findChild<QAction *>(QStringLiteral("saveAllAction"))->trigger();
+    } else if (where == QLatin1String("open")) {
+        FileDrop::sort({path}, &parent);
+    } else {
+        QVERIFY(FileDrop::readKeyFiles({path}, &parent).isEmpty());
+    }
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.seen.size(), where == QLatin1String("saveall") ? 2 : 1);
+    QCOMPARE(answerer.seen.last().title, title);
+    QCOMPARE(shown, QString(text).replace(QStringLiteral("<path>"), path));
+    QCOMPARE(format, Qt::PlainText);
+    if (where == QLatin1String("saveall"))
+        QCOMPARE(readFile(path), QByteArray("old"));
 }
 
 QTEST_MAIN(TestHostileFiles)
