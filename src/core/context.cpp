@@ -938,6 +938,23 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
     return result;
 }
 
+EncryptResult Context::encryptWithPassphrase(Data &in, Data &out, bool compress)
+{
+    EncryptResult result;
+    result.compressed = compress;
+    if (!ready(result))
+        return result;
+    out.setCancelFlag(&cancelRequested);
+    const PurposeScope scope(purpose, PassphraseRequest::NewPassphrase);
+    const auto flags =
+        static_cast<gpgme_encrypt_flags_t>(GPGME_ENCRYPT_SYMMETRIC | (compress ? 0 : GPGME_ENCRYPT_NO_COMPRESS));
+    gpgme_error_t err = in.error() ? in.error() : out.error();
+    if (err == 0)
+        err = runAsync([&] { return gpgme_op_encrypt_start(ctx, nullptr, flags, in.get(), out.get()); });
+    static_cast<Result &>(result) = outcome(err);
+    return result;
+}
+
 EncryptResult Context::encryptBytes(const QList<Key> &recipients, const QByteArray &in, bool compress,
                                     const Key &signer)
 {

@@ -67,6 +67,9 @@ public:
     // With a `signer`, the message is signed by it as well, in the same run of GnuPG.
     EncryptResult encrypt(const QList<Key> &recipients, Data &in, Data &out, bool compress = true,
                           const Key &signer = Key());
+    // Encrypts with a passphrase alone, for no key (symmetric encryption); the provider is
+    // asked for a new passphrase.
+    EncryptResult encryptWithPassphrase(Data &in, Data &out, bool compress = true);
     // Asks for a passphrase up to PassphraseAttempts times while it is wrong. Every signature
     // of the message is checked on the way.
     DecryptResult decrypt(Data &in, Data &out);

@@ -123,6 +123,10 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     signCheck = new QCheckBox(tr("Sign with my key as well"));
     signCheck->setObjectName(QStringLiteral("signCheck"));
     signCheck->setChecked(!shared.signing().signer().isEmpty());
+    // For someone without a key: whoever knows the passphrase can decrypt the file.
+    passphraseCheck = new QCheckBox(tr("Encrypt with a &passphrase instead of keys"));
+    passphraseCheck->setObjectName(QStringLiteral("passphraseCheck"));
+    connect(passphraseCheck, &QCheckBox::toggled, this, &FileEncryptionDialog::updateMode);
     // Armoured text goes into mail and editors; binary packets are smaller.
     binaryCheck = new QCheckBox(tr("&Binary output instead of armoured text"));
     binaryCheck->setObjectName(QStringLiteral("binaryCheck"));
@@ -157,6 +161,7 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     statusLabel->setTextFormat(Qt::PlainText);
     statusLabel->hide();
 
+    mainLayout->addWidget(passphraseCheck);
     mainLayout->addWidget(keyList);
     mainLayout->addWidget(signCheck);
     mainLayout->addWidget(binaryCheck);
@@ -274,6 +279,7 @@ void FileEncryptionDialog::executeAction()
     if (command->mode() == FileCommand::Encrypt) {
         command->setRecipients(keyList->checkedKeys());
         command->setSigned(signCheck->isChecked());
+        command->setWithPassphrase(passphraseCheck->isChecked());
     }
     command->setArmored(!binaryCheck->isChecked());
     // The bar goes when GnuPG has ended, before a box tells how.
@@ -359,8 +365,10 @@ void FileEncryptionDialog::importKey(ImportCommand *command)
 void FileEncryptionDialog::updateMode()
 {
     const bool verifying = verifyRadio->isChecked();
-    keyList->setVisible(encryptRadio->isChecked());
-    signCheck->setVisible(encryptRadio->isChecked());
+    const bool forKeys = encryptRadio->isChecked() && !passphraseCheck->isChecked();
+    passphraseCheck->setVisible(encryptRadio->isChecked());
+    keyList->setVisible(forKeys);
+    signCheck->setVisible(forKeys);
     binaryCheck->setVisible(encryptRadio->isChecked() || signRadio->isChecked());
     // A proposed output takes the ending of the new action; the signature check's input is the
     // user's, and its output the signed file, both left as they are.

@@ -23,6 +23,7 @@
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "mnemonics.h"
+#include "passphraseencryptcommand.h"
 #include "passphraseprompt.h"
 #include "plainbox.h"
 #include "recheckcommand.h"
@@ -189,6 +190,9 @@ void GpgWin::createActions()
              tr("Open settings dialog"), [this] { openSettingsDialog(); }},
             {&encryptAction, "encryptAction", tr("&Encrypt"), "encrypted.png", QKeySequence(QStringLiteral("Ctrl+E")),
              tr("Encrypt Message"), [this] { encrypt(); }},
+            {&encryptWithPassphraseAction, "encryptWithPassphraseAction", tr("Encrypt with &Passphrase..."), nullptr,
+             QKeySequence(), tr("Encrypt the text with a passphrase alone, for no key: whoever knows it can read it"),
+             [this] { encryptWithPassphrase(); }},
             {&decryptAction, "decryptAction", tr("&Decrypt"), "decrypted.png", QKeySequence(QStringLiteral("Ctrl+D")),
              tr("Decrypt Message"), [this] { decrypt(); }},
             {&signAction, "signAction", tr("&Sign"), "sign.png", QKeySequence(QStringLiteral("Ctrl+Shift+G")),
@@ -238,8 +242,9 @@ void GpgWin::createMenus()
     fillMenu(menuBar()->addMenu(tr("&Edit")),
              {undoAction, redoAction, nullptr, copyAction, cutAction, pasteAction, selectAllAction, nullptr, findAction,
               findNextAction, findPreviousAction, nullptr, openSettingsAction});
-    fillMenu(menuBar()->addMenu(tr("&Crypt")), {encryptAction, decryptAction, nullptr, signAction, encryptSignAction,
-                                                verifyAction, nullptr, fileEncryptionAction});
+    fillMenu(menuBar()->addMenu(tr("&Crypt")),
+             {encryptAction, encryptWithPassphraseAction, decryptAction, nullptr, signAction, encryptSignAction,
+              verifyAction, nullptr, fileEncryptionAction});
     QMenu *keyMenu = menuBar()->addMenu(tr("&Keys"));
     QMenu *importKeyMenu =
         keyMenu->addMenu(Icons::load(iconPath, QStringLiteral("key_import.png")), tr("&Import Key From..."));
@@ -275,9 +280,9 @@ void GpgWin::createStatusBar()
     // A text on its way into the editor is part of the job that made it.
     jobSlot->setAlsoBusy([this] { return session->textSwap()->isBusy(); });
     connect(session->textSwap(), &TextSwap::busyChanged, jobSlot, &JobSlot::update);
-    for (QAction *action :
-         {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction, importKeyDialogAction,
-          importKeyFromFileAction, importKeyFromEditAction, importKeyFromClipboardAction, appendSelectedKeysAction})
+    for (QAction *action : {encryptAction, encryptWithPassphraseAction, decryptAction, signAction, encryptSignAction,
+                            verifyAction, importKeyDialogAction, importKeyFromFileAction, importKeyFromEditAction,
+                            importKeyFromClipboardAction, appendSelectedKeysAction})
         jobSlot->addAction(action);
     // Offered for a MIME message decrypted with splitting switched off.
     auto *split = new QPushButton(tr("Split"), statusBar());
@@ -422,6 +427,11 @@ bool GpgWin::isBusy() const
 void GpgWin::encrypt()
 {
     (new EncryptCommand(keyList->checkedKeys(), keyList->selectedKeys(), false, *session, shared))->start();
+}
+
+void GpgWin::encryptWithPassphrase()
+{
+    (new PassphraseEncryptCommand(*session, shared))->start();
 }
 
 void GpgWin::encryptAndSign()

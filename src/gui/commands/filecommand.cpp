@@ -74,7 +74,10 @@ bool FileCommand::prepare()
         // Said before GnuPG reads a byte: a large file would go through all of it first.
         return false;
     }
-    if (operation == Encrypt && recipients.isEmpty()) {
+    if (operation == Encrypt && withPassphrase) {
+        recipients.clear();
+        signing = false;
+    } else if (operation == Encrypt && recipients.isEmpty()) {
         PlainBox::warning(parentWidget(), tr("Encrypt"),
                           tr("No recipient is ticked: tick the boxes of the recipients' keys."));
         return false;
@@ -156,7 +159,10 @@ void FileCommand::startJob()
             }
         });
         track(job, signing ? tr("Encrypting and signing...") : tr("Encrypting..."));
-        job->startFile(services().signing().recipients(recipients), input, output, signer, armored);
+        if (withPassphrase)
+            job->startFileWithPassphrase(input, output, armored);
+        else
+            job->startFile(services().signing().recipients(recipients), input, output, signer, armored);
         break;
     }
     case Decrypt: {

@@ -38,6 +38,8 @@ public:
     // and whether the file is signed with the signing key as well.
     void setRecipients(const QList<Core::Key> &keys) { recipients = keys; }
     void setSigned(bool sign) { signing = sign; }
+    // Encrypt with a passphrase alone instead of for recipients (asked twice when it runs).
+    void setWithPassphrase(bool passphrase) { withPassphrase = passphrase; }
     // Armoured output (the default) or binary OpenPGP packets, for Encrypt and Sign.
     void setArmored(bool armor) { armored = armor; }
 
@@ -83,6 +85,7 @@ private:
     QString output;
     QList<Core::Key> recipients;
     bool signing = false;
+    bool withPassphrase = false;
     bool armored = true;
     Core::Key signer;
 
