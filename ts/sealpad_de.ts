@@ -246,6 +246,17 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
     </message>
 </context>
 <context>
+    <name>Core::SignJob</name>
+    <message>
+        <source>The text holds a zero byte (U+0000), which a clear-signed text cannot carry: remove it, or sign the text as a file in the file dialog.</source>
+        <translation>Der Text enthält ein Nullbyte (U+0000), das ein klarsignierter Text nicht tragen kann: Entfernen Sie es, oder signieren Sie den Text als Datei im Dateidialog.</translation>
+    </message>
+    <message>
+        <source>GnuPG did not give back a whole clear-signed text.</source>
+        <translation>GnuPG hat keinen vollständigen klarsignierten Text zurückgegeben.</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -812,6 +823,10 @@ Schlüssel-ID: %2</translation>
         <source>&amp;Binary output instead of armoured text</source>
         <translation>&amp;Binäre Ausgabe statt ASCII-Text</translation>
     </message>
+    <message>
+        <source>Encrypt with a &amp;passphrase instead of keys</source>
+        <translation>Mit einem Pass&amp;wort statt mit Schlüsseln verschlüsseln</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -1179,6 +1194,14 @@ Die Daten in einer Datei speichern?</translation>
     <message>
         <source>Split</source>
         <translation>Aufteilen</translation>
+    </message>
+    <message>
+        <source>Encrypt with &amp;Passphrase...</source>
+        <translation>Mit Pass&amp;wort verschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
+        <translation>Den Text nur mit einem Passwort verschlüsseln, für keinen Schlüssel: Wer es kennt, kann ihn lesen</translation>
     </message>
 </context>
 <context>
@@ -1974,6 +1997,13 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     </message>
 </context>
 <context>
+    <name>PassphraseEncryptCommand</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+</context>
+<context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
@@ -2018,6 +2048,29 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>Enter the password of this key to change its expiry date:</source>
         <translation>Geben Sie das Passwort dieses Schlüssels ein, um sein Ablaufdatum zu ändern:</translation>
+    </message>
+    <message>
+        <source>Choose a password for the message. Whoever knows it can decrypt the message:</source>
+        <translation>Wählen Sie ein Passwort für die Nachricht. Wer es kennt, kann die Nachricht entschlüsseln:</translation>
+    </message>
+    <message>
+        <source>Enter the same password again:</source>
+        <translation>Geben Sie dasselbe Passwort noch einmal ein:</translation>
+    </message>
+    <message>
+        <source>The password is empty: a message sealed with an empty password is open to anybody. Choose a password.</source>
+        <translation>Das Passwort ist leer: Eine mit einem leeren Passwort verschlüsselte Nachricht kann jeder lesen. Wählen Sie ein Passwort.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ. Enter the password again, twice the same.</source>
+        <translation>Die beiden Passwörter sind verschieden. Geben Sie das Passwort erneut ein, zweimal dasselbe.</translation>
+    </message>
+</context>
+<context>
+    <name>PlainBox</name>
+    <message>
+        <source>%1 more lines follow: Show Details lists the whole text.</source>
+        <translation>Es folgen %1 weitere Zeilen: Details einblenden zeigt den ganzen Text.</translation>
     </message>
 </context>
 <context>
@@ -2205,10 +2258,6 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Gültige Signatur von %1, Schlüssel-ID %2, signiert: %3</translation>
     </message>
     <message>
-        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
-        <translation>Gültige Signatur von %1, Schlüssel-ID %2, signiert: %3; der Schlüssel ist nicht beglaubigt: Nichts bestätigt, dass er dieser Person gehört</translation>
-    </message>
-    <message>
         <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
         <translation>Ungültige Signatur von %1, Schlüssel-ID %2: Der Text wurde nach dem Signieren verändert</translation>
     </message>
@@ -2244,6 +2293,10 @@ Es wurde keine Datei geschrieben.</translation>
         <source>The file is not signed.</source>
         <translation>Die Datei ist nicht signiert.</translation>
     </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
+        <translation>Gültige Signatur von %1, Schlüssel-ID %2, signiert %3; der Schlüssel ist nicht beglaubigt: Keine seiner Benutzerkennungen ist bestätigt, und nichts sagt, dass er dieser Person gehört. Fingerabdruck: %4</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2271,8 +2324,24 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Fehler beim Prüfen der Signatur</translation>
     </message>
     <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Der Text enthält mehr als den signierten Teil: Was davor oder dahinter steht, ist nicht durch die Signatur abgedeckt.</translation>
+        <source>Only the marked part of the text is signed: what stands before or after it is not covered by the signature.</source>
+        <translation>Nur der markierte Teil des Textes ist signiert: Was davor oder danach steht, deckt die Signatur nicht ab.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Diese Zeilen des signierten Blocks deckt die Signatur nicht ab, was auch immer sie sagen: %1</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed begins:
+%1 ...</source>
+        <translation>Der Text enthält mehr als den signierten Teil, und der signierte Teil lässt sich darin nicht markieren. Signiert ist, beginnend mit:
+%1 ...</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed reads:
+%1</source>
+        <translation>Der Text enthält mehr als den signierten Teil, und der signierte Teil lässt sich darin nicht markieren. Signiert ist:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -246,6 +246,17 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
     </message>
 </context>
 <context>
+    <name>Core::SignJob</name>
+    <message>
+        <source>The text holds a zero byte (U+0000), which a clear-signed text cannot carry: remove it, or sign the text as a file in the file dialog.</source>
+        <translation>Le texte contient un octet nul (U+0000), qu'un texte signé en clair ne peut pas porter : supprimez-le, ou signez le texte comme fichier dans la boîte de dialogue des fichiers.</translation>
+    </message>
+    <message>
+        <source>GnuPG did not give back a whole clear-signed text.</source>
+        <translation>GnuPG n'a pas rendu un texte signé en clair complet.</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -812,6 +823,10 @@ ID de clé : %2</translation>
         <source>&amp;Binary output instead of armoured text</source>
         <translation>Sortie &amp;binaire au lieu de texte ASCII</translation>
     </message>
+    <message>
+        <source>Encrypt with a &amp;passphrase instead of keys</source>
+        <translation>Chiffrer avec un mot de &amp;passe au lieu de clés</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -1179,6 +1194,14 @@ Enregistrer les données dans un fichier ?</translation>
     <message>
         <source>Split</source>
         <translation>Séparer</translation>
+    </message>
+    <message>
+        <source>Encrypt with &amp;Passphrase...</source>
+        <translation>Chiffrer avec un mot de &amp;passe...</translation>
+    </message>
+    <message>
+        <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
+        <translation>Chiffrer le texte avec un mot de passe seul, pour aucune clé : quiconque le connaît peut le lire</translation>
     </message>
 </context>
 <context>
@@ -1974,6 +1997,13 @@ Générer la clé sans mot de passe ?</translation>
     </message>
 </context>
 <context>
+    <name>PassphraseEncryptCommand</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+</context>
+<context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
@@ -2018,6 +2048,29 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>Enter the password of this key to change its expiry date:</source>
         <translation>Saisissez le mot de passe de cette clé pour modifier sa date d&apos;expiration :</translation>
+    </message>
+    <message>
+        <source>Choose a password for the message. Whoever knows it can decrypt the message:</source>
+        <translation>Choisissez un mot de passe pour le message. Quiconque le connaît peut déchiffrer le message :</translation>
+    </message>
+    <message>
+        <source>Enter the same password again:</source>
+        <translation>Saisissez à nouveau le même mot de passe :</translation>
+    </message>
+    <message>
+        <source>The password is empty: a message sealed with an empty password is open to anybody. Choose a password.</source>
+        <translation>Le mot de passe est vide : un message scellé avec un mot de passe vide est ouvert à tous. Choisissez un mot de passe.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ. Enter the password again, twice the same.</source>
+        <translation>Les deux mots de passe diffèrent. Saisissez à nouveau le mot de passe, deux fois le même.</translation>
+    </message>
+</context>
+<context>
+    <name>PlainBox</name>
+    <message>
+        <source>%1 more lines follow: Show Details lists the whole text.</source>
+        <translation>%1 lignes de plus suivent : Afficher les détails montre le texte entier.</translation>
     </message>
 </context>
 <context>
@@ -2205,10 +2258,6 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Signature valide de %1, ID de clé %2, signée : %3</translation>
     </message>
     <message>
-        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
-        <translation>Signature valide de %1, ID de clé %2, signée : %3 ; la clé n&apos;est pas certifiée, rien ne confirme qu&apos;elle appartient à cette personne</translation>
-    </message>
-    <message>
         <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
         <translation>Signature invalide de %1, ID de clé %2 : le texte a été modifié après avoir été signé</translation>
     </message>
@@ -2244,6 +2293,10 @@ Aucun fichier n&apos;a été écrit.</translation>
         <source>The file is not signed.</source>
         <translation>Le fichier n&apos;est pas signé.</translation>
     </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
+        <translation>Signature valide de %1, ID de clé %2, signée le %3 ; la clé n'est pas certifiée : aucun de ses identifiants n'est confirmé, et rien ne dit qu'elle appartient à cette personne. Empreinte : %4</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2271,8 +2324,24 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Erreur de vérification</translation>
     </message>
     <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Le texte contient plus que la partie signée : ce qui la précède ou la suit n&apos;est pas couvert par la signature.</translation>
+        <source>Only the marked part of the text is signed: what stands before or after it is not covered by the signature.</source>
+        <translation>Seule la partie marquée du texte est signée : ce qui se trouve avant ou après n'est pas couvert par la signature.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Ces lignes du bloc signé ne sont pas couvertes par la signature, quoi qu'elles disent : %1</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed begins:
+%1 ...</source>
+        <translation>Le texte contient plus que la partie signée, et la partie signée ne peut pas y être marquée. Ce qui est signé commence ainsi :
+%1 ...</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed reads:
+%1</source>
+        <translation>Le texte contient plus que la partie signée, et la partie signée ne peut pas y être marquée. Ce qui est signé est :
+%1</translation>
     </message>
 </context>
 </TS>

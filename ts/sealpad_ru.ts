@@ -246,6 +246,17 @@ Open it with the program the desktop chooses?</source>
     </message>
 </context>
 <context>
+    <name>Core::SignJob</name>
+    <message>
+        <source>The text holds a zero byte (U+0000), which a clear-signed text cannot carry: remove it, or sign the text as a file in the file dialog.</source>
+        <translation>Текст содержит нулевой байт (U+0000), который не может быть в тексте с открытой подписью: удалите его или подпишите текст как файл в окне шифрования файлов.</translation>
+    </message>
+    <message>
+        <source>GnuPG did not give back a whole clear-signed text.</source>
+        <translation>GnuPG не вернул полный текст с открытой подписью.</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -815,6 +826,10 @@ ID ключа: %2</translation>
         <source>&amp;Binary output instead of armoured text</source>
         <translation>&amp;Двоичный вывод вместо текста ASCII</translation>
     </message>
+    <message>
+        <source>Encrypt with a &amp;passphrase instead of keys</source>
+        <translation>Зашифровать пароле&amp;м вместо ключей</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -1182,6 +1197,14 @@ Save the data to a file?</source>
     <message>
         <source>Split</source>
         <translation>Разделить</translation>
+    </message>
+    <message>
+        <source>Encrypt with &amp;Passphrase...</source>
+        <translation>Зашифровать с паро&amp;лем...</translation>
+    </message>
+    <message>
+        <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
+        <translation>Зашифровать текст только паролем, ни для какого ключа: прочесть его может любой, кто знает пароль</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +2002,13 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>PassphraseEncryptCommand</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Шифрование...</translation>
+    </message>
+</context>
+<context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
@@ -2023,6 +2053,29 @@ Generate the key without a password?</source>
     <message>
         <source>Enter the password of this key to change its expiry date:</source>
         <translation>Введите пароль этого ключа, чтобы изменить срок его действия:</translation>
+    </message>
+    <message>
+        <source>Choose a password for the message. Whoever knows it can decrypt the message:</source>
+        <translation>Выберите пароль для сообщения. Любой, кто его знает, сможет расшифровать сообщение:</translation>
+    </message>
+    <message>
+        <source>Enter the same password again:</source>
+        <translation>Введите тот же пароль ещё раз:</translation>
+    </message>
+    <message>
+        <source>The password is empty: a message sealed with an empty password is open to anybody. Choose a password.</source>
+        <translation>Пароль пуст: сообщение, зашифрованное пустым паролем, открыто всем. Выберите пароль.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ. Enter the password again, twice the same.</source>
+        <translation>Два пароля различаются. Введите пароль снова, дважды одинаково.</translation>
+    </message>
+</context>
+<context>
+    <name>PlainBox</name>
+    <message>
+        <source>%1 more lines follow: Show Details lists the whole text.</source>
+        <translation>Дальше ещё строк: %1. Кнопка «Показать подробности» показывает весь текст.</translation>
     </message>
 </context>
 <context>
@@ -2210,10 +2263,6 @@ No file has been written.</source>
         <translation>Верная подпись: %1, ID ключа %2, подписано %3</translation>
     </message>
     <message>
-        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
-        <translation>Верная подпись: %1, ID ключа %2, подписано %3; ключ не заверен: ничто не подтверждает, что он принадлежит этому человеку</translation>
-    </message>
-    <message>
         <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
         <translation>Неверная подпись: %1, ID ключа %2: текст был изменён после подписания</translation>
     </message>
@@ -2249,6 +2298,10 @@ No file has been written.</source>
         <source>The file is not signed.</source>
         <translation>Файл не подписан.</translation>
     </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
+        <translation>Верная подпись от %1, ID ключа %2, подписано %3; ключ не заверен: ни один его идентификатор пользователя не подтверждён, и ничто не говорит, что он принадлежит этому человеку. Отпечаток: %4</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2276,8 +2329,24 @@ No file has been written.</source>
         <translation>Ошибка проверки</translation>
     </message>
     <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Текст содержит не только подписанную часть: то, что стоит до или после неё, подписью не заверено.</translation>
+        <source>Only the marked part of the text is signed: what stands before or after it is not covered by the signature.</source>
+        <translation>Подписана только отмеченная часть текста: то, что стоит до или после неё, подписью не охвачено.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Эти строки подписанного блока подписью не охвачены, что бы в них ни говорилось: %1</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed begins:
+%1 ...</source>
+        <translation>Текст содержит больше, чем подписанная часть, и подписанную часть нельзя в нём отметить. Подписанное начинается так:
+%1 ...</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed reads:
+%1</source>
+        <translation>Текст содержит больше, чем подписанная часть, и подписанную часть нельзя в нём отметить. Подписано:
+%1</translation>
     </message>
 </context>
 </TS>
