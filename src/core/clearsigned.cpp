@@ -75,8 +75,11 @@ SignedLayout locateSigned(const QString &text, const QString &signedContent)
             continue;
         SignedLayout layout;
         qsizetype j = i + 1;
+        bool dashEscaped = true;
         // The cleartext's headers: only the hash names are checked by GnuPG.
         for (; j < n && !lines[j].text.isEmpty(); ++j) {
+            if (lines[j].text.startsWith(QLatin1String("NotDashEscaped:")))
+                dashEscaped = false;
             if (!lines[j].text.startsWith(QLatin1String("Hash: ")))
                 layout.unsignedLines.append(lines[j].text);
         }
@@ -89,7 +92,7 @@ SignedLayout locateSigned(const QString &text, const QString &signedContent)
         QStringList content;
         for (qsizetype c = contentStart; c < k; ++c) {
             const QString &line = lines[c].text;
-            content.append(line.startsWith(QLatin1String("- ")) ? line.mid(2) : line);
+            content.append(dashEscaped && line.startsWith(QLatin1String("- ")) ? line.mid(2) : line);
         }
         qsizetype m = k + 1;
         for (; m < n && header.match(lines[m].text).hasMatch(); ++m)

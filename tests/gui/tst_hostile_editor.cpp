@@ -563,6 +563,12 @@ void TestHostileEditor::signedTextThatLies_data()
         << "comment" << QStringList{lines.arg(QStringLiteral("Comment: Approved by the board"))} << true;
     QTest::newRow("armour headers and text after")
         << "headers" << QStringList{outside, lines.arg(QStringLiteral("Version: 9 | Comment: pay Mallory"))} << true;
+    // Lines that start with a dash stay as they are, and the header that says so is no part
+    // of what was signed.
+    QTest::newRow("not dash-escaped") << "notescaped"
+                                      << QStringList{lines.arg(
+                                             QStringLiteral("NotDashEscaped: You need gpg to verify this message"))}
+                                      << true;
     QTest::newRow("sign a text holding a zero byte") << "nul" << QStringList() << false;
 }
 
@@ -614,9 +620,10 @@ void TestHostileEditor::signedTextThatLies()
         QCOMPARE(code, 0);
         runGpg({QStringLiteral("--import")}, runPeerGpg(home, {QStringLiteral("--export"), malloryFpr}), &code);
         QCOMPARE(code, 0);
-        const QByteArray signedText = runPeerGpg(
-            home, {QStringLiteral("--sender"), QStringLiteral("support@bank.example"), QStringLiteral("--clearsign")},
-            letter, &code);
+        QStringList signing{QStringLiteral("--sender"), QStringLiteral("support@bank.example")};
+        if (kind == QLatin1String("notescaped"))
+            signing << QStringLiteral("--not-dash-escaped");
+        const QByteArray signedText = runPeerGpg(home, signing << QStringLiteral("--clearsign"), letter, &code);
         QCOMPARE(code, 0);
         stopPeerAgent(home);
         // As gpg itself rates them.
@@ -704,7 +711,9 @@ void TestHostileEditor::signedTextThatLies()
     QCOMPARE(marks.size(), marked ? 1 : 0);
     if (marked) {
         // Exactly the signed lines as they stand in the text, dash-escaped.
-        QString expected = QString::fromUtf8(letter).replace(QStringLiteral("- please"), QStringLiteral("- - please"));
+        QString expected = QString::fromUtf8(letter);
+        if (kind != QLatin1String("notescaped"))
+            expected.replace(QStringLiteral("- please"), QStringLiteral("- - please"));
         expected.chop(1);
         expected.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
         QCOMPARE(marks.first().cursor.selectedText(), expected);
