@@ -7,6 +7,7 @@
 #include "keylist.h"
 #include "keymodel.h"
 #include "mnemonics.h"
+#include "plainbox.h"
 #include "signaturebar.h"
 
 #include <QCheckBox>
@@ -322,6 +323,13 @@ void FileEncryptionDialog::showOutcome(const FileCommand &command)
     QMessageBox done(QMessageBox::Information, tr("Done"), tr("Output saved to %1").arg(outputPath), QMessageBox::Ok,
                      this);
     done.setTextFormat(Qt::PlainText);
+    // A file signed many times would make a box taller than the screen: the first lines, and
+    // all of them in the details.
+    if (lines.size() > PlainBox::MaxLines) {
+        done.setDetailedText(lines.join(QLatin1Char('\n')));
+        lines = lines.mid(0, PlainBox::MaxLines - 2);
+        lines.append(QStringLiteral("..."));
+    }
     if (!lines.isEmpty())
         done.setInformativeText(lines.join(QLatin1Char('\n')));
     done.exec();
