@@ -7,20 +7,21 @@ namespace Core {
 
 namespace {
 
+// Views into the text, which outlives them: a long text is not copied line by line.
 struct Line
 {
-    qsizetype from; // in the text
-    qsizetype to;   // before its line end
-    QString text;   // without trailing blanks
+    qsizetype from;   // in the text
+    qsizetype to;     // before its line end
+    QStringView text; // without trailing blanks
 };
 
-QString withoutTrailingBlanks(QStringView line)
+QStringView withoutTrailingBlanks(QStringView line)
 {
     qsizetype end = line.size();
     while (end > 0 && (line[end - 1] == QLatin1Char(' ') || line[end - 1] == QLatin1Char('\t') ||
                        line[end - 1] == QLatin1Char('\r')))
         --end;
-    return line.first(end).toString();
+    return line.first(end);
 }
 
 QList<Line> splitLines(const QString &text)
@@ -38,14 +39,26 @@ QList<Line> splitLines(const QString &text)
 }
 
 // GnuPG ignores trailing blanks of the signed lines and ends its output with a line end.
+QString normalised(const QList<QStringView> &lines)
+{
+    qsizetype count = lines.size();
+    while (count > 0 && lines.at(count - 1).isEmpty())
+        --count;
+    QString joined;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0)
+            joined += QLatin1Char('\n');
+        joined += lines.at(i);
+    }
+    return joined;
+}
+
 QString normalised(const QString &content)
 {
-    QStringList lines;
+    QList<QStringView> views;
     for (const Line &line : splitLines(content))
-        lines.append(line.text);
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines.join(QLatin1Char('\n'));
+        views.append(line.text);
+    return normalised(views);
 }
 
 bool isBlank(QStringView text)
@@ -81,7 +94,7 @@ SignedLayout locateSigned(const QString &text, const QString &signedContent)
             if (lines[j].text.startsWith(QLatin1String("NotDashEscaped:")))
                 dashEscaped = false;
             if (!lines[j].text.startsWith(QLatin1String("Hash: ")))
-                layout.unsignedLines.append(lines[j].text);
+                layout.unsignedLines.append(lines[j].text.toString());
         }
         const qsizetype contentStart = j + 1;
         qsizetype k = contentStart;
@@ -89,19 +102,19 @@ SignedLayout locateSigned(const QString &text, const QString &signedContent)
             ++k;
         if (k >= n)
             continue;
-        QStringList content;
+        QList<QStringView> content;
         for (qsizetype c = contentStart; c < k; ++c) {
-            const QString &line = lines[c].text;
+            const QStringView line = lines[c].text;
             content.append(dashEscaped && line.startsWith(QLatin1String("- ")) ? line.mid(2) : line);
         }
         qsizetype m = k + 1;
         for (; m < n && header.match(lines[m].text).hasMatch(); ++m)
-            layout.unsignedLines.append(lines[m].text);
+            layout.unsignedLines.append(lines[m].text.toString());
         for (; m < n && lines[m].text != signatureEnd; ++m) {
             if (!radix64.match(lines[m].text).hasMatch())
-                layout.unsignedLines.append(lines[m].text);
+                layout.unsignedLines.append(lines[m].text.toString());
         }
-        if (m >= n || normalised(content.join(QLatin1Char('\n'))) != wanted)
+        if (m >= n || normalised(content) != wanted)
             continue;
         layout.located = true;
         if (contentStart < k) {
