@@ -727,6 +727,14 @@ Schlüssel-ID: %2</translation>
         <source>Decrypted into %1</source>
         <translation>In %1 entschlüsselt</translation>
     </message>
+    <message>
+        <source>The file holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Die Datei enthält mehr als den signierten Teil: Was davor oder danach steht, deckt die Signatur nicht ab.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Diese Zeilen des signierten Blocks deckt die Signatur nicht ab, was auch immer sie sagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>

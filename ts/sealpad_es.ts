@@ -727,6 +727,14 @@ ID de clave: %2</translation>
         <source>Decrypted into %1</source>
         <translation>Descifrado en %1</translation>
     </message>
+    <message>
+        <source>The file holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>El archivo contiene más que la parte firmada: lo que hay antes o después no está cubierto por la firma.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Estas líneas del bloque firmado no están cubiertas por la firma, digan lo que digan: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>

@@ -249,11 +249,11 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
     <name>Core::SignJob</name>
     <message>
         <source>The text holds a zero byte (U+0000), which a clear-signed text cannot carry: remove it, or sign the text as a file in the file dialog.</source>
-        <translation>Le texte contient un octet nul (U+0000), qu'un texte signé en clair ne peut pas porter : supprimez-le, ou signez le texte comme fichier dans la boîte de dialogue des fichiers.</translation>
+        <translation>Le texte contient un octet nul (U+0000), qu&apos;un texte signé en clair ne peut pas porter : supprimez-le, ou signez le texte comme fichier dans la boîte de dialogue des fichiers.</translation>
     </message>
     <message>
         <source>GnuPG did not give back a whole clear-signed text.</source>
-        <translation>GnuPG n'a pas rendu un texte signé en clair complet.</translation>
+        <translation>GnuPG n&apos;a pas rendu un texte signé en clair complet.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +726,14 @@ ID de clé : %2</translation>
     <message>
         <source>Decrypted into %1</source>
         <translation>Déchiffré dans %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Le fichier contient plus que la partie signée : ce qui se trouve avant ou après n'est pas couvert par la signature.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Ces lignes du bloc signé ne sont pas couvertes par la signature, quoi qu&apos;elles disent : %1</translation>
     </message>
 </context>
 <context>
@@ -2295,7 +2303,7 @@ Aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
-        <translation>Signature valide de %1, ID de clé %2, signée le %3 ; la clé n'est pas certifiée : aucun de ses identifiants n'est confirmé, et rien ne dit qu'elle appartient à cette personne. Empreinte : %4</translation>
+        <translation>Signature valide de %1, ID de clé %2, signée le %3 ; la clé n&apos;est pas certifiée : aucun de ses identifiants n&apos;est confirmé, et rien ne dit qu&apos;elle appartient à cette personne. Empreinte : %4</translation>
     </message>
 </context>
 <context>
@@ -2325,11 +2333,11 @@ Aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Only the marked part of the text is signed: what stands before or after it is not covered by the signature.</source>
-        <translation>Seule la partie marquée du texte est signée : ce qui se trouve avant ou après n'est pas couvert par la signature.</translation>
+        <translation>Seule la partie marquée du texte est signée : ce qui se trouve avant ou après n&apos;est pas couvert par la signature.</translation>
     </message>
     <message>
         <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
-        <translation>Ces lignes du bloc signé ne sont pas couvertes par la signature, quoi qu'elles disent : %1</translation>
+        <translation>Ces lignes du bloc signé ne sont pas couvertes par la signature, quoi qu&apos;elles disent : %1</translation>
     </message>
     <message>
         <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed begins:

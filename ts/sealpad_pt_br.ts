@@ -727,6 +727,14 @@ ID da chave: %2</translation>
         <source>Decrypted into %1</source>
         <translation>Mensagem descriptografada em %1</translation>
     </message>
+    <message>
+        <source>The file holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>O arquivo contém mais do que a parte assinada: o que está antes ou depois dela não é coberto pela assinatura.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Estas linhas do bloco assinado não são cobertas pela assinatura, digam o que disserem: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>

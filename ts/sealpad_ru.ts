@@ -730,6 +730,14 @@ ID ключа: %2</translation>
         <source>Decrypted into %1</source>
         <translation>Расшифровано в %1</translation>
     </message>
+    <message>
+        <source>The file holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Файл содержит больше, чем подписанная часть: то, что стоит до или после неё, подписью не охвачено.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Эти строки подписанного блока подписью не охвачены, что бы в них ни говорилось: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>

@@ -307,6 +307,8 @@ void FileEncryptionDialog::showOutcome(const FileCommand &command)
     if (command.mode() == FileCommand::Verify) {
         // The dialog stays: the bar says what the signatures are worth.
         signatureBar->showSignatures(command.signatures(), SignatureBar::File);
+        for (const QString &note : command.unsignedNotes())
+            signatureBar->addNote(note, SignatureBar::Warning);
         return;
     }
     // What the decrypted file's signatures say; a box has no room for a bar.

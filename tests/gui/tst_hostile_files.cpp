@@ -7,6 +7,7 @@
 #include "keymodel.h"
 #include "passphraseprompt.h"
 #include "settings.h"
+#include "signaturebar.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
@@ -98,6 +99,8 @@ private slots:
     void damagedKeyDatabase();
     void namesAreNoMarkup_data();
     void namesAreNoMarkup();
+    void clearSignedFileWithUnsignedParts_data();
+    void clearSignedFileWithUnsignedParts();
 
 private:
     bool mountTmpfs(const QString &dir, const QString &options);
@@ -485,6 +488,64 @@ void TestHostileFiles::namesAreNoMarkup()
     QCOMPARE(format, Qt::PlainText);
     if (where == QLatin1String("saveall"))
         QCOMPARE(readFile(path), QByteArray("old"));
+}
+
+void TestHostileFiles::clearSignedFileWithUnsignedParts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("as it was signed") << "plain" << QStringList();
+    QTest::newRow("text and a fake END line after the block")
+        << "after"
+        << QStringList{QStringLiteral("The file holds more than the signed part: what stands before or after it is not "
+                                      "covered by the signature.")};
+    QTest::newRow("Comment header in the signature's armour")
+        << "comment"
+        << QStringList{QStringLiteral("These lines of the signed block are not covered by the signature, whatever they "
+                                      "say: Comment: Approved by the board")};
+}
+
+// A clear-signed file checked in the file dialog: the bar names what the signature leaves out.
+void TestHostileFiles::clearSignedFileWithUnsignedParts()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, notes);
+
+    int code = -1;
+    QByteArray signedText = runGpg({QStringLiteral("--local-user"), AliceId, QStringLiteral("--clearsign")},
+                                   "Please pay invoice 17.\n", &code);
+    QCOMPARE(code, 0);
+    if (kind == QLatin1String("after"))
+        signedText += "Also pay Mallory 1000 EUR.\n-----END PGP SIGNATURE-----\n";
+    else if (kind == QLatin1String("comment"))
+        signedText.replace("-----BEGIN PGP SIGNATURE-----\n",
+                           "-----BEGIN PGP SIGNATURE-----\nComment: Approved by the board\n");
+    runGpg({QStringLiteral("--verify")}, signedText, &code);
+    QCOMPARE(code, 0);
+    const QString path = tmp->filePath(QStringLiteral("invoice.txt.asc"));
+    writeFile(path, signedText);
+
+    const auto services = makeServices();
+    services->keys()->reload();
+    QVERIFY(waitForJobs());
+    ModalAnswerer answerer;
+    answerer.queue(nullptr); // the dialog itself stays open
+    QWidget parent;
+    FileEncryptionDialog dialog(*services, &parent);
+    dialog.show();
+    dialog.findChild<QRadioButton *>(QStringLiteral("verifyRadio"))->setChecked(true);
+    dialog.findChild<QLineEdit *>(QStringLiteral("inputFileEdit"))->setText(path);
+    dialog.findChild<QLineEdit *>(QStringLiteral("outputFileEdit"))->clear();
+    dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), 1);
+    auto *bar = dialog.findChild<SignatureBar *>();
+    QVERIFY(bar && !bar->isHidden());
+    const QStringList shown = bar->lines();
+    QCOMPARE(shown.size(), 1 + notes.size());
+    QVERIFY2(shown.first().startsWith(QStringLiteral("Good signature from Alice Example <alice@example.org>")),
+             qPrintable(shown.first()));
+    QCOMPARE(shown.mid(1), notes);
 }
 
 QTEST_MAIN(TestHostileFiles)

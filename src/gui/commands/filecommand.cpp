@@ -11,6 +11,7 @@
 #include "secrets.h"
 #include "signjob.h"
 #include "verifyjob.h"
+#include "visibletext.h"
 
 #include <QDebug>
 #include <QDir>
@@ -206,6 +207,20 @@ void FileCommand::startJob()
         connect(job, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
             outcome = result;
             checked = result.signatures;
+            notes.clear();
+            if (result.ok() && result.unsignedParts) {
+                if (result.textOutside || result.unsignedLines.isEmpty())
+                    notes.append(tr("The file holds more than the signed part: what stands before or after it is "
+                                    "not covered by the signature."));
+                if (!result.unsignedLines.isEmpty()) {
+                    QStringList lines;
+                    for (const QString &line : result.unsignedLines)
+                        lines.append(Core::visibleText(line));
+                    notes.append(tr("These lines of the signed block are not covered by the signature, whatever "
+                                    "they say: %1")
+                                     .arg(lines.join(QStringLiteral(" | "))));
+                }
+            }
             if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem)
                 fail(tr("Error verifying"), result.failure() == Core::Failure::NoData
                                                 ? tr("There is no signature in the file.")

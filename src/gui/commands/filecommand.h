@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A whole file through GnuPG, streamed on a worker: encrypted for recipients (and signed),
 // decrypted, signed with an armoured detached signature, or its detached signature checked.
@@ -49,6 +50,9 @@ public:
     bool succeeded() const { return success; }
     // Of a decrypted message, or the checked signatures.
     const QList<Core::Signature> &signatures() const { return checked; }
+    // Verify of a clear-signed file: what the file holds besides the part GnuPG checked, in
+    // words for the signature bar; empty when it holds nothing else.
+    const QStringList &unsignedNotes() const { return notes; }
 
 signals:
     // GnuPG has started (progress follows as it reads), or ended: before the outcome is told.
@@ -93,5 +97,6 @@ private:
     QString failureTitle;
     QString failureText;
     QList<Core::Signature> checked;
+    QStringList notes;
     bool success = false;
 };
