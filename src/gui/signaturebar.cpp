@@ -121,9 +121,8 @@ QString SignatureBar::describe(const Core::Signature &signature, Source source)
         return tr("Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is "
                   "confirmed, and nothing says that it belongs to this person. Fingerprint: %4")
             .arg(who, signature.keyId, when,
-                 KeyDetailsDialog::groupFingerprint(signature.primaryFingerprint.isEmpty()
-                                                        ? signature.fingerprint
-                                                        : signature.primaryFingerprint));
+                 KeyDetailsDialog::groupFingerprint(
+                     signature.primaryFingerprint.isEmpty() ? signature.fingerprint : signature.primaryFingerprint));
     case Core::Signature::Bad:
         return source == Text ? tr("Bad signature from %1, key ID %2: the text was changed after it was signed")
                                     .arg(who, signature.keyId)

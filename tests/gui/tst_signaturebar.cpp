@@ -452,7 +452,8 @@ void TestSignatureBar::signThenVerifyInTheEditor()
                                                 "after it is not covered by the signature."));
     QCOMPARE(bar->levels().at(1), SignatureBar::Warning);
     QCOMPARE(edit->extraSelections().size(), 1);
-    QCOMPARE(edit->extraSelections().first().cursor.selectedText(), QStringLiteral("Hello Carol,\u2029see you at noon."));
+    QCOMPARE(edit->extraSelections().first().cursor.selectedText(),
+             QStringLiteral("Hello Carol,\u2029see you at noon."));
     // An edit makes what the bar says stale: it goes, and the mark with it.
     edit->moveCursor(QTextCursor::End);
     QTest::keyClick(edit, Qt::Key_X);
