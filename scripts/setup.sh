@@ -25,7 +25,7 @@ build_packages=(
 test_packages=(
     xvfb xauth xdotool appstream desktop-file-utils
     clang libclang-rt-14-dev python3
-    sq
+    sq rnp
 )
 # What scripts/screenshots.sh uses besides: a virtual display, a window grabber, a dark theme,
 # and python3 to read the catalogues.

@@ -2,6 +2,7 @@
 #include "engine.h"
 #include "gpgwin.h"
 #include "job.h"
+#include "plainbox.h"
 #include "quitsignals.h"
 #include "selfcheck.h"
 #include "settings.h"
@@ -69,7 +70,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(message));
         if (instance.error() == QLockFile::LockFailedError) {
             if (QuitSignals::canAsk())
-                QMessageBox::critical(nullptr, QStringLiteral("sealpad"), message);
+                PlainBox::critical(nullptr, QStringLiteral("sealpad"), message);
             return 1;
         }
     }

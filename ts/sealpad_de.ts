@@ -246,6 +246,17 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
     </message>
 </context>
 <context>
+    <name>Core::SignJob</name>
+    <message>
+        <source>The text holds a zero byte (U+0000), which a clear-signed text cannot carry: remove it, or sign the text as a file in the file dialog.</source>
+        <translation>Der Text enthält ein Nullbyte (U+0000), das ein klarsignierter Text nicht tragen kann: Entfernen Sie es, oder signieren Sie den Text als Datei im Dateidialog.</translation>
+    </message>
+    <message>
+        <source>GnuPG did not give back a whole clear-signed text.</source>
+        <translation>GnuPG hat keinen vollständigen klarsignierten Text zurückgegeben.</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -758,6 +769,14 @@ Schlüssel-ID: %2</translation>
         <source>Decrypted into %1</source>
         <translation>In %1 entschlüsselt</translation>
     </message>
+    <message>
+        <source>The file holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Die Datei enthält mehr als den signierten Teil: Was davor oder danach steht, deckt die Signatur nicht ab.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Diese Zeilen des signierten Blocks deckt die Signatur nicht ab, was auch immer sie sagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -853,6 +872,10 @@ Schlüssel-ID: %2</translation>
     <message>
         <source>&amp;Binary output instead of armoured text</source>
         <translation>&amp;Binäre Ausgabe statt ASCII-Text</translation>
+    </message>
+    <message>
+        <source>Encrypt with a &amp;passphrase instead of keys</source>
+        <translation>Mit einem Pass&amp;wort statt mit Schlüsseln verschlüsseln</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1256,14 @@ Save the decrypted mail to a file? A mail program can open it.</source>
         <translation>Die entschlüsselte E-Mail ist größer als %1 MiB, das Höchste, was hier in Text und Dateien zerlegt wird. Der Editor behält seinen Text.
 
 Die entschlüsselte E-Mail in einer Datei speichern? Ein E-Mail-Programm kann sie öffnen.</translation>
+    </message>
+    <message>
+        <source>Encrypt with &amp;Passphrase...</source>
+        <translation>Mit Pass&amp;wort verschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
+        <translation>Den Text nur mit einem Passwort verschlüsseln, für keinen Schlüssel: Wer es kennt, kann ihn lesen</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2071,13 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     </message>
 </context>
 <context>
+    <name>PassphraseEncryptCommand</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+</context>
+<context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
@@ -2084,6 +2122,29 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>Enter the password of this key to change its expiry date:</source>
         <translation>Geben Sie das Passwort dieses Schlüssels ein, um sein Ablaufdatum zu ändern:</translation>
+    </message>
+    <message>
+        <source>Choose a password for the message. Whoever knows it can decrypt the message:</source>
+        <translation>Wählen Sie ein Passwort für die Nachricht. Wer es kennt, kann die Nachricht entschlüsseln:</translation>
+    </message>
+    <message>
+        <source>Enter the same password again:</source>
+        <translation>Geben Sie dasselbe Passwort noch einmal ein:</translation>
+    </message>
+    <message>
+        <source>The password is empty: a message sealed with an empty password is open to anybody. Choose a password.</source>
+        <translation>Das Passwort ist leer: Eine mit einem leeren Passwort verschlüsselte Nachricht kann jeder lesen. Wählen Sie ein Passwort.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ. Enter the password again, twice the same.</source>
+        <translation>Die beiden Passwörter sind verschieden. Geben Sie das Passwort erneut ein, zweimal dasselbe.</translation>
+    </message>
+</context>
+<context>
+    <name>PlainBox</name>
+    <message>
+        <source>%1 more lines follow: Show Details lists the whole text.</source>
+        <translation>Es folgen %1 weitere Zeilen: Details einblenden zeigt den ganzen Text.</translation>
     </message>
 </context>
 <context>
@@ -2271,10 +2332,6 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Gültige Signatur von %1, Schlüssel-ID %2, signiert: %3</translation>
     </message>
     <message>
-        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
-        <translation>Gültige Signatur von %1, Schlüssel-ID %2, signiert: %3; der Schlüssel ist nicht beglaubigt: Nichts bestätigt, dass er dieser Person gehört</translation>
-    </message>
-    <message>
         <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
         <translation>Ungültige Signatur von %1, Schlüssel-ID %2: Der Text wurde nach dem Signieren verändert</translation>
     </message>
@@ -2318,6 +2375,10 @@ Es wurde keine Datei geschrieben.</translation>
         <source>The signature uses %1, a weak hash algorithm: a forger may have made a text with the same signature.</source>
         <translation>Die Signatur verwendet %1, ein schwaches Hash-Verfahren: Ein Fälscher könnte einen Text mit derselben Signatur erstellt haben.</translation>
     </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
+        <translation>Gültige Signatur von %1, Schlüssel-ID %2, signiert %3; der Schlüssel ist nicht beglaubigt: Keine seiner Benutzerkennungen ist bestätigt, und nichts sagt, dass er dieser Person gehört. Fingerabdruck: %4</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2345,16 +2406,32 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Fehler beim Prüfen der Signatur</translation>
     </message>
     <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Der Text enthält mehr als den signierten Teil: Was davor oder dahinter steht, ist nicht durch die Signatur abgedeckt.</translation>
-    </message>
-    <message>
         <source>Detached Signature</source>
         <translation>Abgetrennte Signatur</translation>
     </message>
     <message>
         <source>The text is a detached signature: it can only be checked against the file it signs. Open File Encryption, choose Verify, and give the signature and the signed file.</source>
         <translation>Der Text ist eine abgetrennte Signatur: Sie lässt sich nur mit der Datei prüfen, die sie signiert. Öffnen Sie „Dateiverschlüsselung“, wählen Sie „Prüfen“ und geben Sie die Signatur und die signierte Datei an.</translation>
+    </message>
+    <message>
+        <source>Only the marked part of the text is signed: what stands before or after it is not covered by the signature.</source>
+        <translation>Nur der markierte Teil des Textes ist signiert: Was davor oder danach steht, deckt die Signatur nicht ab.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Diese Zeilen des signierten Blocks deckt die Signatur nicht ab, was auch immer sie sagen: %1</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed begins:
+%1 ...</source>
+        <translation>Der Text enthält mehr als den signierten Teil, und der signierte Teil lässt sich darin nicht markieren. Signiert ist, beginnend mit:
+%1 ...</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed reads:
+%1</source>
+        <translation>Der Text enthält mehr als den signierten Teil, und der signierte Teil lässt sich darin nicht markieren. Signiert ist:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -246,6 +246,17 @@ Open it with the program the desktop chooses?</source>
     </message>
 </context>
 <context>
+    <name>Core::SignJob</name>
+    <message>
+        <source>The text holds a zero byte (U+0000), which a clear-signed text cannot carry: remove it, or sign the text as a file in the file dialog.</source>
+        <translation>El texto contiene un byte cero (U+0000), que un texto firmado en claro no puede llevar: quítelo, o firme el texto como archivo en el diálogo de archivos.</translation>
+    </message>
+    <message>
+        <source>GnuPG did not give back a whole clear-signed text.</source>
+        <translation>GnuPG no devolvió un texto firmado en claro completo.</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -758,6 +769,14 @@ ID de clave: %2</translation>
         <source>Decrypted into %1</source>
         <translation>Descifrado en %1</translation>
     </message>
+    <message>
+        <source>The file holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>El archivo contiene más que la parte firmada: lo que hay antes o después no está cubierto por la firma.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Estas líneas del bloque firmado no están cubiertas por la firma, digan lo que digan: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -853,6 +872,10 @@ ID de clave: %2</translation>
     <message>
         <source>&amp;Binary output instead of armoured text</source>
         <translation>Salida &amp;binaria en lugar de texto ASCII</translation>
+    </message>
+    <message>
+        <source>Encrypt with a &amp;passphrase instead of keys</source>
+        <translation>Cifrar con una &amp;contraseña en lugar de claves</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1256,14 @@ Save the decrypted mail to a file? A mail program can open it.</source>
         <translation>El correo descifrado supera los %1 MiB, lo máximo que aquí se separa en texto y archivos. El editor conserva su texto.
 
 ¿Guardar el correo descifrado en un archivo? Un programa de correo puede abrirlo.</translation>
+    </message>
+    <message>
+        <source>Encrypt with &amp;Passphrase...</source>
+        <translation>Cifrar con c&amp;ontraseña...</translation>
+    </message>
+    <message>
+        <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
+        <translation>Cifrar el texto solo con una contraseña, para ninguna clave: quien la conozca puede leerlo</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2071,13 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>PassphraseEncryptCommand</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
+    </message>
+</context>
+<context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
@@ -2084,6 +2122,29 @@ Generate the key without a password?</source>
     <message>
         <source>Enter the password of this key to change its expiry date:</source>
         <translation>Introduzca la contraseña de esta clave para cambiar su fecha de caducidad:</translation>
+    </message>
+    <message>
+        <source>Choose a password for the message. Whoever knows it can decrypt the message:</source>
+        <translation>Elija una contraseña para el mensaje. Quien la conozca puede descifrar el mensaje:</translation>
+    </message>
+    <message>
+        <source>Enter the same password again:</source>
+        <translation>Introduzca de nuevo la misma contraseña:</translation>
+    </message>
+    <message>
+        <source>The password is empty: a message sealed with an empty password is open to anybody. Choose a password.</source>
+        <translation>La contraseña está vacía: un mensaje sellado con una contraseña vacía está abierto a cualquiera. Elija una contraseña.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ. Enter the password again, twice the same.</source>
+        <translation>Las dos contraseñas son distintas. Introduzca la contraseña de nuevo, dos veces la misma.</translation>
+    </message>
+</context>
+<context>
+    <name>PlainBox</name>
+    <message>
+        <source>%1 more lines follow: Show Details lists the whole text.</source>
+        <translation>Siguen %1 líneas más: Mostrar detalles muestra el texto entero.</translation>
     </message>
 </context>
 <context>
@@ -2271,10 +2332,6 @@ No se ha escrito ningún archivo.</translation>
         <translation>Firma válida de %1, ID de clave %2, firmada %3</translation>
     </message>
     <message>
-        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
-        <translation>Firma válida de %1, ID de clave %2, firmada %3; la clave no está certificada: nada confirma que pertenezca a esta persona</translation>
-    </message>
-    <message>
         <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
         <translation>Firma incorrecta de %1, ID de clave %2: el texto se modificó después de firmarse</translation>
     </message>
@@ -2318,6 +2375,10 @@ No se ha escrito ningún archivo.</translation>
         <source>The signature uses %1, a weak hash algorithm: a forger may have made a text with the same signature.</source>
         <translation>La firma usa %1, un algoritmo de hash débil: un falsificador podría haber creado un texto con la misma firma.</translation>
     </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
+        <translation>Firma válida de %1, ID de clave %2, firmada %3; la clave no está certificada: ninguno de sus identificadores está confirmado, y nada dice que pertenezca a esta persona. Huella: %4</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2345,16 +2406,32 @@ No se ha escrito ningún archivo.</translation>
         <translation>Error al verificar</translation>
     </message>
     <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>El texto contiene más que la parte firmada: lo que aparece antes o después de ella no está cubierto por la firma.</translation>
-    </message>
-    <message>
         <source>Detached Signature</source>
         <translation>Firma separada</translation>
     </message>
     <message>
         <source>The text is a detached signature: it can only be checked against the file it signs. Open File Encryption, choose Verify, and give the signature and the signed file.</source>
         <translation>El texto es una firma separada: solo puede comprobarse con el archivo que firma. Abra «Cifrado de archivos», elija «Verificar» e indique la firma y el archivo firmado.</translation>
+    </message>
+    <message>
+        <source>Only the marked part of the text is signed: what stands before or after it is not covered by the signature.</source>
+        <translation>Solo la parte marcada del texto está firmada: lo que hay antes o después no está cubierto por la firma.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Estas líneas del bloque firmado no están cubiertas por la firma, digan lo que digan: %1</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed begins:
+%1 ...</source>
+        <translation>El texto contiene más que la parte firmada, y la parte firmada no se puede marcar en él. Lo firmado empieza así:
+%1 ...</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed reads:
+%1</source>
+        <translation>El texto contiene más que la parte firmada, y la parte firmada no se puede marcar en él. Lo firmado dice:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -246,6 +246,17 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
     </message>
 </context>
 <context>
+    <name>Core::SignJob</name>
+    <message>
+        <source>The text holds a zero byte (U+0000), which a clear-signed text cannot carry: remove it, or sign the text as a file in the file dialog.</source>
+        <translation>Le texte contient un octet nul (U+0000), qu&apos;un texte signé en clair ne peut pas porter : supprimez-le, ou signez le texte comme fichier dans la boîte de dialogue des fichiers.</translation>
+    </message>
+    <message>
+        <source>GnuPG did not give back a whole clear-signed text.</source>
+        <translation>GnuPG n&apos;a pas rendu un texte signé en clair complet.</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -758,6 +769,14 @@ ID de clé : %2</translation>
         <source>Decrypted into %1</source>
         <translation>Déchiffré dans %1</translation>
     </message>
+    <message>
+        <source>The file holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Le fichier contient plus que la partie signée : ce qui se trouve avant ou après n&apos;est pas couvert par la signature.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Ces lignes du bloc signé ne sont pas couvertes par la signature, quoi qu&apos;elles disent : %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -853,6 +872,10 @@ ID de clé : %2</translation>
     <message>
         <source>&amp;Binary output instead of armoured text</source>
         <translation>Sortie &amp;binaire au lieu de texte ASCII</translation>
+    </message>
+    <message>
+        <source>Encrypt with a &amp;passphrase instead of keys</source>
+        <translation>Chiffrer avec un mot de &amp;passe au lieu de clés</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1256,14 @@ Save the decrypted mail to a file? A mail program can open it.</source>
         <translation>Le courriel déchiffré dépasse %1 Mio, le maximum qui est séparé ici en texte et fichiers. L’éditeur garde son texte.
 
 Enregistrer le courriel déchiffré dans un fichier ? Un logiciel de messagerie peut l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Encrypt with &amp;Passphrase...</source>
+        <translation>Chiffrer avec un mot de &amp;passe...</translation>
+    </message>
+    <message>
+        <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
+        <translation>Chiffrer le texte avec un mot de passe seul, pour aucune clé : quiconque le connaît peut le lire</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2071,13 @@ Générer la clé sans mot de passe ?</translation>
     </message>
 </context>
 <context>
+    <name>PassphraseEncryptCommand</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+</context>
+<context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
@@ -2084,6 +2122,29 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>Enter the password of this key to change its expiry date:</source>
         <translation>Saisissez le mot de passe de cette clé pour modifier sa date d&apos;expiration :</translation>
+    </message>
+    <message>
+        <source>Choose a password for the message. Whoever knows it can decrypt the message:</source>
+        <translation>Choisissez un mot de passe pour le message. Quiconque le connaît peut déchiffrer le message :</translation>
+    </message>
+    <message>
+        <source>Enter the same password again:</source>
+        <translation>Saisissez à nouveau le même mot de passe :</translation>
+    </message>
+    <message>
+        <source>The password is empty: a message sealed with an empty password is open to anybody. Choose a password.</source>
+        <translation>Le mot de passe est vide : un message scellé avec un mot de passe vide est ouvert à tous. Choisissez un mot de passe.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ. Enter the password again, twice the same.</source>
+        <translation>Les deux mots de passe diffèrent. Saisissez à nouveau le mot de passe, deux fois le même.</translation>
+    </message>
+</context>
+<context>
+    <name>PlainBox</name>
+    <message>
+        <source>%1 more lines follow: Show Details lists the whole text.</source>
+        <translation>%1 lignes de plus suivent : Afficher les détails montre le texte entier.</translation>
     </message>
 </context>
 <context>
@@ -2271,10 +2332,6 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Signature valide de %1, ID de clé %2, signée : %3</translation>
     </message>
     <message>
-        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
-        <translation>Signature valide de %1, ID de clé %2, signée : %3 ; la clé n&apos;est pas certifiée, rien ne confirme qu&apos;elle appartient à cette personne</translation>
-    </message>
-    <message>
         <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
         <translation>Signature invalide de %1, ID de clé %2 : le texte a été modifié après avoir été signé</translation>
     </message>
@@ -2318,6 +2375,10 @@ Aucun fichier n&apos;a été écrit.</translation>
         <source>The signature uses %1, a weak hash algorithm: a forger may have made a text with the same signature.</source>
         <translation>La signature utilise %1, un algorithme de hachage faible : un faussaire a pu fabriquer un texte portant la même signature.</translation>
     </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
+        <translation>Signature valide de %1, ID de clé %2, signée le %3 ; la clé n&apos;est pas certifiée : aucun de ses identifiants n&apos;est confirmé, et rien ne dit qu&apos;elle appartient à cette personne. Empreinte : %4</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2345,16 +2406,32 @@ Aucun fichier n&apos;a été écrit.</translation>
         <translation>Erreur de vérification</translation>
     </message>
     <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Le texte contient plus que la partie signée : ce qui la précède ou la suit n&apos;est pas couvert par la signature.</translation>
-    </message>
-    <message>
         <source>Detached Signature</source>
         <translation>Signature détachée</translation>
     </message>
     <message>
         <source>The text is a detached signature: it can only be checked against the file it signs. Open File Encryption, choose Verify, and give the signature and the signed file.</source>
         <translation>Le texte est une signature détachée : elle ne peut être vérifiée qu’avec le fichier qu’elle signe. Ouvrez « Chiffrement de fichier », choisissez « Vérifier » et indiquez la signature et le fichier signé.</translation>
+    </message>
+    <message>
+        <source>Only the marked part of the text is signed: what stands before or after it is not covered by the signature.</source>
+        <translation>Seule la partie marquée du texte est signée : ce qui se trouve avant ou après n&apos;est pas couvert par la signature.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Ces lignes du bloc signé ne sont pas couvertes par la signature, quoi qu&apos;elles disent : %1</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed begins:
+%1 ...</source>
+        <translation>Le texte contient plus que la partie signée, et la partie signée ne peut pas y être marquée. Ce qui est signé commence ainsi :
+%1 ...</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed reads:
+%1</source>
+        <translation>Le texte contient plus que la partie signée, et la partie signée ne peut pas y être marquée. Ce qui est signé est :
+%1</translation>
     </message>
 </context>
 </TS>

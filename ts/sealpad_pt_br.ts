@@ -246,6 +246,17 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
     </message>
 </context>
 <context>
+    <name>Core::SignJob</name>
+    <message>
+        <source>The text holds a zero byte (U+0000), which a clear-signed text cannot carry: remove it, or sign the text as a file in the file dialog.</source>
+        <translation>O texto contém um byte zero (U+0000), que um texto assinado em claro não pode levar: remova-o, ou assine o texto como arquivo na janela de arquivos.</translation>
+    </message>
+    <message>
+        <source>GnuPG did not give back a whole clear-signed text.</source>
+        <translation>O GnuPG não devolveu um texto assinado em claro completo.</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -758,6 +769,14 @@ ID da chave: %2</translation>
         <source>Decrypted into %1</source>
         <translation>Mensagem descriptografada em %1</translation>
     </message>
+    <message>
+        <source>The file holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>O arquivo contém mais do que a parte assinada: o que está antes ou depois dela não é coberto pela assinatura.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Estas linhas do bloco assinado não são cobertas pela assinatura, digam o que disserem: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -853,6 +872,10 @@ ID da chave: %2</translation>
     <message>
         <source>&amp;Binary output instead of armoured text</source>
         <translation>Saída &amp;binária em vez de texto ASCII</translation>
+    </message>
+    <message>
+        <source>Encrypt with a &amp;passphrase instead of keys</source>
+        <translation>Criptografar com uma &amp;senha em vez de chaves</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1256,14 @@ Save the decrypted mail to a file? A mail program can open it.</source>
         <translation>O e-mail descriptografado é maior que %1 MiB, o máximo que aqui é separado em texto e arquivos. O editor mantém seu texto.
 
 Salvar o e-mail descriptografado em um arquivo? Um programa de e-mail pode abri-lo.</translation>
+    </message>
+    <message>
+        <source>Encrypt with &amp;Passphrase...</source>
+        <translation>Criptografar com sen&amp;ha...</translation>
+    </message>
+    <message>
+        <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
+        <translation>Criptografar o texto só com uma senha, para nenhuma chave: quem a conhece pode lê-lo</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2071,13 @@ Gerar a chave sem senha?</translation>
     </message>
 </context>
 <context>
+    <name>PassphraseEncryptCommand</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Criptografando...</translation>
+    </message>
+</context>
+<context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
@@ -2084,6 +2122,29 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>Enter the password of this key to change its expiry date:</source>
         <translation>Digite a senha desta chave para alterar a data de expiração:</translation>
+    </message>
+    <message>
+        <source>Choose a password for the message. Whoever knows it can decrypt the message:</source>
+        <translation>Escolha uma senha para a mensagem. Quem a conhece pode descriptografar a mensagem:</translation>
+    </message>
+    <message>
+        <source>Enter the same password again:</source>
+        <translation>Digite a mesma senha novamente:</translation>
+    </message>
+    <message>
+        <source>The password is empty: a message sealed with an empty password is open to anybody. Choose a password.</source>
+        <translation>A senha está vazia: uma mensagem selada com uma senha vazia está aberta a qualquer um. Escolha uma senha.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ. Enter the password again, twice the same.</source>
+        <translation>As duas senhas são diferentes. Digite a senha novamente, duas vezes a mesma.</translation>
+    </message>
+</context>
+<context>
+    <name>PlainBox</name>
+    <message>
+        <source>%1 more lines follow: Show Details lists the whole text.</source>
+        <translation>Seguem mais %1 linhas: Mostrar detalhes mostra o texto inteiro.</translation>
     </message>
 </context>
 <context>
@@ -2271,10 +2332,6 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Assinatura válida de %1, ID da chave %2, feita em %3</translation>
     </message>
     <message>
-        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
-        <translation>Assinatura válida de %1, ID da chave %2, feita em %3; a chave não está certificada: nada confirma que ela pertence a essa pessoa</translation>
-    </message>
-    <message>
         <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
         <translation>Assinatura inválida de %1, ID da chave %2: o texto foi alterado depois de assinado</translation>
     </message>
@@ -2318,6 +2375,10 @@ Nenhum arquivo foi gravado.</translation>
         <source>The signature uses %1, a weak hash algorithm: a forger may have made a text with the same signature.</source>
         <translation>A assinatura usa %1, um algoritmo de hash fraco: um falsificador pode ter criado um texto com a mesma assinatura.</translation>
     </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
+        <translation>Assinatura válida de %1, ID da chave %2, assinada %3; a chave não está certificada: nenhuma identificação de usuário dela está confirmada, e nada diz que ela pertence a esta pessoa. Impressão digital: %4</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2345,16 +2406,32 @@ Nenhum arquivo foi gravado.</translation>
         <translation>Erro ao verificar</translation>
     </message>
     <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>O texto contém mais do que a parte assinada: o que vem antes ou depois dela não é coberto pela assinatura.</translation>
-    </message>
-    <message>
         <source>Detached Signature</source>
         <translation>Assinatura destacada</translation>
     </message>
     <message>
         <source>The text is a detached signature: it can only be checked against the file it signs. Open File Encryption, choose Verify, and give the signature and the signed file.</source>
         <translation>O texto é uma assinatura destacada: ela só pode ser verificada junto com o arquivo que assina. Abra “Criptografia de arquivos”, escolha “Verificar” e informe a assinatura e o arquivo assinado.</translation>
+    </message>
+    <message>
+        <source>Only the marked part of the text is signed: what stands before or after it is not covered by the signature.</source>
+        <translation>Só a parte marcada do texto está assinada: o que está antes ou depois dela não é coberto pela assinatura.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Estas linhas do bloco assinado não são cobertas pela assinatura, digam o que disserem: %1</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed begins:
+%1 ...</source>
+        <translation>O texto contém mais do que a parte assinada, e a parte assinada não pode ser marcada nele. O que está assinado começa assim:
+%1 ...</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed reads:
+%1</source>
+        <translation>O texto contém mais do que a parte assinada, e a parte assinada não pode ser marcada nele. O que está assinado diz:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -246,6 +246,17 @@ Open it with the program the desktop chooses?</source>
     </message>
 </context>
 <context>
+    <name>Core::SignJob</name>
+    <message>
+        <source>The text holds a zero byte (U+0000), which a clear-signed text cannot carry: remove it, or sign the text as a file in the file dialog.</source>
+        <translation>Текст содержит нулевой байт (U+0000), который не может быть в тексте с открытой подписью: удалите его или подпишите текст как файл в окне шифрования файлов.</translation>
+    </message>
+    <message>
+        <source>GnuPG did not give back a whole clear-signed text.</source>
+        <translation>GnuPG не вернул полный текст с открытой подписью.</translation>
+    </message>
+</context>
+<context>
     <name>CryptoReport</name>
     <message>
         <source>not found</source>
@@ -763,6 +774,14 @@ ID ключа: %2</translation>
         <source>Decrypted into %1</source>
         <translation>Расшифровано в %1</translation>
     </message>
+    <message>
+        <source>The file holds more than the signed part: what stands before or after it is not covered by the signature.</source>
+        <translation>Файл содержит больше, чем подписанная часть: то, что стоит до или после неё, подписью не охвачено.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Эти строки подписанного блока подписью не охвачены, что бы в них ни говорилось: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -858,6 +877,10 @@ ID ключа: %2</translation>
     <message>
         <source>&amp;Binary output instead of armoured text</source>
         <translation>&amp;Двоичный вывод вместо текста ASCII</translation>
+    </message>
+    <message>
+        <source>Encrypt with a &amp;passphrase instead of keys</source>
+        <translation>Зашифровать пароле&amp;м вместо ключей</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1261,14 @@ Save the decrypted mail to a file? A mail program can open it.</source>
         <translation>Расшифрованное письмо больше %1 МиБ — наибольшего размера, который здесь разбирается на текст и файлы. Текст в редакторе сохраняется.
 
 Сохранить расшифрованное письмо в файл? Его может открыть почтовая программа.</translation>
+    </message>
+    <message>
+        <source>Encrypt with &amp;Passphrase...</source>
+        <translation>Зашифровать с паро&amp;лем...</translation>
+    </message>
+    <message>
+        <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
+        <translation>Зашифровать текст только паролем, ни для какого ключа: прочесть его может любой, кто знает пароль</translation>
     </message>
 </context>
 <context>
@@ -2047,6 +2078,13 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>PassphraseEncryptCommand</name>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Шифрование...</translation>
+    </message>
+</context>
+<context>
     <name>PassphrasePrompt</name>
     <message>
         <source>Wrong password.</source>
@@ -2091,6 +2129,29 @@ Generate the key without a password?</source>
     <message>
         <source>Enter the password of this key to change its expiry date:</source>
         <translation>Введите пароль этого ключа, чтобы изменить срок его действия:</translation>
+    </message>
+    <message>
+        <source>Choose a password for the message. Whoever knows it can decrypt the message:</source>
+        <translation>Выберите пароль для сообщения. Любой, кто его знает, сможет расшифровать сообщение:</translation>
+    </message>
+    <message>
+        <source>Enter the same password again:</source>
+        <translation>Введите тот же пароль ещё раз:</translation>
+    </message>
+    <message>
+        <source>The password is empty: a message sealed with an empty password is open to anybody. Choose a password.</source>
+        <translation>Пароль пуст: сообщение, зашифрованное пустым паролем, открыто всем. Выберите пароль.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ. Enter the password again, twice the same.</source>
+        <translation>Два пароля различаются. Введите пароль снова, дважды одинаково.</translation>
+    </message>
+</context>
+<context>
+    <name>PlainBox</name>
+    <message>
+        <source>%1 more lines follow: Show Details lists the whole text.</source>
+        <translation>Дальше ещё строк: %1. Кнопка «Показать подробности» показывает весь текст.</translation>
     </message>
 </context>
 <context>
@@ -2278,10 +2339,6 @@ No file has been written.</source>
         <translation>Верная подпись: %1, ID ключа %2, подписано %3</translation>
     </message>
     <message>
-        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms that it belongs to this person</source>
-        <translation>Верная подпись: %1, ID ключа %2, подписано %3; ключ не заверен: ничто не подтверждает, что он принадлежит этому человеку</translation>
-    </message>
-    <message>
         <source>Bad signature from %1, key ID %2: the text was changed after it was signed</source>
         <translation>Неверная подпись: %1, ID ключа %2: текст был изменён после подписания</translation>
     </message>
@@ -2325,6 +2382,10 @@ No file has been written.</source>
         <source>The signature uses %1, a weak hash algorithm: a forger may have made a text with the same signature.</source>
         <translation>Подпись использует %1 — слабый алгоритм хеширования: злоумышленник мог создать текст с той же подписью.</translation>
     </message>
+    <message>
+        <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
+        <translation>Верная подпись от %1, ID ключа %2, подписано %3; ключ не заверен: ни один его идентификатор пользователя не подтверждён, и ничто не говорит, что он принадлежит этому человеку. Отпечаток: %4</translation>
+    </message>
 </context>
 <context>
     <name>SignerBox</name>
@@ -2352,16 +2413,32 @@ No file has been written.</source>
         <translation>Ошибка проверки</translation>
     </message>
     <message>
-        <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
-        <translation>Текст содержит не только подписанную часть: то, что стоит до или после неё, подписью не заверено.</translation>
-    </message>
-    <message>
         <source>Detached Signature</source>
         <translation>Отделённая подпись</translation>
     </message>
     <message>
         <source>The text is a detached signature: it can only be checked against the file it signs. Open File Encryption, choose Verify, and give the signature and the signed file.</source>
         <translation>Текст — отделённая подпись: её можно проверить только вместе с подписанным файлом. Откройте «Шифрование файлов», выберите «Проверить» и укажите подпись и подписанный файл.</translation>
+    </message>
+    <message>
+        <source>Only the marked part of the text is signed: what stands before or after it is not covered by the signature.</source>
+        <translation>Подписана только отмеченная часть текста: то, что стоит до или после неё, подписью не охвачено.</translation>
+    </message>
+    <message>
+        <source>These lines of the signed block are not covered by the signature, whatever they say: %1</source>
+        <translation>Эти строки подписанного блока подписью не охвачены, что бы в них ни говорилось: %1</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed begins:
+%1 ...</source>
+        <translation>Текст содержит больше, чем подписанная часть, и подписанную часть нельзя в нём отметить. Подписанное начинается так:
+%1 ...</translation>
+    </message>
+    <message>
+        <source>The text holds more than the signed part, and the signed part cannot be marked in it. What is signed reads:
+%1</source>
+        <translation>Текст содержит больше, чем подписанная часть, и подписанную часть нельзя в нём отметить. Подписано:
+%1</translation>
     </message>
 </context>
 </TS>

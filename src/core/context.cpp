@@ -1,5 +1,6 @@
 #include "context.h"
 
+#include "clearsigned.h"
 #include "data.h"
 #include "passphraseprovider.h"
 #include "secrets.h"
@@ -405,6 +406,33 @@ unsigned int Context::exportStatusCb(void *, const char *keyword, const char *ar
     return gpg_error(code != GPG_ERR_NO_ERROR ? code : GPG_ERR_GENERAL);
 }
 
+unsigned int Context::signerStatusCb(void *opaque, const char *keyword, const char *args)
+{
+    // NEWSIG starts each signature, with the signer's user id when the signature names one.
+    if (qstrcmp(keyword, "NEWSIG") == 0)
+        static_cast<Context *>(opaque)->signerUids.append(QString::fromUtf8(args ? args : "").trimmed());
+    return 0;
+}
+
+// GnuPG's status lines reach signerStatusCb while it lives.
+struct Context::SignerWatch
+{
+    explicit SignerWatch(Context &context) : c(context)
+    {
+        c.signerUids.clear();
+        gpgme_set_ctx_flag(c.ctx, "full-status", "1");
+        gpgme_set_status_cb(c.ctx, &Context::signerStatusCb, &c);
+    }
+    ~SignerWatch()
+    {
+        gpgme_set_status_cb(c.ctx, nullptr, nullptr);
+        gpgme_set_ctx_flag(c.ctx, "full-status", "0");
+    }
+    SignerWatch(const SignerWatch &) = delete;
+    SignerWatch &operator=(const SignerWatch &) = delete;
+    Context &c;
+};
+
 template <typename Operation> unsigned int Context::withPassphraseRetries(Operation operation)
 {
     // GnuPG 2.2 takes one passphrase per run from a loopback client: after a wrong one the
@@ -741,6 +769,48 @@ bool Context::useSigner(const Key &signer)
     return !signer.isNull() && gpgme_signers_add(ctx, signer.handle()) == 0;
 }
 
+namespace {
+
+bool isValid(const UserId &uid)
+{
+    return !uid.revoked && !uid.invalid && uid.validity >= Validity::Marginal;
+}
+
+// The user id the signature names: a mail address, a whole user id or "Name <mail>".
+bool namedBy(const UserId &uid, const QString &signerUserId)
+{
+    if (signerUserId.isEmpty())
+        return false;
+    if (uid.text == signerUserId)
+        return true;
+    QString mail = signerUserId;
+    const qsizetype open = mail.lastIndexOf(QLatin1Char('<'));
+    if (open >= 0 && mail.endsWith(QLatin1Char('>')))
+        mail = mail.mid(open + 1, mail.size() - open - 2);
+    return !uid.email.isEmpty() && uid.email.compare(mail, Qt::CaseInsensitive) == 0;
+}
+
+// GnuPG's key-wide validity is that of the key's best user id, and any user id, the primary
+// one included, is the key owner's free choice: the name shown must be one that a
+// certification holds, and a signature that names another one is not taken at its word.
+void nameSigner(Signature &s, const Key &key)
+{
+    const QList<UserId> uids = key.userIds();
+    const auto named =
+        std::find_if(uids.begin(), uids.end(), [&s](const UserId &u) { return namedBy(u, s.signerUserId); });
+    auto chosen = named != uids.end() && isValid(*named) ? named : std::find_if(uids.begin(), uids.end(), isValid);
+    // A revoked key vouches for nothing, whatever its user ids.
+    s.certified = chosen != uids.end() && s.status != Signature::KeyRevoked && s.status != Signature::KeyMissing;
+    if (chosen == uids.end())
+        chosen = named != uids.end() ? named : uids.begin();
+    if (chosen != uids.end()) {
+        s.name = chosen->name;
+        s.email = chosen->email;
+    }
+}
+
+} // namespace
+
 QList<Signature> Context::signatures()
 {
     QList<Signature> found;
@@ -748,8 +818,10 @@ QList<Signature> Context::signatures()
     if (!r)
         return found;
     QStringList patterns;
-    for (gpgme_signature_t sig = r->signatures; sig; sig = sig->next) {
+    int index = 0;
+    for (gpgme_signature_t sig = r->signatures; sig; sig = sig->next, ++index) {
         Signature s;
+        s.signerUserId = signerUids.value(index);
         s.fingerprint = QString::fromLatin1(sig->fpr ? sig->fpr : "").toUpper();
         s.keyId = s.fingerprint.right(16);
         switch (gpgme_err_code(sig->status)) {
@@ -776,10 +848,6 @@ QList<Signature> Context::signatures()
             s.reason = QString::fromLocal8Bit(gpgme_strerror(sig->status));
             break;
         }
-        // GnuPG's validity follows its trust model; the program's encryption trusts every
-        // key, which says nothing about who holds one. A revoked key vouches for nothing.
-        s.certified = s.status != Signature::KeyMissing && s.status != Signature::KeyRevoked &&
-                      sig->validity >= GPGME_VALIDITY_MARGINAL;
         if (sig->timestamp)
             s.created = QDateTime::fromSecsSinceEpoch(qint64(sig->timestamp));
         if (const char *hash = gpgme_hash_algo_name(sig->hash_algo))
@@ -803,8 +871,8 @@ QList<Signature> Context::signatures()
             });
             if (signedByIt) {
                 s.keyId = key.keyId();
-                s.name = key.name();
-                s.email = key.email();
+                s.primaryFingerprint = key.fingerprint();
+                nameSigner(s, key);
                 break;
             }
         }
@@ -876,6 +944,23 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
     return result;
 }
 
+EncryptResult Context::encryptWithPassphrase(Data &in, Data &out, bool compress)
+{
+    EncryptResult result;
+    result.compressed = compress;
+    if (!ready(result))
+        return result;
+    out.setCancelFlag(&cancelRequested);
+    const PurposeScope scope(purpose, PassphraseRequest::NewPassphrase);
+    const auto flags =
+        static_cast<gpgme_encrypt_flags_t>(GPGME_ENCRYPT_SYMMETRIC | (compress ? 0 : GPGME_ENCRYPT_NO_COMPRESS));
+    gpgme_error_t err = in.error() ? in.error() : out.error();
+    if (err == 0)
+        err = runAsync([&] { return gpgme_op_encrypt_start(ctx, nullptr, flags, in.get(), out.get()); });
+    static_cast<Result &>(result) = outcome(err);
+    return result;
+}
+
 EncryptResult Context::encryptBytes(const QList<Key> &recipients, const QByteArray &in, bool compress,
                                     const Key &signer)
 {
@@ -900,6 +985,7 @@ DecryptResult Context::decrypt(Data &in, Data &out)
         return result;
     out.setCancelFlag(&cancelRequested);
     const PurposeScope scope(purpose, PassphraseRequest::Decrypt);
+    const SignerWatch watch(*this);
     gpgme_error_t err = in.error() ? in.error() : out.error();
     if (err == 0) {
         bool verifying = true;
@@ -907,6 +993,7 @@ DecryptResult Context::decrypt(Data &in, Data &out)
             // GnuPG stops at the passphrase, before it writes anything: both ends only need to start again.
             if (attempt > 1 && (!in.rewind() || !out.rewind()))
                 return gpg_error(GPG_ERR_EIO);
+            signerUids.clear();
             const gpgme_error_t e = runAsync([&] {
                 return verifying ? gpgme_op_decrypt_verify_start(ctx, in.get(), out.get())
                                  : gpgme_op_decrypt_start(ctx, in.get(), out.get());
@@ -1032,6 +1119,7 @@ VerifyResult Context::verify(Data &in, Data *signedData, Data *plain)
         result.detachedSignature = true;
         err = gpg_error(GPG_ERR_NO_DATA);
     }
+    const SignerWatch watch(*this);
     if (err == 0)
         err = runAsync([&] {
             return gpgme_op_verify_start(ctx, in.get(), signedData ? signedData->get() : nullptr,
@@ -1057,15 +1145,18 @@ VerifyResult Context::verifyBytes(const QByteArray &in)
         Data sink = Data::intoBytes(&output);
         result = verify(input, nullptr, &sink);
     }
-    static const char begin[] = "-----BEGIN PGP SIGNED MESSAGE-----";
-    static const char end[] = "-----END PGP SIGNATURE-----";
-    const qsizetype first = in.indexOf(begin);
-    result.clearSigned = first >= 0;
-    if (result.clearSigned) {
-        const qsizetype last = in.lastIndexOf(end);
-        const QByteArray before = in.left(first).trimmed();
-        const QByteArray after = last < 0 ? QByteArray() : in.mid(last + qsizetype(sizeof end) - 1).trimmed();
-        result.unsignedParts = !before.isEmpty() || !after.isEmpty();
+    result.clearSigned = in.contains("-----BEGIN PGP SIGNED MESSAGE-----");
+    if (result.clearSigned && result.ok()) {
+        // What was signed is what GnuPG checked, wherever a search for the armour lines
+        // would put it.
+        const SignedLayout layout = locateSigned(QString::fromUtf8(in), QString::fromUtf8(upToNul(output)));
+        result.unsignedParts = layout.unsignedParts();
+        result.textOutside = layout.textOutside;
+        result.unsignedLines = layout.unsignedLines;
+        if (layout.located) {
+            result.signedFrom = layout.contentFrom;
+            result.signedTo = layout.contentTo;
+        }
     }
     if (result.ok())
         result.output = std::move(output);

@@ -67,6 +67,9 @@ public:
     // With a `signer`, the message is signed by it as well, in the same run of GnuPG.
     EncryptResult encrypt(const QList<Key> &recipients, Data &in, Data &out, bool compress = true,
                           const Key &signer = Key());
+    // Encrypts with a passphrase alone, for no key (symmetric encryption); the provider is
+    // asked for a new passphrase.
+    EncryptResult encryptWithPassphrase(Data &in, Data &out, bool compress = true);
     // Asks for a passphrase up to PassphraseAttempts times while it is wrong. Every signature
     // of the message is checked on the way.
     DecryptResult decrypt(Data &in, Data &out);
@@ -99,6 +102,9 @@ private:
     static unsigned int passphraseCb(void *hook, const char *uidHint, const char *info, int prevWasBad, int fd);
     static void progressCb(void *opaque, const char *what, int type, int current, int total);
     static unsigned int exportStatusCb(void *opaque, const char *keyword, const char *args);
+    // Collects the signer's user id of each signature GnuPG checks, in order.
+    static unsigned int signerStatusCb(void *opaque, const char *keyword, const char *args);
+    struct SignerWatch;
     // Runs `operation` again after a wrong passphrase, telling the provider so.
     template <typename Operation> unsigned int withPassphraseRetries(Operation operation);
     unsigned int runEncrypt(const QList<Key> &recipients, const Key &signer, Data &in, Data &out, int flags,
@@ -127,7 +133,8 @@ private:
     struct IoLoop;
     std::unique_ptr<IoLoop> loop;
     int watchdogMsecs = DefaultWatchdogMsecs;
-    Result loopProblem; // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
+    Result loopProblem;     // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
+    QStringList signerUids; // of the signatures of the current verification, in order
 
     gpgme_context *ctx = nullptr;
     Engine engineInfo;

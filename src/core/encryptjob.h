@@ -21,6 +21,10 @@ public:
     void startFile(const QList<Core::Key> &recipients, const QString &inputPath, const QString &outputPath,
                    const Core::Key &signer = Core::Key(), bool armor = true);
 
+    // With a passphrase alone, for no key: the passphrase provider is asked for a new one.
+    void startTextWithPassphrase(const QString &plain);
+    void startFileWithPassphrase(const QString &inputPath, const QString &outputPath, bool armor = true);
+
 signals:
     void result(const Core::EncryptResult &result);
 };

@@ -9,7 +9,9 @@ namespace Core {
 struct PassphraseRequest
 {
     // What the operation that asks is doing with the key.
-    enum Purpose { Unspecified, Decrypt, ExportSecretKey, Sign, ChangeExpiry };
+    // NewPassphrase: one the user chooses now (a message sealed with a passphrase alone),
+    // asked twice so that a typing error does not lock the user out.
+    enum Purpose { Unspecified, Decrypt, ExportSecretKey, Sign, ChangeExpiry, NewPassphrase };
 
     QString userIdHint;   // "KEYID Name (comment) <mail>", or empty for a symmetric message
     QString keyId;        // the key id from the hint: the subkey GnuPG unlocks

@@ -83,13 +83,19 @@ struct Signature
     };
 
     Status status = Unchecked;
-    // The key's validity is marginal or better: a certification says whose key it is. Without
-    // one, a good signature says only that the holder of this key signed.
+    // The user id named below is valid (marginal or better): a certification says that it
+    // belongs to the key. Without one, a good signature says only that the holder of this
+    // key signed, and name and email are what the key claims.
     bool certified = false;
-    QString fingerprint; // of the signing key, or its key id when that is all GnuPG knows
-    QString keyId;       // of the primary key when the key is known, else of the signing key
-    QString name;        // of the key's first user id; empty for a key not in the database
+    QString fingerprint;        // of the signing key, or its key id when that is all GnuPG knows
+    QString keyId;              // of the primary key when the key is known, else of the signing key
+    QString primaryFingerprint; // of the primary key when the key is known
+    // The user id the signature stands for: the signer's user id the signature names when that
+    // one is valid, else the first valid one; with none valid, the one it names or the first.
+    // Empty for a key not in the database.
+    QString name;
     QString email;
+    QString signerUserId; // as the signature names it (often only a mail address); may be empty
     QDateTime created;
     QString reason; // GnuPG's text for a signature it could not check
     // The hash the signature was made with ("SHA1"), and whether it is one that can be forged
@@ -141,11 +147,18 @@ struct VerifyResult : Result
     // The input is a detached signature, which says nothing without the data it signs: it was
     // not checked.
     bool detachedSignature = false;
-    // A clear-signed text with more than blanks before or after its signed block: the signature
-    // says nothing about those parts.
+    // A clear-signed text that holds more than the content GnuPG checked (text before or after
+    // its signed block, armour headers, or a signed part that cannot be found in it as it
+    // stands): the signature says nothing about the rest.
     bool unsignedParts = false;
-    QByteArray output; // the signed content of a clear-signed or signed message
-    QString text;      // for text input: the signed content as text
+    // Where the checked content stands in the text (in characters of the text as UTF-8 read
+    // it); signedFrom is -1 when no block of the text holds exactly that content.
+    qsizetype signedFrom = -1;
+    qsizetype signedTo = -1;
+    bool textOutside = false;  // more than blanks before or after the signed block
+    QStringList unsignedLines; // header lines and other lines of the block the signature leaves out
+    QByteArray output;         // the signed content of a clear-signed or signed message
+    QString text;              // for text input: the signed content as text
 };
 
 struct ImportResult : Result

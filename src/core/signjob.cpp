@@ -3,16 +3,41 @@
 #include "context.h"
 #include "filepair.h"
 
+#include <QCoreApplication>
+
+#include <gpgme.h>
+
 namespace Core {
+
+namespace {
+
+SignResult refused(const QString &why)
+{
+    SignResult result;
+    static_cast<Result &>(result) = Result::fromError(gpg_error(GPG_ERR_INV_DATA));
+    result.message = why;
+    return result;
+}
+
+} // namespace
 
 void SignJob::startText(const Key &signer, const QString &text)
 {
     launch<SignResult>(
         [signer, text](Context &ctx) {
+            // A clear-signed text is text: a zero byte would end it early, and the signed text
+            // handed back would stop there, without its signature.
+            if (text.contains(QChar(0)))
+                return refused(QCoreApplication::translate(
+                    "Core::SignJob", "The text holds a zero byte (U+0000), which a clear-signed text cannot carry: "
+                                     "remove it, or sign the text as a file in the file dialog."));
             SignResult result = ctx.signBytes(signer, text.toUtf8(), Context::ClearSign);
             // A clear-signed text holds the text as it is, in UTF-8, within its armour.
+            if (result.ok() && (result.output.contains('\0') || !result.output.contains("-----END PGP SIGNATURE-----")))
+                result = refused(
+                    QCoreApplication::translate("Core::SignJob", "GnuPG did not give back a whole clear-signed text."));
             if (result.ok())
-                result.text = QString::fromUtf8(upToNul(result.output));
+                result.text = QString::fromUtf8(result.output);
             result.output.clear();
             return result;
         },

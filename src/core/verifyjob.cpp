@@ -1,5 +1,6 @@
 #include "verifyjob.h"
 
+#include "clearsigned.h"
 #include "context.h"
 #include "filepair.h"
 #include "secrets.h"
@@ -23,7 +24,7 @@ void VerifyJob::startText(const QString &text)
         [text](Context &ctx) {
             QByteArray bytes = text.toUtf8();
             VerifyResult result = ctx.verifyBytes(bytes);
-            if (result.ok() && !result.clearSigned)
+            if (result.ok())
                 result.text = QString::fromUtf8(upToNul(result.output));
             Secrets::wipe(result.output);
             return result;
@@ -70,6 +71,21 @@ void VerifyJob::startFile(const QString &signaturePath, const QString &signedPat
                 QByteArray discarded;
                 Data plain = Data::intoBytes(&discarded);
                 result = ctx.verify(in, nullptr, &plain);
+                // A clear-signed file says what it was signed for beside the signed part, as a
+                // text does: what GnuPG checked is found in it, and the rest named.
+                constexpr qint64 MaxClearSigned = 64 * 1024 * 1024;
+                if (result.ok() && signature.size() <= MaxClearSigned && signature.seek(0)) {
+                    QByteArray file = signature.readAll();
+                    if (file.contains("-----BEGIN PGP SIGNED MESSAGE-----")) {
+                        const SignedLayout layout =
+                            locateSigned(QString::fromUtf8(file), QString::fromUtf8(upToNul(discarded)));
+                        result.clearSigned = true;
+                        result.unsignedParts = layout.unsignedParts();
+                        result.textOutside = layout.textOutside;
+                        result.unsignedLines = layout.unsignedLines;
+                    }
+                    Secrets::wipe(file);
+                }
                 Secrets::wipe(discarded);
                 return result;
             }

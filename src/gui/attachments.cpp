@@ -2,6 +2,7 @@
 
 #include "attachmenttablemodel.h"
 #include "icons.h"
+#include "plainbox.h"
 #include "safefile.h"
 
 #include <QAction>
@@ -125,8 +126,8 @@ void Attachments::openFile()
     if (!writeFile(path, file.data))
         return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        QMessageBox::warning(this, tr("Open Attached File"),
-                             tr("No program was found that opens %1.").arg(QDir::toNativeSeparators(path)));
+        PlainBox::warning(this, tr("Open Attached File"),
+                          tr("No program was found that opens %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void Attachments::saveAll()
@@ -148,9 +149,9 @@ void Attachments::saveAll()
         taken.insert(name);
         const QString path = dir.filePath(name);
         if (QFileInfo::exists(path)) {
-            const QMessageBox::StandardButton answer = QMessageBox::question(
-                this, tr("Save All Files"), tr("The file %1 exists already. Replace it?").arg(path),
-                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+            const QMessageBox::StandardButton answer =
+                PlainBox::question(this, tr("Save All Files"), tr("The file %1 exists already. Replace it?").arg(path),
+                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
             if (answer == QMessageBox::Cancel)
                 return;
             if (answer != QMessageBox::Yes)
@@ -174,7 +175,7 @@ bool Attachments::writeFile(const QString &fileName, const QByteArray &bytes)
     // Decrypted data: readable by its owner only.
     if (SafeFile::write(fileName, bytes, &reason, true))
         return true;
-    QMessageBox::warning(this, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+    PlainBox::warning(this, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "cryptoreport.h"
 
 #include "keymodel.h"
+#include "plainbox.h"
 #include "result.h"
 #include "visibletext.h"
 
@@ -92,16 +93,16 @@ QString CryptoReport::decryptFailure(const Core::DecryptResult &result, Source s
 
 void CryptoReport::showError(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent);
+    PlainBox::setText(box, text);
     box.exec();
 }
 
 void CryptoReport::showNoSigner(QWidget *parent)
 {
-    QMessageBox::warning(parent, tr("No Signing Key"),
-                         tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
-                            "window or in the settings."));
+    PlainBox::warning(parent, tr("No Signing Key"),
+                      tr("No key to sign with is chosen. Choose one of your keys under \"Sign with\" in the main "
+                         "window or in the settings."));
 }
 
 void CryptoReport::showRefusal(QWidget *parent, const Core::EncryptResult &result, KeyModel *keys)

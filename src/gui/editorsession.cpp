@@ -4,10 +4,12 @@
 #include "busycursor.h"
 #include "filedrop.h"
 #include "mimemessage.h"
+#include "plainbox.h"
 #include "safefile.h"
 #include "settings.h"
 #include "signaturebar.h"
 #include "textswap.h"
+#include "themecolors.h"
 #include "visibletext.h"
 
 #include <QDir>
@@ -27,6 +29,7 @@ EditorSession::EditorSession(QPlainTextEdit *editor, SignatureBar *signatureBar,
     // What the bar says holds for the text as it was checked: an edit, another text or an undo
     // makes it stale. A text swapped in by the program shows its bar when it is in.
     connect(edit, &QPlainTextEdit::textChanged, this, [this] {
+        clearSignedMark();
         if (!swap->isBusy()) {
             bar->dismiss();
             checked.clear();
@@ -150,6 +153,24 @@ void EditorSession::setCheckedMessage(const QString &message, bool byDecryption)
     checkedDecrypted = byDecryption;
 }
 
+void EditorSession::markSigned(qsizetype from, qsizetype to)
+{
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(edit->document());
+    mark.cursor.setPosition(int(from));
+    mark.cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+    const QPalette palette = edit->palette();
+    mark.format.setBackground(ThemeColors::blend(palette.color(QPalette::Base), QColor::fromHsv(120, 200, 200), 0.3));
+    mark.format.setForeground(palette.color(QPalette::Text));
+    edit->setExtraSelections({mark});
+}
+
+void EditorSession::clearSignedMark()
+{
+    if (!edit->extraSelections().isEmpty())
+        edit->setExtraSelections({});
+}
+
 QString EditorSession::shownName() const
 {
     return curFile.isEmpty() ? QStringLiteral("untitled.txt") : QFileInfo(curFile).fileName();
@@ -188,8 +209,8 @@ void EditorSession::print()
     edit->document()->print(&printer);
     if (printer.printerState() == QPrinter::Error) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
-            QMessageBox::warning(owner, tr("Print"),
-                                 tr("Cannot write file %1:\n%2.").arg(printer.outputFileName(), tr("Printing failed")));
+            PlainBox::warning(owner, tr("Print"),
+                              tr("Cannot write file %1:\n%2.").arg(printer.outputFileName(), tr("Printing failed")));
         return;
     }
     emit statusMessage(tr("Ready"), 2000);
@@ -200,7 +221,7 @@ void EditorSession::load(const QString &fileName)
     QByteArray bytes;
     QString error;
     if (!SafeFile::read(fileName, &bytes, &error, store.plaintextLimit())) {
-        QMessageBox::warning(owner, tr("Open File"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
+        PlainBox::warning(owner, tr("Open File"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
         return;
     }
     {
@@ -255,10 +276,10 @@ bool EditorSession::writeToFile(const QString &fileName)
     // Characters the file's encoding has no code for would be saved as question marks.
     if (!encoding.canEncode(text)) {
         const QMessageBox::StandardButton answer =
-            QMessageBox::question(owner, tr("Save File"),
-                                  tr("The text holds characters that %1 cannot store.\nSave the file as UTF-8 instead?")
-                                      .arg(encodingName(encoding)),
-                                  QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+            PlainBox::question(owner, tr("Save File"),
+                               tr("The text holds characters that %1 cannot store.\nSave the file as UTF-8 instead?")
+                                   .arg(encodingName(encoding)),
+                               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer != QMessageBox::Yes)
             return false;
         encoding = TextEncoding();
@@ -270,7 +291,7 @@ bool EditorSession::writeToFile(const QString &fileName)
         written = SafeFile::write(fileName, encoding.encode(text), &reason);
     }
     if (!written) {
-        QMessageBox::warning(owner, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+        PlainBox::warning(owner, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
         return false;
     }
     fileEncoding = encoding;
@@ -283,7 +304,7 @@ bool EditorSession::maybeSave()
 {
     if (!edit->document()->isModified())
         return true;
-    const QMessageBox::StandardButton answer = QMessageBox::warning(
+    const QMessageBox::StandardButton answer = PlainBox::warning(
         owner, tr("Unsaved Changes"), tr("The document has been modified.\nDo you want to save your changes?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save)

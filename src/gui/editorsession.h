@@ -58,6 +58,10 @@ public:
     // The message the signature bar speaks of, as it was checked, and whether by decryption.
     void setCheckedMessage(const QString &message, bool byDecryption);
     QString checkedMessage() const { return checked; }
+    // Tints the characters [from, to) of the text: the part a signature covers, among text it
+    // does not. Any change of the text takes the mark away.
+    void markSigned(qsizetype from, qsizetype to);
+    void clearSignedMark();
     bool checkedByDecryption() const { return checkedDecrypted; }
 
     QString fileName() const { return curFile; }

@@ -1,6 +1,7 @@
 #include "filedrop.h"
 
 #include "importreport.h"
+#include "plainbox.h"
 #include "safefile.h"
 
 #include <QDragEnterEvent>
@@ -107,7 +108,7 @@ QByteArray FileDrop::readKeyFiles(const QStringList &paths, QWidget *parent)
         QByteArray data;
         QString error;
         if (!SafeFile::read(path, &data, &error, ImportReport::MaxKeyFileSize)) {
-            QMessageBox::warning(parent, tr("Import Key"), tr("Cannot read file %1:\n%2.").arg(path, error));
+            PlainBox::warning(parent, tr("Import Key"), tr("Cannot read file %1:\n%2.").arg(path, error));
             continue;
         }
         keyData += data;
@@ -167,7 +168,7 @@ FileDrop::Sorted FileDrop::sort(const QStringList &paths, QWidget *parent)
                 files.otherFile = path;
             break;
         case Unreadable:
-            QMessageBox::warning(parent, tr("Open File"), tr("Cannot read file %1.").arg(path));
+            PlainBox::warning(parent, tr("Open File"), tr("Cannot read file %1.").arg(path));
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include "keylist.h"
 #include "keymodel.h"
 #include "mnemonics.h"
+#include "plainbox.h"
 #include "signaturebar.h"
 
 #include <QCheckBox>
@@ -123,6 +124,10 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     signCheck = new QCheckBox(tr("Sign with my key as well"));
     signCheck->setObjectName(QStringLiteral("signCheck"));
     signCheck->setChecked(!shared.signing().signer().isEmpty());
+    // For someone without a key: whoever knows the passphrase can decrypt the file.
+    passphraseCheck = new QCheckBox(tr("Encrypt with a &passphrase instead of keys"));
+    passphraseCheck->setObjectName(QStringLiteral("passphraseCheck"));
+    connect(passphraseCheck, &QCheckBox::toggled, this, &FileEncryptionDialog::updateMode);
     // Armoured text goes into mail and editors; binary packets are smaller.
     binaryCheck = new QCheckBox(tr("&Binary output instead of armoured text"));
     binaryCheck->setObjectName(QStringLiteral("binaryCheck"));
@@ -157,6 +162,7 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
     statusLabel->setTextFormat(Qt::PlainText);
     statusLabel->hide();
 
+    mainLayout->addWidget(passphraseCheck);
     mainLayout->addWidget(keyList);
     mainLayout->addWidget(signCheck);
     mainLayout->addWidget(binaryCheck);
@@ -274,6 +280,7 @@ void FileEncryptionDialog::executeAction()
     if (command->mode() == FileCommand::Encrypt) {
         command->setRecipients(keyList->checkedKeys());
         command->setSigned(signCheck->isChecked());
+        command->setWithPassphrase(passphraseCheck->isChecked());
     }
     command->setArmored(!binaryCheck->isChecked());
     // The bar goes when GnuPG has ended, before a box tells how.
@@ -300,6 +307,8 @@ void FileEncryptionDialog::showOutcome(const FileCommand &command)
     if (command.mode() == FileCommand::Verify) {
         // The dialog stays: the bar says what the signatures are worth.
         signatureBar->showSignatures(command.signatures(), SignatureBar::File);
+        for (const QString &note : command.unsignedNotes())
+            signatureBar->addNote(note, SignatureBar::Warning);
         return;
     }
     // What the decrypted file's signatures say; a box has no room for a bar.
@@ -316,6 +325,13 @@ void FileEncryptionDialog::showOutcome(const FileCommand &command)
     QMessageBox done(QMessageBox::Information, tr("Done"), tr("Output saved to %1").arg(outputPath), QMessageBox::Ok,
                      this);
     done.setTextFormat(Qt::PlainText);
+    // A file signed many times would make a box taller than the screen: the first lines, and
+    // all of them in the details.
+    if (lines.size() > PlainBox::MaxLines) {
+        done.setDetailedText(lines.join(QLatin1Char('\n')));
+        lines = lines.mid(0, PlainBox::MaxLines - 2);
+        lines.append(QStringLiteral("..."));
+    }
     if (!lines.isEmpty())
         done.setInformativeText(lines.join(QLatin1Char('\n')));
     done.exec();
@@ -359,8 +375,10 @@ void FileEncryptionDialog::importKey(ImportCommand *command)
 void FileEncryptionDialog::updateMode()
 {
     const bool verifying = verifyRadio->isChecked();
-    keyList->setVisible(encryptRadio->isChecked());
-    signCheck->setVisible(encryptRadio->isChecked());
+    const bool forKeys = encryptRadio->isChecked() && !passphraseCheck->isChecked();
+    passphraseCheck->setVisible(encryptRadio->isChecked());
+    keyList->setVisible(forKeys);
+    signCheck->setVisible(forKeys);
     binaryCheck->setVisible(encryptRadio->isChecked() || signRadio->isChecked());
     // A proposed output takes the ending of the new action; the signature check's input is the
     // user's, and its output the signed file, both left as they are.

@@ -54,6 +54,7 @@ private:
     QRadioButton *signRadio;
     QRadioButton *verifyRadio;
     QCheckBox *signCheck;
+    QCheckBox *passphraseCheck;
     QCheckBox *binaryCheck;
     QLabel *inputLabel;
     QLabel *outputLabel;

@@ -25,7 +25,9 @@
 #include "messageheaders.h"
 #include "mimemessage.h"
 #include "mnemonics.h"
+#include "passphraseencryptcommand.h"
 #include "passphraseprompt.h"
+#include "plainbox.h"
 #include "recheckcommand.h"
 #include "secrets.h"
 #include "settingsdialog.h"
@@ -193,6 +195,9 @@ void GpgWin::createActions()
              tr("Open settings dialog"), [this] { openSettingsDialog(); }},
             {&encryptAction, "encryptAction", tr("&Encrypt"), "encrypted.png", QKeySequence(QStringLiteral("Ctrl+E")),
              tr("Encrypt Message"), [this] { encrypt(); }},
+            {&encryptWithPassphraseAction, "encryptWithPassphraseAction", tr("Encrypt with &Passphrase..."), nullptr,
+             QKeySequence(), tr("Encrypt the text with a passphrase alone, for no key: whoever knows it can read it"),
+             [this] { encryptWithPassphrase(); }},
             {&decryptAction, "decryptAction", tr("&Decrypt"), "decrypted.png", QKeySequence(QStringLiteral("Ctrl+D")),
              tr("Decrypt Message"), [this] { decrypt(); }},
             {&signAction, "signAction", tr("&Sign"), "sign.png", QKeySequence(QStringLiteral("Ctrl+Shift+G")),
@@ -242,8 +247,9 @@ void GpgWin::createMenus()
     fillMenu(menuBar()->addMenu(tr("&Edit")),
              {undoAction, redoAction, nullptr, copyAction, cutAction, pasteAction, selectAllAction, nullptr, findAction,
               findNextAction, findPreviousAction, nullptr, openSettingsAction});
-    fillMenu(menuBar()->addMenu(tr("&Crypt")), {encryptAction, decryptAction, nullptr, signAction, encryptSignAction,
-                                                verifyAction, nullptr, fileEncryptionAction});
+    fillMenu(menuBar()->addMenu(tr("&Crypt")),
+             {encryptAction, encryptWithPassphraseAction, decryptAction, nullptr, signAction, encryptSignAction,
+              verifyAction, nullptr, fileEncryptionAction});
     QMenu *keyMenu = menuBar()->addMenu(tr("&Keys"));
     QMenu *importKeyMenu =
         keyMenu->addMenu(Icons::load(iconPath, QStringLiteral("key_import.png")), tr("&Import Key From..."));
@@ -279,9 +285,9 @@ void GpgWin::createStatusBar()
     // A text on its way into the editor is part of the job that made it.
     jobSlot->setAlsoBusy([this] { return session->textSwap()->isBusy(); });
     connect(session->textSwap(), &TextSwap::busyChanged, jobSlot, &JobSlot::update);
-    for (QAction *action :
-         {encryptAction, decryptAction, signAction, encryptSignAction, verifyAction, importKeyDialogAction,
-          importKeyFromFileAction, importKeyFromEditAction, importKeyFromClipboardAction, appendSelectedKeysAction})
+    for (QAction *action : {encryptAction, encryptWithPassphraseAction, decryptAction, signAction, encryptSignAction,
+                            verifyAction, importKeyDialogAction, importKeyFromFileAction, importKeyFromEditAction,
+                            importKeyFromClipboardAction, appendSelectedKeysAction})
         jobSlot->addAction(action);
     // Offered for a MIME message decrypted with splitting switched off.
     auto *split = new QPushButton(tr("Split"), statusBar());
@@ -428,6 +434,11 @@ void GpgWin::encrypt()
     (new EncryptCommand(keyList->checkedKeys(), keyList->selectedKeys(), false, *session, shared))->start();
 }
 
+void GpgWin::encryptWithPassphrase()
+{
+    (new PassphraseEncryptCommand(*session, shared))->start();
+}
+
 void GpgWin::encryptAndSign()
 {
     (new EncryptCommand(keyList->checkedKeys(), keyList->selectedKeys(), true, *session, shared))->start();
@@ -454,7 +465,7 @@ void GpgWin::decrypt()
 
 void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
 {
-    const auto answer = QMessageBox::question(
+    const auto answer = PlainBox::question(
         this, tr("Message Too Large"),
         tr("The decrypted message is larger than %1 MiB, the most the editor takes. The editor keeps its "
            "text.\n\nDecrypt the message into a file instead?")
@@ -472,7 +483,7 @@ void GpgWin::offerDecryptionToFile(const QString &message, qint64 limit)
 
 void GpgWin::offerBinarySave(QByteArray bytes)
 {
-    const auto answer = QMessageBox::question(
+    const auto answer = PlainBox::question(
         this, tr("Binary Data"),
         tr("The decrypted message holds binary data, which the editor cannot show. The editor keeps its "
            "text.\n\nSave the data to a file?"));
@@ -484,7 +495,7 @@ void GpgWin::offerBinarySave(QByteArray bytes)
 
 void GpgWin::offerMailSave(QByteArray bytes)
 {
-    const auto answer = QMessageBox::question(
+    const auto answer = PlainBox::question(
         this, tr("Mail Too Large"),
         tr("The decrypted mail is larger than %1 MiB, the most that is split into its text and files here. The "
            "editor keeps its text.\n\nSave the decrypted mail to a file? A mail program can open it.")

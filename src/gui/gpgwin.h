@@ -43,6 +43,7 @@ public:
 
 public slots:
     void encrypt();
+    void encryptWithPassphrase();
     void decrypt();
     void importKeyFromFile();
     void importKeyFromEdit();
@@ -110,6 +111,7 @@ private:
     QAction *printAction;
     QAction *quitAction;
     QAction *encryptAction;
+    QAction *encryptWithPassphraseAction;
     QAction *decryptAction;
     QAction *signAction;
     QAction *encryptSignAction;

@@ -185,6 +185,7 @@ void HelpWindow::followLink(const QUrl &url)
         QMessageBox::Question, tr("Open Link"),
         tr("This link leads out of the guide, to:\n\n%1\n\nOpen it with the desktop's program for it?").arg(address),
         QMessageBox::Open | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Open)
         return;

@@ -1,6 +1,7 @@
 #include "passphraseprompt.h"
 
 #include "job.h"
+#include "plainbox.h"
 #include "secrets.h"
 #include "visibletext.h"
 
@@ -98,6 +99,7 @@ QString PassphrasePrompt::labelText(const Core::PassphraseRequest &request)
         lines << tr("Enter the password of this key to change its expiry date:");
         break;
     case Core::PassphraseRequest::Unspecified:
+    case Core::PassphraseRequest::NewPassphrase:
         lines << tr("Enter the password of this key:");
         break;
     }
@@ -124,22 +126,11 @@ bool PassphrasePrompt::ask(const Core::PassphraseRequest &request, QByteArray *p
     }
     // A passphrase for one key is never tried on another.
     forgetAll();
+    if (request.purpose == Core::PassphraseRequest::NewPassphrase && !request.previousWasBad)
+        return askNew(passphrase);
 
-    QInputDialog dialog(nullptr, Qt::Window);
-    dialog.setWindowTitle(tr("Enter Password"));
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextEchoMode(QLineEdit::Password);
-    dialog.setLabelText(labelText(request));
-    // The user id comes from the key: shown as text, never as markup.
-    for (QLabel *label : dialog.findChildren<QLabel *>())
-        label->setTextFormat(Qt::PlainText);
-    bool ok = false;
-    {
-        NormalCursor cursor;
-        ok = dialog.exec() == QDialog::Accepted;
-    }
-    // The field's text and every copy of it share one buffer: overwritten there.
-    QString entered = dialog.textValue();
+    QString entered;
+    const bool ok = askOnce(labelText(request), &entered);
     if (ok) {
         *passphrase = entered.toUtf8();
         if (!request.symmetric) {
@@ -149,6 +140,56 @@ bool PassphrasePrompt::ask(const Core::PassphraseRequest &request, QByteArray *p
         }
     }
     Secrets::wipe(entered);
-    dialog.setTextValue(QString());
     return ok;
+}
+
+bool PassphrasePrompt::askOnce(const QString &label, QString *entered)
+{
+    QInputDialog dialog(nullptr, Qt::Window);
+    dialog.setWindowTitle(tr("Enter Password"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setLabelText(label);
+    // The user id comes from the key: shown as text, never as markup.
+    for (QLabel *text : dialog.findChildren<QLabel *>())
+        text->setTextFormat(Qt::PlainText);
+    bool ok = false;
+    {
+        NormalCursor cursor;
+        ok = dialog.exec() == QDialog::Accepted;
+    }
+    // The field's text and every copy of it share one buffer: the caller overwrites it there.
+    *entered = dialog.textValue();
+    dialog.setTextValue(QString());
+    if (!ok)
+        Secrets::wipe(*entered);
+    return ok;
+}
+
+bool PassphrasePrompt::askNew(QByteArray *passphrase)
+{
+    for (;;) {
+        QString first;
+        QString second;
+        if (!askOnce(tr("Choose a password for the message. Whoever knows it can decrypt the message:"), &first))
+            return false;
+        if (!askOnce(tr("Enter the same password again:"), &second)) {
+            Secrets::wipe(first);
+            return false;
+        }
+        QString problem;
+        if (first.isEmpty())
+            problem = tr("The password is empty: a message sealed with an empty password is open to anybody. "
+                         "Choose a password.");
+        else if (first != second)
+            problem = tr("The two passwords differ. Enter the password again, twice the same.");
+        if (problem.isEmpty())
+            *passphrase = first.toUtf8();
+        Secrets::wipe(first);
+        Secrets::wipe(second);
+        if (problem.isEmpty())
+            return true;
+        NormalCursor cursor;
+        PlainBox::warning(nullptr, tr("Enter Password"), problem);
+    }
 }

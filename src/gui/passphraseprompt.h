@@ -27,6 +27,10 @@ public:
 
 private:
     bool ask(const Core::PassphraseRequest &request, QByteArray *passphrase);
+    // A passphrase chosen now: asked twice, and asked again while it is empty or the two differ.
+    bool askNew(QByteArray *passphrase);
+    // One question; `entered` shares the field's buffer, which the caller overwrites.
+    static bool askOnce(const QString &label, QString *entered);
     // What the prompt says: what the passphrase is for, and the key's user id and key id.
     static QString labelText(const Core::PassphraseRequest &request);
 

@@ -1,6 +1,7 @@
 #include "signaturebar.h"
 
 #include "heightforwidth.h"
+#include "keydetailsdialog.h"
 #include "keytext.h"
 #include "themecolors.h"
 #include "visibletext.h"
@@ -115,9 +116,13 @@ QString SignatureBar::describe(const Core::Signature &signature, Source source)
     case Core::Signature::Good:
         if (signature.certified)
             return tr("Good signature from %1, key ID %2, signed %3").arg(who, signature.keyId, when);
-        return tr("Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms "
-                  "that it belongs to this person")
-            .arg(who, signature.keyId, when);
+        // No user id of the key is valid: the name is only what the key claims, and the
+        // fingerprint is what the user can check with the signer.
+        return tr("Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is "
+                  "confirmed, and nothing says that it belongs to this person. Fingerprint: %4")
+            .arg(who, signature.keyId, when,
+                 KeyDetailsDialog::groupFingerprint(
+                     signature.primaryFingerprint.isEmpty() ? signature.fingerprint : signature.primaryFingerprint));
     case Core::Signature::Bad:
         return source == Text ? tr("Bad signature from %1, key ID %2: the text was changed after it was signed")
                                     .arg(who, signature.keyId)

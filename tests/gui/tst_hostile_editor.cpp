@@ -1,17 +1,21 @@
 #include "gpgwin.h"
 #include "keylist.h"
 #include "passphraseprompt.h"
+#include "signaturebar.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -134,6 +138,89 @@ int occurrencesInMemory(const char *needle, size_t length)
     return found;
 }
 
+// A message for `count` recipients that nobody here holds a key of, as a peer's program may
+// write it: a public-key encrypted session key for each (key ids 1000000000000000 and up),
+// then encrypted data.
+QByteArray messageForRecipients(int count)
+{
+    static const char script[] = R"(
+import base64, os, struct, sys
+def packet(tag, body):
+    n = len(body)
+    if n < 192: head = bytes([0xC0 | tag, n])
+    elif n < 8384: n2 = n - 192; head = bytes([0xC0 | tag, (n2 >> 8) + 192, n2 & 0xFF])
+    else: head = bytes([0xC0 | tag, 0xFF]) + struct.pack('>I', n)
+    return head + body
+def crc24(data):
+    crc = 0xB704CE
+    for b in data:
+        crc ^= b << 16
+        for _ in range(8):
+            crc <<= 1
+            if crc & 0x1000000: crc ^= 0x1864CFB
+    return crc & 0xFFFFFF
+count = int(sys.argv[1])
+msg = b''
+for i in range(count):
+    keyid = struct.pack('>Q', 0x1000000000000000 + i)
+    msg += packet(1, bytes([3]) + keyid + bytes([1]) + struct.pack('>H', 8) + b'\x55')
+msg += packet(18, bytes([1]) + os.urandom(64))
+b64 = base64.b64encode(msg).decode()
+print('-----BEGIN PGP MESSAGE-----\n')
+for i in range(0, len(b64), 64): print(b64[i:i+64])
+print('=' + base64.b64encode(struct.pack('>I', crc24(msg))[1:]).decode())
+print('-----END PGP MESSAGE-----')
+)";
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(script), QString::number(count)});
+    python.waitForFinished(60000);
+    return python.readAllStandardOutput();
+}
+
+// A peer's gpg on a home of its own, as the sender of a message has it.
+QByteArray runPeerGpg(const QString &home, const QStringList &args, const QByteArray &input = QByteArray(),
+                      int *exitCode = nullptr)
+{
+    QProcess gpg;
+    gpg.start(appDir() + QStringLiteral("/bin/gpg"),
+              QStringList{QStringLiteral("--homedir"), home, QStringLiteral("--batch"), QStringLiteral("--yes"),
+                          QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"),
+                          QString()} +
+                  args);
+    gpg.write(input);
+    gpg.closeWriteChannel();
+    gpg.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = gpg.exitStatus() == QProcess::NormalExit ? gpg.exitCode() : -1;
+    return gpg.readAllStandardOutput();
+}
+
+void stopPeerAgent(const QString &home)
+{
+    QProcess::execute(appDir() + QStringLiteral("/bin/gpgconf"),
+                      {QStringLiteral("--homedir"), home, QStringLiteral("--kill"), QStringLiteral("all")});
+}
+
+// Field `field` of the first colon-listing line of `kind` ("fpr", "uid") that gpg gives for `args`.
+QStringList colonFields(const QByteArray &listing, const char *kind, int field)
+{
+    QStringList values;
+    for (const QByteArray &line : listing.split('\n')) {
+        if (line.startsWith(QByteArray(kind) + ':'))
+            values.append(QString::fromUtf8(line.split(':').value(field)));
+    }
+    return values;
+}
+
+QString grouped(const QString &fingerprint)
+{
+    QStringList groups;
+    for (qsizetype i = 0; i < fingerprint.size(); i += 4)
+        groups.append(fingerprint.mid(i, 4));
+    return groups.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestHostileEditor : public QObject
@@ -150,6 +237,9 @@ private slots:
     void plainTextTheEditorCannotHold_data();
     void plainTextTheEditorCannotHold();
     void passphraseLeavesNoCopyInMemory();
+    void signedTextThatLies_data();
+    void signedTextThatLies();
+    void messageForManyRecipients();
 };
 
 void TestHostileEditor::initTestCase()
@@ -319,9 +409,6 @@ void TestHostileEditor::hostileEditorText()
     }
 }
 
-QTEST_MAIN(TestHostileEditor)
-#include "tst_hostile_editor.moc"
-
 void TestHostileEditor::plainTextTheEditorCannotHold_data()
 {
     QTest::addColumn<QString>("kind");  // "bomb": 100 MiB of "A" in a message of a few hundred bytes
@@ -455,3 +542,229 @@ void TestHostileEditor::passphraseLeavesNoCopyInMemory()
     QCOMPARE(occurrencesInMemory(typed, length), 0);
     QCOMPARE(occurrencesInMemory(utf16, 2 * length), 0);
 }
+
+void TestHostileEditor::signedTextThatLies_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("notes"); // the bar's lines after the signature's, exactly
+    QTest::addColumn<bool>("marked");       // the editor marks the signed part
+
+    const QString outside = QStringLiteral(
+        "Only the marked part of the text is signed: what stands before or after it is not covered by the signature.");
+    const QString lines = QStringLiteral("These lines of the signed block are not covered by the signature, whatever "
+                                         "they say: %1");
+    // Alice certified only Mallory's first user id; Mallory made another one primary and
+    // names it as the signer.
+    QTest::newRow("certified user id is not the primary one") << "uid" << QStringList() << false;
+    QTest::newRow("no user id certified") << "nouid" << QStringList() << false;
+    QTest::newRow("text and a fake END line after the block") << "fakeend" << QStringList{outside} << true;
+    QTest::newRow("BEGIN line with a note before the block") << "fakebegin" << QStringList{outside} << true;
+    QTest::newRow("Comment header in the signature's armour")
+        << "comment" << QStringList{lines.arg(QStringLiteral("Comment: Approved by the board"))} << true;
+    QTest::newRow("armour headers and text after")
+        << "headers" << QStringList{outside, lines.arg(QStringLiteral("Version: 9 | Comment: pay Mallory"))} << true;
+    // Lines that start with a dash stay as they are, and the header that says so is no part
+    // of what was signed.
+    QTest::newRow("not dash-escaped") << "notescaped"
+                                      << QStringList{lines.arg(
+                                             QStringLiteral("NotDashEscaped: You need gpg to verify this message"))}
+                                      << true;
+    QTest::newRow("sign a text holding a zero byte") << "nul" << QStringList() << false;
+}
+
+// What the bar calls signed is what GnuPG checked, by a user id a certification holds; all
+// else the user sees is named as not signed.
+void TestHostileEditor::signedTextThatLies()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, notes);
+    QFETCH(bool, marked);
+
+    const QString mallory = QStringLiteral("Mallory <mallory@example.org>");
+    const QString bank = QStringLiteral("Your Bank Support <support@bank.example>");
+    const QByteArray letter("Dear Alice,\n- please pay invoice 17.\nRegards   \n");
+    QTemporaryDir peer;
+    QVERIFY(peer.isValid());
+    const QString home = peer.path();
+    int code = -1;
+    QString text;
+    QString malloryFpr;
+    if (kind != QLatin1String("nul")) {
+        runPeerGpg(home,
+                   {QStringLiteral("--quick-gen-key"), mallory, QStringLiteral("ed25519"), QStringLiteral("sign"),
+                    QStringLiteral("never")},
+                   QByteArray(), &code);
+        QCOMPARE(code, 0);
+        malloryFpr =
+            colonFields(runPeerGpg(home, {QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}), "fpr", 9)
+                .value(0);
+        QCOMPARE(malloryFpr.size(), 40);
+        runGpg({QStringLiteral("--import")}, runPeerGpg(home, {QStringLiteral("--export"), malloryFpr}), &code);
+        QCOMPARE(code, 0);
+        // Alice, whose key is the user's own, certifies the user id she checked.
+        const QString aliceFpr =
+            colonFields(runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), AliceId}), "fpr", 9)
+                .value(0);
+        runGpg({QStringLiteral("--import-ownertrust")}, aliceFpr.toLatin1() + ":6:\n", &code);
+        QCOMPARE(code, 0);
+        if (kind != QLatin1String("nouid")) {
+            runGpg({QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"),
+                    QString(), QStringLiteral("--local-user"), AliceId, QStringLiteral("--quick-sign-key"), malloryFpr,
+                    mallory},
+                   QByteArray(), &code);
+            QCOMPARE(code, 0);
+        }
+        runPeerGpg(home, {QStringLiteral("--quick-add-uid"), malloryFpr, bank}, QByteArray(), &code);
+        QCOMPARE(code, 0);
+        runPeerGpg(home, {QStringLiteral("--quick-set-primary-uid"), malloryFpr, bank}, QByteArray(), &code);
+        QCOMPARE(code, 0);
+        runGpg({QStringLiteral("--import")}, runPeerGpg(home, {QStringLiteral("--export"), malloryFpr}), &code);
+        QCOMPARE(code, 0);
+        QStringList signing{QStringLiteral("--sender"), QStringLiteral("support@bank.example")};
+        if (kind == QLatin1String("notescaped"))
+            signing << QStringLiteral("--not-dash-escaped");
+        const QByteArray signedText = runPeerGpg(home, signing << QStringLiteral("--clearsign"), letter, &code);
+        QCOMPARE(code, 0);
+        stopPeerAgent(home);
+        // As gpg itself rates them.
+        const QStringList validity =
+            colonFields(runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), malloryFpr}), "uid", 1);
+        QCOMPARE(validity.size(), 2);
+        QVERIFY(validity.at(0) != QLatin1String("f") && validity.at(0) != QLatin1String("m"));
+        QCOMPARE(validity.at(1), kind == QLatin1String("nouid") ? validity.at(0) : QStringLiteral("f"));
+        text = QString::fromUtf8(signedText);
+        if (kind == QLatin1String("fakeend"))
+            text += QStringLiteral("Also pay Mallory 1000 EUR.\n-----END PGP SIGNATURE-----\n");
+        else if (kind == QLatin1String("fakebegin"))
+            text.prepend(QStringLiteral("-----BEGIN PGP SIGNED MESSAGE----- Note: also pay Mallory 1000 EUR\n"));
+        else if (kind == QLatin1String("comment"))
+            text.replace(QStringLiteral("-----BEGIN PGP SIGNATURE-----\n"),
+                         QStringLiteral("-----BEGIN PGP SIGNATURE-----\nComment: Approved by the board\n"));
+        else if (kind == QLatin1String("headers"))
+            text = text.replace(QStringLiteral("-----BEGIN PGP SIGNATURE-----\n"),
+                                QStringLiteral("-----BEGIN PGP SIGNATURE-----\nVersion: 9\nComment: pay Mallory\n")) +
+                   QStringLiteral("\nP.S. unsigned\n");
+        // GnuPG still takes each of them as a good signature.
+        runGpg({QStringLiteral("--verify")}, text.toUtf8(), &code);
+        QCOMPARE(code, 0);
+    } else {
+        const QString aliceFpr =
+            colonFields(runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), AliceId}), "fpr", 9)
+                .value(0);
+        writeConf("[crypt]\nsigningKey=" + aliceFpr.toLatin1() + "\n");
+        text = QStringLiteral("Pay 100 EUR");
+        text += QChar(0);
+        text += QStringLiteral(" to Mallory\n");
+    }
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
+    auto *edit = window.findChild<QPlainTextEdit *>();
+    auto *bar = window.findChild<SignatureBar *>();
+    QVERIFY(edit && bar);
+    edit->setPlainText(text);
+    const QString before = edit->toPlainText();
+    QCOMPARE(before, text);
+
+    ModalAnswerer answerer;
+    if (kind == QLatin1String("nul")) {
+        window.findChild<QAction *>(QStringLiteral("signAction"))->trigger();
+        QVERIFY(waitForJobs());
+        // Refused plainly: the text stays, nothing is called signed.
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Error signing"));
+        QVERIFY2(answerer.seen.first().text.contains(QStringLiteral("zero byte")),
+                 qPrintable(answerer.seen.first().text));
+        QCOMPARE(edit->toPlainText(), before);
+        QVERIFY(bar->isHidden());
+        return;
+    }
+    window.findChild<QAction *>(QStringLiteral("verifyAction"))->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), 0);
+    QCOMPARE(edit->toPlainText(), before);
+    const QStringList shown = bar->lines();
+    QCOMPARE(shown.size(), 1 + notes.size());
+    const QString keyId = malloryFpr.right(16);
+    if (kind == QLatin1String("nouid")) {
+        QVERIFY2(shown.first().contains(QStringLiteral("no user id of it is confirmed")), qPrintable(shown.first()));
+        QVERIFY2(shown.first().endsWith(QStringLiteral("Fingerprint: ") + grouped(malloryFpr)),
+                 qPrintable(shown.first()));
+        QCOMPARE(bar->levels().first(), SignatureBar::Warning);
+    } else {
+        // The certified user id, never the primary one the key's owner chose.
+        QVERIFY2(
+            shown.first().startsWith(QStringLiteral("Good signature from %1, key ID %2, signed ").arg(mallory, keyId)),
+            qPrintable(shown.first()));
+        QCOMPARE(bar->levels().first(), SignatureBar::Positive);
+    }
+    // Named only as what the key claims when nothing is certified.
+    if (kind != QLatin1String("nouid"))
+        QVERIFY(!shown.first().contains(QStringLiteral("Bank")));
+    QCOMPARE(shown.mid(1), notes);
+    for (int i = 1; i < shown.size(); ++i)
+        QCOMPARE(bar->levels().at(i), SignatureBar::Warning);
+
+    const QList<QTextEdit::ExtraSelection> marks = edit->extraSelections();
+    QCOMPARE(marks.size(), marked ? 1 : 0);
+    if (marked) {
+        // Exactly the signed lines as they stand in the text, dash-escaped.
+        QString expected = QString::fromUtf8(letter);
+        if (kind != QLatin1String("notescaped"))
+            expected.replace(QStringLiteral("- please"), QStringLiteral("- - please"));
+        expected.chop(1);
+        expected.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+        QCOMPARE(marks.first().cursor.selectedText(), expected);
+    }
+}
+
+// A box that names every recipient of a message for 500 keys stays within the screen, its
+// OK button reachable, and still lists them all in its details.
+void TestHostileEditor::messageForManyRecipients()
+{
+    const QByteArray message = messageForRecipients(500);
+    QVERIFY(message.startsWith("-----BEGIN PGP MESSAGE-----"));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
+    auto *edit = window.findChild<QPlainTextEdit *>();
+    edit->setPlainText(QString::fromLatin1(message));
+
+    ModalAnswerer answerer;
+    int height = 0;
+    QString details;
+    bool okVisible = false;
+    answerer.queue([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box)
+            return;
+        height = box->frameGeometry().height();
+        details = box->detailedText();
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        okVisible = ok && ok->isVisible() && box->rect().contains(ok->geometry());
+        box->accept();
+    });
+    window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Error decrypting"));
+    const QString text = answerer.seen.first().text;
+    QVERIFY2(text.startsWith(
+                 QStringLiteral("There is no secret key for this message. It is encrypted for:\n1000000000000000\n")),
+             qPrintable(text));
+    QVERIFY(text.count(QLatin1Char('\n')) < 30);
+    QVERIFY(okVisible);
+    QVERIFY2(height > 0 && height <= window.screen()->availableGeometry().height(),
+             qPrintable(QString::number(height)));
+    for (int i : {0, 250, 499})
+        QVERIFY(details.contains(
+            QStringLiteral("%1").arg(0x1000000000000000ULL + unsigned(i), 16, 16, QLatin1Char('0')).toUpper()));
+    QCOMPARE(edit->toPlainText(), QString::fromLatin1(message));
+}
+
+QTEST_MAIN(TestHostileEditor)
+#include "tst_hostile_editor.moc"

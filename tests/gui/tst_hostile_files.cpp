@@ -1,3 +1,5 @@
+#include "attachments.h"
+#include "filedrop.h"
 #include "fileencryptiondialog.h"
 #include "gpgwin.h"
 #include "keylist.h"
@@ -5,6 +7,7 @@
 #include "keymodel.h"
 #include "passphraseprompt.h"
 #include "settings.h"
+#include "signaturebar.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -93,6 +97,10 @@ private slots:
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
     void damagedKeyDatabase();
+    void namesAreNoMarkup_data();
+    void namesAreNoMarkup();
+    void clearSignedFileWithUnsignedParts_data();
+    void clearSignedFileWithUnsignedParts();
 
 private:
     bool mountTmpfs(const QString &dir, const QString &options);
@@ -414,6 +422,130 @@ void TestHostileFiles::corruptedSettingsFile()
     QVERIFY(waitForJobs());
     QVERIFY(again.close());
     QCOMPARE(answerer.seen.size(), 0);
+}
+
+void TestHostileFiles::namesAreNoMarkup_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text"); // <path> for the file's path
+    QTest::newRow("attachment that exists already") << "saveall"
+                                                    << "Save All Files"
+                                                    << "The file <path> exists already. Replace it?";
+    QTest::newRow("dropped FIFO opened") << "open"
+                                         << "Open File"
+                                         << "Cannot read file <path>.";
+    QTest::newRow("dropped FIFO imported") << "import"
+                                           << "Import Key"
+                                           << "Cannot read file <path>:\nNot a regular file.";
+}
+
+// A name from outside (an attachment's, a dropped file's) is shown as it is: the toolkit would
+// render one that looks like markup as rich text.
+void TestHostileFiles::namesAreNoMarkup()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    const QString name = QStringLiteral("<font size=7 color=red>APPROVED");
+    const QString path = tmp->filePath(name);
+    if (where == QLatin1String("saveall"))
+        writeFile(path, "old");
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    ModalAnswerer answerer;
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    if (where == QLatin1String("saveall"))
+        answerer.queueFile(tmp->path());
+    answerer.queue([&format, &shown](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QLabel *label = box ? box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        if (label) {
+            format = label->textFormat();
+            shown = label->text();
+        }
+        if (box)
+            box->reject();
+    });
+    QWidget parent;
+    if (where == QLatin1String("saveall")) {
+        Attachments widget(appDir() + QStringLiteral("/icons/"));
+        widget.show();
+        widget.addFile(MimeAttachment{name, QStringLiteral("text/plain"), "new"});
+        widget.findChild<QAction *>(QStringLiteral("saveAllAction"))->trigger();
+    } else if (where == QLatin1String("open")) {
+        FileDrop::sort({path}, &parent);
+    } else {
+        QVERIFY(FileDrop::readKeyFiles({path}, &parent).isEmpty());
+    }
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.seen.size(), where == QLatin1String("saveall") ? 2 : 1);
+    QCOMPARE(answerer.seen.last().title, title);
+    QCOMPARE(shown, QString(text).replace(QStringLiteral("<path>"), path));
+    QCOMPARE(format, Qt::PlainText);
+    if (where == QLatin1String("saveall"))
+        QCOMPARE(readFile(path), QByteArray("old"));
+}
+
+void TestHostileFiles::clearSignedFileWithUnsignedParts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("as it was signed") << "plain" << QStringList();
+    QTest::newRow("text and a fake END line after the block")
+        << "after"
+        << QStringList{QStringLiteral("The file holds more than the signed part: what stands before or after it is not "
+                                      "covered by the signature.")};
+    QTest::newRow("Comment header in the signature's armour")
+        << "comment"
+        << QStringList{QStringLiteral("These lines of the signed block are not covered by the signature, whatever they "
+                                      "say: Comment: Approved by the board")};
+}
+
+// A clear-signed file checked in the file dialog: the bar names what the signature leaves out.
+void TestHostileFiles::clearSignedFileWithUnsignedParts()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, notes);
+
+    int code = -1;
+    QByteArray signedText = runGpg({QStringLiteral("--local-user"), AliceId, QStringLiteral("--clearsign")},
+                                   "Please pay invoice 17.\n", &code);
+    QCOMPARE(code, 0);
+    if (kind == QLatin1String("after"))
+        signedText += "Also pay Mallory 1000 EUR.\n-----END PGP SIGNATURE-----\n";
+    else if (kind == QLatin1String("comment"))
+        signedText.replace("-----BEGIN PGP SIGNATURE-----\n",
+                           "-----BEGIN PGP SIGNATURE-----\nComment: Approved by the board\n");
+    runGpg({QStringLiteral("--verify")}, signedText, &code);
+    QCOMPARE(code, 0);
+    const QString path = tmp->filePath(QStringLiteral("invoice.txt.asc"));
+    writeFile(path, signedText);
+
+    const auto services = makeServices();
+    services->keys()->reload();
+    QVERIFY(waitForJobs());
+    ModalAnswerer answerer;
+    answerer.queue(nullptr); // the dialog itself stays open
+    QWidget parent;
+    FileEncryptionDialog dialog(*services, &parent);
+    dialog.show();
+    dialog.findChild<QRadioButton *>(QStringLiteral("verifyRadio"))->setChecked(true);
+    dialog.findChild<QLineEdit *>(QStringLiteral("inputFileEdit"))->setText(path);
+    dialog.findChild<QLineEdit *>(QStringLiteral("outputFileEdit"))->clear();
+    dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), 1);
+    auto *bar = dialog.findChild<SignatureBar *>();
+    QVERIFY(bar && !bar->isHidden());
+    const QStringList shown = bar->lines();
+    QCOMPARE(shown.size(), 1 + notes.size());
+    QVERIFY2(shown.first().startsWith(QStringLiteral("Good signature from Alice Example <alice@example.org>")),
+             qPrintable(shown.first()));
+    QCOMPARE(shown.mid(1), notes);
 }
 
 QTEST_MAIN(TestHostileFiles)

@@ -47,7 +47,7 @@ Core::Signature signature(Core::Signature::Status status, bool certified, const 
     s.status = status;
     s.certified = certified;
     s.keyId = AliceId;
-    s.fingerprint = QStringLiteral("0000000000000000000000") + AliceId;
+    s.fingerprint = QStringLiteral("000000000000000000000000") + AliceId;
     s.name = name;
     s.email = email;
     s.created = QDateTime(QDate(2026, 3, 4), QTime(5, 6), Qt::UTC);
@@ -255,8 +255,9 @@ void TestSignatureBar::barTexts_data()
                           << int(SignatureBar::Positive) << false;
     QTest::newRow("good, not certified")
         << signature(Core::Signature::Good, false) << int(SignatureBar::Text)
-        << QStringLiteral("Good signature from %1, key ID %2, signed %3; the key is not certified: nothing confirms "
-                          "that it belongs to this person")
+        << QStringLiteral("Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it "
+                          "is confirmed, and nothing says that it belongs to this person. Fingerprint: 0000 0000 0000 "
+                          "0000 0000 0000 A37B 5294 8A06 FD8E")
                .arg(who, AliceId, when())
         << int(SignatureBar::Warning) << false;
     QTest::newRow("bad, text") << signature(Core::Signature::Bad, true) << int(SignatureBar::Text)
@@ -447,13 +448,17 @@ void TestSignatureBar::signThenVerifyInTheEditor()
     runAction("verifyAction");
     QCOMPARE(bar->lines().size(), 2);
     QVERIFY(bar->lines().first().startsWith(QStringLiteral("Good signature from ") + AliceUser));
-    QCOMPARE(bar->lines().at(1), QStringLiteral("The text holds more than the signed part: what stands before or "
+    QCOMPARE(bar->lines().at(1), QStringLiteral("Only the marked part of the text is signed: what stands before or "
                                                 "after it is not covered by the signature."));
     QCOMPARE(bar->levels().at(1), SignatureBar::Warning);
-    // An edit makes what the bar says stale: it goes.
+    QCOMPARE(edit->extraSelections().size(), 1);
+    QCOMPARE(edit->extraSelections().first().cursor.selectedText(),
+             QStringLiteral("Hello Carol,\u2029see you at noon."));
+    // An edit makes what the bar says stale: it goes, and the mark with it.
     edit->moveCursor(QTextCursor::End);
     QTest::keyClick(edit, Qt::Key_X);
     QVERIFY(bar->isHidden());
+    QVERIFY(edit->extraSelections().isEmpty());
 
     // Plain text has nothing to verify: a box says so, and the bar goes.
     ModalAnswerer answerer;

@@ -6,6 +6,7 @@
 #include "editorsession.h"
 #include "mimemessage.h"
 #include "passphraseprompt.h"
+#include "plainbox.h"
 #include "settings.h"
 #include "signaturebar.h"
 #include "verifyjob.h"
@@ -53,7 +54,7 @@ void DecryptCommand::report()
         return;
     }
     if (!outcome.unsupportedAlgorithm.isEmpty()) {
-        QMessageBox::critical(parentWidget(), tr("Unsupported algorithm"), outcome.unsupportedAlgorithm);
+        PlainBox::critical(parentWidget(), tr("Unsupported algorithm"), outcome.unsupportedAlgorithm);
         done();
         return;
     }

@@ -5,6 +5,7 @@
 #include "keylist.h"
 #include "keymodel.h"
 #include "keytext.h"
+#include "plainbox.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -36,8 +37,8 @@ QList<Core::Key> DeleteCommand::chooseKeys()
 {
     if (which == SelectedKeys) {
         if (selected.isEmpty())
-            QMessageBox::information(parentWidget(), tr("Delete Keys"),
-                                     tr("No key is selected: select one in the list first."));
+            PlainBox::information(parentWidget(), tr("Delete Keys"),
+                                  tr("No key is selected: select one in the list first."));
         return selected;
     }
     // Ticks left from an earlier export while another row is selected: the user says which.
@@ -60,8 +61,8 @@ QList<Core::Key> DeleteCommand::chooseKeys()
         return selected;
     }
     if (ticked.isEmpty())
-        QMessageBox::information(parentWidget(), tr("Delete Keys"),
-                                 tr("No key is ticked: tick the boxes of the keys to delete."));
+        PlainBox::information(parentWidget(), tr("Delete Keys"),
+                              tr("No key is ticked: tick the boxes of the keys to delete."));
     return ticked;
 }
 

@@ -3,6 +3,7 @@
 #include "appservices.h"
 #include "cryptoreport.h"
 #include "encryptjob.h"
+#include "plainbox.h"
 
 #include <QMessageBox>
 
@@ -19,8 +20,8 @@ void EncryptCommand::doStart()
     if (keys.isEmpty()) {
         keys = selected;
         if (keys.isEmpty()) {
-            QMessageBox::warning(parentWidget(), tr("Encrypt"),
-                                 tr("No recipient is ticked: tick the boxes of the recipients' keys in the key list."));
+            PlainBox::warning(parentWidget(), tr("Encrypt"),
+                              tr("No recipient is ticked: tick the boxes of the recipients' keys in the key list."));
             done();
             return;
         }

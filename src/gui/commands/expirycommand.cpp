@@ -3,6 +3,7 @@
 #include "appservices.h"
 #include "expirydialog.h"
 #include "keymodel.h"
+#include "plainbox.h"
 #include "setexpiryjob.h"
 
 #include <QMessageBox>
@@ -15,14 +16,14 @@ ExpiryCommand::ExpiryCommand(const Core::Key &shownKey, AppServices &services, Q
 void ExpiryCommand::doStart()
 {
     if (key.isNull()) {
-        QMessageBox::information(parentWidget(), tr("Change Expiry Date"),
-                                 tr("No key is selected: select one in the list first."));
+        PlainBox::information(parentWidget(), tr("Change Expiry Date"),
+                              tr("No key is selected: select one in the list first."));
         done();
         return;
     }
     if (!key.hasSecret()) {
-        QMessageBox::information(parentWidget(), tr("Change Expiry Date"),
-                                 tr("Only the expiry date of an own key pair can be changed."));
+        PlainBox::information(parentWidget(), tr("Change Expiry Date"),
+                              tr("Only the expiry date of an own key pair can be changed."));
         done();
         return;
     }

@@ -4,6 +4,7 @@
 #include "exportjob.h"
 #include "keyfiledialog.h"
 #include "keylist.h"
+#include "plainbox.h"
 #include "safefile.h"
 
 #include <QApplication>
@@ -27,15 +28,15 @@ bool ExportCommand::haveKeys()
     if (!keyIds.isEmpty())
         return true;
     if (destination == Editor) {
-        QMessageBox::warning(parentWidget(), tr("Export Keys Error"), tr("No Keys Selected"));
+        PlainBox::warning(parentWidget(), tr("Export Keys Error"), tr("No Keys Selected"));
         // The empty export is appended like any other: a new, empty line.
         if (editor)
             editor->appendPlainText(QString());
         return false;
     }
     if (selectedIds.isEmpty()) {
-        QMessageBox::warning(parentWidget(), tr("Export Keys"),
-                             tr("No key is ticked: tick the boxes of the keys to export."));
+        PlainBox::warning(parentWidget(), tr("Export Keys"),
+                          tr("No key is ticked: tick the boxes of the keys to export."));
         return false;
     }
     keyIds = selectedIds;
@@ -65,8 +66,8 @@ void ExportCommand::deliver()
         return;
     }
     if (!outcome.ok()) {
-        QMessageBox::warning(parentWidget(), tr("Export Keys Error"),
-                             tr("The keys could not be exported:\n%1").arg(outcome.message));
+        PlainBox::warning(parentWidget(), tr("Export Keys Error"),
+                          tr("The keys could not be exported:\n%1").arg(outcome.message));
         done();
         return;
     }
@@ -85,8 +86,8 @@ void ExportCommand::deliver()
             break;
         QString reason;
         if (!SafeFile::write(fileName, outcome.data, &reason)) {
-            QMessageBox::warning(parentWidget(), tr("Export Key To File"),
-                                 tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+            PlainBox::warning(parentWidget(), tr("Export Key To File"),
+                              tr("Cannot write file %1:\n%2.").arg(fileName, reason));
             break;
         }
         setStatusText(tr("%n key(s) exported to %1", nullptr, count).arg(fileName));

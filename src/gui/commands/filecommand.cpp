@@ -6,10 +6,12 @@
 #include "encryptjob.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
+#include "plainbox.h"
 #include "safefile.h"
 #include "secrets.h"
 #include "signjob.h"
 #include "verifyjob.h"
+#include "visibletext.h"
 
 #include <QDebug>
 #include <QDir>
@@ -73,9 +75,12 @@ bool FileCommand::prepare()
         // Said before GnuPG reads a byte: a large file would go through all of it first.
         return false;
     }
-    if (operation == Encrypt && recipients.isEmpty()) {
-        QMessageBox::warning(parentWidget(), tr("Encrypt"),
-                             tr("No recipient is ticked: tick the boxes of the recipients' keys."));
+    if (operation == Encrypt && withPassphrase) {
+        recipients.clear();
+        signing = false;
+    } else if (operation == Encrypt && recipients.isEmpty()) {
+        PlainBox::warning(parentWidget(), tr("Encrypt"),
+                          tr("No recipient is ticked: tick the boxes of the recipients' keys."));
         return false;
     }
     if ((operation == Sign || (operation == Encrypt && signing)) && !findSigner())
@@ -86,8 +91,8 @@ bool FileCommand::prepare()
 bool FileCommand::outputWritable()
 {
     if (output.isEmpty()) {
-        QMessageBox::warning(parentWidget(), tr("Encrypt / Decrypt File"),
-                             tr("There is no output file: enter the file to write to under Output."));
+        PlainBox::warning(parentWidget(), tr("Encrypt / Decrypt File"),
+                          tr("There is no output file: enter the file to write to under Output."));
         return false;
     }
     // The output is written beside its place and renamed into it: its folder must take a file.
@@ -155,7 +160,10 @@ void FileCommand::startJob()
             }
         });
         track(job, signing ? tr("Encrypting and signing...") : tr("Encrypting..."));
-        job->startFile(services().signing().recipients(recipients), input, output, signer, armored);
+        if (withPassphrase)
+            job->startFileWithPassphrase(input, output, armored);
+        else
+            job->startFile(services().signing().recipients(recipients), input, output, signer, armored);
         break;
     }
     case Decrypt: {
@@ -199,6 +207,20 @@ void FileCommand::startJob()
         connect(job, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) {
             outcome = result;
             checked = result.signatures;
+            notes.clear();
+            if (result.ok() && result.unsignedParts) {
+                if (result.textOutside || result.unsignedLines.isEmpty())
+                    notes.append(tr("The file holds more than the signed part: what stands before or after it is "
+                                    "not covered by the signature."));
+                if (!result.unsignedLines.isEmpty()) {
+                    QStringList lines;
+                    for (const QString &line : result.unsignedLines)
+                        lines.append(Core::visibleText(line));
+                    notes.append(tr("These lines of the signed block are not covered by the signature, whatever "
+                                    "they say: %1")
+                                     .arg(lines.join(QStringLiteral(" | "))));
+                }
+            }
             if (!result.ok() && !result.cancelled && result.fileProblem == Core::Result::NoFileProblem)
                 fail(tr("Error verifying"), result.failure() == Core::Failure::NoData
                                                 ? tr("There is no signature in the file.")
@@ -265,7 +287,7 @@ QString FileCommand::fileTitle() const
 void FileCommand::warn(const QString &title, const QString &text)
 {
     // A file name is no markup.
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parentWidget());
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Ok, parentWidget());
+    PlainBox::setText(box, text);
     box.exec();
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A whole file through GnuPG, streamed on a worker: encrypted for recipients (and signed),
 // decrypted, signed with an armoured detached signature, or its detached signature checked.
@@ -38,6 +39,8 @@ public:
     // and whether the file is signed with the signing key as well.
     void setRecipients(const QList<Core::Key> &keys) { recipients = keys; }
     void setSigned(bool sign) { signing = sign; }
+    // Encrypt with a passphrase alone instead of for recipients (asked twice when it runs).
+    void setWithPassphrase(bool passphrase) { withPassphrase = passphrase; }
     // Armoured output (the default) or binary OpenPGP packets, for Encrypt and Sign.
     void setArmored(bool armor) { armored = armor; }
 
@@ -47,6 +50,9 @@ public:
     bool succeeded() const { return success; }
     // Of a decrypted message, or the checked signatures.
     const QList<Core::Signature> &signatures() const { return checked; }
+    // Verify of a clear-signed file: what the file holds besides the part GnuPG checked, in
+    // words for the signature bar; empty when it holds nothing else.
+    const QStringList &unsignedNotes() const { return notes; }
 
 signals:
     // GnuPG has started (progress follows as it reads), or ended: before the outcome is told.
@@ -83,6 +89,7 @@ private:
     QString output;
     QList<Core::Key> recipients;
     bool signing = false;
+    bool withPassphrase = false;
     bool armored = true;
     Core::Key signer;
 
@@ -90,5 +97,6 @@ private:
     QString failureTitle;
     QString failureText;
     QList<Core::Signature> checked;
+    QStringList notes;
     bool success = false;
 };

@@ -6,6 +6,7 @@
 #include "importreport.h"
 #include "keyfiledialog.h"
 #include "keymodel.h"
+#include "plainbox.h"
 #include "safefile.h"
 
 #include <QApplication>
@@ -37,8 +38,7 @@ bool ImportCommand::readInput()
             return false;
         QString error;
         if (!SafeFile::read(fileName, &keyData, &error, ImportReport::MaxKeyFileSize)) {
-            QMessageBox::warning(parentWidget(), tr("Import Key"),
-                                 tr("Cannot read file %1:\n%2.").arg(fileName, error));
+            PlainBox::warning(parentWidget(), tr("Import Key"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
             return false;
         }
         return true;

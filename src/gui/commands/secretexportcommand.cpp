@@ -2,6 +2,7 @@
 
 #include "appservices.h"
 #include "keyfiledialog.h"
+#include "plainbox.h"
 #include "safefile.h"
 #include "secretexportjob.h"
 #include "secrets.h"
@@ -21,10 +22,10 @@ SecretExportCommand::~SecretExportCommand()
 void SecretExportCommand::doStart()
 {
     const QMessageBox::StandardButton answer =
-        QMessageBox::information(parentWidget(), tr("Export Private Key"),
-                                 tr("You are about to export your private key.\nThis is NOT your public key, so don't "
-                                    "give it away.\nMake sure you keep it safe."),
-                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
+        PlainBox::information(parentWidget(), tr("Export Private Key"),
+                              tr("You are about to export your private key.\nThis is NOT your public key, so don't "
+                                 "give it away.\nMake sure you keep it safe."),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer != QMessageBox::Ok) {
         done();
         return;
@@ -46,8 +47,8 @@ void SecretExportCommand::save()
     }
     // An empty file would pass for a backup of the key.
     if (outcome.data.isEmpty()) {
-        QMessageBox::warning(parentWidget(), tr("Export Private Key"),
-                             tr("The private key could not be exported.\nNo file has been written."));
+        PlainBox::warning(parentWidget(), tr("Export Private Key"),
+                          tr("The private key could not be exported.\nNo file has been written."));
         done();
         return;
     }
@@ -55,8 +56,8 @@ void SecretExportCommand::save()
     if (!fileName.isEmpty()) {
         QString reason;
         if (!SafeFile::write(fileName, outcome.data, &reason, true))
-            QMessageBox::warning(parentWidget(), tr("Export Private Key"),
-                                 tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+            PlainBox::warning(parentWidget(), tr("Export Private Key"),
+                              tr("Cannot write file %1:\n%2.").arg(fileName, reason));
     }
     Secrets::wipe(outcome.data);
     done();

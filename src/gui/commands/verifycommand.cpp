@@ -4,8 +4,10 @@
 #include "cryptoreport.h"
 #include "editorsession.h"
 #include "mimemessage.h"
+#include "plainbox.h"
 #include "signaturebar.h"
 #include "verifyjob.h"
+#include "visibletext.h"
 
 #include <QMessageBox>
 
@@ -46,10 +48,10 @@ void VerifyCommand::report()
         // Checked against nothing it would come out bad, and the text is not to be replaced by
         // an empty signed content.
         bar->dismiss();
-        QMessageBox::information(parentWidget(), tr("Detached Signature"),
-                                 tr("The text is a detached signature: it can only be checked against the file it "
-                                    "signs. Open File Encryption, choose Verify, and give the signature and the "
-                                    "signed file."));
+        PlainBox::information(parentWidget(), tr("Detached Signature"),
+                              tr("The text is a detached signature: it can only be checked against the file it "
+                                 "signs. Open File Encryption, choose Verify, and give the signature and the "
+                                 "signed file."));
         done();
         return;
     }
@@ -64,15 +66,32 @@ void VerifyCommand::report()
         return;
     }
     const QList<Core::Signature> signatures = outcome.signatures;
-    const bool unsignedParts = outcome.unsignedParts;
+    const Core::VerifyResult checked = outcome;
     // The bar speaks of the message as it was read, from when it shows.
-    const auto showBar = [this, bar, signatures, unsignedParts] {
+    const auto showBar = [this, bar, signatures, checked] {
         session().setCheckedMessage(message, false);
         bar->showSignatures(signatures);
-        if (unsignedParts)
-            bar->addNote(tr("The text holds more than the signed part: what stands before or after it "
-                            "is not covered by the signature."),
+        if (!checked.unsignedParts)
+            return;
+        if (checked.signedFrom < 0) {
+            bar->addNote(unlocatedNote(checked.text), SignatureBar::Warning);
+            return;
+        }
+        // Only the part GnuPG checked is shown as signed.
+        session().markSigned(checked.signedFrom, checked.signedTo);
+        if (checked.textOutside)
+            bar->addNote(tr("Only the marked part of the text is signed: what stands before or after it is not "
+                            "covered by the signature."),
                          SignatureBar::Warning);
+        if (!checked.unsignedLines.isEmpty()) {
+            QStringList lines;
+            for (const QString &line : checked.unsignedLines)
+                lines.append(Core::visibleText(line));
+            bar->addNote(tr("These lines of the signed block are not covered by the signature, whatever they "
+                            "say: %1")
+                             .arg(lines.join(QStringLiteral(" | "))),
+                         SignatureBar::Warning);
+        }
     };
     // A clear-signed text or a signed mail stays as it is; a signed message gives way to what it says.
     if (outcome.clearSigned || signedMail) {
@@ -81,4 +100,35 @@ void VerifyCommand::report()
     } else {
         replaceTextAndFinish(outcome.text, showBar);
     }
+}
+
+QString VerifyCommand::unlocatedNote(const QString &signedText)
+{
+    // The text does not hold the signed part as a block of its own: the bar quotes what was
+    // signed, its first lines when it is long.
+    constexpr int MaxLines = 8;
+    constexpr int MaxChars = 600;
+    QStringList lines = signedText.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    bool cut = lines.size() > MaxLines;
+    lines = lines.mid(0, MaxLines);
+    QStringList shown;
+    qsizetype chars = 0;
+    for (const QString &line : std::as_const(lines)) {
+        if (chars + line.size() > MaxChars) {
+            shown.append(Core::visibleText(line.left(MaxChars - chars)));
+            cut = true;
+            break;
+        }
+        chars += line.size();
+        shown.append(Core::visibleText(line));
+    }
+    const QString quote = shown.join(QLatin1Char('\n'));
+    return cut ? tr("The text holds more than the signed part, and the signed part cannot be marked in it. What is "
+                    "signed begins:\n%1 ...")
+                     .arg(quote)
+               : tr("The text holds more than the signed part, and the signed part cannot be marked in it. What is "
+                    "signed reads:\n%1")
+                     .arg(quote);
 }

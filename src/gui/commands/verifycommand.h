@@ -17,6 +17,7 @@ protected:
 
 private:
     void report();
+    static QString unlocatedNote(const QString &signedText);
 
     QString message;         // as it was read
     bool signedMail = false; // a multipart/signed mail, checked over its signed part
