@@ -9,7 +9,19 @@ namespace Core {
 struct PassphraseRequest
 {
     // What the operation that asks is doing with the key.
-    enum Purpose { Unspecified, Decrypt, ExportSecretKey, Sign, ChangeExpiry };
+    // ChangePassphrase asks for the key's current passphrase, NewPassphrase for the one that
+    // replaces it: the prompt has it typed twice.
+    enum Purpose {
+        Unspecified,
+        Decrypt,
+        ExportSecretKey,
+        Sign,
+        ChangeExpiry,
+        EditKey,
+        RevokeKey,
+        ChangePassphrase,
+        NewPassphrase
+    };
 
     QString userIdHint;   // "KEYID Name (comment) <mail>", or empty for a symmetric message
     QString keyId;        // the key id from the hint: the subkey GnuPG unlocks

@@ -27,6 +27,9 @@ public:
 
 private:
     bool ask(const Core::PassphraseRequest &request, QByteArray *passphrase);
+    // A new passphrase for a key, typed twice.
+    bool askNew(const Core::PassphraseRequest &request, QByteArray *passphrase);
+    static bool askOnce(const QString &label, QString *entered);
     // What the prompt says: what the passphrase is for, and the key's user id and key id.
     static QString labelText(const Core::PassphraseRequest &request);
 
