@@ -122,6 +122,26 @@ bool useAsProcessEngine(const Engine &engine)
     return program == engine.program && home == engine.homeDir;
 }
 
+// The keys GnuPG considered in an import up to its summary (IMPORT_RES).
+struct ConsideredKeys
+{
+    QStringList keys;
+    bool summarised = false;
+
+    static gpgme_error_t statusCb(void *opaque, const char *keyword, const char *args)
+    {
+        auto *self = static_cast<ConsideredKeys *>(opaque);
+        if (qstrcmp(keyword, "IMPORT_RES") == 0)
+            self->summarised = true;
+        else if (!self->summarised && qstrcmp(keyword, "KEY_CONSIDERED") == 0 && args) {
+            const QString fpr = QString::fromLatin1(args).section(QLatin1Char(' '), 0, 0);
+            if (!fpr.isEmpty() && !self->keys.contains(fpr))
+                self->keys.append(fpr);
+        }
+        return 0;
+    }
+};
+
 } // namespace
 
 // The file descriptors GPGME wants watched during an operation, with their handlers. GPGME's
@@ -514,9 +534,17 @@ ImportResult Context::importKeys(const QByteArray &keyData)
         return result;
     Data in = Data::fromBytes(keyData);
     gpgme_error_t err = in.error();
+    // GnuPG names the key a revocation certificate revoked in no import status, only in the
+    // keys it considered before its summary.
+    ConsideredKeys considered;
+    gpgme_set_ctx_flag(ctx, "full-status", "1");
+    gpgme_set_status_cb(ctx, &ConsideredKeys::statusCb, &considered);
     if (err == 0)
         err = runAsync([&] { return gpgme_op_import_start(ctx, in.get()); });
+    gpgme_set_status_cb(ctx, nullptr, nullptr);
+    gpgme_set_ctx_flag(ctx, "full-status", "0");
     static_cast<Result &>(result) = loopProblem.ok() ? Result::fromError(err) : loopProblem;
+    QStringList revocationCandidates;
     if (gpgme_import_result_t r = gpgme_op_import_result(ctx)) {
         result.considered = r->considered;
         result.imported = r->imported;
@@ -541,8 +569,13 @@ ImportResult Context::importKeys(const QByteArray &keyData)
                 result.fingerprints.append(fpr);
             }
             // GnuPG reports a key once for its public part and once more for its secret part.
-            if (s->status == 0)
+            // A revocation certificate comes in without a flag: such a key may be the one it
+            // revoked, which the listing below tells.
+            if (s->status == 0) {
+                if (result.newRevocations > 0 && !revocationCandidates.contains(fpr) && !changed.contains(fpr))
+                    revocationCandidates.append(fpr);
                 continue;
+            }
             auto known = std::find_if(result.changedKeys.begin(), result.changedKeys.end(),
                                       [&fpr](const ImportResult::ImportedKey &k) { return k.fingerprint == fpr; });
             if (known == result.changedKeys.end()) {
@@ -560,6 +593,23 @@ ImportResult Context::importKeys(const QByteArray &keyData)
                 known->secret = true;
             else if (s->status & GPGME_IMPORT_NEW)
                 known->added = true;
+        }
+    }
+    for (const QString &fpr : std::as_const(considered.keys)) {
+        if (result.newRevocations > 0 && !revocationCandidates.contains(fpr) &&
+            !result.listedFingerprints.contains(fpr))
+            revocationCandidates.append(fpr);
+    }
+    if (!revocationCandidates.isEmpty() && !cancelRequested) {
+        for (const Key &key : listKeys(revocationCandidates).keys) {
+            if (!key.isRevoked() || result.listedFingerprints.contains(key.fingerprint(), Qt::CaseInsensitive))
+                continue;
+            result.listedFingerprints.append(key.fingerprint());
+            if (++result.changedKeyCount > ImportResult::MaxNamedKeys)
+                continue;
+            ImportResult::ImportedKey imported;
+            imported.fingerprint = key.fingerprint();
+            result.changedKeys.append(imported);
         }
     }
     // Listed once as the database holds them now: named in the summary, and taken by the key
