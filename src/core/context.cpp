@@ -978,7 +978,8 @@ unsigned int Context::answerPassphraseChange(int fd)
     }
     // A key without a passphrase is asked for nothing but new ones, for each of its parts.
     const bool askingCurrent = c.protectedKey && question == 0;
-    const bool askingNew = c.protectedKey ? question == 1 : true;
+    // Nor does the agent keep an empty new passphrase for the subkeys: each asks for it.
+    const bool askingNew = !c.protectedKey || question == 1 || (question > 1 && c.haveNew && c.fresh.isEmpty());
     if (!askingCurrent && !askingNew) {
         c.unexpected = true;
         return gpg_error(GPG_ERR_GENERAL);

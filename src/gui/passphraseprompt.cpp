@@ -133,7 +133,10 @@ bool PassphrasePrompt::ask(const Core::PassphraseRequest &request, QByteArray *p
         return askNew(request, passphrase);
     // GnuPG asks again for the key this passphrase was entered for. A symmetric message has
     // a passphrase of its own: never one entered for another message.
-    if (!request.symmetric && !stored.isEmpty() && storedKey == request.keyId && !request.previousWasBad) {
+    // A password change always asks for the current one: the program's having it is no proof
+    // that the user at the keyboard knows it.
+    const bool change = request.purpose == Core::PassphraseRequest::ChangePassphrase;
+    if (!request.symmetric && !change && !stored.isEmpty() && storedKey == request.keyId && !request.previousWasBad) {
         *passphrase = QByteArray(stored.constData(), stored.size());
         return true;
     }
@@ -157,7 +160,7 @@ bool PassphrasePrompt::ask(const Core::PassphraseRequest &request, QByteArray *p
     QString entered = dialog.textValue();
     if (ok) {
         *passphrase = entered.toUtf8();
-        if (!request.symmetric) {
+        if (!request.symmetric && !change) {
             // A copy of its own: the caller overwrites what it is given.
             stored = QByteArray(passphrase->constData(), passphrase->size());
             storedKey = request.keyId;

@@ -318,20 +318,26 @@ void TestKeyEdit::changePassphrase_data()
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QList<int>>("purposes");
     QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("newPassphrase"); // empty: the key is left without one
 
     using R = Core::PassphraseRequest;
     QTest::newRow("protected key") << BobId << BobFpr << BobPassphrase
                                    << QStringList{BobPassphrase, QStringLiteral("new secret ü")}
-                                   << QList<int>{R::ChangePassphrase, R::NewPassphrase} << true;
+                                   << QList<int>{R::ChangePassphrase, R::NewPassphrase} << true
+                                   << QStringLiteral("new secret ü");
     QTest::newRow("wrong current passphrase first")
         << BobId << BobFpr << BobPassphrase
         << QStringList{QStringLiteral("wrong"), QStringLiteral("new secret ü"), BobPassphrase}
-        << QList<int>{R::ChangePassphrase, R::NewPassphrase, R::ChangePassphrase} << true;
+        << QList<int>{R::ChangePassphrase, R::NewPassphrase, R::ChangePassphrase} << true
+        << QStringLiteral("new secret ü");
     QTest::newRow("key without a passphrase")
         << AliceId << AliceFpr << QString() << QStringList{QStringLiteral("new secret ü")}
-        << QList<int>{R::NewPassphrase} << true;
-    QTest::newRow("new passphrase cancelled") << BobId << BobFpr << BobPassphrase << QStringList{BobPassphrase}
-                                              << QList<int>{R::ChangePassphrase, R::NewPassphrase} << false;
+        << QList<int>{R::NewPassphrase} << true << QStringLiteral("new secret ü");
+    QTest::newRow("passphrase taken away") << BobId << BobFpr << BobPassphrase << QStringList{BobPassphrase, QString()}
+                                           << QList<int>{R::ChangePassphrase, R::NewPassphrase} << true << QString();
+    QTest::newRow("new passphrase cancelled")
+        << BobId << BobFpr << BobPassphrase << QStringList{BobPassphrase}
+        << QList<int>{R::ChangePassphrase, R::NewPassphrase} << false << QStringLiteral("new secret ü");
 }
 
 void TestKeyEdit::changePassphrase()
@@ -369,8 +375,13 @@ void TestKeyEdit::changePassphrase()
     for (int i = 0; i < provider.requests.size(); ++i)
         QCOMPARE(provider.requests.at(i).previousWasBad, i == 2);
 
-    const QString newPassphrase = QStringLiteral("new secret ü");
+    QFETCH(QString, newPassphrase);
     QCOMPARE(opensWith(keyId, newPassphrase, message), changed);
+    if (newPassphrase.isEmpty()) {
+        // Both parts open without one: whatever is typed.
+        QVERIFY(opensWith(keyId, QStringLiteral("anything"), message));
+        return;
+    }
     QCOMPARE(opensWith(keyId, oldPassphrase, message), !changed);
 }
 

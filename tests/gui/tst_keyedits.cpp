@@ -1,6 +1,7 @@
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
+#include "passphraseprompt.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
@@ -75,6 +76,7 @@ private slots:
     void addSubkey();
     void changePassword_data();
     void changePassword();
+    void changePasswordAsksForTheCurrentOne();
 
 private:
     void createWindow();
@@ -431,6 +433,32 @@ void TestKeyEdits::changePassword()
     const QByteArray message = gpgEncrypt("to the subkey", {BobId});
     int code = -1;
     QCOMPARE(gpgDecrypt(message, QStringLiteral("a new secret"), &code), QByteArray("to the subkey"));
+}
+
+// The prompt keeps the password typed for a key and offers it when GnuPG asks again; a change
+// of the password never takes it from there: whoever is at the keyboard must know it.
+void TestKeyEdits::changePasswordAsksForTheCurrentOne()
+{
+    PassphrasePrompt *prompt = services->prompt();
+    Core::PassphraseRequest request;
+    request.keyId = request.primaryKeyId = BobId;
+    request.userId = BobUid;
+    ModalAnswerer answerer;
+    answerer.queueText(BobPassphrase);
+    answerer.queueText(BobPassphrase);
+    QByteArray given;
+    for (Core::PassphraseRequest::Purpose purpose :
+         {Core::PassphraseRequest::Sign, Core::PassphraseRequest::Decrypt, Core::PassphraseRequest::ChangePassphrase,
+          Core::PassphraseRequest::ChangePassphrase}) {
+        request.purpose = purpose;
+        given.clear();
+        QVERIFY(prompt->passphrase(request, &given) || purpose == Core::PassphraseRequest::ChangePassphrase);
+    }
+    // Asked for signing, taken from the prompt for decrypting, asked for the change, and the
+    // second change had nothing queued: asked again, and cancelled.
+    QCOMPARE(answerer.seen.size(), 3);
+    QVERIFY(answerer.seen.at(1).text.startsWith(QStringLiteral("Enter the current password of this key:")));
+    QVERIFY(given.isEmpty());
 }
 
 QTEST_MAIN(TestKeyEdits)
