@@ -950,9 +950,13 @@ Result Context::setSubkeyExpiry(const Key &key, const QString &subkeyFingerprint
     const qint64 seconds = secondsUntil(expires);
     if (seconds < 0)
         return Result::fromError(gpg_error(GPG_ERR_INV_VALUE));
+    // GnuPG finds only subkeys by the fingerprints it is given; the primary key is the one
+    // it changes without any.
+    const bool primary = subkeyFingerprint.compare(key.fingerprint(), Qt::CaseInsensitive) == 0;
     const QByteArray fpr = subkeyFingerprint.toLatin1();
     return editKey(key, PassphraseRequest::ChangeExpiry, [&] {
-        return gpgme_op_setexpire_start(ctx, key.handle(), static_cast<unsigned long>(seconds), fpr.constData(), 0);
+        return gpgme_op_setexpire_start(ctx, key.handle(), static_cast<unsigned long>(seconds),
+                                        primary ? nullptr : fpr.constData(), 0);
     });
 }
 

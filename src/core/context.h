@@ -69,6 +69,7 @@ public:
     Result setPrimaryUserId(const Key &key, const QString &userId);
     // `algorithm` in GnuPG's words ("cv25519", "ed25519", "rsa3072"); an invalid date: never.
     Result addSubkey(const Key &key, const QString &algorithm, bool encrypting, const QDateTime &expires);
+    // The primary key's fingerprint changes the primary key alone.
     Result setSubkeyExpiry(const Key &key, const QString &subkeyFingerprint, const QDateTime &expires);
     // Asks the provider for the current passphrase (when the key has one) and for the new one.
     Result changePassphrase(const Key &key);

@@ -282,32 +282,37 @@ void TestKeyEdit::addSubkey()
 
 void TestKeyEdit::subkeyExpiry_data()
 {
+    QTest::addColumn<QString>("part");
     QTest::addColumn<QDate>("expires"); // null: never
-    QTest::newRow("in a year") << QDate::currentDate().addYears(1);
-    QTest::newRow("never, after a date") << QDate();
+    QTest::newRow("subkey, in a year") << AliceSubkeyFpr << QDate::currentDate().addYears(1);
+    QTest::newRow("subkey, never after a date") << AliceSubkeyFpr << QDate();
+    QTest::newRow("primary key alone, in a year") << AliceFpr << QDate::currentDate().addYears(1);
 }
 
 void TestKeyEdit::subkeyExpiry()
 {
+    QFETCH(QString, part);
     QFETCH(QDate, expires);
 
     int code = -1;
     runGpg({QStringLiteral("--quick-set-expire"), AliceFpr, QStringLiteral("3y"), AliceSubkeyFpr}, QByteArray(), &code);
     QCOMPARE(code, 0);
+    const auto expiryOf = [](const char *kind) { return records(AliceId, kind).value(0).split(':').value(6); };
+    const QByteArray subBefore = expiryOf("sub:");
     Core::Context ctx(engine());
-    const Core::Result result = ctx.setSubkeyExpiry(listed(ctx, AliceFpr), AliceSubkeyFpr,
+    const Core::Result result = ctx.setSubkeyExpiry(listed(ctx, AliceFpr), part,
                                                     expires.isValid() ? QDateTime(expires, QTime(12, 0)) : QDateTime());
     QVERIFY2(result.ok(), qPrintable(result.message));
-    const QList<QByteArray> sub = records(AliceId, "sub:").value(0).split(':');
+    // The part chosen changes, the other keeps its date (the primary key's: never).
+    const QByteArray changed = expiryOf(part == AliceFpr ? "pub:" : "sub:");
     if (expires.isValid())
-        QCOMPARE(QDateTime::fromSecsSinceEpoch(sub.value(6).toLongLong()).date(), expires);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(changed.toLongLong()).date(), expires);
     else
-        QCOMPARE(sub.value(6), QByteArray());
-    // The primary key keeps its own: never.
-    QCOMPARE(records(AliceId, "pub:").value(0).split(':').value(6), QByteArray());
+        QCOMPARE(changed, QByteArray());
+    QCOMPARE(expiryOf(part == AliceFpr ? "sub:" : "pub:"), part == AliceFpr ? subBefore : QByteArray());
 
     // A day gone by is refused before GnuPG runs.
-    QVERIFY(!ctx.setSubkeyExpiry(listed(ctx, AliceFpr), AliceSubkeyFpr, QDateTime::currentDateTime().addDays(-1)).ok());
+    QVERIFY(!ctx.setSubkeyExpiry(listed(ctx, AliceFpr), part, QDateTime::currentDateTime().addDays(-1)).ok());
 }
 
 void TestKeyEdit::changePassphrase_data()
