@@ -117,6 +117,22 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
         <source>The key database %1 cannot be read (%2). Restore it from a backup, or move it away to start with an empty one.</source>
         <translation>Die Schlüsseldatenbank %1 kann nicht gelesen werden (%2). Stellen Sie sie aus einer Sicherungskopie wieder her, oder verschieben Sie sie, um mit einer leeren Datenbank zu beginnen.</translation>
     </message>
+    <message>
+        <source>GnuPG asked a question the program does not know: the key has not been revoked.</source>
+        <translation>GnuPG hat eine Frage gestellt, die das Programm nicht kennt: Der Schlüssel wurde nicht widerrufen.</translation>
+    </message>
+    <message>
+        <source>The last valid user id of a key cannot be revoked.</source>
+        <translation>Die letzte gültige Benutzer-ID eines Schlüssels kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>The secret key is on a smartcard: its PIN is changed with the card&apos;s own tools.</source>
+        <translation>Der geheime Schlüssel liegt auf einer Smartcard: Ihre PIN wird mit den Werkzeugen der Karte geändert.</translation>
+    </message>
+    <message>
+        <source>GnuPG asked for a password more often than a change needs, so the change was stopped. Parts of the key may still have the old password: try the new one and the old one.</source>
+        <translation>GnuPG hat öfter nach einem Passwort gefragt, als eine Änderung braucht, daher wurde die Änderung abgebrochen. Teile des Schlüssels haben vielleicht noch das alte Passwort: Versuchen Sie das neue und das alte.</translation>
+    </message>
 </context>
 <context>
     <name>Core::SelfCheck</name>
@@ -1444,6 +1460,10 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
         <source>Skipped, old version 3 keys: %1</source>
         <translation>Übersprungen, alte Schlüssel der Version 3: %1</translation>
     </message>
+    <message>
+        <source>Revoked: %1</source>
+        <translation>Widerrufen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportSourceDialog</name>
@@ -1659,6 +1679,81 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>Verwendet für</translation>
+    </message>
+    <message>
+        <source>encryption</source>
+        <translation>Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>signing</source>
+        <translation>Signieren</translation>
+    </message>
+    <message>
+        <source>Add User ID...</source>
+        <translation>Benutzer-ID hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Revoke User ID...</source>
+        <translation>Benutzer-ID widerrufen...</translation>
+    </message>
+    <message>
+        <source>Make Primary User ID</source>
+        <translation>Zur primären Benutzer-ID machen</translation>
+    </message>
+    <message>
+        <source>Add Subkey...</source>
+        <translation>Unterschlüssel hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Change Subkey Expiry Date...</source>
+        <translation>Ablaufdatum des Unterschlüssels ändern...</translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <translation>Passwort ändern...</translation>
+    </message>
+    <message>
+        <source>Revoke Key...</source>
+        <translation>Schlüssel widerrufen...</translation>
+    </message>
+    <message>
+        <source>Export Revocation Certificate...</source>
+        <translation>Widerrufszertifikat exportieren...</translation>
+    </message>
+    <message>
+        <source>Change Key</source>
+        <translation>Schlüssel ändern</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Dieser Schlüssel wurde widerrufen.</translation>
+    </message>
+    <message>
+        <source>A revocation certificate for this key is stored in the key database.</source>
+        <translation>Ein Widerrufszertifikat für diesen Schlüssel liegt in der Schlüsseldatenbank.</translation>
+    </message>
+    <message>
+        <source>No revocation certificate is stored for this key.</source>
+        <translation>Für diesen Schlüssel ist kein Widerrufszertifikat gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditCommand</name>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>Only an own key pair can be changed: the secret key of this key is not in the key database.</source>
+        <translation>Nur ein eigenes Schlüsselpaar kann geändert werden: Der geheime Schlüssel dieses Schlüssels ist nicht in der Schlüsseldatenbank.</translation>
+    </message>
+    <message>
+        <source>This key has been revoked: it can no longer be changed.</source>
+        <translation>Dieser Schlüssel wurde widerrufen: Er kann nicht mehr geändert werden.</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2041,46 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>Quit Program</source>
         <translation>Programm beenden</translation>
     </message>
+    <message>
+        <source>Add &amp;User ID...</source>
+        <translation>Benutzer-ID &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add a user id to the selected key pair</source>
+        <translation>Dem ausgewählten Schlüsselpaar eine Benutzer-ID hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Su&amp;bkey...</source>
+        <translation>&amp;Unterschlüssel hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add an encryption or signing subkey to the selected key pair</source>
+        <translation>Dem ausgewählten Schlüsselpaar einen Unterschlüssel zum Verschlüsseln oder Signieren hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change Pass&amp;word...</source>
+        <translation>&amp;Passwort ändern...</translation>
+    </message>
+    <message>
+        <source>Change the password of the selected key pair</source>
+        <translation>Das Passwort des ausgewählten Schlüsselpaars ändern</translation>
+    </message>
+    <message>
+        <source>Re&amp;voke Key...</source>
+        <translation>Schlüssel &amp;widerrufen...</translation>
+    </message>
+    <message>
+        <source>Revoke the selected key pair</source>
+        <translation>Das ausgewählte Schlüsselpaar widerrufen</translation>
+    </message>
+    <message>
+        <source>Export &amp;Revocation Certificate...</source>
+        <translation>Wide&amp;rrufszertifikat exportieren...</translation>
+    </message>
+    <message>
+        <source>Save the revocation certificate of the selected key pair to a file</source>
+        <translation>Das Widerrufszertifikat des ausgewählten Schlüsselpaars in einer Datei speichern</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2071,6 +2206,25 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     </message>
 </context>
 <context>
+    <name>PassphraseChangeCommand</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Changing the password...</source>
+        <translation>Passwort wird geändert...</translation>
+    </message>
+    <message>
+        <source>The password could not be changed:</source>
+        <translation>Das Passwort konnte nicht geändert werden:</translation>
+    </message>
+    <message>
+        <source>The password has been changed.</source>
+        <translation>Das Passwort wurde geändert.</translation>
+    </message>
+</context>
+<context>
     <name>PassphraseEncryptCommand</name>
     <message>
         <source>Encrypting...</source>
@@ -2139,6 +2293,42 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>The two passwords differ. Enter the password again, twice the same.</source>
         <translation>Die beiden Passwörter sind verschieden. Geben Sie das Passwort erneut ein, zweimal dasselbe.</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to change it:</source>
+        <translation>Geben Sie das Passwort dieses Schlüssels ein, um ihn zu ändern:</translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to revoke it:</source>
+        <translation>Geben Sie das Passwort dieses Schlüssels ein, um ihn zu widerrufen:</translation>
+    </message>
+    <message>
+        <source>Enter the current password of this key:</source>
+        <translation>Geben Sie das bisherige Passwort dieses Schlüssels ein:</translation>
+    </message>
+    <message>
+        <source>Enter the new password for this key:</source>
+        <translation>Geben Sie das neue Passwort für diesen Schlüssel ein:</translation>
+    </message>
+    <message>
+        <source>Repeat the new password:</source>
+        <translation>Wiederholen Sie das neue Passwort:</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>Die beiden Passwörter unterscheiden sich.</translation>
+    </message>
+    <message>
+        <source>The password must not contain line breaks.</source>
+        <translation>Das Passwort darf keine Zeilenumbrüche enthalten.</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Store the key without a password?</source>
+        <translation>Sie haben kein Passwort eingegeben. Der geheime Schlüssel wird ohne Schutz gespeichert: Jeder, der eine Kopie davon bekommt, kann ihn benutzen.
+
+Den Schlüssel ohne Passwort speichern?</translation>
+    </message>
 </context>
 <context>
     <name>PlainBox</name>
@@ -2159,6 +2349,129 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>Verifying...</source>
         <translation>Prüfen...</translation>
+    </message>
+</context>
+<context>
+    <name>RevocationExportCommand</name>
+    <message>
+        <source>Export Revocation Certificate</source>
+        <translation>Widerrufszertifikat exportieren</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>No revocation certificate is stored for this key. GnuPG stores one only for the keys generated in this key database.</source>
+        <translation>Für diesen Schlüssel ist kein Widerrufszertifikat gespeichert. GnuPG speichert eines nur für die Schlüssel, die in dieser Schlüsseldatenbank erzeugt wurden.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate cannot be read:
+%1</source>
+        <translation>Das Widerrufszertifikat kann nicht gelesen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Revocation Certificates</source>
+        <translation>Widerrufszertifikate</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate has been saved to %1.
+
+Importing this file revokes your key, for good, for anyone who imports it: keep it where only you can reach it, apart from your secret key. Use it when the secret key is lost or stolen.
+
+A colon before its first line of dashes keeps the file from being imported by accident. To revoke the key with it, remove that colon in a text editor and import the file.</source>
+        <translation>Das Widerrufszertifikat wurde in %1 gespeichert.
+
+Wer diese Datei importiert, widerruft Ihren Schlüssel, endgültig: Bewahren Sie sie dort auf, wo nur Sie herankommen, getrennt von Ihrem geheimen Schlüssel. Benutzen Sie sie, wenn der geheime Schlüssel verloren oder gestohlen ist.
+
+Ein Doppelpunkt vor ihrer ersten Zeile mit Strichen verhindert, dass die Datei versehentlich importiert wird. Um den Schlüssel damit zu widerrufen, entfernen Sie diesen Doppelpunkt in einem Texteditor und importieren die Datei.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate has been exported.</source>
+        <translation>Das Widerrufszertifikat wurde exportiert.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeKeyCommand</name>
+    <message>
+        <source>Revoke Key</source>
+        <translation>Schlüssel widerrufen</translation>
+    </message>
+    <message>
+        <source>Revoking the key...</source>
+        <translation>Schlüssel wird widerrufen...</translation>
+    </message>
+    <message>
+        <source>The key could not be revoked:</source>
+        <translation>Der Schlüssel konnte nicht widerrufen werden:</translation>
+    </message>
+    <message>
+        <source>The key has been revoked.</source>
+        <translation>Der Schlüssel wurde widerrufen.</translation>
+    </message>
+    <message>
+        <source>The key %1 has been revoked in this key database.
+
+Nothing has been published. To let others know, export the key (Export To File or Export To Clipboard) and send it to them, or to a key server.</source>
+        <translation>Der Schlüssel %1 wurde in dieser Schlüsseldatenbank widerrufen.
+
+Veröffentlicht wurde nichts. Damit andere davon erfahren, exportieren Sie den Schlüssel (In Datei exportieren oder In Zwischenablage exportieren) und senden ihn ihnen oder an einen Schlüsselserver.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeKeyDialog</name>
+    <message>
+        <source>Revoke Key</source>
+        <translation>Schlüssel widerrufen</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Schlüssel: %1
+Schlüssel-ID: %2</translation>
+    </message>
+    <message>
+        <source>A revoked key cannot be used again: this cannot be undone. Nobody can encrypt to it any more, and its signatures no longer count as valid.
+
+The revocation is made in this key database only. Others learn of it when you export the key afterwards and send it to them, or to a key server.</source>
+        <translation>Ein widerrufener Schlüssel kann nicht wieder benutzt werden: Das lässt sich nicht rückgängig machen. Niemand kann mehr an ihn verschlüsseln, und seine Signaturen gelten nicht mehr als gültig.
+
+Der Widerruf geschieht nur in dieser Schlüsseldatenbank. Andere erfahren davon, wenn Sie den Schlüssel danach exportieren und ihnen oder an einen Schlüsselserver senden.</translation>
+    </message>
+    <message>
+        <source>No reason given</source>
+        <translation>Kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>The key has been compromised</source>
+        <translation>Der Schlüssel ist kompromittiert</translation>
+    </message>
+    <message>
+        <source>The key has been replaced by a new one</source>
+        <translation>Der Schlüssel wurde durch einen neuen ersetzt</translation>
+    </message>
+    <message>
+        <source>The key is no longer used</source>
+        <translation>Der Schlüssel wird nicht mehr benutzt</translation>
+    </message>
+    <message>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Grund:</translation>
+    </message>
+    <message>
+        <source>&amp;Description (optional):</source>
+        <translation>&amp;Beschreibung (optional):</translation>
     </message>
 </context>
 <context>
@@ -2385,6 +2698,178 @@ Es wurde keine Datei geschrieben.</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
+    </message>
+</context>
+<context>
+    <name>SubkeyCommand</name>
+    <message>
+        <source>Add Subkey</source>
+        <translation>Unterschlüssel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change Subkey Expiry Date</source>
+        <translation>Ablaufdatum des Unterschlüssels ändern</translation>
+    </message>
+    <message>
+        <source>Adding the subkey...</source>
+        <translation>Unterschlüssel wird hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>The subkey could not be added:</source>
+        <translation>Der Unterschlüssel konnte nicht hinzugefügt werden:</translation>
+    </message>
+    <message>
+        <source>The subkey has been added.</source>
+        <translation>Der Unterschlüssel wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>No subkey is selected: select one in the list first.</source>
+        <translation>Kein Unterschlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Ablaufdatum wird geändert...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:</source>
+        <translation>Das Ablaufdatum konnte nicht geändert werden:</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Das Ablaufdatum wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>SubkeyDialog</name>
+    <message>
+        <source>Add Subkey</source>
+        <translation>Unterschlüssel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Schlüssel: %1
+Schlüssel-ID: %2</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation>Signieren</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (empfohlen)</translation>
+    </message>
+    <message>
+        <source>RSA 3072</source>
+        <translation>RSA 3072</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Läuft nie ab</translation>
+    </message>
+    <message>
+        <source>Used for:</source>
+        <translation>Verwendet für:</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithmus:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Ablaufdatum:</translation>
+    </message>
+</context>
+<context>
+    <name>UserIdCommand</name>
+    <message>
+        <source>Add User ID</source>
+        <translation>Benutzer-ID hinzufügen</translation>
+    </message>
+    <message>
+        <source>Revoke User ID</source>
+        <translation>Benutzer-ID widerrufen</translation>
+    </message>
+    <message>
+        <source>Make Primary User ID</source>
+        <translation>Zur primären Benutzer-ID machen</translation>
+    </message>
+    <message>
+        <source>No user id is selected: select one in the list first.</source>
+        <translation>Keine Benutzer-ID ist ausgewählt: Wählen Sie zuerst eine in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>Revoke the user id &quot;%1&quot;?
+
+A revoked user id stays part of the key, marked as no longer valid; this cannot be undone. Others learn of it when you export the key and send it to them.</source>
+        <translation>Die Benutzer-ID „%1“ widerrufen?
+
+Eine widerrufene Benutzer-ID bleibt Teil des Schlüssels, als nicht mehr gültig markiert; das lässt sich nicht rückgängig machen. Andere erfahren davon, wenn Sie den Schlüssel exportieren und ihnen senden.</translation>
+    </message>
+    <message>
+        <source>Adding the user id...</source>
+        <translation>Benutzer-ID wird hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>The user id could not be added:</source>
+        <translation>Die Benutzer-ID konnte nicht hinzugefügt werden:</translation>
+    </message>
+    <message>
+        <source>The user id has been added.</source>
+        <translation>Die Benutzer-ID wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Revoking the user id...</source>
+        <translation>Benutzer-ID wird widerrufen...</translation>
+    </message>
+    <message>
+        <source>The user id could not be revoked:</source>
+        <translation>Die Benutzer-ID konnte nicht widerrufen werden:</translation>
+    </message>
+    <message>
+        <source>The user id has been revoked.</source>
+        <translation>Die Benutzer-ID wurde widerrufen.</translation>
+    </message>
+    <message>
+        <source>Changing the primary user id...</source>
+        <translation>Primäre Benutzer-ID wird geändert...</translation>
+    </message>
+    <message>
+        <source>The primary user id could not be changed:</source>
+        <translation>Die primäre Benutzer-ID konnte nicht geändert werden:</translation>
+    </message>
+    <message>
+        <source>The primary user id has been changed.</source>
+        <translation>Die primäre Benutzer-ID wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>UserIdDialog</name>
+    <message>
+        <source>Add User ID</source>
+        <translation>Benutzer-ID hinzufügen</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Schlüssel: %1
+Schlüssel-ID: %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,22 @@ Open it with the program the desktop chooses?</source>
         <source>The key database %1 cannot be read (%2). Restore it from a backup, or move it away to start with an empty one.</source>
         <translation>No se puede leer la base de datos de claves %1 (%2). Restáurela desde una copia de seguridad o muévala a otro lugar para empezar con una vacía.</translation>
     </message>
+    <message>
+        <source>GnuPG asked a question the program does not know: the key has not been revoked.</source>
+        <translation>GnuPG hizo una pregunta que el programa no conoce: la clave no se ha revocado.</translation>
+    </message>
+    <message>
+        <source>The last valid user id of a key cannot be revoked.</source>
+        <translation>No se puede revocar el último ID de usuario válido de una clave.</translation>
+    </message>
+    <message>
+        <source>The secret key is on a smartcard: its PIN is changed with the card&apos;s own tools.</source>
+        <translation>La clave secreta está en una tarjeta inteligente: su PIN se cambia con las herramientas de la tarjeta.</translation>
+    </message>
+    <message>
+        <source>GnuPG asked for a password more often than a change needs, so the change was stopped. Parts of the key may still have the old password: try the new one and the old one.</source>
+        <translation>GnuPG pidió una contraseña más veces de las que necesita un cambio, así que el cambio se detuvo. Partes de la clave pueden tener todavía la contraseña antigua: pruebe la nueva y la antigua.</translation>
+    </message>
 </context>
 <context>
     <name>Core::SelfCheck</name>
@@ -1444,6 +1460,10 @@ Open it with the desktop&apos;s program for it?</source>
         <source>Skipped, old version 3 keys: %1</source>
         <translation>Omitidas, claves antiguas de la versión 3: %1</translation>
     </message>
+    <message>
+        <source>Revoked: %1</source>
+        <translation>Revocada: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportSourceDialog</name>
@@ -1659,6 +1679,81 @@ Open it with the desktop&apos;s program for it?</source>
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>Se usa para</translation>
+    </message>
+    <message>
+        <source>encryption</source>
+        <translation>cifrado</translation>
+    </message>
+    <message>
+        <source>signing</source>
+        <translation>firma</translation>
+    </message>
+    <message>
+        <source>Add User ID...</source>
+        <translation>Añadir ID de usuario...</translation>
+    </message>
+    <message>
+        <source>Revoke User ID...</source>
+        <translation>Revocar ID de usuario...</translation>
+    </message>
+    <message>
+        <source>Make Primary User ID</source>
+        <translation>Hacer ID de usuario principal</translation>
+    </message>
+    <message>
+        <source>Add Subkey...</source>
+        <translation>Añadir subclave...</translation>
+    </message>
+    <message>
+        <source>Change Subkey Expiry Date...</source>
+        <translation>Cambiar la fecha de caducidad de la subclave...</translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <translation>Cambiar la contraseña...</translation>
+    </message>
+    <message>
+        <source>Revoke Key...</source>
+        <translation>Revocar la clave...</translation>
+    </message>
+    <message>
+        <source>Export Revocation Certificate...</source>
+        <translation>Exportar el certificado de revocación...</translation>
+    </message>
+    <message>
+        <source>Change Key</source>
+        <translation>Cambiar la clave</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Esta clave ha sido revocada.</translation>
+    </message>
+    <message>
+        <source>A revocation certificate for this key is stored in the key database.</source>
+        <translation>Hay un certificado de revocación de esta clave guardado en la base de claves.</translation>
+    </message>
+    <message>
+        <source>No revocation certificate is stored for this key.</source>
+        <translation>No hay ningún certificado de revocación guardado para esta clave.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditCommand</name>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
+    </message>
+    <message>
+        <source>Only an own key pair can be changed: the secret key of this key is not in the key database.</source>
+        <translation>Solo se puede cambiar un par de claves propio: la clave secreta de esta clave no está en la base de claves.</translation>
+    </message>
+    <message>
+        <source>This key has been revoked: it can no longer be changed.</source>
+        <translation>Esta clave ha sido revocada: ya no se puede cambiar.</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2041,46 @@ Generate the key without a password?</source>
         <source>Quit Program</source>
         <translation>Salir del programa</translation>
     </message>
+    <message>
+        <source>Add &amp;User ID...</source>
+        <translation>Añadir &amp;ID de usuario...</translation>
+    </message>
+    <message>
+        <source>Add a user id to the selected key pair</source>
+        <translation>Añadir un ID de usuario al par de claves seleccionado</translation>
+    </message>
+    <message>
+        <source>Add Su&amp;bkey...</source>
+        <translation>Añadir &amp;subclave...</translation>
+    </message>
+    <message>
+        <source>Add an encryption or signing subkey to the selected key pair</source>
+        <translation>Añadir una subclave de cifrado o de firma al par de claves seleccionado</translation>
+    </message>
+    <message>
+        <source>Change Pass&amp;word...</source>
+        <translation>Cambiar la co&amp;ntraseña...</translation>
+    </message>
+    <message>
+        <source>Change the password of the selected key pair</source>
+        <translation>Cambiar la contraseña del par de claves seleccionado</translation>
+    </message>
+    <message>
+        <source>Re&amp;voke Key...</source>
+        <translation>Re&amp;vocar la clave...</translation>
+    </message>
+    <message>
+        <source>Revoke the selected key pair</source>
+        <translation>Revocar el par de claves seleccionado</translation>
+    </message>
+    <message>
+        <source>Export &amp;Revocation Certificate...</source>
+        <translation>&amp;Exportar el certificado de revocación...</translation>
+    </message>
+    <message>
+        <source>Save the revocation certificate of the selected key pair to a file</source>
+        <translation>Guardar en un archivo el certificado de revocación del par de claves seleccionado</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2071,6 +2206,25 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>PassphraseChangeCommand</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar la contraseña</translation>
+    </message>
+    <message>
+        <source>Changing the password...</source>
+        <translation>Cambiando la contraseña...</translation>
+    </message>
+    <message>
+        <source>The password could not be changed:</source>
+        <translation>No se pudo cambiar la contraseña:</translation>
+    </message>
+    <message>
+        <source>The password has been changed.</source>
+        <translation>Se ha cambiado la contraseña.</translation>
+    </message>
+</context>
+<context>
     <name>PassphraseEncryptCommand</name>
     <message>
         <source>Encrypting...</source>
@@ -2139,6 +2293,42 @@ Generate the key without a password?</source>
         <source>The two passwords differ. Enter the password again, twice the same.</source>
         <translation>Las dos contraseñas son distintas. Introduzca la contraseña de nuevo, dos veces la misma.</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to change it:</source>
+        <translation>Introduzca la contraseña de esta clave para cambiarla:</translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to revoke it:</source>
+        <translation>Introduzca la contraseña de esta clave para revocarla:</translation>
+    </message>
+    <message>
+        <source>Enter the current password of this key:</source>
+        <translation>Introduzca la contraseña actual de esta clave:</translation>
+    </message>
+    <message>
+        <source>Enter the new password for this key:</source>
+        <translation>Introduzca la nueva contraseña de esta clave:</translation>
+    </message>
+    <message>
+        <source>Repeat the new password:</source>
+        <translation>Repita la nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>Las dos contraseñas no coinciden.</translation>
+    </message>
+    <message>
+        <source>The password must not contain line breaks.</source>
+        <translation>La contraseña no debe contener saltos de línea.</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Store the key without a password?</source>
+        <translation>No ha introducido ninguna contraseña. La clave secreta se guardará sin protección: cualquiera que obtenga una copia puede usarla.
+
+¿Guardar la clave sin contraseña?</translation>
+    </message>
 </context>
 <context>
     <name>PlainBox</name>
@@ -2159,6 +2349,129 @@ Generate the key without a password?</source>
     <message>
         <source>Verifying...</source>
         <translation>Verificando...</translation>
+    </message>
+</context>
+<context>
+    <name>RevocationExportCommand</name>
+    <message>
+        <source>Export Revocation Certificate</source>
+        <translation>Exportar el certificado de revocación</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
+    </message>
+    <message>
+        <source>No revocation certificate is stored for this key. GnuPG stores one only for the keys generated in this key database.</source>
+        <translation>No hay ningún certificado de revocación guardado para esta clave. GnuPG solo guarda uno para las claves generadas en esta base de claves.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate cannot be read:
+%1</source>
+        <translation>No se puede leer el certificado de revocación:
+%1</translation>
+    </message>
+    <message>
+        <source>Revocation Certificates</source>
+        <translation>Certificados de revocación</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate has been saved to %1.
+
+Importing this file revokes your key, for good, for anyone who imports it: keep it where only you can reach it, apart from your secret key. Use it when the secret key is lost or stolen.
+
+A colon before its first line of dashes keeps the file from being imported by accident. To revoke the key with it, remove that colon in a text editor and import the file.</source>
+        <translation>El certificado de revocación se ha guardado en %1.
+
+Importar este archivo revoca su clave, para siempre, para cualquiera que lo importe: guárdelo donde solo usted pueda llegar, separado de su clave secreta. Úselo cuando la clave secreta se haya perdido o se la hayan robado.
+
+Unos dos puntos delante de su primera línea de guiones evitan que el archivo se importe por accidente. Para revocar la clave con él, quite esos dos puntos en un editor de texto e importe el archivo.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate has been exported.</source>
+        <translation>Se ha exportado el certificado de revocación.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeKeyCommand</name>
+    <message>
+        <source>Revoke Key</source>
+        <translation>Revocar la clave</translation>
+    </message>
+    <message>
+        <source>Revoking the key...</source>
+        <translation>Revocando la clave...</translation>
+    </message>
+    <message>
+        <source>The key could not be revoked:</source>
+        <translation>No se pudo revocar la clave:</translation>
+    </message>
+    <message>
+        <source>The key has been revoked.</source>
+        <translation>La clave ha sido revocada.</translation>
+    </message>
+    <message>
+        <source>The key %1 has been revoked in this key database.
+
+Nothing has been published. To let others know, export the key (Export To File or Export To Clipboard) and send it to them, or to a key server.</source>
+        <translation>La clave %1 ha sido revocada en esta base de claves.
+
+No se ha publicado nada. Para que otros lo sepan, exporte la clave (Exportar a archivo o Exportar al portapapeles) y envíesela, o a un servidor de claves.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeKeyDialog</name>
+    <message>
+        <source>Revoke Key</source>
+        <translation>Revocar la clave</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clave: %1
+ID de clave: %2</translation>
+    </message>
+    <message>
+        <source>A revoked key cannot be used again: this cannot be undone. Nobody can encrypt to it any more, and its signatures no longer count as valid.
+
+The revocation is made in this key database only. Others learn of it when you export the key afterwards and send it to them, or to a key server.</source>
+        <translation>Una clave revocada no puede volver a usarse: esto no se puede deshacer. Nadie puede ya cifrar para ella, y sus firmas dejan de contar como válidas.
+
+La revocación se hace solo en esta base de claves. Los demás se enteran cuando usted exporta después la clave y se la envía, o a un servidor de claves.</translation>
+    </message>
+    <message>
+        <source>No reason given</source>
+        <translation>Sin motivo</translation>
+    </message>
+    <message>
+        <source>The key has been compromised</source>
+        <translation>La clave ha sido comprometida</translation>
+    </message>
+    <message>
+        <source>The key has been replaced by a new one</source>
+        <translation>La clave ha sido sustituida por una nueva</translation>
+    </message>
+    <message>
+        <source>The key is no longer used</source>
+        <translation>La clave ya no se usa</translation>
+    </message>
+    <message>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Motivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Description (optional):</source>
+        <translation>&amp;Descripción (opcional):</translation>
     </message>
 </context>
 <context>
@@ -2385,6 +2698,178 @@ No se ha escrito ningún archivo.</translation>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>SubkeyCommand</name>
+    <message>
+        <source>Add Subkey</source>
+        <translation>Añadir subclave</translation>
+    </message>
+    <message>
+        <source>Change Subkey Expiry Date</source>
+        <translation>Cambiar la fecha de caducidad de la subclave</translation>
+    </message>
+    <message>
+        <source>Adding the subkey...</source>
+        <translation>Añadiendo la subclave...</translation>
+    </message>
+    <message>
+        <source>The subkey could not be added:</source>
+        <translation>No se pudo añadir la subclave:</translation>
+    </message>
+    <message>
+        <source>The subkey has been added.</source>
+        <translation>Se ha añadido la subclave.</translation>
+    </message>
+    <message>
+        <source>No subkey is selected: select one in the list first.</source>
+        <translation>No hay ninguna subclave seleccionada: seleccione primero una en la lista.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Cambiando la fecha de caducidad...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:</source>
+        <translation>No se pudo cambiar la fecha de caducidad:</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Se ha cambiado la fecha de caducidad.</translation>
+    </message>
+</context>
+<context>
+    <name>SubkeyDialog</name>
+    <message>
+        <source>Add Subkey</source>
+        <translation>Añadir subclave</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clave: %1
+ID de clave: %2</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Cifrado</translation>
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recomendado)</translation>
+    </message>
+    <message>
+        <source>RSA 3072</source>
+        <translation>RSA 3072</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>No caduca nunca</translation>
+    </message>
+    <message>
+        <source>Used for:</source>
+        <translation>Se usa para:</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Fecha de caducidad:</translation>
+    </message>
+</context>
+<context>
+    <name>UserIdCommand</name>
+    <message>
+        <source>Add User ID</source>
+        <translation>Añadir ID de usuario</translation>
+    </message>
+    <message>
+        <source>Revoke User ID</source>
+        <translation>Revocar ID de usuario</translation>
+    </message>
+    <message>
+        <source>Make Primary User ID</source>
+        <translation>Hacer ID de usuario principal</translation>
+    </message>
+    <message>
+        <source>No user id is selected: select one in the list first.</source>
+        <translation>No hay ningún ID de usuario seleccionado: seleccione primero uno en la lista.</translation>
+    </message>
+    <message>
+        <source>Revoke the user id &quot;%1&quot;?
+
+A revoked user id stays part of the key, marked as no longer valid; this cannot be undone. Others learn of it when you export the key and send it to them.</source>
+        <translation>¿Revocar el ID de usuario «%1»?
+
+Un ID de usuario revocado sigue formando parte de la clave, marcado como ya no válido; esto no se puede deshacer. Los demás se enteran cuando usted exporta la clave y se la envía.</translation>
+    </message>
+    <message>
+        <source>Adding the user id...</source>
+        <translation>Añadiendo el ID de usuario...</translation>
+    </message>
+    <message>
+        <source>The user id could not be added:</source>
+        <translation>No se pudo añadir el ID de usuario:</translation>
+    </message>
+    <message>
+        <source>The user id has been added.</source>
+        <translation>Se ha añadido el ID de usuario.</translation>
+    </message>
+    <message>
+        <source>Revoking the user id...</source>
+        <translation>Revocando el ID de usuario...</translation>
+    </message>
+    <message>
+        <source>The user id could not be revoked:</source>
+        <translation>No se pudo revocar el ID de usuario:</translation>
+    </message>
+    <message>
+        <source>The user id has been revoked.</source>
+        <translation>Se ha revocado el ID de usuario.</translation>
+    </message>
+    <message>
+        <source>Changing the primary user id...</source>
+        <translation>Cambiando el ID de usuario principal...</translation>
+    </message>
+    <message>
+        <source>The primary user id could not be changed:</source>
+        <translation>No se pudo cambiar el ID de usuario principal:</translation>
+    </message>
+    <message>
+        <source>The primary user id has been changed.</source>
+        <translation>Se ha cambiado el ID de usuario principal.</translation>
+    </message>
+</context>
+<context>
+    <name>UserIdDialog</name>
+    <message>
+        <source>Add User ID</source>
+        <translation>Añadir ID de usuario</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clave: %1
+ID de clave: %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentario:</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,22 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
         <source>The key database %1 cannot be read (%2). Restore it from a backup, or move it away to start with an empty one.</source>
         <translation>La base de clés %1 ne peut pas être lue (%2). Restaurez-la à partir d&apos;une sauvegarde, ou déplacez-la ailleurs pour repartir d&apos;une base vide.</translation>
     </message>
+    <message>
+        <source>GnuPG asked a question the program does not know: the key has not been revoked.</source>
+        <translation>GnuPG a posé une question que le programme ne connaît pas : la clé n&apos;a pas été révoquée.</translation>
+    </message>
+    <message>
+        <source>The last valid user id of a key cannot be revoked.</source>
+        <translation>Le dernier ID d&apos;utilisateur valide d&apos;une clé ne peut pas être révoqué.</translation>
+    </message>
+    <message>
+        <source>The secret key is on a smartcard: its PIN is changed with the card&apos;s own tools.</source>
+        <translation>La clé secrète se trouve sur une carte à puce : son code PIN se change avec les outils de la carte.</translation>
+    </message>
+    <message>
+        <source>GnuPG asked for a password more often than a change needs, so the change was stopped. Parts of the key may still have the old password: try the new one and the old one.</source>
+        <translation>GnuPG a demandé un mot de passe plus souvent qu&apos;un changement ne le demande, le changement a donc été arrêté. Des parties de la clé ont peut-être encore l&apos;ancien mot de passe : essayez le nouveau et l&apos;ancien.</translation>
+    </message>
 </context>
 <context>
     <name>Core::SelfCheck</name>
@@ -1444,6 +1460,10 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
         <source>Skipped, old version 3 keys: %1</source>
         <translation>Ignorées, anciennes clés de version 3 : %1</translation>
     </message>
+    <message>
+        <source>Revoked: %1</source>
+        <translation>Révoquée : %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportSourceDialog</name>
@@ -1659,6 +1679,81 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
     <message>
         <source>Status</source>
         <translation>État</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>Utilisée pour</translation>
+    </message>
+    <message>
+        <source>encryption</source>
+        <translation>chiffrement</translation>
+    </message>
+    <message>
+        <source>signing</source>
+        <translation>signature</translation>
+    </message>
+    <message>
+        <source>Add User ID...</source>
+        <translation>Ajouter un ID d&apos;utilisateur...</translation>
+    </message>
+    <message>
+        <source>Revoke User ID...</source>
+        <translation>Révoquer l&apos;ID d&apos;utilisateur...</translation>
+    </message>
+    <message>
+        <source>Make Primary User ID</source>
+        <translation>Définir comme ID d&apos;utilisateur principal</translation>
+    </message>
+    <message>
+        <source>Add Subkey...</source>
+        <translation>Ajouter une sous-clé...</translation>
+    </message>
+    <message>
+        <source>Change Subkey Expiry Date...</source>
+        <translation>Modifier la date d&apos;expiration de la sous-clé...</translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <translation>Changer le mot de passe...</translation>
+    </message>
+    <message>
+        <source>Revoke Key...</source>
+        <translation>Révoquer la clé...</translation>
+    </message>
+    <message>
+        <source>Export Revocation Certificate...</source>
+        <translation>Exporter le certificat de révocation...</translation>
+    </message>
+    <message>
+        <source>Change Key</source>
+        <translation>Modifier la clé</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Cette clé a été révoquée.</translation>
+    </message>
+    <message>
+        <source>A revocation certificate for this key is stored in the key database.</source>
+        <translation>Un certificat de révocation de cette clé est enregistré dans la base de clés.</translation>
+    </message>
+    <message>
+        <source>No revocation certificate is stored for this key.</source>
+        <translation>Aucun certificat de révocation n&apos;est enregistré pour cette clé.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditCommand</name>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>Only an own key pair can be changed: the secret key of this key is not in the key database.</source>
+        <translation>Seule une paire de clés à vous peut être modifiée : la clé secrète de cette clé n&apos;est pas dans la base de clés.</translation>
+    </message>
+    <message>
+        <source>This key has been revoked: it can no longer be changed.</source>
+        <translation>Cette clé a été révoquée : elle ne peut plus être modifiée.</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2041,46 @@ Générer la clé sans mot de passe ?</translation>
         <source>Quit Program</source>
         <translation>Quitter le programme</translation>
     </message>
+    <message>
+        <source>Add &amp;User ID...</source>
+        <translation>Ajouter un ID d&apos;&amp;utilisateur...</translation>
+    </message>
+    <message>
+        <source>Add a user id to the selected key pair</source>
+        <translation>Ajouter un ID d&apos;utilisateur à la paire de clés sélectionnée</translation>
+    </message>
+    <message>
+        <source>Add Su&amp;bkey...</source>
+        <translation>Ajouter une &amp;sous-clé...</translation>
+    </message>
+    <message>
+        <source>Add an encryption or signing subkey to the selected key pair</source>
+        <translation>Ajouter une sous-clé de chiffrement ou de signature à la paire de clés sélectionnée</translation>
+    </message>
+    <message>
+        <source>Change Pass&amp;word...</source>
+        <translation>Changer le &amp;mot de passe...</translation>
+    </message>
+    <message>
+        <source>Change the password of the selected key pair</source>
+        <translation>Changer le mot de passe de la paire de clés sélectionnée</translation>
+    </message>
+    <message>
+        <source>Re&amp;voke Key...</source>
+        <translation>&amp;Révoquer la clé...</translation>
+    </message>
+    <message>
+        <source>Revoke the selected key pair</source>
+        <translation>Révoquer la paire de clés sélectionnée</translation>
+    </message>
+    <message>
+        <source>Export &amp;Revocation Certificate...</source>
+        <translation>Exporter le certificat de ré&amp;vocation...</translation>
+    </message>
+    <message>
+        <source>Save the revocation certificate of the selected key pair to a file</source>
+        <translation>Enregistrer le certificat de révocation de la paire de clés sélectionnée dans un fichier</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2071,6 +2206,25 @@ Générer la clé sans mot de passe ?</translation>
     </message>
 </context>
 <context>
+    <name>PassphraseChangeCommand</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Changing the password...</source>
+        <translation>Changement du mot de passe...</translation>
+    </message>
+    <message>
+        <source>The password could not be changed:</source>
+        <translation>Le mot de passe n&apos;a pas pu être changé :</translation>
+    </message>
+    <message>
+        <source>The password has been changed.</source>
+        <translation>Le mot de passe a été changé.</translation>
+    </message>
+</context>
+<context>
     <name>PassphraseEncryptCommand</name>
     <message>
         <source>Encrypting...</source>
@@ -2139,6 +2293,42 @@ Générer la clé sans mot de passe ?</translation>
         <source>The two passwords differ. Enter the password again, twice the same.</source>
         <translation>Les deux mots de passe diffèrent. Saisissez à nouveau le mot de passe, deux fois le même.</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to change it:</source>
+        <translation>Saisissez le mot de passe de cette clé pour la modifier :</translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to revoke it:</source>
+        <translation>Saisissez le mot de passe de cette clé pour la révoquer :</translation>
+    </message>
+    <message>
+        <source>Enter the current password of this key:</source>
+        <translation>Saisissez le mot de passe actuel de cette clé :</translation>
+    </message>
+    <message>
+        <source>Enter the new password for this key:</source>
+        <translation>Saisissez le nouveau mot de passe de cette clé :</translation>
+    </message>
+    <message>
+        <source>Repeat the new password:</source>
+        <translation>Répétez le nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>Les deux mots de passe diffèrent.</translation>
+    </message>
+    <message>
+        <source>The password must not contain line breaks.</source>
+        <translation>Le mot de passe ne doit pas contenir de sauts de ligne.</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Store the key without a password?</source>
+        <translation>Vous n&apos;avez saisi aucun mot de passe. La clé secrète sera enregistrée sans protection : quiconque en obtient une copie peut l&apos;utiliser.
+
+Enregistrer la clé sans mot de passe ?</translation>
+    </message>
 </context>
 <context>
     <name>PlainBox</name>
@@ -2159,6 +2349,129 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>Verifying...</source>
         <translation>Vérification...</translation>
+    </message>
+</context>
+<context>
+    <name>RevocationExportCommand</name>
+    <message>
+        <source>Export Revocation Certificate</source>
+        <translation>Exporter le certificat de révocation</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>No revocation certificate is stored for this key. GnuPG stores one only for the keys generated in this key database.</source>
+        <translation>Aucun certificat de révocation n&apos;est enregistré pour cette clé. GnuPG n&apos;en enregistre que pour les clés générées dans cette base de clés.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate cannot be read:
+%1</source>
+        <translation>Le certificat de révocation ne peut pas être lu :
+%1</translation>
+    </message>
+    <message>
+        <source>Revocation Certificates</source>
+        <translation>Certificats de révocation</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate has been saved to %1.
+
+Importing this file revokes your key, for good, for anyone who imports it: keep it where only you can reach it, apart from your secret key. Use it when the secret key is lost or stolen.
+
+A colon before its first line of dashes keeps the file from being imported by accident. To revoke the key with it, remove that colon in a text editor and import the file.</source>
+        <translation>Le certificat de révocation a été enregistré dans %1.
+
+Importer ce fichier révoque votre clé, définitivement, pour quiconque l&apos;importe : gardez-le là où vous seul y avez accès, à part de votre clé secrète. Utilisez-le si la clé secrète est perdue ou volée.
+
+Un deux-points avant sa première ligne de tirets empêche que le fichier soit importé par accident. Pour révoquer la clé avec lui, supprimez ce deux-points dans un éditeur de texte et importez le fichier.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate has been exported.</source>
+        <translation>Le certificat de révocation a été exporté.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeKeyCommand</name>
+    <message>
+        <source>Revoke Key</source>
+        <translation>Révoquer la clé</translation>
+    </message>
+    <message>
+        <source>Revoking the key...</source>
+        <translation>Révocation de la clé...</translation>
+    </message>
+    <message>
+        <source>The key could not be revoked:</source>
+        <translation>La clé n&apos;a pas pu être révoquée :</translation>
+    </message>
+    <message>
+        <source>The key has been revoked.</source>
+        <translation>La clé a été révoquée.</translation>
+    </message>
+    <message>
+        <source>The key %1 has been revoked in this key database.
+
+Nothing has been published. To let others know, export the key (Export To File or Export To Clipboard) and send it to them, or to a key server.</source>
+        <translation>La clé %1 a été révoquée dans cette base de clés.
+
+Rien n&apos;a été publié. Pour que les autres le sachent, exportez la clé (Exporter vers un fichier ou Exporter vers le presse-papiers) et envoyez-la-leur, ou à un serveur de clés.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeKeyDialog</name>
+    <message>
+        <source>Revoke Key</source>
+        <translation>Révoquer la clé</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clé : %1
+ID de clé : %2</translation>
+    </message>
+    <message>
+        <source>A revoked key cannot be used again: this cannot be undone. Nobody can encrypt to it any more, and its signatures no longer count as valid.
+
+The revocation is made in this key database only. Others learn of it when you export the key afterwards and send it to them, or to a key server.</source>
+        <translation>Une clé révoquée ne peut plus être utilisée : c&apos;est irréversible. Personne ne peut plus chiffrer pour elle, et ses signatures ne comptent plus comme valides.
+
+La révocation n&apos;est faite que dans cette base de clés. Les autres l&apos;apprennent quand vous exportez ensuite la clé et la leur envoyez, ou à un serveur de clés.</translation>
+    </message>
+    <message>
+        <source>No reason given</source>
+        <translation>Aucune raison donnée</translation>
+    </message>
+    <message>
+        <source>The key has been compromised</source>
+        <translation>La clé a été compromise</translation>
+    </message>
+    <message>
+        <source>The key has been replaced by a new one</source>
+        <translation>La clé a été remplacée par une nouvelle</translation>
+    </message>
+    <message>
+        <source>The key is no longer used</source>
+        <translation>La clé n&apos;est plus utilisée</translation>
+    </message>
+    <message>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Raison :</translation>
+    </message>
+    <message>
+        <source>&amp;Description (optional):</source>
+        <translation>&amp;Description (facultative) :</translation>
     </message>
 </context>
 <context>
@@ -2385,6 +2698,178 @@ Aucun fichier n&apos;a été écrit.</translation>
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>SubkeyCommand</name>
+    <message>
+        <source>Add Subkey</source>
+        <translation>Ajouter une sous-clé</translation>
+    </message>
+    <message>
+        <source>Change Subkey Expiry Date</source>
+        <translation>Modifier la date d&apos;expiration de la sous-clé</translation>
+    </message>
+    <message>
+        <source>Adding the subkey...</source>
+        <translation>Ajout de la sous-clé...</translation>
+    </message>
+    <message>
+        <source>The subkey could not be added:</source>
+        <translation>La sous-clé n&apos;a pas pu être ajoutée :</translation>
+    </message>
+    <message>
+        <source>The subkey has been added.</source>
+        <translation>La sous-clé a été ajoutée.</translation>
+    </message>
+    <message>
+        <source>No subkey is selected: select one in the list first.</source>
+        <translation>Aucune sous-clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Modification de la date d&apos;expiration...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:</source>
+        <translation>La date d&apos;expiration n&apos;a pas pu être modifiée :</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>La date d&apos;expiration a été modifiée.</translation>
+    </message>
+</context>
+<context>
+    <name>SubkeyDialog</name>
+    <message>
+        <source>Add Subkey</source>
+        <translation>Ajouter une sous-clé</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clé : %1
+ID de clé : %2</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recommandé)</translation>
+    </message>
+    <message>
+        <source>RSA 3072</source>
+        <translation>RSA 3072</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>N&apos;expire jamais</translation>
+    </message>
+    <message>
+        <source>Used for:</source>
+        <translation>Utilisée pour :</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithme :</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Date d&apos;expiration :</translation>
+    </message>
+</context>
+<context>
+    <name>UserIdCommand</name>
+    <message>
+        <source>Add User ID</source>
+        <translation>Ajouter un ID d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Revoke User ID</source>
+        <translation>Révoquer l&apos;ID d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Make Primary User ID</source>
+        <translation>Définir comme ID d&apos;utilisateur principal</translation>
+    </message>
+    <message>
+        <source>No user id is selected: select one in the list first.</source>
+        <translation>Aucun ID d&apos;utilisateur n&apos;est sélectionné : sélectionnez-en un dans la liste.</translation>
+    </message>
+    <message>
+        <source>Revoke the user id &quot;%1&quot;?
+
+A revoked user id stays part of the key, marked as no longer valid; this cannot be undone. Others learn of it when you export the key and send it to them.</source>
+        <translation>Révoquer l&apos;ID d&apos;utilisateur « %1 » ?
+
+Un ID d&apos;utilisateur révoqué reste dans la clé, marqué comme n&apos;étant plus valide ; c&apos;est irréversible. Les autres l&apos;apprennent quand vous exportez la clé et la leur envoyez.</translation>
+    </message>
+    <message>
+        <source>Adding the user id...</source>
+        <translation>Ajout de l&apos;ID d&apos;utilisateur...</translation>
+    </message>
+    <message>
+        <source>The user id could not be added:</source>
+        <translation>L&apos;ID d&apos;utilisateur n&apos;a pas pu être ajouté :</translation>
+    </message>
+    <message>
+        <source>The user id has been added.</source>
+        <translation>L&apos;ID d&apos;utilisateur a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Revoking the user id...</source>
+        <translation>Révocation de l&apos;ID d&apos;utilisateur...</translation>
+    </message>
+    <message>
+        <source>The user id could not be revoked:</source>
+        <translation>L&apos;ID d&apos;utilisateur n&apos;a pas pu être révoqué :</translation>
+    </message>
+    <message>
+        <source>The user id has been revoked.</source>
+        <translation>L&apos;ID d&apos;utilisateur a été révoqué.</translation>
+    </message>
+    <message>
+        <source>Changing the primary user id...</source>
+        <translation>Changement de l&apos;ID d&apos;utilisateur principal...</translation>
+    </message>
+    <message>
+        <source>The primary user id could not be changed:</source>
+        <translation>L&apos;ID d&apos;utilisateur principal n&apos;a pas pu être changé :</translation>
+    </message>
+    <message>
+        <source>The primary user id has been changed.</source>
+        <translation>L&apos;ID d&apos;utilisateur principal a été changé.</translation>
+    </message>
+</context>
+<context>
+    <name>UserIdDialog</name>
+    <message>
+        <source>Add User ID</source>
+        <translation>Ajouter un ID d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Clé : %1
+ID de clé : %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Adresse e-mail :</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commentaire :</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,22 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
         <source>The key database %1 cannot be read (%2). Restore it from a backup, or move it away to start with an empty one.</source>
         <translation>Não é possível ler o banco de dados de chaves %1 (%2). Restaure-o a partir de um backup ou mova-o para outro lugar para começar com um banco vazio.</translation>
     </message>
+    <message>
+        <source>GnuPG asked a question the program does not know: the key has not been revoked.</source>
+        <translation>O GnuPG fez uma pergunta que o programa não conhece: a chave não foi revogada.</translation>
+    </message>
+    <message>
+        <source>The last valid user id of a key cannot be revoked.</source>
+        <translation>O último ID de usuário válido de uma chave não pode ser revogado.</translation>
+    </message>
+    <message>
+        <source>The secret key is on a smartcard: its PIN is changed with the card&apos;s own tools.</source>
+        <translation>A chave secreta está em um cartão inteligente: o PIN dele é alterado com as ferramentas do próprio cartão.</translation>
+    </message>
+    <message>
+        <source>GnuPG asked for a password more often than a change needs, so the change was stopped. Parts of the key may still have the old password: try the new one and the old one.</source>
+        <translation>O GnuPG pediu uma senha mais vezes do que uma alteração precisa, por isso a alteração foi interrompida. Partes da chave podem ainda ter a senha antiga: tente a nova e a antiga.</translation>
+    </message>
 </context>
 <context>
     <name>Core::SelfCheck</name>
@@ -1444,6 +1460,10 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
         <source>Skipped, old version 3 keys: %1</source>
         <translation>Ignoradas, chaves antigas da versão 3: %1</translation>
     </message>
+    <message>
+        <source>Revoked: %1</source>
+        <translation>Revogada: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportSourceDialog</name>
@@ -1659,6 +1679,81 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>Usada para</translation>
+    </message>
+    <message>
+        <source>encryption</source>
+        <translation>criptografia</translation>
+    </message>
+    <message>
+        <source>signing</source>
+        <translation>assinatura</translation>
+    </message>
+    <message>
+        <source>Add User ID...</source>
+        <translation>Adicionar ID de usuário...</translation>
+    </message>
+    <message>
+        <source>Revoke User ID...</source>
+        <translation>Revogar ID de usuário...</translation>
+    </message>
+    <message>
+        <source>Make Primary User ID</source>
+        <translation>Tornar ID de usuário principal</translation>
+    </message>
+    <message>
+        <source>Add Subkey...</source>
+        <translation>Adicionar subchave...</translation>
+    </message>
+    <message>
+        <source>Change Subkey Expiry Date...</source>
+        <translation>Alterar a data de expiração da subchave...</translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <translation>Alterar senha...</translation>
+    </message>
+    <message>
+        <source>Revoke Key...</source>
+        <translation>Revogar chave...</translation>
+    </message>
+    <message>
+        <source>Export Revocation Certificate...</source>
+        <translation>Exportar certificado de revogação...</translation>
+    </message>
+    <message>
+        <source>Change Key</source>
+        <translation>Alterar chave</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Esta chave foi revogada.</translation>
+    </message>
+    <message>
+        <source>A revocation certificate for this key is stored in the key database.</source>
+        <translation>Um certificado de revogação desta chave está guardado no banco de chaves.</translation>
+    </message>
+    <message>
+        <source>No revocation certificate is stored for this key.</source>
+        <translation>Nenhum certificado de revogação está guardado para esta chave.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditCommand</name>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
+    </message>
+    <message>
+        <source>Only an own key pair can be changed: the secret key of this key is not in the key database.</source>
+        <translation>Somente um par de chaves próprio pode ser alterado: a chave secreta desta chave não está no banco de chaves.</translation>
+    </message>
+    <message>
+        <source>This key has been revoked: it can no longer be changed.</source>
+        <translation>Esta chave foi revogada: ela não pode mais ser alterada.</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2041,46 @@ Gerar a chave sem senha?</translation>
         <source>Quit Program</source>
         <translation>Sair do programa</translation>
     </message>
+    <message>
+        <source>Add &amp;User ID...</source>
+        <translation>Adicionar &amp;ID de usuário...</translation>
+    </message>
+    <message>
+        <source>Add a user id to the selected key pair</source>
+        <translation>Adicionar um ID de usuário ao par de chaves selecionado</translation>
+    </message>
+    <message>
+        <source>Add Su&amp;bkey...</source>
+        <translation>Adicionar &amp;subchave...</translation>
+    </message>
+    <message>
+        <source>Add an encryption or signing subkey to the selected key pair</source>
+        <translation>Adicionar uma subchave de criptografia ou de assinatura ao par de chaves selecionado</translation>
+    </message>
+    <message>
+        <source>Change Pass&amp;word...</source>
+        <translation>Alterar s&amp;enha...</translation>
+    </message>
+    <message>
+        <source>Change the password of the selected key pair</source>
+        <translation>Alterar a senha do par de chaves selecionado</translation>
+    </message>
+    <message>
+        <source>Re&amp;voke Key...</source>
+        <translation>Re&amp;vogar chave...</translation>
+    </message>
+    <message>
+        <source>Revoke the selected key pair</source>
+        <translation>Revogar o par de chaves selecionado</translation>
+    </message>
+    <message>
+        <source>Export &amp;Revocation Certificate...</source>
+        <translation>Exportar &amp;certificado de revogação...</translation>
+    </message>
+    <message>
+        <source>Save the revocation certificate of the selected key pair to a file</source>
+        <translation>Salvar em um arquivo o certificado de revogação do par de chaves selecionado</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2071,6 +2206,25 @@ Gerar a chave sem senha?</translation>
     </message>
 </context>
 <context>
+    <name>PassphraseChangeCommand</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Alterar senha</translation>
+    </message>
+    <message>
+        <source>Changing the password...</source>
+        <translation>Alterando a senha...</translation>
+    </message>
+    <message>
+        <source>The password could not be changed:</source>
+        <translation>Não foi possível alterar a senha:</translation>
+    </message>
+    <message>
+        <source>The password has been changed.</source>
+        <translation>A senha foi alterada.</translation>
+    </message>
+</context>
+<context>
     <name>PassphraseEncryptCommand</name>
     <message>
         <source>Encrypting...</source>
@@ -2139,6 +2293,42 @@ Gerar a chave sem senha?</translation>
         <source>The two passwords differ. Enter the password again, twice the same.</source>
         <translation>As duas senhas são diferentes. Digite a senha novamente, duas vezes a mesma.</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to change it:</source>
+        <translation>Digite a senha desta chave para alterá-la:</translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to revoke it:</source>
+        <translation>Digite a senha desta chave para revogá-la:</translation>
+    </message>
+    <message>
+        <source>Enter the current password of this key:</source>
+        <translation>Digite a senha atual desta chave:</translation>
+    </message>
+    <message>
+        <source>Enter the new password for this key:</source>
+        <translation>Digite a nova senha para esta chave:</translation>
+    </message>
+    <message>
+        <source>Repeat the new password:</source>
+        <translation>Repita a nova senha:</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>As duas senhas são diferentes.</translation>
+    </message>
+    <message>
+        <source>The password must not contain line breaks.</source>
+        <translation>A senha não deve conter quebras de linha.</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Store the key without a password?</source>
+        <translation>Você não digitou nenhuma senha. A chave secreta será guardada sem proteção: qualquer pessoa que obtiver uma cópia dela poderá usá-la.
+
+Guardar a chave sem senha?</translation>
+    </message>
 </context>
 <context>
     <name>PlainBox</name>
@@ -2159,6 +2349,129 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>Verifying...</source>
         <translation>Verificando...</translation>
+    </message>
+</context>
+<context>
+    <name>RevocationExportCommand</name>
+    <message>
+        <source>Export Revocation Certificate</source>
+        <translation>Exportar certificado de revogação</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
+    </message>
+    <message>
+        <source>No revocation certificate is stored for this key. GnuPG stores one only for the keys generated in this key database.</source>
+        <translation>Nenhum certificado de revogação está guardado para esta chave. O GnuPG guarda um somente para as chaves geradas neste banco de chaves.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate cannot be read:
+%1</source>
+        <translation>Não é possível ler o certificado de revogação:
+%1</translation>
+    </message>
+    <message>
+        <source>Revocation Certificates</source>
+        <translation>Certificados de revogação</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não foi possível gravar o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate has been saved to %1.
+
+Importing this file revokes your key, for good, for anyone who imports it: keep it where only you can reach it, apart from your secret key. Use it when the secret key is lost or stolen.
+
+A colon before its first line of dashes keeps the file from being imported by accident. To revoke the key with it, remove that colon in a text editor and import the file.</source>
+        <translation>O certificado de revogação foi salvo em %1.
+
+Importar este arquivo revoga a sua chave, para sempre, para qualquer pessoa que o importar: guarde-o onde só você tenha acesso, separado da sua chave secreta. Use-o quando a chave secreta for perdida ou roubada.
+
+Dois-pontos antes da primeira linha de traços impedem que o arquivo seja importado por acidente. Para revogar a chave com ele, remova esses dois-pontos em um editor de texto e importe o arquivo.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate has been exported.</source>
+        <translation>O certificado de revogação foi exportado.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeKeyCommand</name>
+    <message>
+        <source>Revoke Key</source>
+        <translation>Revogar chave</translation>
+    </message>
+    <message>
+        <source>Revoking the key...</source>
+        <translation>Revogando a chave...</translation>
+    </message>
+    <message>
+        <source>The key could not be revoked:</source>
+        <translation>Não foi possível revogar a chave:</translation>
+    </message>
+    <message>
+        <source>The key has been revoked.</source>
+        <translation>A chave foi revogada.</translation>
+    </message>
+    <message>
+        <source>The key %1 has been revoked in this key database.
+
+Nothing has been published. To let others know, export the key (Export To File or Export To Clipboard) and send it to them, or to a key server.</source>
+        <translation>A chave %1 foi revogada neste banco de chaves.
+
+Nada foi publicado. Para que outros saibam, exporte a chave (Exportar para arquivo ou Exportar para a área de transferência) e envie-a a eles, ou a um servidor de chaves.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeKeyDialog</name>
+    <message>
+        <source>Revoke Key</source>
+        <translation>Revogar chave</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Chave: %1
+ID da chave: %2</translation>
+    </message>
+    <message>
+        <source>A revoked key cannot be used again: this cannot be undone. Nobody can encrypt to it any more, and its signatures no longer count as valid.
+
+The revocation is made in this key database only. Others learn of it when you export the key afterwards and send it to them, or to a key server.</source>
+        <translation>Uma chave revogada não pode ser usada de novo: isso não pode ser desfeito. Ninguém mais pode criptografar para ela, e as assinaturas dela deixam de contar como válidas.
+
+A revogação é feita somente neste banco de chaves. Os outros ficam sabendo quando você exporta a chave depois e a envia a eles, ou a um servidor de chaves.</translation>
+    </message>
+    <message>
+        <source>No reason given</source>
+        <translation>Nenhum motivo informado</translation>
+    </message>
+    <message>
+        <source>The key has been compromised</source>
+        <translation>A chave foi comprometida</translation>
+    </message>
+    <message>
+        <source>The key has been replaced by a new one</source>
+        <translation>A chave foi substituída por uma nova</translation>
+    </message>
+    <message>
+        <source>The key is no longer used</source>
+        <translation>A chave não é mais usada</translation>
+    </message>
+    <message>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Motivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Description (optional):</source>
+        <translation>&amp;Descrição (opcional):</translation>
     </message>
 </context>
 <context>
@@ -2385,6 +2698,178 @@ Nenhum arquivo foi gravado.</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>SubkeyCommand</name>
+    <message>
+        <source>Add Subkey</source>
+        <translation>Adicionar subchave</translation>
+    </message>
+    <message>
+        <source>Change Subkey Expiry Date</source>
+        <translation>Alterar a data de expiração da subchave</translation>
+    </message>
+    <message>
+        <source>Adding the subkey...</source>
+        <translation>Adicionando a subchave...</translation>
+    </message>
+    <message>
+        <source>The subkey could not be added:</source>
+        <translation>Não foi possível adicionar a subchave:</translation>
+    </message>
+    <message>
+        <source>The subkey has been added.</source>
+        <translation>A subchave foi adicionada.</translation>
+    </message>
+    <message>
+        <source>No subkey is selected: select one in the list first.</source>
+        <translation>Nenhuma subchave está selecionada: selecione uma na lista primeiro.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Alterando a data de expiração...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:</source>
+        <translation>Não foi possível alterar a data de expiração:</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>A data de expiração foi alterada.</translation>
+    </message>
+</context>
+<context>
+    <name>SubkeyDialog</name>
+    <message>
+        <source>Add Subkey</source>
+        <translation>Adicionar subchave</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Chave: %1
+ID da chave: %2</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Criptografia</translation>
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (recomendado)</translation>
+    </message>
+    <message>
+        <source>RSA 3072</source>
+        <translation>RSA 3072</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Nunca expira</translation>
+    </message>
+    <message>
+        <source>Used for:</source>
+        <translation>Usada para:</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Data de expiração:</translation>
+    </message>
+</context>
+<context>
+    <name>UserIdCommand</name>
+    <message>
+        <source>Add User ID</source>
+        <translation>Adicionar ID de usuário</translation>
+    </message>
+    <message>
+        <source>Revoke User ID</source>
+        <translation>Revogar ID de usuário</translation>
+    </message>
+    <message>
+        <source>Make Primary User ID</source>
+        <translation>Tornar ID de usuário principal</translation>
+    </message>
+    <message>
+        <source>No user id is selected: select one in the list first.</source>
+        <translation>Nenhum ID de usuário está selecionado: selecione um na lista primeiro.</translation>
+    </message>
+    <message>
+        <source>Revoke the user id &quot;%1&quot;?
+
+A revoked user id stays part of the key, marked as no longer valid; this cannot be undone. Others learn of it when you export the key and send it to them.</source>
+        <translation>Revogar o ID de usuário &quot;%1&quot;?
+
+Um ID de usuário revogado continua fazendo parte da chave, marcado como não mais válido; isso não pode ser desfeito. Os outros ficam sabendo quando você exporta a chave e a envia a eles.</translation>
+    </message>
+    <message>
+        <source>Adding the user id...</source>
+        <translation>Adicionando o ID de usuário...</translation>
+    </message>
+    <message>
+        <source>The user id could not be added:</source>
+        <translation>Não foi possível adicionar o ID de usuário:</translation>
+    </message>
+    <message>
+        <source>The user id has been added.</source>
+        <translation>O ID de usuário foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Revoking the user id...</source>
+        <translation>Revogando o ID de usuário...</translation>
+    </message>
+    <message>
+        <source>The user id could not be revoked:</source>
+        <translation>Não foi possível revogar o ID de usuário:</translation>
+    </message>
+    <message>
+        <source>The user id has been revoked.</source>
+        <translation>O ID de usuário foi revogado.</translation>
+    </message>
+    <message>
+        <source>Changing the primary user id...</source>
+        <translation>Alterando o ID de usuário principal...</translation>
+    </message>
+    <message>
+        <source>The primary user id could not be changed:</source>
+        <translation>Não foi possível alterar o ID de usuário principal:</translation>
+    </message>
+    <message>
+        <source>The primary user id has been changed.</source>
+        <translation>O ID de usuário principal foi alterado.</translation>
+    </message>
+</context>
+<context>
+    <name>UserIdDialog</name>
+    <message>
+        <source>Add User ID</source>
+        <translation>Adicionar ID de usuário</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Chave: %1
+ID da chave: %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Endereço de e-mail:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentário:</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,22 @@ Open it with the program the desktop chooses?</source>
         <source>The key database %1 cannot be read (%2). Restore it from a backup, or move it away to start with an empty one.</source>
         <translation>Не удаётся прочитать базу ключей %1 (%2). Восстановите её из резервной копии или переместите в другое место, чтобы начать с пустой базы.</translation>
     </message>
+    <message>
+        <source>GnuPG asked a question the program does not know: the key has not been revoked.</source>
+        <translation>GnuPG задал вопрос, неизвестный программе: ключ не отозван.</translation>
+    </message>
+    <message>
+        <source>The last valid user id of a key cannot be revoked.</source>
+        <translation>Последний действительный ID пользователя ключа нельзя отозвать.</translation>
+    </message>
+    <message>
+        <source>The secret key is on a smartcard: its PIN is changed with the card&apos;s own tools.</source>
+        <translation>Секретный ключ находится на смарт-карте: её PIN меняется средствами самой карты.</translation>
+    </message>
+    <message>
+        <source>GnuPG asked for a password more often than a change needs, so the change was stopped. Parts of the key may still have the old password: try the new one and the old one.</source>
+        <translation>GnuPG запросил пароль чаще, чем нужно для смены, поэтому смена остановлена. Части ключа могут всё ещё иметь старый пароль: попробуйте новый и старый.</translation>
+    </message>
 </context>
 <context>
     <name>Core::SelfCheck</name>
@@ -1451,6 +1467,10 @@ Open it with the desktop&apos;s program for it?</source>
         <source>Skipped, old version 3 keys: %1</source>
         <translation>Пропущено, старые ключи версии 3: %1</translation>
     </message>
+    <message>
+        <source>Revoked: %1</source>
+        <translation>Отозван: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportSourceDialog</name>
@@ -1666,6 +1686,81 @@ Open it with the desktop&apos;s program for it?</source>
     <message>
         <source>Status</source>
         <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>Используется для</translation>
+    </message>
+    <message>
+        <source>encryption</source>
+        <translation>шифрование</translation>
+    </message>
+    <message>
+        <source>signing</source>
+        <translation>подпись</translation>
+    </message>
+    <message>
+        <source>Add User ID...</source>
+        <translation>Добавить ID пользователя...</translation>
+    </message>
+    <message>
+        <source>Revoke User ID...</source>
+        <translation>Отозвать ID пользователя...</translation>
+    </message>
+    <message>
+        <source>Make Primary User ID</source>
+        <translation>Сделать основным ID пользователя</translation>
+    </message>
+    <message>
+        <source>Add Subkey...</source>
+        <translation>Добавить подключ...</translation>
+    </message>
+    <message>
+        <source>Change Subkey Expiry Date...</source>
+        <translation>Изменить срок действия подключа...</translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <translation>Сменить пароль...</translation>
+    </message>
+    <message>
+        <source>Revoke Key...</source>
+        <translation>Отозвать ключ...</translation>
+    </message>
+    <message>
+        <source>Export Revocation Certificate...</source>
+        <translation>Экспортировать сертификат отзыва...</translation>
+    </message>
+    <message>
+        <source>Change Key</source>
+        <translation>Изменить ключ</translation>
+    </message>
+    <message>
+        <source>This key has been revoked.</source>
+        <translation>Этот ключ отозван.</translation>
+    </message>
+    <message>
+        <source>A revocation certificate for this key is stored in the key database.</source>
+        <translation>Сертификат отзыва этого ключа хранится в базе ключей.</translation>
+    </message>
+    <message>
+        <source>No revocation certificate is stored for this key.</source>
+        <translation>Для этого ключа сертификат отзыва не сохранён.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyEditCommand</name>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
+    </message>
+    <message>
+        <source>Only an own key pair can be changed: the secret key of this key is not in the key database.</source>
+        <translation>Изменить можно только свою пару ключей: секретного ключа этого ключа нет в базе ключей.</translation>
+    </message>
+    <message>
+        <source>This key has been revoked: it can no longer be changed.</source>
+        <translation>Этот ключ отозван: его больше нельзя изменить.</translation>
     </message>
 </context>
 <context>
@@ -1953,6 +2048,46 @@ Generate the key without a password?</source>
         <source>Quit Program</source>
         <translation>Выйти из программы</translation>
     </message>
+    <message>
+        <source>Add &amp;User ID...</source>
+        <translation>&amp;Добавить ID пользователя...</translation>
+    </message>
+    <message>
+        <source>Add a user id to the selected key pair</source>
+        <translation>Добавить ID пользователя к выбранной паре ключей</translation>
+    </message>
+    <message>
+        <source>Add Su&amp;bkey...</source>
+        <translation>Добавить &amp;подключ...</translation>
+    </message>
+    <message>
+        <source>Add an encryption or signing subkey to the selected key pair</source>
+        <translation>Добавить подключ для шифрования или подписи к выбранной паре ключей</translation>
+    </message>
+    <message>
+        <source>Change Pass&amp;word...</source>
+        <translation>Сменить па&amp;роль...</translation>
+    </message>
+    <message>
+        <source>Change the password of the selected key pair</source>
+        <translation>Сменить пароль выбранной пары ключей</translation>
+    </message>
+    <message>
+        <source>Re&amp;voke Key...</source>
+        <translation>Ото&amp;звать ключ...</translation>
+    </message>
+    <message>
+        <source>Revoke the selected key pair</source>
+        <translation>Отозвать выбранную пару ключей</translation>
+    </message>
+    <message>
+        <source>Export &amp;Revocation Certificate...</source>
+        <translation>Экспорт сертификата о&amp;тзыва...</translation>
+    </message>
+    <message>
+        <source>Save the revocation certificate of the selected key pair to a file</source>
+        <translation>Сохранить сертификат отзыва выбранной пары ключей в файл</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2078,6 +2213,25 @@ Generate the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>PassphraseChangeCommand</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Смена пароля</translation>
+    </message>
+    <message>
+        <source>Changing the password...</source>
+        <translation>Смена пароля...</translation>
+    </message>
+    <message>
+        <source>The password could not be changed:</source>
+        <translation>Не удалось сменить пароль:</translation>
+    </message>
+    <message>
+        <source>The password has been changed.</source>
+        <translation>Пароль изменён.</translation>
+    </message>
+</context>
+<context>
     <name>PassphraseEncryptCommand</name>
     <message>
         <source>Encrypting...</source>
@@ -2146,6 +2300,42 @@ Generate the key without a password?</source>
         <source>The two passwords differ. Enter the password again, twice the same.</source>
         <translation>Два пароля различаются. Введите пароль снова, дважды одинаково.</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to change it:</source>
+        <translation>Введите пароль этого ключа, чтобы изменить его:</translation>
+    </message>
+    <message>
+        <source>Enter the password of this key to revoke it:</source>
+        <translation>Введите пароль этого ключа, чтобы отозвать его:</translation>
+    </message>
+    <message>
+        <source>Enter the current password of this key:</source>
+        <translation>Введите текущий пароль этого ключа:</translation>
+    </message>
+    <message>
+        <source>Enter the new password for this key:</source>
+        <translation>Введите новый пароль для этого ключа:</translation>
+    </message>
+    <message>
+        <source>Repeat the new password:</source>
+        <translation>Повторите новый пароль:</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>Два пароля не совпадают.</translation>
+    </message>
+    <message>
+        <source>The password must not contain line breaks.</source>
+        <translation>Пароль не должен содержать переводов строки.</translation>
+    </message>
+    <message>
+        <source>You have entered no password. The secret key will be stored without protection: anyone who gets a copy of it can use it.
+
+Store the key without a password?</source>
+        <translation>Вы не ввели пароль. Секретный ключ будет храниться без защиты: любой, кто получит его копию, сможет им пользоваться.
+
+Хранить ключ без пароля?</translation>
+    </message>
 </context>
 <context>
     <name>PlainBox</name>
@@ -2166,6 +2356,129 @@ Generate the key without a password?</source>
     <message>
         <source>Verifying...</source>
         <translation>Проверка...</translation>
+    </message>
+</context>
+<context>
+    <name>RevocationExportCommand</name>
+    <message>
+        <source>Export Revocation Certificate</source>
+        <translation>Экспорт сертификата отзыва</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
+    </message>
+    <message>
+        <source>No revocation certificate is stored for this key. GnuPG stores one only for the keys generated in this key database.</source>
+        <translation>Для этого ключа сертификат отзыва не сохранён. GnuPG сохраняет его только для ключей, созданных в этой базе ключей.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate cannot be read:
+%1</source>
+        <translation>Не удаётся прочитать сертификат отзыва:
+%1</translation>
+    </message>
+    <message>
+        <source>Revocation Certificates</source>
+        <translation>Сертификаты отзыва</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate has been saved to %1.
+
+Importing this file revokes your key, for good, for anyone who imports it: keep it where only you can reach it, apart from your secret key. Use it when the secret key is lost or stolen.
+
+A colon before its first line of dashes keeps the file from being imported by accident. To revoke the key with it, remove that colon in a text editor and import the file.</source>
+        <translation>Сертификат отзыва сохранён в %1.
+
+Импорт этого файла навсегда отзывает ваш ключ у любого, кто его импортирует: храните его там, куда можете попасть только вы, отдельно от секретного ключа. Используйте его, если секретный ключ потерян или украден.
+
+Двоеточие перед первой строкой с дефисами не даёт импортировать файл случайно. Чтобы отозвать ключ с его помощью, удалите это двоеточие в текстовом редакторе и импортируйте файл.</translation>
+    </message>
+    <message>
+        <source>The revocation certificate has been exported.</source>
+        <translation>Сертификат отзыва экспортирован.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeKeyCommand</name>
+    <message>
+        <source>Revoke Key</source>
+        <translation>Отзыв ключа</translation>
+    </message>
+    <message>
+        <source>Revoking the key...</source>
+        <translation>Отзыв ключа...</translation>
+    </message>
+    <message>
+        <source>The key could not be revoked:</source>
+        <translation>Не удалось отозвать ключ:</translation>
+    </message>
+    <message>
+        <source>The key has been revoked.</source>
+        <translation>Ключ отозван.</translation>
+    </message>
+    <message>
+        <source>The key %1 has been revoked in this key database.
+
+Nothing has been published. To let others know, export the key (Export To File or Export To Clipboard) and send it to them, or to a key server.</source>
+        <translation>Ключ %1 отозван в этой базе ключей.
+
+Ничего не опубликовано. Чтобы другие узнали об этом, экспортируйте ключ (Экспорт в файл или Экспорт в буфер обмена) и отправьте его им или на сервер ключей.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeKeyDialog</name>
+    <message>
+        <source>Revoke Key</source>
+        <translation>Отзыв ключа</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Ключ: %1
+ID ключа: %2</translation>
+    </message>
+    <message>
+        <source>A revoked key cannot be used again: this cannot be undone. Nobody can encrypt to it any more, and its signatures no longer count as valid.
+
+The revocation is made in this key database only. Others learn of it when you export the key afterwards and send it to them, or to a key server.</source>
+        <translation>Отозванный ключ нельзя использовать снова: это необратимо. Никто больше не сможет шифровать для него, а его подписи больше не считаются действительными.
+
+Отзыв выполняется только в этой базе ключей. Другие узнают о нём, когда вы затем экспортируете ключ и отправите его им или на сервер ключей.</translation>
+    </message>
+    <message>
+        <source>No reason given</source>
+        <translation>Причина не указана</translation>
+    </message>
+    <message>
+        <source>The key has been compromised</source>
+        <translation>Ключ скомпрометирован</translation>
+    </message>
+    <message>
+        <source>The key has been replaced by a new one</source>
+        <translation>Ключ заменён новым</translation>
+    </message>
+    <message>
+        <source>The key is no longer used</source>
+        <translation>Ключ больше не используется</translation>
+    </message>
+    <message>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Причина:</translation>
+    </message>
+    <message>
+        <source>&amp;Description (optional):</source>
+        <translation>&amp;Описание (необязательно):</translation>
     </message>
 </context>
 <context>
@@ -2392,6 +2705,178 @@ No file has been written.</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>SubkeyCommand</name>
+    <message>
+        <source>Add Subkey</source>
+        <translation>Добавление подключа</translation>
+    </message>
+    <message>
+        <source>Change Subkey Expiry Date</source>
+        <translation>Изменение срока действия подключа</translation>
+    </message>
+    <message>
+        <source>Adding the subkey...</source>
+        <translation>Добавление подключа...</translation>
+    </message>
+    <message>
+        <source>The subkey could not be added:</source>
+        <translation>Не удалось добавить подключ:</translation>
+    </message>
+    <message>
+        <source>The subkey has been added.</source>
+        <translation>Подключ добавлен.</translation>
+    </message>
+    <message>
+        <source>No subkey is selected: select one in the list first.</source>
+        <translation>Ни один подключ не выбран: сначала выберите подключ в списке.</translation>
+    </message>
+    <message>
+        <source>Changing the expiry date...</source>
+        <translation>Изменение срока действия...</translation>
+    </message>
+    <message>
+        <source>The expiry date could not be changed:</source>
+        <translation>Не удалось изменить срок действия:</translation>
+    </message>
+    <message>
+        <source>The expiry date has been changed.</source>
+        <translation>Срок действия изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>SubkeyDialog</name>
+    <message>
+        <source>Add Subkey</source>
+        <translation>Добавление подключа</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Ключ: %1
+ID ключа: %2</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Curve 25519 (recommended)</source>
+        <translation>Curve 25519 (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>RSA 3072</source>
+        <translation>RSA 3072</translation>
+    </message>
+    <message>
+        <source>Never Expire</source>
+        <translation>Бессрочный</translation>
+    </message>
+    <message>
+        <source>Used for:</source>
+        <translation>Используется для:</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Алгоритм:</translation>
+    </message>
+    <message>
+        <source>Expiration Date:</source>
+        <translation>Срок действия:</translation>
+    </message>
+</context>
+<context>
+    <name>UserIdCommand</name>
+    <message>
+        <source>Add User ID</source>
+        <translation>Добавление ID пользователя</translation>
+    </message>
+    <message>
+        <source>Revoke User ID</source>
+        <translation>Отзыв ID пользователя</translation>
+    </message>
+    <message>
+        <source>Make Primary User ID</source>
+        <translation>Сделать основным ID пользователя</translation>
+    </message>
+    <message>
+        <source>No user id is selected: select one in the list first.</source>
+        <translation>Ни один ID пользователя не выбран: сначала выберите его в списке.</translation>
+    </message>
+    <message>
+        <source>Revoke the user id &quot;%1&quot;?
+
+A revoked user id stays part of the key, marked as no longer valid; this cannot be undone. Others learn of it when you export the key and send it to them.</source>
+        <translation>Отозвать ID пользователя «%1»?
+
+Отозванный ID пользователя остаётся частью ключа с пометкой «недействителен»; это необратимо. Другие узнают об этом, когда вы экспортируете ключ и отправите его им.</translation>
+    </message>
+    <message>
+        <source>Adding the user id...</source>
+        <translation>Добавление ID пользователя...</translation>
+    </message>
+    <message>
+        <source>The user id could not be added:</source>
+        <translation>Не удалось добавить ID пользователя:</translation>
+    </message>
+    <message>
+        <source>The user id has been added.</source>
+        <translation>ID пользователя добавлен.</translation>
+    </message>
+    <message>
+        <source>Revoking the user id...</source>
+        <translation>Отзыв ID пользователя...</translation>
+    </message>
+    <message>
+        <source>The user id could not be revoked:</source>
+        <translation>Не удалось отозвать ID пользователя:</translation>
+    </message>
+    <message>
+        <source>The user id has been revoked.</source>
+        <translation>ID пользователя отозван.</translation>
+    </message>
+    <message>
+        <source>Changing the primary user id...</source>
+        <translation>Смена основного ID пользователя...</translation>
+    </message>
+    <message>
+        <source>The primary user id could not be changed:</source>
+        <translation>Не удалось сменить основной ID пользователя:</translation>
+    </message>
+    <message>
+        <source>The primary user id has been changed.</source>
+        <translation>Основной ID пользователя изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>UserIdDialog</name>
+    <message>
+        <source>Add User ID</source>
+        <translation>Добавление ID пользователя</translation>
+    </message>
+    <message>
+        <source>Key: %1
+Key ID: %2</source>
+        <translation>Ключ: %1
+ID ключа: %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
     </message>
 </context>
 <context>

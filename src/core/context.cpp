@@ -3,13 +3,16 @@
 #include "clearsigned.h"
 #include "data.h"
 #include "passphraseprovider.h"
+#include "safefile.h"
 #include "secrets.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 
 #include <gpgme.h>
 
@@ -119,6 +122,26 @@ bool useAsProcessEngine(const Engine &engine)
     }
     return program == engine.program && home == engine.homeDir;
 }
+
+// The keys GnuPG considered in an import up to its summary (IMPORT_RES).
+struct ConsideredKeys
+{
+    QStringList keys;
+    bool summarised = false;
+
+    static gpgme_error_t statusCb(void *opaque, const char *keyword, const char *args)
+    {
+        auto *self = static_cast<ConsideredKeys *>(opaque);
+        if (qstrcmp(keyword, "IMPORT_RES") == 0)
+            self->summarised = true;
+        else if (!self->summarised && qstrcmp(keyword, "KEY_CONSIDERED") == 0 && args) {
+            const QString fpr = QString::fromLatin1(args).section(QLatin1Char(' '), 0, 0);
+            if (!fpr.isEmpty() && !self->keys.contains(fpr))
+                self->keys.append(fpr);
+        }
+        return 0;
+    }
+};
 
 } // namespace
 
@@ -363,6 +386,8 @@ template <typename R> bool Context::ready(R &result)
 unsigned int Context::passphraseCb(void *hook, const char *uidHint, const char *info, int prevWasBad, int fd)
 {
     Context *self = static_cast<Context *>(hook);
+    if (self->change)
+        return self->answerPassphraseChange(fd);
     PassphraseRequest request = requestFor(uidHint, info, prevWasBad != 0 || self->lastWasBad);
     request.purpose = self->purpose;
     // GnuPG's key edits ask without a hint: the request names the key being edited.
@@ -537,9 +562,17 @@ ImportResult Context::importKeys(const QByteArray &keyData)
         return result;
     Data in = Data::fromBytes(keyData);
     gpgme_error_t err = in.error();
+    // GnuPG names the key a revocation certificate revoked in no import status, only in the
+    // keys it considered before its summary.
+    ConsideredKeys considered;
+    gpgme_set_ctx_flag(ctx, "full-status", "1");
+    gpgme_set_status_cb(ctx, &ConsideredKeys::statusCb, &considered);
     if (err == 0)
         err = runAsync([&] { return gpgme_op_import_start(ctx, in.get()); });
+    gpgme_set_status_cb(ctx, nullptr, nullptr);
+    gpgme_set_ctx_flag(ctx, "full-status", "0");
     static_cast<Result &>(result) = loopProblem.ok() ? Result::fromError(err) : loopProblem;
+    QStringList revocationCandidates;
     if (gpgme_import_result_t r = gpgme_op_import_result(ctx)) {
         result.considered = r->considered;
         result.imported = r->imported;
@@ -566,8 +599,13 @@ ImportResult Context::importKeys(const QByteArray &keyData)
                 result.fingerprints.append(fpr);
             }
             // GnuPG reports a key once for its public part and once more for its secret part.
-            if (s->status == 0)
+            // A revocation certificate comes in without a flag: such a key may be the one it
+            // revoked, which the listing below tells.
+            if (s->status == 0) {
+                if (result.newRevocations > 0 && !revocationCandidates.contains(fpr) && !changed.contains(fpr))
+                    revocationCandidates.append(fpr);
                 continue;
+            }
             auto known = std::find_if(result.changedKeys.begin(), result.changedKeys.end(),
                                       [&fpr](const ImportResult::ImportedKey &k) { return k.fingerprint == fpr; });
             if (known == result.changedKeys.end()) {
@@ -585,6 +623,23 @@ ImportResult Context::importKeys(const QByteArray &keyData)
                 known->secret = true;
             else if (s->status & GPGME_IMPORT_NEW)
                 known->added = true;
+        }
+    }
+    for (const QString &fpr : std::as_const(considered.keys)) {
+        if (result.newRevocations > 0 && !revocationCandidates.contains(fpr) &&
+            !result.listedFingerprints.contains(fpr))
+            revocationCandidates.append(fpr);
+    }
+    if (!revocationCandidates.isEmpty() && !cancelRequested) {
+        for (const Key &key : listKeys(revocationCandidates).keys) {
+            if (!key.isRevoked() || result.listedFingerprints.contains(key.fingerprint(), Qt::CaseInsensitive))
+                continue;
+            result.listedFingerprints.append(key.fingerprint());
+            if (++result.changedKeyCount > ImportResult::MaxNamedKeys)
+                continue;
+            ImportResult::ImportedKey imported;
+            imported.fingerprint = key.fingerprint();
+            result.changedKeys.append(imported);
         }
     }
     // Listed once as the database holds them now: named in the summary, and taken by the key
@@ -722,6 +777,372 @@ Result Context::setExpiry(const Key &key, const QDateTime &expires)
         });
     editedKey = Key();
     return Result::fromError(cancelRequested ? gpg_error(GPG_ERR_CANCELED) : err);
+}
+
+namespace {
+
+// Seconds from now until `expires` for GnuPG's edits; 0 for never, -1 for a time gone by.
+qint64 secondsUntil(const QDateTime &expires)
+{
+    if (!expires.isValid())
+        return 0;
+    const qint64 fromNow = QDateTime::currentDateTimeUtc().secsTo(expires);
+    return fromNow > 0 ? fromNow : -1;
+}
+
+Result refusedEdit(gpgme_err_code_t code, const char *text)
+{
+    Result result = Result::fromError(gpg_error(code));
+    result.message = QCoreApplication::translate("Core::Context", text);
+    return result;
+}
+
+// GnuPG's key edits ask without a hint: the request names the key being edited.
+PassphraseRequest editRequest(const Key &key, PassphraseRequest::Purpose purpose)
+{
+    PassphraseRequest request;
+    request.keyId = request.primaryKeyId = key.keyId();
+    const QList<UserId> uids = key.userIds();
+    request.userId = uids.isEmpty() ? QString() : uids.first().text;
+    request.userIdHint = request.keyId + QLatin1Char(' ') + request.userId;
+    request.purpose = purpose;
+    return request;
+}
+
+// What GnuPG's revocation questions are answered with; any other question ends the edit.
+struct RevokeAnswers
+{
+    QByteArray reason;
+    QList<QByteArray> textLines;
+    int nextLine = 0;
+    bool commandGiven = false;
+    bool unexpected = false;
+};
+
+} // namespace
+
+template <typename Start> Result Context::editKey(const Key &key, PassphraseRequest::Purpose why, Start start)
+{
+    Result result;
+    if (!ready(result))
+        return result;
+    if (key.isNull())
+        return Result::fromError(gpg_error(GPG_ERR_NO_SECKEY));
+    if (foreignLock(&result) || damagedKeyBox(&result))
+        return result;
+    const PurposeScope scope(purpose, why);
+    editedKey = key;
+    const gpgme_error_t err = withPassphraseRetries([this, &start](int) { return runAsync(start); });
+    editedKey = Key();
+    return outcome(err);
+}
+
+unsigned int Context::revokeInteractCb(void *opaque, const char *keyword, const char *args, int fd)
+{
+    auto *answers = static_cast<RevokeAnswers *>(opaque);
+    const QByteArray kind(keyword ? keyword : "");
+    if (fd < 0 || (kind != "GET_LINE" && kind != "GET_BOOL"))
+        return 0;
+    const QByteArray question(args ? args : "");
+    QByteArray answer;
+    if (kind == "GET_LINE" && question == "keyedit.prompt") {
+        // After the revocation, "save" writes it and ends the edit.
+        answer = answers->commandGiven ? QByteArray("save") : QByteArray("revkey");
+        answers->commandGiven = true;
+    } else if (kind == "GET_BOOL" &&
+               (question == "keyedit.revoke.subkey.okay" || question == "ask_revocation_reason.okay")) {
+        answer = "y";
+    } else if (kind == "GET_LINE" && question == "ask_revocation_reason.code") {
+        answer = answers->reason;
+    } else if (kind == "GET_LINE" && question == "ask_revocation_reason.text") {
+        // GnuPG reads the text line by line up to an empty one.
+        answer =
+            answers->nextLine < answers->textLines.size() ? answers->textLines.at(answers->nextLine++) : QByteArray();
+    } else {
+        answers->unexpected = true;
+        return gpg_error(GPG_ERR_GENERAL);
+    }
+    answer.append('\n');
+    if (gpgme_io_writen(fd, answer.constData(), size_t(answer.size())) != 0)
+        return gpgme_error_from_syserror();
+    return 0;
+}
+
+Result Context::revokeKey(const Key &key, RevocationReason reason, const QString &text)
+{
+    // GPGME has no call to revoke a key: GnuPG's key edit does it, answered question by question.
+    RevokeAnswers answers;
+    answers.reason = QByteArray::number(int(reason));
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            answers.textLines.append(trimmed.toUtf8());
+    }
+    // GPGME wants somewhere to put GnuPG's output, of which nothing is needed.
+    QByteArray output;
+    Data sink = Data::intoBytes(&output);
+    Result result = editKey(key, PassphraseRequest::RevokeKey, [&] {
+        answers.commandGiven = false;
+        answers.nextLine = 0;
+        return gpgme_op_interact_start(ctx, key.handle(), 0, &Context::revokeInteractCb, &answers, sink.get());
+    });
+    if (answers.unexpected && !result.cancelled)
+        result = refusedEdit(GPG_ERR_GENERAL,
+                             QT_TRANSLATE_NOOP("Core::Context", "GnuPG asked a question the program does not know: the "
+                                                                "key has not been revoked."));
+    return result;
+}
+
+Result Context::addUserId(const Key &key, const QString &userId)
+{
+    const QByteArray uid = userId.toUtf8();
+    return editKey(key, PassphraseRequest::EditKey,
+                   [&] { return gpgme_op_adduid_start(ctx, key.handle(), uid.constData(), 0); });
+}
+
+Result Context::revokeUserId(const Key &key, const QString &userId)
+{
+    const QList<UserId> uids = key.userIds();
+    const bool known = std::any_of(uids.begin(), uids.end(), [&](const UserId &u) { return u.text == userId; });
+    const bool another = std::any_of(uids.begin(), uids.end(),
+                                     [&](const UserId &u) { return u.text != userId && !u.revoked && !u.invalid; });
+    if (!known)
+        return Result::fromError(gpg_error(GPG_ERR_NO_USER_ID));
+    if (!another)
+        return refusedEdit(GPG_ERR_CONFLICT,
+                           QT_TRANSLATE_NOOP("Core::Context", "The last valid user id of a key cannot be revoked."));
+    const QByteArray uid = userId.toUtf8();
+    return editKey(key, PassphraseRequest::EditKey,
+                   [&] { return gpgme_op_revuid_start(ctx, key.handle(), uid.constData(), 0); });
+}
+
+Result Context::setPrimaryUserId(const Key &key, const QString &userId)
+{
+    const QByteArray uid = userId.toUtf8();
+    return editKey(key, PassphraseRequest::EditKey,
+                   [&] { return gpgme_op_set_uid_flag_start(ctx, key.handle(), uid.constData(), "primary", nullptr); });
+}
+
+// GnuPG asks for the current and the new passphrase alike ("passphrase.enter", no hint):
+// which question is which follows from the order. The current one comes first, and only when
+// the secret key is protected and its passphrase is not in the agent's cache; the agent passes
+// both on to the subkeys of the same key itself. Anything beyond that cannot be told apart
+// and ends the change instead of answering it with a guess.
+struct Context::PassphraseChange
+{
+    bool sameForAll = false; // every question gets the key's passphrase (a new subkey)
+    bool protectedKey = true;
+    int questions = 0; // in this run of GnuPG
+    bool haveCurrent = false;
+    bool haveNew = false;
+    bool currentWasBad = false;
+    bool unexpected = false;
+    QByteArray current;
+    QByteArray fresh;
+
+    ~PassphraseChange()
+    {
+        Secrets::wipe(current);
+        Secrets::wipe(fresh);
+    }
+};
+
+Result Context::addSubkey(const Key &key, const QString &algorithm, bool encrypting, const QDateTime &expires)
+{
+    Result result;
+    if (!ready(result))
+        return result;
+    const qint64 seconds = secondsUntil(expires);
+    if (key.isNull() || seconds < 0)
+        return Result::fromError(gpg_error(key.isNull() ? GPG_ERR_NO_SECKEY : GPG_ERR_INV_VALUE));
+    if (foreignLock(&result) || damagedKeyBox(&result))
+        return result;
+    // GnuPG protects the new subkey with the key's passphrase, and asks for it a second time
+    // when the agent has forgotten it meanwhile: every question gets the one answer.
+    PassphraseChange state;
+    state.sameForAll = true;
+    result = secretProtection(key, &state.protectedKey);
+    if (!result.ok())
+        return result;
+    const QByteArray algo = algorithm.toLatin1();
+    // Without a time GnuPG would pick its default expiry: "never" has to be said.
+    const unsigned int flags =
+        (encrypting ? GPGME_CREATE_ENCR : GPGME_CREATE_SIGN) | (seconds == 0 ? GPGME_CREATE_NOEXPIRE : 0);
+    const PurposeScope scope(purpose, PassphraseRequest::EditKey);
+    return runPassphraseChange(key, state, [&] {
+        return gpgme_op_createsubkey_start(ctx, key.handle(), algo.constData(), 0, static_cast<unsigned long>(seconds),
+                                           flags);
+    });
+}
+
+Result Context::setSubkeyExpiry(const Key &key, const QString &subkeyFingerprint, const QDateTime &expires)
+{
+    const qint64 seconds = secondsUntil(expires);
+    if (seconds < 0)
+        return Result::fromError(gpg_error(GPG_ERR_INV_VALUE));
+    // GnuPG finds only subkeys by the fingerprints it is given; the primary key is the one
+    // it changes without any.
+    const bool primary = subkeyFingerprint.compare(key.fingerprint(), Qt::CaseInsensitive) == 0;
+    const QByteArray fpr = subkeyFingerprint.toLatin1();
+    return editKey(key, PassphraseRequest::ChangeExpiry, [&] {
+        return gpgme_op_setexpire_start(ctx, key.handle(), static_cast<unsigned long>(seconds),
+                                        primary ? nullptr : fpr.constData(), 0);
+    });
+}
+
+unsigned int Context::answerPassphraseChange(int fd)
+{
+    PassphraseChange &c = *change;
+    const int question = c.questions++;
+    if (c.sameForAll) {
+        if (c.protectedKey && !c.haveCurrent) {
+            asked = true;
+            PassphraseRequest request = editRequest(editedKey, purpose);
+            request.previousWasBad = c.currentWasBad;
+            if (c.currentWasBad && passphrases)
+                passphrases->forget(request.keyId);
+            c.haveCurrent = !cancelRequested && passphrases && passphrases->passphrase(request, &c.current);
+            if (!c.haveCurrent)
+                return gpg_error(GPG_ERR_CANCELED);
+        }
+        if (!c.current.isEmpty())
+            gpgme_io_writen(fd, c.current.constData(), static_cast<size_t>(c.current.size()));
+        gpgme_io_writen(fd, "\n", 1);
+        return 0;
+    }
+    // A key without a passphrase is asked for nothing but new ones, for each of its parts.
+    const bool askingCurrent = c.protectedKey && question == 0;
+    // Nor does the agent keep an empty new passphrase for the subkeys: each asks for it.
+    const bool askingNew = !c.protectedKey || question == 1 || (question > 1 && c.haveNew && c.fresh.isEmpty());
+    if (!askingCurrent && !askingNew) {
+        c.unexpected = true;
+        return gpg_error(GPG_ERR_GENERAL);
+    }
+    asked = true;
+    PassphraseRequest request = editRequest(editedKey, purpose);
+    // Both are asked before GnuPG is answered: the agent keeps what the subkeys need only for
+    // a short time.
+    if (question == 0) {
+        if (c.protectedKey && !c.haveCurrent) {
+            request.purpose = PassphraseRequest::ChangePassphrase;
+            request.previousWasBad = c.currentWasBad;
+            if (c.currentWasBad && passphrases)
+                passphrases->forget(request.keyId);
+            c.haveCurrent = !cancelRequested && passphrases && passphrases->passphrase(request, &c.current);
+            if (!c.haveCurrent)
+                return gpg_error(GPG_ERR_CANCELED);
+        }
+        if (!c.haveNew) {
+            request.purpose = PassphraseRequest::NewPassphrase;
+            request.previousWasBad = false;
+            c.haveNew = !cancelRequested && passphrases && passphrases->passphrase(request, &c.fresh);
+            if (!c.haveNew)
+                return gpg_error(GPG_ERR_CANCELED);
+        }
+    }
+    const QByteArray &answer = askingCurrent ? c.current : c.fresh;
+    if (!answer.isEmpty())
+        gpgme_io_writen(fd, answer.constData(), static_cast<size_t>(answer.size()));
+    gpgme_io_writen(fd, "\n", 1);
+    return 0;
+}
+
+Result Context::secretProtection(const Key &key, bool *isProtected)
+{
+    gpgme_key_t listed = nullptr;
+    const gpgme_keylist_mode_t mode = gpgme_get_keylist_mode(ctx);
+    gpgme_set_keylist_mode(ctx, GPGME_KEYLIST_MODE_LOCAL | GPGME_KEYLIST_MODE_WITH_KEYGRIP);
+    const QByteArray fpr = key.fingerprint().toLatin1();
+    const gpgme_error_t err = gpgme_get_key(ctx, fpr.constData(), &listed, 0);
+    gpgme_set_keylist_mode(ctx, mode);
+    if (err != 0)
+        return Result::fromError(err);
+    Result result = Result::fromError(gpg_error(GPG_ERR_NO_SECKEY));
+    // GnuPG unlocks the first part whose secret the agent holds; its key file says whether a
+    // passphrase protects it. An imported key keeps its OpenPGP protection, "none" included,
+    // until it is first used.
+    for (gpgme_subkey_t sub = listed->subkeys; sub; sub = sub->next) {
+        if (!sub->keygrip)
+            continue;
+        QByteArray content;
+        QString error;
+        const QString file = engineInfo.homeDir + QStringLiteral("/private-keys-v1.d/") +
+                             QString::fromLatin1(sub->keygrip) + QStringLiteral(".key");
+        if (!QFileInfo::exists(file) || !SafeFile::read(file, &content, &error, 1 << 20))
+            continue;
+        if (content.contains("shadowed-private-key")) {
+            result = refusedEdit(GPG_ERR_NOT_SUPPORTED,
+                                 QT_TRANSLATE_NOOP("Core::Context", "The secret key is on a smartcard: its PIN is "
+                                                                    "changed with the card's own tools."));
+        } else {
+            *isProtected = content.contains("protected-private-key") && !content.contains("(protection none)") &&
+                           !content.contains("10:protection4:none");
+            result = Result();
+        }
+        Secrets::wipe(content);
+        break;
+    }
+    gpgme_key_unref(listed);
+    return result;
+}
+
+template <typename Start> Result Context::runPassphraseChange(const Key &key, PassphraseChange &state, Start start)
+{
+    editedKey = key;
+    change = &state;
+    gpgme_error_t err = 0;
+    for (int attempt = 1;; ++attempt) {
+        state.questions = 0;
+        asked = false;
+        err = runAsync(start);
+        if (gpgme_err_code(err) != GPG_ERR_BAD_PASSPHRASE || !state.protectedKey || !state.haveCurrent ||
+            cancelRequested || attempt >= PassphraseAttempts)
+            break;
+        // A new passphrase stays as typed; only the current one is asked again.
+        Secrets::wipe(state.current);
+        state.haveCurrent = false;
+        state.currentWasBad = true;
+    }
+    change = nullptr;
+    editedKey = Key();
+    return outcome(err);
+}
+
+Result Context::changePassphrase(const Key &key)
+{
+    Result result;
+    if (!ready(result))
+        return result;
+    if (key.isNull() || !key.hasSecret())
+        return Result::fromError(gpg_error(GPG_ERR_NO_SECKEY));
+    if (foreignLock(&result) || damagedKeyBox(&result))
+        return result;
+    PassphraseChange state;
+    result = secretProtection(key, &state.protectedKey);
+    if (!result.ok())
+        return result;
+    // The agent skips the question for the current passphrase while it has it cached: its
+    // cache is cleared first, so that the questions come in their order.
+    QString gpgconf = engineInfo.gpgconf;
+    if (gpgconf.isEmpty())
+        gpgconf = QStandardPaths::findExecutable(QStringLiteral("gpgconf"));
+    if (!gpgconf.isEmpty()) {
+        QProcess reload;
+        reload.start(gpgconf, {QStringLiteral("--homedir"), engineInfo.homeDir, QStringLiteral("--reload"),
+                               QStringLiteral("gpg-agent")});
+        reload.waitForFinished(10000);
+    }
+    const PurposeScope scope(purpose, PassphraseRequest::ChangePassphrase);
+    result = runPassphraseChange(key, state, [&] { return gpgme_op_passwd_start(ctx, key.handle(), 0); });
+    if (passphrases)
+        passphrases->forget(key.keyId());
+    if (state.unexpected && !result.cancelled)
+        result = refusedEdit(GPG_ERR_GENERAL,
+                             QT_TRANSLATE_NOOP("Core::Context",
+                                               "GnuPG asked for a password more often than a change needs, so the "
+                                               "change was stopped. Parts of the key may still have the old "
+                                               "password: try the new one and the old one."));
+    return result;
 }
 
 unsigned int Context::runEncrypt(const QList<Key> &recipients, const Key &signer, Data &in, Data &out, int flags,
@@ -951,7 +1372,7 @@ EncryptResult Context::encryptWithPassphrase(Data &in, Data &out, bool compress)
     if (!ready(result))
         return result;
     out.setCancelFlag(&cancelRequested);
-    const PurposeScope scope(purpose, PassphraseRequest::NewPassphrase);
+    const PurposeScope scope(purpose, PassphraseRequest::MessagePassphrase);
     const auto flags =
         static_cast<gpgme_encrypt_flags_t>(GPGME_ENCRYPT_SYMMETRIC | (compress ? 0 : GPGME_ENCRYPT_NO_COMPRESS));
     gpgme_error_t err = in.error() ? in.error() : out.error();

@@ -58,6 +58,21 @@ public:
     // Sets the expiry of an own key and of all its subkeys (an invalid date: never); GnuPG
     // asks for the key's passphrase through the provider.
     Result setExpiry(const Key &key, const QDateTime &expires);
+    // Edits of an own key; GnuPG asks for the key's passphrase through the provider.
+    // Revokes the whole key, in this key database only: nothing is published.
+    enum RevocationReason { NoReason = 0, KeyCompromised = 1, KeySuperseded = 2, KeyNoLongerUsed = 3 };
+    Result revokeKey(const Key &key, RevocationReason reason, const QString &text);
+    // `userId` as GnuPG stores it: "Name (comment) <mail>".
+    Result addUserId(const Key &key, const QString &userId);
+    // Refused for the last user id that is not revoked: the key would belong to nobody.
+    Result revokeUserId(const Key &key, const QString &userId);
+    Result setPrimaryUserId(const Key &key, const QString &userId);
+    // `algorithm` in GnuPG's words ("cv25519", "ed25519", "rsa3072"); an invalid date: never.
+    Result addSubkey(const Key &key, const QString &algorithm, bool encrypting, const QDateTime &expires);
+    // The primary key's fingerprint changes the primary key alone.
+    Result setSubkeyExpiry(const Key &key, const QString &subkeyFingerprint, const QDateTime &expires);
+    // Asks the provider for the current passphrase (when the key has one) and for the new one.
+    Result changePassphrase(const Key &key);
 
     // Encrypts for all of `recipients` or for none: an empty list, a key that cannot encrypt
     // (expired, revoked, disabled, without an encryption subkey) or one no longer in the
@@ -105,6 +120,14 @@ private:
     // Collects the signer's user id of each signature GnuPG checks, in order.
     static unsigned int signerStatusCb(void *opaque, const char *keyword, const char *args);
     struct SignerWatch;
+    static unsigned int revokeInteractCb(void *opaque, const char *keyword, const char *args, int fd);
+    // Runs a key edit of `key` (a gpgme_op_..._start call) with its passphrase asked for `why`.
+    template <typename Start> Result editKey(const Key &key, PassphraseRequest::Purpose why, Start start);
+    struct PassphraseChange;
+    unsigned int answerPassphraseChange(int fd);
+    // Whether a passphrase protects the secret key GnuPG unlocks first for `key`.
+    Result secretProtection(const Key &key, bool *isProtected);
+    template <typename Start> Result runPassphraseChange(const Key &key, PassphraseChange &state, Start start);
     // Runs `operation` again after a wrong passphrase, telling the provider so.
     template <typename Operation> unsigned int withPassphraseRetries(Operation operation);
     unsigned int runEncrypt(const QList<Key> &recipients, const Key &signer, Data &in, Data &out, int flags,
@@ -144,6 +167,9 @@ private:
     Key editedKey;           // the key an edit asks a passphrase for
     bool asked = false;      // the provider was asked during the current run of GnuPG
     bool lastWasBad = false; // the next question follows a wrong passphrase
+
+    // Answers GnuPG's questions while a passphrase changes.
+    PassphraseChange *change = nullptr;
     std::function<void(qint64, qint64)> progress;
     std::atomic<bool> cancelRequested{false};
 };

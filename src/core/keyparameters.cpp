@@ -100,6 +100,16 @@ int KeyParameters::roundedKeySize(int size)
     return size % KeySizeGranule == 0 ? size : (size / KeySizeGranule + 1) * KeySizeGranule;
 }
 
+QString KeyParameters::userId() const
+{
+    QString uid = name;
+    if (!comment.isEmpty())
+        uid += QStringLiteral(" (") + comment + QLatin1Char(')');
+    if (!email.isEmpty())
+        uid += QStringLiteral(" <") + email + QLatin1Char('>');
+    return uid;
+}
+
 QString KeyParameters::block() const
 {
     if (problems() != NoProblem)

@@ -56,6 +56,9 @@ public:
     static QString describe(Problems problems);
     QString validate() const { return describe(problems()); }
 
+    // The user id GnuPG makes of name, comment and e-mail address: "Name (comment) <mail>".
+    QString userId() const;
+
     // The block for GPGME's key generation; empty while problems() finds any, so that no
     // entry can add a parameter line of its own.
     QString block() const;

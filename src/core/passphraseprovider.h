@@ -9,9 +9,22 @@ namespace Core {
 struct PassphraseRequest
 {
     // What the operation that asks is doing with the key.
-    // NewPassphrase: one the user chooses now (a message sealed with a passphrase alone),
-    // asked twice so that a typing error does not lock the user out.
-    enum Purpose { Unspecified, Decrypt, ExportSecretKey, Sign, ChangeExpiry, NewPassphrase };
+    // ChangePassphrase asks for the key's current passphrase, NewPassphrase for the one that
+    // replaces it: the prompt has it typed twice. MessagePassphrase: one the user chooses now
+    // for a message sealed with a passphrase alone, asked twice so that a typing error does not
+    // lock the reader out.
+    enum Purpose {
+        Unspecified,
+        Decrypt,
+        ExportSecretKey,
+        Sign,
+        ChangeExpiry,
+        EditKey,
+        RevokeKey,
+        ChangePassphrase,
+        NewPassphrase,
+        MessagePassphrase
+    };
 
     QString userIdHint;   // "KEYID Name (comment) <mail>", or empty for a symmetric message
     QString keyId;        // the key id from the hint: the subkey GnuPG unlocks

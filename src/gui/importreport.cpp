@@ -35,6 +35,9 @@ QString ImportReport::summary(const Core::ImportResult &result)
     for (const Core::ImportResult::ImportedKey &imported : result.changedKeys) {
         const QString name = imported.key.isNull() ? imported.fingerprint : KeyText::nameAndId(imported.key);
         QString line = imported.added ? tr("New: %1").arg(name) : tr("Updated: %1").arg(name);
+        // A revocation certificate comes in as an update: the user must see what it did.
+        if (!imported.added && result.newRevocations > 0 && !imported.key.isNull() && imported.key.isRevoked())
+            line = tr("Revoked: %1").arg(name);
         if (imported.secret)
             line += tr(", with its secret key");
         lines.append(line);

@@ -1,15 +1,27 @@
 #include "keydetailsdialog.h"
 
+#include "keyeditcommand.h"
+#include "keymodel.h"
 #include "keytext.h"
+#include "passphrasechangecommand.h"
+#include "revocationcertificate.h"
+#include "revocationexportcommand.h"
+#include "revokekeycommand.h"
 #include "secretexportcommand.h"
+#include "subkeychoice.h"
+#include "subkeycommand.h"
+#include "useridcommand.h"
 #include "visibletext.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -82,7 +94,21 @@ QString subkeyState(const Core::Subkey &subkey)
     return KeyDetailsDialog::tr("valid");
 }
 
-// A read-only table of texts; QTableWidgetItem shows its text as it is, never as markup.
+// QTableWidgetItem shows its text as it is, never as markup.
+void fillTable(QTableWidget *table, const QList<QStringList> &rows)
+{
+    table->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            auto *item = new QTableWidgetItem(rows.at(row).value(column));
+            item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpacePre));
+            table->setItem(row, column, item);
+        }
+    }
+    table->resizeColumnsToContents();
+}
+
+// A read-only table of texts.
 QTableWidget *textTable(const QString &objectName, const QStringList &headers, const QList<QStringList> &rows)
 {
     auto *table = new QTableWidget(int(rows.size()), int(headers.size()));
@@ -91,15 +117,9 @@ QTableWidget *textTable(const QString &objectName, const QStringList &headers, c
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
-    for (int row = 0; row < rows.size(); ++row) {
-        for (int column = 0; column < headers.size(); ++column) {
-            auto *item = new QTableWidgetItem(rows.at(row).value(column));
-            item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpacePre));
-            table->setItem(row, column, item);
-        }
-    }
-    table->resizeColumnsToContents();
+    fillTable(table, rows);
     table->horizontalHeader()->setStretchLastSection(true);
     // As large as what it holds, so that the dialog opens showing every row and column.
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -196,27 +216,20 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     ownerGrid->addWidget(trustValueLabel, 3, 1);
     ownerBox->setLayout(ownerGrid);
 
-    QList<QStringList> uidRows;
-    for (const Core::UserId &u : uids)
-        uidRows.append(
-            {Core::visibleText(u.name), Core::visibleText(u.email), Core::visibleText(u.comment), userIdState(u)});
     QGroupBox *uidBox = new QGroupBox(tr("User IDs"));
     QVBoxLayout *uidLayout = new QVBoxLayout;
-    uidLayout->addWidget(
-        textTable(QStringLiteral("userIdTable"), {tr("Name"), tr("E-Mail"), tr("Comment"), tr("Validity")}, uidRows));
+    uidTable = textTable(QStringLiteral("userIdTable"), {tr("Name"), tr("E-Mail"), tr("Comment"), tr("Validity")},
+                         userIdRows(key));
+    uidLayout->addWidget(uidTable);
     uidBox->setLayout(uidLayout);
 
-    QList<QStringList> subkeyRows;
-    for (const Core::Subkey &sub : subkeys)
-        subkeyRows.append({sub.keyId, sub.algorithmName.isEmpty() ? sub.algorithm : sub.algorithmName,
-                           QString::number(sub.length), usageText(sub), dateText(sub.created), expiryText(sub),
-                           subkeyState(sub)});
     QGroupBox *subkeyBox = new QGroupBox(tr("Subkeys"));
     QVBoxLayout *subkeyLayout = new QVBoxLayout;
-    subkeyLayout->addWidget(
-        textTable(QStringLiteral("subkeyTable"),
-                  {tr("Key ID"), tr("Algorithm"), tr("Size"), tr("Usage"), tr("Created"), tr("Expires"), tr("Status")},
-                  subkeyRows));
+    subkeyTable = textTable(QStringLiteral("subkeyTable"),
+                            {tr("Key ID"), tr("Algorithm"), tr("Size"), tr("Usage"), tr("Created"), tr("Expires"),
+                             tr("Status"), tr("Used for")},
+                            subkeyRows(key));
+    subkeyLayout->addWidget(subkeyTable);
     subkeyBox->setLayout(subkeyLayout);
 
     keyGrid = new QGridLayout;
@@ -248,7 +261,10 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
         QVBoxLayout *privKeyLayout = new QVBoxLayout;
         exportButton = new QPushButton(tr("Export Private Key"));
         exportButton->setObjectName(QStringLiteral("exportButton"));
-        privKeyLayout->addWidget(exportButton);
+        auto *privKeyButtons = new QHBoxLayout;
+        privKeyButtons->addWidget(exportButton);
+        addKeyPairActions(privKeyButtons, privKeyLayout);
+        privKeyLayout->addLayout(privKeyButtons);
         privKeyBox->setLayout(privKeyLayout);
         connect(exportButton, &QPushButton::clicked, this, &KeyDetailsDialog::exportPrivateKey);
         mainLayout->addWidget(privKeyBox);
@@ -262,6 +278,8 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
 
     setWindowTitle(tr("Key Details"));
     setModal(true);
+    // After an edit the key is listed again: the dialog shows it as it is now.
+    connect(shared.keys(), &KeyModel::listed, this, &KeyDetailsDialog::keyListed);
     // Its content's size, up to the screen's: a window's default stops at two thirds of it.
     if (const QScreen *shown = parent ? parent->screen() : screen())
         resize(sizeHint().boundedTo(shown->availableGeometry().size()));
@@ -288,4 +306,156 @@ void KeyDetailsDialog::exportPrivateKey()
     exportButton->setEnabled(false);
     connect(command, &Command::finished, exportButton, [this] { exportButton->setEnabled(true); });
     command->start();
+}
+
+// ---- Edits of an own key -----------------------------------------------------------------
+
+QList<QStringList> KeyDetailsDialog::userIdRows(const Core::Key &shown)
+{
+    QList<QStringList> rows;
+    for (const Core::UserId &u : shown.userIds())
+        rows.append(
+            {Core::visibleText(u.name), Core::visibleText(u.email), Core::visibleText(u.comment), userIdState(u)});
+    return rows;
+}
+
+QList<QStringList> KeyDetailsDialog::subkeyRows(const Core::Key &shown)
+{
+    const QList<Core::Subkey> subkeys = shown.subkeys();
+    const int encrypting = Core::SubkeyChoice::chosen(subkeys, Core::SubkeyChoice::Encryption);
+    const int signing = Core::SubkeyChoice::chosen(subkeys, Core::SubkeyChoice::Signing);
+    QList<QStringList> rows;
+    for (int i = 0; i < subkeys.size(); ++i) {
+        const Core::Subkey &sub = subkeys.at(i);
+        QStringList usedFor;
+        if (i == encrypting)
+            usedFor << tr("encryption");
+        if (i == signing)
+            usedFor << tr("signing");
+        rows.append({sub.keyId, sub.algorithmName.isEmpty() ? sub.algorithm : sub.algorithmName,
+                     QString::number(sub.length), usageText(sub), dateText(sub.created), expiryText(sub),
+                     subkeyState(sub), usedFor.join(QStringLiteral(", "))});
+    }
+    return rows;
+}
+
+QAction *KeyDetailsDialog::editAction(const QString &text, const char *name, std::function<Command *()> command)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, [this, command] {
+        Command *started = command();
+        // One edit at a time from here; the window's job slot refuses a second one anyway.
+        for (QAction *edit : editActions)
+            edit->setEnabled(false);
+        connect(started, &Command::finished, this, [this] { updateEditActions(); });
+        started->start();
+    });
+    editActions.append(action);
+    return action;
+}
+
+void KeyDetailsDialog::createEditActions()
+{
+    addUserIdAction = editAction(tr("Add User ID..."), "addUserIdAction", [this] {
+        return new UserIdCommand(key, Core::UserIdJob::Add, QString(), shared, this);
+    });
+    revokeUserIdAction = editAction(tr("Revoke User ID..."), "revokeUserIdAction", [this] {
+        return new UserIdCommand(key, Core::UserIdJob::Revoke, selectedUserId(), shared, this);
+    });
+    primaryUserIdAction = editAction(tr("Make Primary User ID"), "primaryUserIdAction", [this] {
+        return new UserIdCommand(key, Core::UserIdJob::MakePrimary, selectedUserId(), shared, this);
+    });
+    addSubkeyAction = editAction(tr("Add Subkey..."), "addSubkeyAction", [this] {
+        return new SubkeyCommand(key, SubkeyCommand::Add, QString(), shared, this);
+    });
+    subkeyExpiryAction = editAction(tr("Change Subkey Expiry Date..."), "subkeyExpiryAction", [this] {
+        return new SubkeyCommand(key, SubkeyCommand::ChangeExpiry, selectedSubkey(), shared, this);
+    });
+    changePasswordAction = editAction(tr("Change Password..."), "changePasswordAction",
+                                      [this] { return new PassphraseChangeCommand(key, shared, this); });
+    revokeKeyAction =
+        editAction(tr("Revoke Key..."), "revokeKeyAction", [this] { return new RevokeKeyCommand(key, shared, this); });
+    exportRevocationAction = editAction(tr("Export Revocation Certificate..."), "exportRevocationAction",
+                                        [this] { return new RevocationExportCommand(key, shared, this); });
+    // The user ids' and subkeys' own edits also in their tables' context menus.
+    uidTable->setContextMenuPolicy(Qt::ActionsContextMenu);
+    uidTable->addActions({addUserIdAction, revokeUserIdAction, primaryUserIdAction});
+    subkeyTable->setContextMenuPolicy(Qt::ActionsContextMenu);
+    subkeyTable->addActions({addSubkeyAction, subkeyExpiryAction});
+    connect(uidTable, &QTableWidget::itemSelectionChanged, this, &KeyDetailsDialog::updateEditActions);
+    connect(subkeyTable, &QTableWidget::itemSelectionChanged, this, &KeyDetailsDialog::updateEditActions);
+}
+
+void KeyDetailsDialog::addKeyPairActions(QHBoxLayout *row, QVBoxLayout *box)
+{
+    createEditActions();
+    auto *menu = new QMenu(this);
+    menu->addActions({addUserIdAction, revokeUserIdAction, primaryUserIdAction});
+    menu->addSeparator();
+    menu->addActions({addSubkeyAction, subkeyExpiryAction});
+    menu->addSeparator();
+    menu->addActions({changePasswordAction, revokeKeyAction, exportRevocationAction});
+    auto *manage = new QPushButton(tr("Change Key"));
+    manage->setObjectName(QStringLiteral("changeKeyButton"));
+    manage->setMenu(menu);
+    row->addWidget(manage);
+    revocationLabel = new QLabel;
+    revocationLabel->setObjectName(QStringLiteral("revocationLabel"));
+    revocationLabel->setWordWrap(true);
+    box->addWidget(revocationLabel);
+    updateEditActions();
+}
+
+QString KeyDetailsDialog::selectedUserId() const
+{
+    const QList<Core::UserId> uids = key.userIds();
+    const int row = uidTable->currentRow();
+    return uidTable->selectionModel()->hasSelection() && row >= 0 && row < uids.size() ? uids.at(row).text : QString();
+}
+
+QString KeyDetailsDialog::selectedSubkey() const
+{
+    const QList<Core::Subkey> subkeys = key.subkeys();
+    const int row = subkeyTable->currentRow();
+    return subkeyTable->selectionModel()->hasSelection() && row >= 0 && row < subkeys.size()
+               ? subkeys.at(row).fingerprint
+               : QString();
+}
+
+void KeyDetailsDialog::updateEditActions()
+{
+    if (editActions.isEmpty())
+        return;
+    // A revoked key is changed no more; its revocation certificate has done its work.
+    const bool editable = !key.isRevoked();
+    for (QAction *action : editActions)
+        action->setEnabled(editable);
+    const QList<Core::UserId> uids = key.userIds();
+    const QString uid = selectedUserId();
+    const auto selected =
+        std::find_if(uids.begin(), uids.end(), [&uid](const Core::UserId &u) { return u.text == uid; });
+    const bool validUid = selected != uids.end() && !selected->revoked && !selected->invalid;
+    revokeUserIdAction->setEnabled(editable && validUid);
+    primaryUserIdAction->setEnabled(editable && validUid && selected != uids.begin());
+    subkeyExpiryAction->setEnabled(editable && !selectedSubkey().isEmpty());
+    const bool stored = Core::RevocationCertificate::exists(shared.engine(), key.fingerprint());
+    exportRevocationAction->setEnabled(editable && stored);
+    if (key.isRevoked())
+        revocationLabel->setText(tr("This key has been revoked."));
+    else if (stored)
+        revocationLabel->setText(tr("A revocation certificate for this key is stored in the key database."));
+    else
+        revocationLabel->setText(tr("No revocation certificate is stored for this key."));
+}
+
+void KeyDetailsDialog::keyListed()
+{
+    const Core::Key fresh = shared.keys()->keyByFingerprint(key.fingerprint());
+    if (fresh.isNull())
+        return;
+    key = fresh;
+    fillTable(uidTable, userIdRows(key));
+    fillTable(subkeyTable, subkeyRows(key));
+    updateEditActions();
 }

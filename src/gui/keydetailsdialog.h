@@ -4,13 +4,21 @@
 #include "key.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+
+class Command;
+class QAction;
 class QDialogButtonBox;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QTableWidget;
 class QVBoxLayout;
 
 // Shows one key: its owner and owner trust, every user id with its validity, sizes, dates
@@ -27,6 +35,32 @@ public:
 
 private slots:
     void exportPrivateKey();
+
+private:
+    // The edits of an own key: a menu beside the secret key's export, and the context menus
+    // of the user ids and the subkeys.
+    static QList<QStringList> userIdRows(const Core::Key &shown);
+    static QList<QStringList> subkeyRows(const Core::Key &shown);
+    QAction *editAction(const QString &text, const char *name, std::function<Command *()> command);
+    void createEditActions();
+    void addKeyPairActions(QHBoxLayout *row, QVBoxLayout *box);
+    QString selectedUserId() const;
+    QString selectedSubkey() const;
+    void updateEditActions();
+    void keyListed();
+
+    QTableWidget *uidTable = nullptr;
+    QTableWidget *subkeyTable = nullptr;
+    QList<QAction *> editActions;
+    QAction *addUserIdAction = nullptr;
+    QAction *revokeUserIdAction = nullptr;
+    QAction *primaryUserIdAction = nullptr;
+    QAction *addSubkeyAction = nullptr;
+    QAction *subkeyExpiryAction = nullptr;
+    QAction *changePasswordAction = nullptr;
+    QAction *revokeKeyAction = nullptr;
+    QAction *exportRevocationAction = nullptr;
+    QLabel *revocationLabel = nullptr;
 
 private:
     AppServices &shared;

@@ -1,5 +1,6 @@
 #include "keymgmt.h"
 
+#include "actiontable.h"
 #include "command.h"
 #include "deletecommand.h"
 #include "expirycommand.h"
@@ -15,7 +16,12 @@
 #include "keymodel.h"
 #include "keytext.h"
 #include "mnemonics.h"
+#include "passphrasechangecommand.h"
+#include "revocationexportcommand.h"
+#include "revokekeycommand.h"
 #include "settings.h"
+#include "subkeycommand.h"
+#include "useridcommand.h"
 #include "windowplacement.h"
 
 #include <QAction>
@@ -36,6 +42,7 @@ KeyMgmt::KeyMgmt(AppServices &services)
     setCentralWidget(keyList);
 
     createActions();
+    createKeyEditActions();
     createMenus();
     createToolBars();
 
@@ -69,10 +76,16 @@ KeyMgmt::KeyMgmt(AppServices &services)
          {importFromFileAction, importFromClipboardAction, exportToFileAction, exportToClipboardAction,
           deleteCheckedAction, deleteSelectedAction, generateKeyAction, changeExpiryAction})
         jobSlot->addAction(action);
+    for (QAction *action :
+         {addUserIdAction, addSubkeyAction, changePassphraseAction, revokeKeyAction, exportRevocationAction})
+        jobSlot->addAction(action);
 
     keyList->addMenuAction(deleteSelectedAction);
     keyList->addMenuAction(showDetailsAction);
     keyList->addMenuAction(changeExpiryAction);
+    for (QAction *action :
+         {addUserIdAction, addSubkeyAction, changePassphraseAction, revokeKeyAction, exportRevocationAction})
+        keyList->addMenuAction(action);
     // A double click on a key shows its details; on its check box it only ticks.
     connect(keyList->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.column() != KeyModel::CheckColumn)
@@ -164,6 +177,11 @@ void KeyMgmt::createMenus()
     keyMenu->addAction(deleteCheckedAction);
     keyMenu->addAction(generateKeyAction);
     keyMenu->addAction(changeExpiryAction);
+    keyMenu->addAction(addUserIdAction);
+    keyMenu->addAction(addSubkeyAction);
+    keyMenu->addAction(changePassphraseAction);
+    keyMenu->addAction(revokeKeyAction);
+    keyMenu->addAction(exportRevocationAction);
     // Otherwise only in the key list's context menu.
     keyMenu->addSeparator();
     keyMenu->addAction(deleteSelectedAction);
@@ -236,6 +254,34 @@ void KeyMgmt::generateKeyDialog()
 void KeyMgmt::changeExpiry()
 {
     (new ExpiryCommand(keyList->selectedKeys().value(0), shared, this))->start();
+}
+
+void KeyMgmt::createKeyEditActions()
+{
+    const auto selected = [this] { return keyList->selectedKeys().value(0); };
+    ActionTable::create(
+        this, iconPath,
+        {
+            {&addUserIdAction, "addUserIdAction", tr("Add &User ID..."), nullptr, QKeySequence(),
+             tr("Add a user id to the selected key pair"),
+             [this, selected] {
+                 (new UserIdCommand(selected(), Core::UserIdJob::Add, QString(), shared, this))->start();
+             }},
+            {&addSubkeyAction, "addSubkeyAction", tr("Add Su&bkey..."), nullptr, QKeySequence(),
+             tr("Add an encryption or signing subkey to the selected key pair"),
+             [this, selected] {
+                 (new SubkeyCommand(selected(), SubkeyCommand::Add, QString(), shared, this))->start();
+             }},
+            {&changePassphraseAction, "changePassphraseAction", tr("Change Pass&word..."), nullptr, QKeySequence(),
+             tr("Change the password of the selected key pair"),
+             [this, selected] { (new PassphraseChangeCommand(selected(), shared, this))->start(); }},
+            {&revokeKeyAction, "revokeKeyAction", tr("Re&voke Key..."), nullptr, QKeySequence(),
+             tr("Revoke the selected key pair"),
+             [this, selected] { (new RevokeKeyCommand(selected(), shared, this))->start(); }},
+            {&exportRevocationAction, "exportRevocationAction", tr("Export &Revocation Certificate..."), nullptr,
+             QKeySequence(), tr("Save the revocation certificate of the selected key pair to a file"),
+             [this, selected] { (new RevocationExportCommand(selected(), shared, this))->start(); }},
+        });
 }
 
 void KeyMgmt::showKeyDetails()

@@ -32,6 +32,8 @@ public slots:
     void generateKeyDialog();
     void showKeyDetails();
     void changeExpiry();
+    // Edits of the selected own key pair.
+    void createKeyEditActions();
 
 signals:
     // The user asked to quit the program from this window.
@@ -63,4 +65,9 @@ private:
     QAction *quitAction;
     QAction *showDetailsAction;
     QAction *changeExpiryAction;
+    QAction *addUserIdAction;
+    QAction *addSubkeyAction;
+    QAction *changePassphraseAction;
+    QAction *revokeKeyAction;
+    QAction *exportRevocationAction;
 };

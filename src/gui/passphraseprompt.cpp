@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStringList>
 #include <QThread>
 
@@ -98,8 +99,20 @@ QString PassphrasePrompt::labelText(const Core::PassphraseRequest &request)
     case Core::PassphraseRequest::ChangeExpiry:
         lines << tr("Enter the password of this key to change its expiry date:");
         break;
-    case Core::PassphraseRequest::Unspecified:
+    case Core::PassphraseRequest::EditKey:
+        lines << tr("Enter the password of this key to change it:");
+        break;
+    case Core::PassphraseRequest::RevokeKey:
+        lines << tr("Enter the password of this key to revoke it:");
+        break;
+    case Core::PassphraseRequest::ChangePassphrase:
+        lines << tr("Enter the current password of this key:");
+        break;
     case Core::PassphraseRequest::NewPassphrase:
+        lines << tr("Enter the new password for this key:");
+        break;
+    case Core::PassphraseRequest::Unspecified:
+    case Core::PassphraseRequest::MessagePassphrase:
         lines << tr("Enter the password of this key:");
         break;
     }
@@ -118,22 +131,27 @@ bool PassphrasePrompt::ask(const Core::PassphraseRequest &request, QByteArray *p
 {
     if (Core::Job::isShuttingDown())
         return false;
+    if (request.purpose == Core::PassphraseRequest::NewPassphrase)
+        return askNew(request, passphrase);
     // GnuPG asks again for the key this passphrase was entered for. A symmetric message has
     // a passphrase of its own: never one entered for another message.
-    if (!request.symmetric && !stored.isEmpty() && storedKey == request.keyId && !request.previousWasBad) {
+    // A password change always asks for the current one: the program's having it is no proof
+    // that the user at the keyboard knows it.
+    const bool change = request.purpose == Core::PassphraseRequest::ChangePassphrase;
+    if (!request.symmetric && !change && !stored.isEmpty() && storedKey == request.keyId && !request.previousWasBad) {
         *passphrase = QByteArray(stored.constData(), stored.size());
         return true;
     }
     // A passphrase for one key is never tried on another.
     forgetAll();
-    if (request.purpose == Core::PassphraseRequest::NewPassphrase && !request.previousWasBad)
-        return askNew(passphrase);
+    if (request.purpose == Core::PassphraseRequest::MessagePassphrase && !request.previousWasBad)
+        return askMessagePassphrase(passphrase);
 
     QString entered;
     const bool ok = askOnce(labelText(request), &entered);
     if (ok) {
         *passphrase = entered.toUtf8();
-        if (!request.symmetric) {
+        if (!request.symmetric && !change) {
             // A copy of its own: the caller overwrites what it is given.
             stored = QByteArray(passphrase->constData(), passphrase->size());
             storedKey = request.keyId;
@@ -166,7 +184,7 @@ bool PassphrasePrompt::askOnce(const QString &label, QString *entered)
     return ok;
 }
 
-bool PassphrasePrompt::askNew(QByteArray *passphrase)
+bool PassphrasePrompt::askMessagePassphrase(QByteArray *passphrase)
 {
     for (;;) {
         QString first;
@@ -191,5 +209,48 @@ bool PassphrasePrompt::askNew(QByteArray *passphrase)
             return true;
         NormalCursor cursor;
         PlainBox::warning(nullptr, tr("Enter Password"), problem);
+    }
+}
+
+bool PassphrasePrompt::askNew(const Core::PassphraseRequest &request, QByteArray *passphrase)
+{
+    // A new passphrase is typed twice and never kept: a typing error would lock the key away.
+    QString problem;
+    for (;;) {
+        const QString label = labelText(request);
+        QString first;
+        if (!askOnce(problem.isEmpty() ? label : problem + QStringLiteral("\n\n") + label, &first))
+            return false;
+        QString second;
+        const QString repeatLabel = tr("Repeat the new password:") + label.mid(label.indexOf(QLatin1Char('\n')));
+        if (!askOnce(repeatLabel, &second)) {
+            Secrets::wipe(first);
+            return false;
+        }
+        const bool same = first == second;
+        Secrets::wipe(second);
+        // GnuPG reads a passphrase up to the end of its line.
+        if (!same) {
+            problem = tr("The two passwords differ.");
+        } else if (first.contains(QLatin1Char('\n')) || first.contains(QLatin1Char('\r'))) {
+            problem = tr("The password must not contain line breaks.");
+        } else if (first.isEmpty()) {
+            QMessageBox box(QMessageBox::Question, tr("Enter Password"),
+                            tr("You have entered no password. The secret key will be stored without protection: "
+                               "anyone who gets a copy of it can use it.\n\nStore the key without a password?"),
+                            QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            NormalCursor cursor;
+            if (box.exec() == QMessageBox::Yes) {
+                passphrase->clear();
+                return true;
+            }
+            problem.clear();
+        } else {
+            *passphrase = first.toUtf8();
+            Secrets::wipe(first);
+            return true;
+        }
+        Secrets::wipe(first);
     }
 }

@@ -27,8 +27,11 @@ public:
 
 private:
     bool ask(const Core::PassphraseRequest &request, QByteArray *passphrase);
-    // A passphrase chosen now: asked twice, and asked again while it is empty or the two differ.
-    bool askNew(QByteArray *passphrase);
+    // A passphrase chosen now for a message: asked twice, and asked again while it is empty or
+    // the two differ.
+    bool askMessagePassphrase(QByteArray *passphrase);
+    // A new passphrase for a key, typed twice.
+    bool askNew(const Core::PassphraseRequest &request, QByteArray *passphrase);
     // One question; `entered` shares the field's buffer, which the caller overwrites.
     static bool askOnce(const QString &label, QString *entered);
     // What the prompt says: what the passphrase is for, and the key's user id and key id.

@@ -342,11 +342,14 @@ void TestKeyDetails::everyUserIdAndSubkey()
     const QStringList usages{QStringLiteral("sign, certify"), QStringLiteral("encrypt"),
                              QStringLiteral("authenticate")};
     const QStringList algorithms{QStringLiteral("ed25519"), QStringLiteral("cv25519"), QStringLiteral("rsa2048")};
+    // The parts GnuPG takes for signing and for encryption are named.
+    const QStringList usedFor{QStringLiteral("signing"), QStringLiteral("encryption"), QString()};
     const QString today = QLocale().toString(QDate::currentDate(), QStringLiteral("d MMM yyyy"));
     for (int i = 0; i < 3; ++i) {
         const QStringList cells = subkeyRows.at(i).split(QLatin1Char('|'));
-        QCOMPARE(cells.size(), 7);
+        QCOMPARE(cells.size(), 8);
         QCOMPARE(cells.at(1), algorithms.at(i));
+        QCOMPARE(cells.at(7), usedFor.at(i));
         QCOMPARE(cells.at(3), usages.at(i));
         QCOMPARE(cells.at(4), today);
         QCOMPARE(cells.at(6), QStringLiteral("valid"));

@@ -350,7 +350,8 @@ void TestKeyMgmt::deleteKeys()
     if (fromContextMenu) {
         QMenu *popup = mgmt->findChild<KeyList *>()->findChild<QMenu *>();
         QVERIFY(popup);
-        QCOMPARE(popup->actions().size(), 3);
+        // Delete, details and expiry, then the edits of an own key pair.
+        QCOMPARE(popup->actions().size(), 8);
         command = popup->actions().first();
         QCOMPARE(command, action("deleteSelectedAction"));
     }
