@@ -136,6 +136,17 @@ GpgWin::GpgWin(AppServices &services)
                                     tr("The keys cannot be listed:\n%1").arg(result.message), QMessageBox::Ok, this);
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        // A GnuPG that hung may answer the next time.
+        if (result.timedOut()) {
+            box->setInformativeText(tr("The key list stays empty until the keys are listed."));
+            box->addButton(QMessageBox::Retry);
+            connect(box, &QMessageBox::finished, this, [this](int answer) {
+                if (answer != QMessageBox::Retry)
+                    return;
+                listingProblem.clear();
+                shared.keys()->reload();
+            });
+        }
         box->open();
     });
     // The window shows at once; the key list fills when the listing arrives.

@@ -153,9 +153,12 @@ void TestHostileKeys::hostileKeyData_data()
                                                      << "keymgmt" << false << QStringList{CarolId} << oneKey;
     QTest::newRow("20 MiB key file, main window") << "bigkey"
                                                   << "file" << false << QStringList{CarolId} << oneKey;
-    // GnuPG tells GPGME no more than that it found no key: the user learns that nothing came in.
-    QTest::newRow("keydb cannot be written") << "carol"
-                                             << "editor" << true << QStringList() << noKey;
+    // GnuPG tells GPGME no more than that it found no key: the user learns why nothing came in.
+    QTest::newRow("keydb cannot be written")
+        << "carol"
+        << "editor" << true << QStringList()
+        << QStringLiteral("The keys could not be imported:\nThe key database %1 is read-only")
+               .arg(QDir::toNativeSeparators(keydbDir()));
 }
 
 void TestHostileKeys::hostileKeyData()
