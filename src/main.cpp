@@ -63,13 +63,14 @@ int main(int argc, char *argv[])
     int status = 0;
     {
         GpgWin window(services);
-        window.show();
         // A signal that came while a box of the start-up was open closed it and ended only
         // that box's loop.
-        if (quitSignals.quitRequested())
+        if (quitSignals.quitRequested()) {
             services.engine().stopAgent();
-        else
+        } else {
+            window.show();
             status = app.exec();
+        }
         // GnuPG still working for a closed window is stopped, and its partial output removed,
         // before the program ends.
         Core::Job::shutDown(5000);

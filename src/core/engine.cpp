@@ -265,17 +265,32 @@ Engine::HomeState Engine::homeState() const
     return HomeUsable;
 }
 
-void Engine::stopAgent(int msecs) const
+namespace {
+
+// gpgconf on the agent of `homeDir`: one that does not answer must not keep the program.
+void agentCommand(const QString &gpgconf, const QString &homeDir, const QString &command, int msecs)
 {
     if (gpgconf.isEmpty() || !QFileInfo(gpgconf).isExecutable() || !QFileInfo::exists(homeDir))
         return;
-    // At quit: an agent (or a gpgconf) that does not answer must not keep the program.
-    QProcess stop;
-    stop.start(gpgconf, {QStringLiteral("--homedir"), homeDir, QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
-    if (stop.waitForStarted(msecs) && !stop.waitForFinished(msecs)) {
-        stop.kill();
-        stop.waitForFinished(1000);
+    QProcess run;
+    run.start(gpgconf, {QStringLiteral("--homedir"), homeDir, command, QStringLiteral("gpg-agent")});
+    if (run.waitForStarted(msecs) && !run.waitForFinished(msecs)) {
+        run.kill();
+        run.waitForFinished(1000);
     }
+}
+
+} // namespace
+
+void Engine::stopAgent(int msecs) const
+{
+    agentCommand(gpgconf, homeDir, QStringLiteral("--kill"), msecs);
+}
+
+void Engine::forgetPassphrases(int msecs) const
+{
+    // The agent's SIGHUP: it drops its cached passphrases and reads gpg-agent.conf again.
+    agentCommand(gpgconf, homeDir, QStringLiteral("--reload"), msecs);
 }
 
 QString Engine::version() const

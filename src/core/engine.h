@@ -42,6 +42,9 @@ struct Engine
     // Asks the gpg-agent serving homeDir to end, so that no process and no cached passphrase
     // outlive the program. Waits at most `msecs` for gpgconf.
     void stopAgent(int msecs = 10000) const;
+    // Has a running agent of homeDir forget every passphrase it keeps and read its
+    // configuration again; starts none.
+    void forgetPassphrases(int msecs = 10000) const;
     // GnuPG's version as GPGME found it when it first ran this program ("2.2.40"); empty
     // before the first operation or when GPGME could not run it.
     QString version() const;

@@ -54,6 +54,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
+#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -210,6 +211,8 @@ void GpgWin::createActions()
              tr("Check the signatures of a signed text"), [this] { verify(); }},
             {&fileEncryptionAction, "fileEncryptionAction", tr("&File Encryption"), "fileencrytion.png", QKeySequence(),
              tr("Encrypt/Decrypt File"), [this] { fileEncryption(); }},
+            {&forgetPassphrasesAction, "forgetPassphrasesAction", tr("Forget Pass&phrases"), nullptr, QKeySequence(),
+             tr("Have GnuPG forget every passphrase it keeps for a while"), [this] { forgetPassphrases(); }},
             {&importKeyFromFileAction, "importKeyFromFileAction", tr("&File"), "misc_doc.png", QKeySequence(),
              tr("Import New Key From File"), [this] { importKeyFromFile(); }},
             {&importKeyFromEditAction, "importKeyFromEditAction", tr("&Editor"), "txt.png", QKeySequence(),
@@ -248,8 +251,9 @@ void GpgWin::createMenus()
     fillMenu(menuBar()->addMenu(tr("&Edit")),
              {undoAction, redoAction, nullptr, copyAction, cutAction, pasteAction, selectAllAction, nullptr, findAction,
               findNextAction, findPreviousAction, nullptr, openSettingsAction});
-    fillMenu(menuBar()->addMenu(tr("&Crypt")), {encryptAction, decryptAction, nullptr, signAction, encryptSignAction,
-                                                verifyAction, nullptr, fileEncryptionAction});
+    fillMenu(menuBar()->addMenu(tr("&Crypt")),
+             {encryptAction, decryptAction, nullptr, signAction, encryptSignAction, verifyAction, nullptr,
+              fileEncryptionAction, nullptr, forgetPassphrasesAction});
     QMenu *keyMenu = menuBar()->addMenu(tr("&Keys"));
     QMenu *importKeyMenu =
         keyMenu->addMenu(Icons::load(iconPath, QStringLiteral("key_import.png")), tr("&Import Key From..."));
@@ -258,6 +262,20 @@ void GpgWin::createMenus()
     fillMenu(keyMenu, {openKeyManagementAction, generateKeyPairAction, nullptr, appendSelectedKeysAction});
     viewMenu = menuBar()->addMenu(tr("&View"));
     fillMenu(menuBar()->addMenu(tr("&Help")), {openTutorialAction, aboutAction});
+}
+
+void GpgWin::forgetPassphrases()
+{
+    shared.prompt()->forgetAll();
+    // gpgconf may take its time with a busy agent: never on this thread.
+    forgetPassphrasesAction->setEnabled(false);
+    QThread *thread = QThread::create([engine = shared.engine()] { engine.forgetPassphrases(); });
+    connect(thread, &QThread::finished, this, [this] {
+        forgetPassphrasesAction->setEnabled(true);
+        statusBar()->showMessage(tr("GnuPG keeps no passphrase now."), 5000);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 void GpgWin::createToolBars()

@@ -129,9 +129,9 @@ void TestStartup::menusAndToolBars()
     QCOMPARE(texts(menuNamed(window, "&Edit")->actions()),
              (QStringList{"&Undo", "&Redo", "", "&Copy", "Cu&t", "&Paste", "Select &All", "", "F&ind...", "Find &Next",
                           "Find Pre&vious", "", "Se&ttings"}));
-    QCOMPARE(
-        texts(menuNamed(window, "&Crypt")->actions()),
-        (QStringList{"&Encrypt", "&Decrypt", "", "&Sign", "Encrypt and Si&gn", "Verif&y", "", "&File Encryption"}));
+    QCOMPARE(texts(menuNamed(window, "&Crypt")->actions()),
+             (QStringList{"&Encrypt", "&Decrypt", "", "&Sign", "Encrypt and Si&gn", "Verif&y", "", "&File Encryption",
+                          "", "Forget Pass&phrases"}));
     QMenu *keys = menuNamed(window, "&Keys");
     QCOMPARE(texts(keys->actions()), (QStringList{"&Import Key From...", "Key Management", "&Generate Key Pair...", "",
                                                   "Append Selected Key(s) To Text"}));
