@@ -95,6 +95,10 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
         <source>No program was found that opens %1.</source>
         <translation>Aucun programme n&apos;a été trouvé pour ouvrir %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2. Replace the link with the file? What it points to is left as it is.</source>
+        <translation>%1 est un lien vers %2. Remplacer le lien par le fichier ? Ce vers quoi il pointe reste tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -116,6 +120,18 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
     <message>
         <source>The key database %1 cannot be read (%2). Restore it from a backup, or move it away to start with an empty one.</source>
         <translation>La base de clés %1 ne peut pas être lue (%2). Restaurez-la à partir d&apos;une sauvegarde, ou déplacez-la ailleurs pour repartir d&apos;une base vide.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is a file, not a folder. Move the file away; an empty key database is then made in its place.</source>
+        <translation>La base de clés %1 est un fichier, pas un dossier. Déplacez ce fichier ; une base de clés vide est alors créée à sa place.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is read-only: GnuPG can neither change it nor use its secret keys. Copy the folder to a drive that can be written, or make it writable.</source>
+        <translation>La base de clés %1 est en lecture seule : GnuPG ne peut ni la modifier ni utiliser ses clés secrètes. Copiez le dossier sur un support inscriptible, ou rendez-le inscriptible.</translation>
+    </message>
+    <message>
+        <source>Waiting for the key database: process %1 (%2) on this computer holds its lock %3. Cancel stops waiting.</source>
+        <translation>En attente de la base de clés : le processus %1 (%2) sur cet ordinateur détient son verrou %3. Annuler arrête l’attente.</translation>
     </message>
 </context>
 <context>
@@ -737,6 +753,12 @@ ID de clé : %2</translation>
         <source>Cannot read file %1.</source>
         <translation>Impossible de lire le fichier %1.</translation>
     </message>
+    <message>
+        <source>The dropped files hold more than %1 MiB together, the most one import takes. These files were not imported; drop them again in smaller groups:
+%2</source>
+        <translation>Les fichiers déposés font ensemble plus de %1 Mio, le maximum d’une importation. Ces fichiers n’ont pas été importés ; déposez-les de nouveau par groupes plus petits :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileEncryptionDialog</name>
@@ -1179,6 +1201,22 @@ Enregistrer les données dans un fichier ?</translation>
     <message>
         <source>Split</source>
         <translation>Séparer</translation>
+    </message>
+    <message>
+        <source>The key list stays empty until the keys are listed.</source>
+        <translation>La liste des clés reste vide tant que les clés ne sont pas listées.</translation>
+    </message>
+    <message>
+        <source>Forget Pass&amp;phrases</source>
+        <translation>&amp;Oublier les phrases secrètes</translation>
+    </message>
+    <message>
+        <source>Have GnuPG forget every passphrase it keeps for a while</source>
+        <translation>Faire oublier à GnuPG toutes les phrases secrètes qu’il garde un moment</translation>
+    </message>
+    <message>
+        <source>GnuPG keeps no passphrase now.</source>
+        <translation>GnuPG ne garde plus aucune phrase secrète.</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2078,10 @@ Générer la clé sans mot de passe ?</translation>
         <source>The file is larger than %1 MiB.</source>
         <translation>Le fichier dépasse %1 Mio.</translation>
     </message>
+    <message>
+        <source>The file is a link</source>
+        <translation>Le fichier est un lien</translation>
+    </message>
 </context>
 <context>
     <name>SecretExportCommand</name>
@@ -2162,6 +2204,18 @@ Aucun fichier n&apos;a été écrit.</translation>
         <source>PGP/MIME Messages</source>
         <translation>Messages PGP/MIME</translation>
     </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Never keep them</source>
+        <translation>Ne jamais les garder</translation>
+    </message>
+    <message>
+        <source>Forget passphrases after:</source>
+        <translation>Oublier les phrases secrètes après :</translation>
+    </message>
 </context>
 <context>
     <name>SignCommand</name>
@@ -2273,6 +2327,29 @@ Aucun fichier n&apos;a été écrit.</translation>
     <message>
         <source>The text holds more than the signed part: what stands before or after it is not covered by the signature.</source>
         <translation>Le texte contient plus que la partie signée : ce qui la précède ou la suit n&apos;est pas couvert par la signature.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>sealpad cannot lock its folder %1: it may be read-only.</source>
+        <translation>sealpad ne peut pas verrouiller son dossier %1 : il est peut-être en lecture seule.</translation>
+    </message>
+    <message>
+        <source>sealpad is already running on the folder %1 (process %2 on %3). Use that window, or end it first.</source>
+        <translation>sealpad fonctionne déjà sur le dossier %1 (processus %2 sur %3). Utilisez cette fenêtre, ou fermez-la d’abord.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use by sealpad on the computer &quot;%2&quot; (process %3), as its lock file %4 says.</source>
+        <translation>Le dossier %1 est utilisé par sealpad sur l’ordinateur « %2 » (processus %3), d’après son fichier de verrou %4.</translation>
+    </message>
+    <message>
+        <source>If sealpad no longer runs there (the drive was taken away without quitting it), this computer can take the folder over. While both use it, keys and settings may be lost.
+
+Take the folder over?</source>
+        <translation>Si sealpad ne fonctionne plus là-bas (le support a été retiré sans le quitter), cet ordinateur peut reprendre le dossier. Tant que les deux l’utilisent, des clés et des réglages peuvent être perdus.
+
+Reprendre le dossier ?</translation>
     </message>
 </context>
 </TS>

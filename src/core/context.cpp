@@ -264,7 +264,8 @@ unsigned int Context::runLoop(unsigned int startError)
             continue;
         }
         // GnuPG's lines about a lock it waits for keep it busy, so the watchdog never ends it.
-        if (lockCheck.elapsed() > 1000) {
+        // A listing takes no lock of the key box, but may wait for the trust database's.
+        if ((locksMatter || idle.elapsed() > 2000) && lockCheck.elapsed() > 1000) {
             lockCheck.restart();
             if (!foreignLock(&loopProblem))
                 checkLockWait();
@@ -558,9 +559,11 @@ KeyListResult Context::listKeys(const QStringList &patterns)
     // gpgme_op_keylist_next waits in, waits for ever on a GnuPG that hangs.
     std::vector<gpgme_key_t> listed;
     loop->keys = &listed;
+    locksMatter = false;
     gpgme_error_t err =
         runAsync([&] { return gpgme_op_keylist_ext_start(ctx, patterns.isEmpty() ? nullptr : pointers.data(), 0, 0); });
     loop->keys = nullptr;
+    locksMatter = true;
     for (gpgme_key_t key : listed) {
         if (err != 0) {
             gpgme_key_unref(key);

@@ -138,7 +138,8 @@ private:
     struct IoLoop;
     std::unique_ptr<IoLoop> loop;
     int watchdogMsecs = DefaultWatchdogMsecs;
-    Result loopProblem; // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
+    Result loopProblem;      // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
+    bool locksMatter = true; // the operation takes the key database's lock: a lock in its way is looked for at once
 
     gpgme_context *ctx = nullptr;
     Engine engineInfo;

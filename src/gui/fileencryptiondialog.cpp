@@ -7,6 +7,7 @@
 #include "keylist.h"
 #include "keymodel.h"
 #include "mnemonics.h"
+#include "safefile.h"
 #include "signaturebar.h"
 
 #include <QCheckBox>
@@ -198,8 +199,8 @@ void FileEncryptionDialog::setInputFile(const QString &path)
 {
     bool openPgp = path.endsWith(QStringLiteral(".gpg"), Qt::CaseInsensitive) ||
                    path.endsWith(QStringLiteral(".pgp"), Qt::CaseInsensitive);
-    QFile file(path);
-    if (!openPgp && file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openPgp && SafeFile::openForReading(file, path, nullptr))
         openPgp = FileDrop::startsEncryptedMessage(file.read(1));
     (openPgp ? decryptRadio : encryptRadio)->setChecked(true);
     inputFileEdit->setText(path);
