@@ -221,7 +221,7 @@ void Context::setProgressHandler(std::function<void(qint64, qint64)> handler)
 
 template <typename Start> unsigned int Context::runAsync(Start start)
 {
-    // Only for this operation: other calls of GPGME (the diagnostics) wait in its own loop.
+    // Only for this operation: a call outside one (GnuPG's diagnostics) runs in GPGME's own loop.
     gpgme_set_io_cbs(ctx, &loop->callbacks);
     const gpgme_error_t err = runLoop(start());
     gpgme_io_cbs none{nullptr, nullptr, nullptr, nullptr, nullptr};
