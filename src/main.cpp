@@ -1,6 +1,7 @@
 #include "appservices.h"
 #include "engine.h"
 #include "gpgwin.h"
+#include "instancelock.h"
 #include "job.h"
 #include "plainbox.h"
 #include "quitsignals.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
-#include <QMessageBox>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -48,40 +48,30 @@ int main(int argc, char *argv[])
     QTranslator qtTranslator;
     Startup::installTranslators(Startup::language(services.settings()), translator, qtTranslator);
 
-    // Two instances on one folder would share its agent, and the first to end would stop it
-    // under the other. A lock left by an instance that crashed names a process that is gone
-    // and is taken over.
     QLockFile instance(QCoreApplication::applicationDirPath() + QStringLiteral("/sealpad.lock"));
-    instance.setStaleLockTime(0);
-    if (!instance.tryLock(0)) {
-        qint64 pid = 0;
-        QString host;
-        QString name;
-        instance.getLockInfo(&pid, &host, &name);
-        const QString message =
-            instance.error() == QLockFile::LockFailedError
-                ? QCoreApplication::translate("main", "sealpad is already running on the folder %1 (process %2 on %3). "
-                                                      "Use that window, or end it first.")
-                      .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
-                      .arg(pid)
-                      .arg(host)
-                : QCoreApplication::translate("main", "sealpad cannot lock its folder %1: it may be read-only.")
-                      .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        if (instance.error() == QLockFile::LockFailedError) {
-            if (QuitSignals::canAsk())
-                PlainBox::critical(nullptr, QStringLiteral("sealpad"), message);
+    {
+        QString message;
+        const bool locked =
+            InstanceLock::acquire(instance, QCoreApplication::applicationDirPath(), QuitSignals::canAsk(), &message);
+        if (!message.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+        if (!locked)
             return 1;
-        }
     }
     QuitSignals quitSignals;
     services.stopAgentAtQuit();
 
-    int status;
+    int status = 0;
     {
         GpgWin window(services);
-        window.show();
-        status = app.exec();
+        // A signal that came while a box of the start-up was open closed it and ended only
+        // that box's loop.
+        if (quitSignals.quitRequested()) {
+            services.engine().stopAgent();
+        } else {
+            window.show();
+            status = app.exec();
+        }
         // GnuPG still working for a closed window is stopped, and its partial output removed,
         // before the program ends.
         Core::Job::shutDown(5000);

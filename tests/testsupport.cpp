@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "agentconf.h"
 #include "job.h"
 #include "startup.h"
 
@@ -118,7 +119,9 @@ void resetPortableFolder(const QStringList &keyFiles)
     QFile agentConf(keydbDir() + QStringLiteral("/gpg-agent.conf"));
     if (!agentConf.open(QIODevice::WriteOnly))
         qFatal("cannot write gpg-agent.conf");
-    agentConf.write("allow-loopback-pinentry\ndisable-scdaemon\ndefault-cache-ttl 0\nmax-cache-ttl 0\n");
+    // With the program's lines as it writes them, which the test's own lines after them override.
+    agentConf.write(Core::AgentConf::withCacheTime(
+        "allow-loopback-pinentry\ndisable-scdaemon\ndefault-cache-ttl 0\nmax-cache-ttl 0\n", 10));
     agentConf.close();
     for (const QString &name : keyFiles) {
         int code = -1;

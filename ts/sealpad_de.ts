@@ -95,6 +95,10 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
         <source>No program was found that opens %1.</source>
         <translation>Es wurde kein Programm gefunden, das %1 öffnet.</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2. Replace the link with the file? What it points to is left as it is.</source>
+        <translation>%1 ist eine Verknüpfung auf %2. Die Verknüpfung durch die Datei ersetzen? Worauf sie zeigt, bleibt, wie es ist.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -132,6 +136,18 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
     <message>
         <source>GnuPG asked for a password more often than a change needs, so the change was stopped. Parts of the key may still have the old password: try the new one and the old one.</source>
         <translation>GnuPG hat öfter nach einem Passwort gefragt, als eine Änderung braucht, daher wurde die Änderung abgebrochen. Teile des Schlüssels haben vielleicht noch das alte Passwort: Versuchen Sie das neue und das alte.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is a file, not a folder. Move the file away; an empty key database is then made in its place.</source>
+        <translation>Die Schlüsseldatenbank %1 ist eine Datei, kein Ordner. Verschieben Sie die Datei; an ihrer Stelle wird dann eine leere Schlüsseldatenbank angelegt.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is read-only: GnuPG can neither change it nor use its secret keys. Copy the folder to a drive that can be written, or make it writable.</source>
+        <translation>Die Schlüsseldatenbank %1 ist schreibgeschützt: GnuPG kann sie weder ändern noch ihre geheimen Schlüssel verwenden. Kopieren Sie den Ordner auf ein beschreibbares Laufwerk, oder machen Sie ihn beschreibbar.</translation>
+    </message>
+    <message>
+        <source>Waiting for the key database: process %1 (%2) on this computer holds its lock %3. Cancel stops waiting.</source>
+        <translation>Warte auf die Schlüsseldatenbank: Prozess %1 (%2) auf diesem Computer hält ihre Sperre %3. Abbrechen beendet das Warten.</translation>
     </message>
 </context>
 <context>
@@ -814,6 +830,12 @@ Schlüssel-ID: %2</translation>
         <source>Cannot read file %1.</source>
         <translation>Die Datei %1 kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The dropped files hold more than %1 MiB together, the most one import takes. These files were not imported; drop them again in smaller groups:
+%2</source>
+        <translation>Die abgelegten Dateien enthalten zusammen mehr als %1 MiB, das Höchste, was ein Import aufnimmt. Diese Dateien wurden nicht importiert; legen Sie sie in kleineren Gruppen erneut ab:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileEncryptionDialog</name>
@@ -1280,6 +1302,22 @@ Die entschlüsselte E-Mail in einer Datei speichern? Ein E-Mail-Programm kann si
     <message>
         <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
         <translation>Den Text nur mit einem Passwort verschlüsseln, für keinen Schlüssel: Wer es kennt, kann ihn lesen</translation>
+    </message>
+    <message>
+        <source>The key list stays empty until the keys are listed.</source>
+        <translation>Die Schlüsselliste bleibt leer, bis die Schlüssel aufgelistet sind.</translation>
+    </message>
+    <message>
+        <source>Fo&amp;rget Passphrases</source>
+        <translation>Passp&amp;hrasen vergessen</translation>
+    </message>
+    <message>
+        <source>Have GnuPG forget every passphrase it keeps for a while</source>
+        <translation>GnuPG jede Passphrase vergessen lassen, die es eine Weile aufbewahrt</translation>
+    </message>
+    <message>
+        <source>GnuPG keeps no passphrase now.</source>
+        <translation>GnuPG bewahrt jetzt keine Passphrase mehr auf.</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2518,10 @@ Der Widerruf geschieht nur in dieser Schlüsseldatenbank. Andere erfahren davon,
         <source>The file is larger than %1 MiB.</source>
         <translation>Die Datei ist größer als %1 MiB.</translation>
     </message>
+    <message>
+        <source>The file is a link</source>
+        <translation>Die Datei ist eine Verknüpfung</translation>
+    </message>
 </context>
 <context>
     <name>SecretExportCommand</name>
@@ -2601,6 +2643,18 @@ Es wurde keine Datei geschrieben.</translation>
     <message>
         <source>PGP/MIME Messages</source>
         <translation>PGP/MIME-Nachrichten</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Never keep them</source>
+        <translation>Nie aufbewahren</translation>
+    </message>
+    <message>
+        <source>Forget passphrases after:</source>
+        <translation>Passphrasen vergessen nach:</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +2971,29 @@ Schlüssel-ID: %2</translation>
 %1</source>
         <translation>Der Text enthält mehr als den signierten Teil, und der signierte Teil lässt sich darin nicht markieren. Signiert ist:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>sealpad cannot lock its folder %1: it may be read-only.</source>
+        <translation>sealpad kann seinen Ordner %1 nicht sperren: Er ist vielleicht schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>sealpad is already running on the folder %1 (process %2 on %3). Use that window, or end it first.</source>
+        <translation>sealpad läuft bereits auf dem Ordner %1 (Prozess %2 auf %3). Verwenden Sie dieses Fenster, oder beenden Sie es zuerst.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use by sealpad on the computer &quot;%2&quot; (process %3), as its lock file %4 says.</source>
+        <translation>Der Ordner %1 wird von sealpad auf dem Computer „%2“ (Prozess %3) verwendet, wie seine Sperrdatei %4 sagt.</translation>
+    </message>
+    <message>
+        <source>If sealpad no longer runs there (the drive was taken away without quitting it), this computer can take the folder over. While both use it, keys and settings may be lost.
+
+Take the folder over?</source>
+        <translation>Wenn sealpad dort nicht mehr läuft (das Laufwerk wurde entfernt, ohne es zu beenden), kann dieser Computer den Ordner übernehmen. Solange beide ihn verwenden, können Schlüssel und Einstellungen verloren gehen.
+
+Den Ordner übernehmen?</translation>
     </message>
 </context>
 </TS>

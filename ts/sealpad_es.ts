@@ -95,6 +95,10 @@ Open it with the program the desktop chooses?</source>
         <source>No program was found that opens %1.</source>
         <translation>No se encontró ningún programa que abra %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2. Replace the link with the file? What it points to is left as it is.</source>
+        <translation>%1 es un enlace a %2. ¿Reemplazar el enlace por el archivo? Aquello a lo que apunta queda como está.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -132,6 +136,18 @@ Open it with the program the desktop chooses?</source>
     <message>
         <source>GnuPG asked for a password more often than a change needs, so the change was stopped. Parts of the key may still have the old password: try the new one and the old one.</source>
         <translation>GnuPG pidió una contraseña más veces de las que necesita un cambio, así que el cambio se detuvo. Partes de la clave pueden tener todavía la contraseña antigua: pruebe la nueva y la antigua.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is a file, not a folder. Move the file away; an empty key database is then made in its place.</source>
+        <translation>La base de claves %1 es un archivo, no una carpeta. Mueva el archivo a otro sitio; entonces se crea en su lugar una base de claves vacía.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is read-only: GnuPG can neither change it nor use its secret keys. Copy the folder to a drive that can be written, or make it writable.</source>
+        <translation>La base de claves %1 es de solo lectura: GnuPG no puede modificarla ni usar sus claves secretas. Copie la carpeta a una unidad en la que se pueda escribir, o haga que se pueda escribir en ella.</translation>
+    </message>
+    <message>
+        <source>Waiting for the key database: process %1 (%2) on this computer holds its lock %3. Cancel stops waiting.</source>
+        <translation>Esperando a la base de claves: el proceso %1 (%2) de este ordenador tiene su bloqueo %3. Cancelar deja de esperar.</translation>
     </message>
 </context>
 <context>
@@ -814,6 +830,12 @@ ID de clave: %2</translation>
         <source>Cannot read file %1.</source>
         <translation>No se puede leer el archivo %1.</translation>
     </message>
+    <message>
+        <source>The dropped files hold more than %1 MiB together, the most one import takes. These files were not imported; drop them again in smaller groups:
+%2</source>
+        <translation>Los archivos soltados suman más de %1 MiB, lo máximo que admite una importación. Estos archivos no se importaron; suéltelos de nuevo en grupos más pequeños:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileEncryptionDialog</name>
@@ -1280,6 +1302,22 @@ Save the decrypted mail to a file? A mail program can open it.</source>
     <message>
         <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
         <translation>Cifrar el texto solo con una contraseña, para ninguna clave: quien la conozca puede leerlo</translation>
+    </message>
+    <message>
+        <source>The key list stays empty until the keys are listed.</source>
+        <translation>La lista de claves queda vacía hasta que se listen las claves.</translation>
+    </message>
+    <message>
+        <source>Fo&amp;rget Passphrases</source>
+        <translation>O&amp;lvidar frases de contraseña</translation>
+    </message>
+    <message>
+        <source>Have GnuPG forget every passphrase it keeps for a while</source>
+        <translation>Hacer que GnuPG olvide todas las frases de contraseña que guarda por un tiempo</translation>
+    </message>
+    <message>
+        <source>GnuPG keeps no passphrase now.</source>
+        <translation>GnuPG ya no guarda ninguna frase de contraseña.</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2518,10 @@ La revocación se hace solo en esta base de claves. Los demás se enteran cuando
         <source>The file is larger than %1 MiB.</source>
         <translation>El archivo ocupa más de %1 MiB.</translation>
     </message>
+    <message>
+        <source>The file is a link</source>
+        <translation>El archivo es un enlace</translation>
+    </message>
 </context>
 <context>
     <name>SecretExportCommand</name>
@@ -2601,6 +2643,18 @@ No se ha escrito ningún archivo.</translation>
     <message>
         <source>PGP/MIME Messages</source>
         <translation>Mensajes PGP/MIME</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Never keep them</source>
+        <translation>No guardarlas nunca</translation>
+    </message>
+    <message>
+        <source>Forget passphrases after:</source>
+        <translation>Olvidar las frases de contraseña tras:</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +2971,29 @@ ID de clave: %2</translation>
 %1</source>
         <translation>El texto contiene más que la parte firmada, y la parte firmada no se puede marcar en él. Lo firmado dice:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>sealpad cannot lock its folder %1: it may be read-only.</source>
+        <translation>sealpad no puede bloquear su carpeta %1: puede que sea de solo lectura.</translation>
+    </message>
+    <message>
+        <source>sealpad is already running on the folder %1 (process %2 on %3). Use that window, or end it first.</source>
+        <translation>sealpad ya se está ejecutando en la carpeta %1 (proceso %2 en %3). Use esa ventana, o ciérrela primero.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use by sealpad on the computer &quot;%2&quot; (process %3), as its lock file %4 says.</source>
+        <translation>La carpeta %1 está en uso por sealpad en el ordenador «%2» (proceso %3), según dice su archivo de bloqueo %4.</translation>
+    </message>
+    <message>
+        <source>If sealpad no longer runs there (the drive was taken away without quitting it), this computer can take the folder over. While both use it, keys and settings may be lost.
+
+Take the folder over?</source>
+        <translation>Si sealpad ya no se ejecuta allí (la unidad se retiró sin cerrarlo), este ordenador puede hacerse cargo de la carpeta. Mientras ambos la usen, pueden perderse claves y ajustes.
+
+¿Hacerse cargo de la carpeta?</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,10 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
         <source>No program was found that opens %1.</source>
         <translation>Aucun programme n&apos;a été trouvé pour ouvrir %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2. Replace the link with the file? What it points to is left as it is.</source>
+        <translation>%1 est un lien vers %2. Remplacer le lien par le fichier ? Ce vers quoi il pointe reste tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -132,6 +136,18 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
     <message>
         <source>GnuPG asked for a password more often than a change needs, so the change was stopped. Parts of the key may still have the old password: try the new one and the old one.</source>
         <translation>GnuPG a demandé un mot de passe plus souvent qu&apos;un changement ne le demande, le changement a donc été arrêté. Des parties de la clé ont peut-être encore l&apos;ancien mot de passe : essayez le nouveau et l&apos;ancien.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is a file, not a folder. Move the file away; an empty key database is then made in its place.</source>
+        <translation>La base de clés %1 est un fichier, pas un dossier. Déplacez ce fichier ; une base de clés vide est alors créée à sa place.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is read-only: GnuPG can neither change it nor use its secret keys. Copy the folder to a drive that can be written, or make it writable.</source>
+        <translation>La base de clés %1 est en lecture seule : GnuPG ne peut ni la modifier ni utiliser ses clés secrètes. Copiez le dossier sur un support inscriptible, ou rendez-le inscriptible.</translation>
+    </message>
+    <message>
+        <source>Waiting for the key database: process %1 (%2) on this computer holds its lock %3. Cancel stops waiting.</source>
+        <translation>En attente de la base de clés : le processus %1 (%2) sur cet ordinateur détient son verrou %3. Annuler arrête l’attente.</translation>
     </message>
 </context>
 <context>
@@ -814,6 +830,12 @@ ID de clé : %2</translation>
         <source>Cannot read file %1.</source>
         <translation>Impossible de lire le fichier %1.</translation>
     </message>
+    <message>
+        <source>The dropped files hold more than %1 MiB together, the most one import takes. These files were not imported; drop them again in smaller groups:
+%2</source>
+        <translation>Les fichiers déposés font ensemble plus de %1 Mio, le maximum d’une importation. Ces fichiers n’ont pas été importés ; déposez-les de nouveau par groupes plus petits :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileEncryptionDialog</name>
@@ -1280,6 +1302,22 @@ Enregistrer le courriel déchiffré dans un fichier ? Un logiciel de messagerie 
     <message>
         <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
         <translation>Chiffrer le texte avec un mot de passe seul, pour aucune clé : quiconque le connaît peut le lire</translation>
+    </message>
+    <message>
+        <source>The key list stays empty until the keys are listed.</source>
+        <translation>La liste des clés reste vide tant que les clés ne sont pas listées.</translation>
+    </message>
+    <message>
+        <source>Fo&amp;rget Passphrases</source>
+        <translation>&amp;Oublier les phrases secrètes</translation>
+    </message>
+    <message>
+        <source>Have GnuPG forget every passphrase it keeps for a while</source>
+        <translation>Faire oublier à GnuPG toutes les phrases secrètes qu’il garde un moment</translation>
+    </message>
+    <message>
+        <source>GnuPG keeps no passphrase now.</source>
+        <translation>GnuPG ne garde plus aucune phrase secrète.</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2518,10 @@ La révocation n&apos;est faite que dans cette base de clés. Les autres l&apos;
         <source>The file is larger than %1 MiB.</source>
         <translation>Le fichier dépasse %1 Mio.</translation>
     </message>
+    <message>
+        <source>The file is a link</source>
+        <translation>Le fichier est un lien</translation>
+    </message>
 </context>
 <context>
     <name>SecretExportCommand</name>
@@ -2601,6 +2643,18 @@ Aucun fichier n&apos;a été écrit.</translation>
     <message>
         <source>PGP/MIME Messages</source>
         <translation>Messages PGP/MIME</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Never keep them</source>
+        <translation>Ne jamais les garder</translation>
+    </message>
+    <message>
+        <source>Forget passphrases after:</source>
+        <translation>Oublier les phrases secrètes après :</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +2971,29 @@ ID de clé : %2</translation>
 %1</source>
         <translation>Le texte contient plus que la partie signée, et la partie signée ne peut pas y être marquée. Ce qui est signé est :
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>sealpad cannot lock its folder %1: it may be read-only.</source>
+        <translation>sealpad ne peut pas verrouiller son dossier %1 : il est peut-être en lecture seule.</translation>
+    </message>
+    <message>
+        <source>sealpad is already running on the folder %1 (process %2 on %3). Use that window, or end it first.</source>
+        <translation>sealpad fonctionne déjà sur le dossier %1 (processus %2 sur %3). Utilisez cette fenêtre, ou fermez-la d’abord.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use by sealpad on the computer &quot;%2&quot; (process %3), as its lock file %4 says.</source>
+        <translation>Le dossier %1 est utilisé par sealpad sur l’ordinateur « %2 » (processus %3), d’après son fichier de verrou %4.</translation>
+    </message>
+    <message>
+        <source>If sealpad no longer runs there (the drive was taken away without quitting it), this computer can take the folder over. While both use it, keys and settings may be lost.
+
+Take the folder over?</source>
+        <translation>Si sealpad ne fonctionne plus là-bas (le support a été retiré sans le quitter), cet ordinateur peut reprendre le dossier. Tant que les deux l’utilisent, des clés et des réglages peuvent être perdus.
+
+Reprendre le dossier ?</translation>
     </message>
 </context>
 </TS>

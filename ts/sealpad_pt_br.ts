@@ -95,6 +95,10 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
         <source>No program was found that opens %1.</source>
         <translation>Não foi encontrado nenhum programa que abra %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2. Replace the link with the file? What it points to is left as it is.</source>
+        <translation>%1 é um link para %2. Substituir o link pelo arquivo? Aquilo para que ele aponta fica como está.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -132,6 +136,18 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
     <message>
         <source>GnuPG asked for a password more often than a change needs, so the change was stopped. Parts of the key may still have the old password: try the new one and the old one.</source>
         <translation>O GnuPG pediu uma senha mais vezes do que uma alteração precisa, por isso a alteração foi interrompida. Partes da chave podem ainda ter a senha antiga: tente a nova e a antiga.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is a file, not a folder. Move the file away; an empty key database is then made in its place.</source>
+        <translation>O banco de chaves %1 é um arquivo, não uma pasta. Mova o arquivo para outro lugar; um banco de chaves vazio é então criado no lugar dele.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is read-only: GnuPG can neither change it nor use its secret keys. Copy the folder to a drive that can be written, or make it writable.</source>
+        <translation>O banco de chaves %1 é somente leitura: o GnuPG não pode alterá-lo nem usar suas chaves secretas. Copie a pasta para uma unidade gravável, ou torne-a gravável.</translation>
+    </message>
+    <message>
+        <source>Waiting for the key database: process %1 (%2) on this computer holds its lock %3. Cancel stops waiting.</source>
+        <translation>Aguardando o banco de chaves: o processo %1 (%2) neste computador mantém o bloqueio %3. Cancelar para de aguardar.</translation>
     </message>
 </context>
 <context>
@@ -814,6 +830,12 @@ ID da chave: %2</translation>
         <source>Cannot read file %1.</source>
         <translation>Não foi possível ler o arquivo %1.</translation>
     </message>
+    <message>
+        <source>The dropped files hold more than %1 MiB together, the most one import takes. These files were not imported; drop them again in smaller groups:
+%2</source>
+        <translation>Os arquivos soltos somam mais de %1 MiB, o máximo que uma importação aceita. Estes arquivos não foram importados; solte-os de novo em grupos menores:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileEncryptionDialog</name>
@@ -1280,6 +1302,22 @@ Salvar o e-mail descriptografado em um arquivo? Um programa de e-mail pode abri-
     <message>
         <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
         <translation>Criptografar o texto só com uma senha, para nenhuma chave: quem a conhece pode lê-lo</translation>
+    </message>
+    <message>
+        <source>The key list stays empty until the keys are listed.</source>
+        <translation>A lista de chaves fica vazia até que as chaves sejam listadas.</translation>
+    </message>
+    <message>
+        <source>Fo&amp;rget Passphrases</source>
+        <translation>&amp;Esquecer frases secretas</translation>
+    </message>
+    <message>
+        <source>Have GnuPG forget every passphrase it keeps for a while</source>
+        <translation>Fazer o GnuPG esquecer todas as frases secretas que guarda por um tempo</translation>
+    </message>
+    <message>
+        <source>GnuPG keeps no passphrase now.</source>
+        <translation>O GnuPG não guarda mais nenhuma frase secreta.</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2518,10 @@ A revogação é feita somente neste banco de chaves. Os outros ficam sabendo qu
         <source>The file is larger than %1 MiB.</source>
         <translation>O arquivo é maior que %1 MiB.</translation>
     </message>
+    <message>
+        <source>The file is a link</source>
+        <translation>O arquivo é um link</translation>
+    </message>
 </context>
 <context>
     <name>SecretExportCommand</name>
@@ -2601,6 +2643,18 @@ Nenhum arquivo foi gravado.</translation>
     <message>
         <source>PGP/MIME Messages</source>
         <translation>Mensagens PGP/MIME</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Never keep them</source>
+        <translation>Nunca guardá-las</translation>
+    </message>
+    <message>
+        <source>Forget passphrases after:</source>
+        <translation>Esquecer frases secretas após:</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +2971,29 @@ ID da chave: %2</translation>
 %1</source>
         <translation>O texto contém mais do que a parte assinada, e a parte assinada não pode ser marcada nele. O que está assinado diz:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>sealpad cannot lock its folder %1: it may be read-only.</source>
+        <translation>O sealpad não consegue bloquear sua pasta %1: talvez ela seja somente leitura.</translation>
+    </message>
+    <message>
+        <source>sealpad is already running on the folder %1 (process %2 on %3). Use that window, or end it first.</source>
+        <translation>O sealpad já está em execução na pasta %1 (processo %2 em %3). Use aquela janela, ou feche-a primeiro.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use by sealpad on the computer &quot;%2&quot; (process %3), as its lock file %4 says.</source>
+        <translation>A pasta %1 está em uso pelo sealpad no computador &quot;%2&quot; (processo %3), segundo o arquivo de bloqueio %4.</translation>
+    </message>
+    <message>
+        <source>If sealpad no longer runs there (the drive was taken away without quitting it), this computer can take the folder over. While both use it, keys and settings may be lost.
+
+Take the folder over?</source>
+        <translation>Se o sealpad não está mais em execução lá (a unidade foi retirada sem fechá-lo), este computador pode assumir a pasta. Enquanto os dois a usarem, chaves e configurações podem ser perdidas.
+
+Assumir a pasta?</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,10 @@ Open it with the program the desktop chooses?</source>
         <source>No program was found that opens %1.</source>
         <translation>Не найдена программа, которая открывает %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2. Replace the link with the file? What it points to is left as it is.</source>
+        <translation>%1 — ссылка на %2. Заменить ссылку файлом? То, на что она указывает, останется как есть.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -132,6 +136,18 @@ Open it with the program the desktop chooses?</source>
     <message>
         <source>GnuPG asked for a password more often than a change needs, so the change was stopped. Parts of the key may still have the old password: try the new one and the old one.</source>
         <translation>GnuPG запросил пароль чаще, чем нужно для смены, поэтому смена остановлена. Части ключа могут всё ещё иметь старый пароль: попробуйте новый и старый.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is a file, not a folder. Move the file away; an empty key database is then made in its place.</source>
+        <translation>База ключей %1 — файл, а не папка. Переместите этот файл; на его месте будет создана пустая база ключей.</translation>
+    </message>
+    <message>
+        <source>The key database %1 is read-only: GnuPG can neither change it nor use its secret keys. Copy the folder to a drive that can be written, or make it writable.</source>
+        <translation>База ключей %1 доступна только для чтения: GnuPG не может ни изменить её, ни использовать её секретные ключи. Скопируйте папку на диск, доступный для записи, или разрешите запись в неё.</translation>
+    </message>
+    <message>
+        <source>Waiting for the key database: process %1 (%2) on this computer holds its lock %3. Cancel stops waiting.</source>
+        <translation>Ожидание базы ключей: процесс %1 (%2) на этом компьютере держит её блокировку %3. «Отмена» прекращает ожидание.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +835,12 @@ ID ключа: %2</translation>
         <source>Cannot read file %1.</source>
         <translation>Не удаётся прочитать файл %1.</translation>
     </message>
+    <message>
+        <source>The dropped files hold more than %1 MiB together, the most one import takes. These files were not imported; drop them again in smaller groups:
+%2</source>
+        <translation>Перетащенные файлы вместе занимают больше %1 МиБ — больше, чем принимает один импорт. Эти файлы не импортированы; перетащите их снова меньшими группами:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileEncryptionDialog</name>
@@ -1285,6 +1307,22 @@ Save the decrypted mail to a file? A mail program can open it.</source>
     <message>
         <source>Encrypt the text with a passphrase alone, for no key: whoever knows it can read it</source>
         <translation>Зашифровать текст только паролем, ни для какого ключа: прочесть его может любой, кто знает пароль</translation>
+    </message>
+    <message>
+        <source>The key list stays empty until the keys are listed.</source>
+        <translation>Список ключей останется пустым, пока ключи не будут перечислены.</translation>
+    </message>
+    <message>
+        <source>Fo&amp;rget Passphrases</source>
+        <translation>За&amp;быть парольные фразы</translation>
+    </message>
+    <message>
+        <source>Have GnuPG forget every passphrase it keeps for a while</source>
+        <translation>Заставить GnuPG забыть все парольные фразы, которые он временно хранит</translation>
+    </message>
+    <message>
+        <source>GnuPG keeps no passphrase now.</source>
+        <translation>GnuPG больше не хранит ни одной парольной фразы.</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2525,10 @@ The revocation is made in this key database only. Others learn of it when you ex
         <source>The file is larger than %1 MiB.</source>
         <translation>Файл больше %1 МиБ.</translation>
     </message>
+    <message>
+        <source>The file is a link</source>
+        <translation>Файл является ссылкой</translation>
+    </message>
 </context>
 <context>
     <name>SecretExportCommand</name>
@@ -2608,6 +2650,18 @@ No file has been written.</source>
     <message>
         <source>PGP/MIME Messages</source>
         <translation>Сообщения PGP/MIME</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> мин</translation>
+    </message>
+    <message>
+        <source>Never keep them</source>
+        <translation>Никогда не хранить</translation>
+    </message>
+    <message>
+        <source>Forget passphrases after:</source>
+        <translation>Забывать парольные фразы через:</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +2978,29 @@ ID ключа: %2</translation>
 %1</source>
         <translation>Текст содержит больше, чем подписанная часть, и подписанную часть нельзя в нём отметить. Подписано:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>sealpad cannot lock its folder %1: it may be read-only.</source>
+        <translation>sealpad не может заблокировать свою папку %1: возможно, она доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>sealpad is already running on the folder %1 (process %2 on %3). Use that window, or end it first.</source>
+        <translation>sealpad уже работает с папкой %1 (процесс %2 на %3). Используйте то окно или сначала закройте его.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use by sealpad on the computer &quot;%2&quot; (process %3), as its lock file %4 says.</source>
+        <translation>Папку %1 использует sealpad на компьютере «%2» (процесс %3), как сообщает её файл блокировки %4.</translation>
+    </message>
+    <message>
+        <source>If sealpad no longer runs there (the drive was taken away without quitting it), this computer can take the folder over. While both use it, keys and settings may be lost.
+
+Take the folder over?</source>
+        <translation>Если sealpad там больше не работает (диск извлекли, не закрыв его), этот компьютер может забрать папку себе. Пока её используют оба, ключи и настройки могут быть потеряны.
+
+Забрать папку?</translation>
     </message>
 </context>
 </TS>

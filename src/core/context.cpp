@@ -161,6 +161,7 @@ struct Context::IoLoop
     };
 
     std::vector<std::unique_ptr<Watch>> watches;
+    std::vector<gpgme_key_t> *keys = nullptr; // where a key listing's keys go; they are the receiver's
     bool done = false;
     gpgme_error_t err = 0;
     gpgme_error_t opErr = 0;
@@ -183,6 +184,12 @@ struct Context::IoLoop
         if (type == GPGME_EVENT_START) {
             loop->done = false;
             loop->err = loop->opErr = 0;
+        } else if (type == GPGME_EVENT_NEXT_KEY) {
+            auto *key = static_cast<gpgme_key_t>(typeData);
+            if (loop->keys)
+                loop->keys->push_back(key);
+            else
+                gpgme_key_unref(key);
         } else if (type == GPGME_EVENT_DONE) {
             const auto *data = static_cast<gpgme_io_event_done_data_t>(typeData);
             loop->done = true;
@@ -238,7 +245,7 @@ void Context::setProgressHandler(std::function<void(qint64, qint64)> handler)
 
 template <typename Start> unsigned int Context::runAsync(Start start)
 {
-    // Only for this operation: a key listing's next key waits in GPGME's own loop.
+    // Only for this operation: a call outside one (GnuPG's diagnostics) runs in GPGME's own loop.
     gpgme_set_io_cbs(ctx, &loop->callbacks);
     const gpgme_error_t err = runLoop(start());
     gpgme_io_cbs none{nullptr, nullptr, nullptr, nullptr, nullptr};
@@ -280,14 +287,18 @@ unsigned int Context::runLoop(unsigned int startError)
                 break;
             continue;
         }
+        // GnuPG's lines about a lock it waits for keep it busy, so the watchdog never ends it.
+        // A listing takes no lock of the key box, but may wait for the trust database's.
+        if ((locksMatter || idle.elapsed() > 2000) && lockCheck.elapsed() > 1000) {
+            lockCheck.restart();
+            if (!foreignLock(&loopProblem))
+                checkLockWait();
+        }
         if (ready <= 0) {
             if (idle.elapsed() > watchdogMsecs) {
                 loopProblem = Result::fromError(gpg_error(GPG_ERR_TIMEOUT));
                 loopProblem.message =
                     QCoreApplication::translate("Core::Context", "GnuPG stopped responding and was ended.");
-            } else if (lockCheck.elapsed() > 1000) {
-                lockCheck.restart();
-                foreignLock(&loopProblem);
             }
             continue;
         }
@@ -302,6 +313,11 @@ unsigned int Context::runLoop(unsigned int startError)
         idle.restart();
     }
     loop->compact();
+    if (!noticed.isEmpty()) {
+        noticed.clear();
+        if (notice)
+            notice(QString());
+    }
     if (!loop->done) {
         loop->done = true;
         return gpgme_error_from_syserror();
@@ -344,10 +360,10 @@ bool Context::foreignLock(Result *result) const
     return true;
 }
 
-bool Context::damagedKeyBox(Result *result) const
+bool Context::damagedKeyBox(Result *result, bool checksums) const
 {
     QString file;
-    if (!engineInfo.damagedKeyBox(&file))
+    if (!engineInfo.damagedKeyBox(&file, checksums))
         return false;
     *result = Result::fromError(gpg_error(GPG_ERR_INV_KEYRING));
     result->message =
@@ -355,6 +371,83 @@ bool Context::damagedKeyBox(Result *result) const
                                                      "backup, or move it away to start with an empty one.")
             .arg(QDir::toNativeSeparators(file), result->message);
     return true;
+}
+
+bool Context::diagnosedDamage(Result *result)
+{
+    gpgme_data_t diagnostics = nullptr;
+    if (gpgme_data_new(&diagnostics) != 0)
+        return false;
+    QByteArray text;
+    if (gpgme_op_getauditlog(ctx, diagnostics, GPGME_AUDITLOG_DIAG) == 0) {
+        size_t size = 0;
+        char *bytes = gpgme_data_release_and_get_mem(diagnostics, &size);
+        text = QByteArray(bytes, qsizetype(size));
+        gpgme_free(bytes);
+    } else {
+        gpgme_data_release(diagnostics);
+    }
+    // The names of GnuPG's own functions and its "Fatal: " stay in English in every language.
+    QString file;
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.contains("keydb_search") || line.contains("keydb_get_keyblock") || line.contains("keydb_next"))
+            file = engineInfo.homeDir + QStringLiteral("/pubring.kbx");
+        else if (line.contains("Fatal: ") && line.contains("trustdb"))
+            file = engineInfo.homeDir + QStringLiteral("/trustdb.gpg");
+        if (!file.isEmpty())
+            break;
+    }
+    if (file.isEmpty())
+        return false;
+    *result = Result::fromError(gpg_error(GPG_ERR_INV_KEYRING));
+    result->message =
+        QCoreApplication::translate("Core::Context", "The key database %1 cannot be read (%2). Restore it from a "
+                                                     "backup, or move it away to start with an empty one.")
+            .arg(QDir::toNativeSeparators(file), result->message);
+    return true;
+}
+
+bool Context::unusableHome(Result *result, bool changes) const
+{
+    const Engine::HomeState state = engineInfo.homeState();
+    if (state == Engine::HomeUsable || (state == Engine::HomeReadOnly && !changes))
+        return false;
+    const QString home = QDir::toNativeSeparators(engineInfo.homeDir);
+    if (state == Engine::HomeNotFolder) {
+        *result = Result::fromError(gpg_error(GPG_ERR_ENOTDIR));
+        result->message =
+            QCoreApplication::translate("Core::Context",
+                                        "The key database %1 is a file, not a folder. Move the file away; an empty key "
+                                        "database is then made in its place.")
+                .arg(home);
+    } else {
+        *result = Result::fromError(gpg_error(GPG_ERR_EROFS));
+        result->message =
+            QCoreApplication::translate(
+                "Core::Context", "The key database %1 is read-only: GnuPG can neither change it nor use its secret "
+                                 "keys. Copy the folder to a drive that can be written, or make it writable.")
+                .arg(home);
+    }
+    return true;
+}
+
+void Context::checkLockWait()
+{
+    qint64 pid = 0;
+    QString program;
+    QString file;
+    QString text;
+    if (engineInfo.lockWait(&pid, &program, &file))
+        text = QCoreApplication::translate("Core::Context",
+                                           "Waiting for the key database: process %1 (%2) on this computer holds "
+                                           "its lock %3. Cancel stops waiting.")
+                   .arg(pid)
+                   .arg(program.isEmpty() ? QStringLiteral("?") : program, QDir::toNativeSeparators(file));
+    if (text == noticed)
+        return;
+    noticed = text;
+    if (notice)
+        notice(text);
 }
 
 void Context::setArmor(bool armor)
@@ -380,6 +473,8 @@ template <typename R> bool Context::ready(R &result)
         static_cast<Result &>(result) = Result::cancelledResult();
         return false;
     }
+    if (unusableHome(&result, false))
+        return false;
     return true;
 }
 
@@ -513,9 +608,20 @@ KeyListResult Context::listKeys(const QStringList &patterns)
     for (const QByteArray &b : bytes)
         pointers.push_back(b.constData());
     pointers.push_back(nullptr);
-    gpgme_error_t err = gpgme_op_keylist_ext_start(ctx, patterns.isEmpty() ? nullptr : pointers.data(), 0, 0);
-    gpgme_key_t key = nullptr;
-    while (err == 0 && (err = gpgme_op_keylist_next(ctx, &key)) == 0) {
+    // In the context's own loop, with its watchdog and cancel: GPGME's loop, which
+    // gpgme_op_keylist_next waits in, waits for ever on a GnuPG that hangs.
+    std::vector<gpgme_key_t> listed;
+    loop->keys = &listed;
+    locksMatter = false;
+    gpgme_error_t err =
+        runAsync([&] { return gpgme_op_keylist_ext_start(ctx, patterns.isEmpty() ? nullptr : pointers.data(), 0, 0); });
+    loop->keys = nullptr;
+    locksMatter = true;
+    for (gpgme_key_t key : listed) {
+        if (err != 0) {
+            gpgme_key_unref(key);
+            continue;
+        }
         if (!key->subkeys) {
             gpgme_key_unref(key);
             continue;
@@ -530,8 +636,13 @@ KeyListResult Context::listKeys(const QStringList &patterns)
     }
     if (gpgme_err_code(err) == GPG_ERR_EOF)
         err = 0;
-    gpgme_op_keylist_end(ctx);
-    static_cast<Result &>(result) = Result::fromError(cancelRequested ? gpg_error(GPG_ERR_CANCELED) : err);
+    static_cast<Result &>(result) = outcome(err);
+    if (!result.ok())
+        result.keys.clear();
+    // The end of the list says nothing of the keys GnuPG could not read: a damaged database
+    // lists as an empty or a partial one.
+    if (result.ok() && diagnosedDamage(&result))
+        result.keys.clear();
     return result;
 }
 
@@ -558,7 +669,7 @@ ImportResult Context::importKeys(const QByteArray &keyData)
     ImportResult result;
     if (!ready(result))
         return result;
-    if (foreignLock(&result) || damagedKeyBox(&result))
+    if (unusableHome(&result, true) || foreignLock(&result) || damagedKeyBox(&result))
         return result;
     Data in = Data::fromBytes(keyData);
     gpgme_error_t err = in.error();
@@ -572,6 +683,9 @@ ImportResult Context::importKeys(const QByteArray &keyData)
     gpgme_set_status_cb(ctx, nullptr, nullptr);
     gpgme_set_ctx_flag(ctx, "full-status", "0");
     static_cast<Result &>(result) = loopProblem.ok() ? Result::fromError(err) : loopProblem;
+    // GnuPG counts a key imported into a database it then cannot read back.
+    if (result.ok())
+        diagnosedDamage(&result);
     QStringList revocationCandidates;
     if (gpgme_import_result_t r = gpgme_op_import_result(ctx)) {
         result.considered = r->considered;
@@ -711,7 +825,7 @@ ExportResult Context::exportSecretKey(const QString &fingerprint)
 DeleteResult Context::deleteKeys(const QList<Key> &keys)
 {
     DeleteResult result;
-    if (!ready(result) || foreignLock(&result) || damagedKeyBox(&result))
+    if (!ready(result) || unusableHome(&result, true) || foreignLock(&result) || damagedKeyBox(&result))
         return result;
     gpgme_error_t last = 0;
     for (const Key &key : keys) {
@@ -737,7 +851,7 @@ DeleteResult Context::deleteKeys(const QList<Key> &keys)
 KeyGenResult Context::generateKey(const QString &parameterBlock)
 {
     KeyGenResult result;
-    if (!ready(result) || foreignLock(&result) || damagedKeyBox(&result))
+    if (!ready(result) || unusableHome(&result, true) || foreignLock(&result) || damagedKeyBox(&result))
         return result;
     const QByteArray parameters = parameterBlock.toUtf8();
     const gpgme_error_t err =
@@ -757,6 +871,8 @@ Result Context::setExpiry(const Key &key, const QDateTime &expires)
         return result;
     if (key.isNull())
         return Result::fromError(gpg_error(GPG_ERR_NO_SECKEY));
+    if (unusableHome(&result, true))
+        return result;
     unsigned long seconds = 0;
     if (expires.isValid()) {
         const qint64 fromNow = QDateTime::currentDateTimeUtc().secsTo(expires);
@@ -1402,7 +1518,7 @@ EncryptResult Context::encryptBytes(const QList<Key> &recipients, const QByteArr
 DecryptResult Context::decrypt(Data &in, Data &out)
 {
     DecryptResult result;
-    if (!ready(result))
+    if (!ready(result) || damagedKeyBox(&result))
         return result;
     out.setCancelFlag(&cancelRequested);
     const PurposeScope scope(purpose, PassphraseRequest::Decrypt);
@@ -1459,6 +1575,12 @@ DecryptResult Context::decrypt(Data &in, Data &out)
         }
     }
     static_cast<Result &>(result) = outcome(err);
+    // Without its public key GnuPG finds no secret key, and without its agent none either:
+    // say what keeps it from them.
+    const gpgme_err_code_t code = gpgme_err_code(err);
+    if (!result.ok() && !result.cancelled && !diagnosedDamage(&result) &&
+        (code == GPG_ERR_NO_SECKEY || code == GPG_ERR_NO_AGENT) && !unusableHome(&result, true))
+        damagedKeyBox(&result, true); // GnuPG passes over a damaged key of the recipient in silence
     return result;
 }
 

@@ -43,6 +43,9 @@ public:
     void setProgressHandler(std::function<void(qint64 current, qint64 total)> handler);
     void cancel();
     bool isCancelled() const { return cancelRequested.load(); }
+    // Called on the working thread when GnuPG waits for something the user should know of (a
+    // lock another program holds), with what to tell; with an empty text when the wait is over.
+    void setNoticeHandler(std::function<void(const QString &)> handler) { notice = std::move(handler); }
 
     // The whole database, or the keys matching `patterns` (fingerprints), with their secret
     // flags, in one run of GnuPG.
@@ -151,13 +154,22 @@ private:
     // A lock on the key database that GnuPG would wait for forever: made on another host.
     bool foreignLock(Result *result) const;
     // A key box GnuPG cannot read: the operation is refused, naming the file.
-    bool damagedKeyBox(Result *result) const;
+    bool damagedKeyBox(Result *result, bool checksums = false) const;
+    // GnuPG's diagnostics of its last run name a key database it could not read, which its
+    // status lines never do: true, with the result that names the file.
+    bool diagnosedDamage(Result *result);
+    // A key database that is not a folder, or (for `changes`, an operation that writes into it
+    // or needs the agent) one that is read-only: the result says so.
+    bool unusableHome(Result *result, bool changes) const;
+    // Tells the notice handler about a lock that GnuPG waits for, and when the wait ends.
+    void checkLockWait();
 
     struct IoLoop;
     std::unique_ptr<IoLoop> loop;
     int watchdogMsecs = DefaultWatchdogMsecs;
-    Result loopProblem;     // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
-    QStringList signerUids; // of the signatures of the current verification, in order
+    Result loopProblem;      // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
+    bool locksMatter = true; // the operation takes the key database's lock: a lock in its way is looked for at once
+    QStringList signerUids;  // of the signatures of the current verification, in order
 
     gpgme_context *ctx = nullptr;
     Engine engineInfo;
@@ -171,6 +183,8 @@ private:
     // Answers GnuPG's questions while a passphrase changes.
     PassphraseChange *change = nullptr;
     std::function<void(qint64, qint64)> progress;
+    std::function<void(const QString &)> notice;
+    QString noticed; // the notice last given in this run of GnuPG
     std::atomic<bool> cancelRequested{false};
 };
 

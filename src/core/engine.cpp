@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,10 +10,15 @@
 
 #include <gpgme.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace Core {
 
@@ -147,26 +153,144 @@ bool Engine::foreignLock(QString *host, qint64 *pid) const
     return false;
 }
 
-bool Engine::damagedKeyBox(QString *file) const
+namespace {
+
+bool processAlive(qint64 pid)
 {
-    QFile keyBox(homeDir + QStringLiteral("/pubring.kbx"));
-    if (!keyBox.open(QIODevice::ReadOnly) || keyBox.size() == 0)
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// A key box is a sequence of blobs, each a 4-byte big-endian length (itself included) and a
+// type; the first is the header: type 1, version 1, two bytes of flags and the magic "KBXf".
+bool keyBoxIntact(QFile &keyBox, bool checksums)
+{
+    const qint64 size = keyBox.size();
+    const uchar *bytes = keyBox.map(0, size);
+    QByteArray copy;
+    if (!bytes) {
+        copy = keyBox.readAll();
+        if (copy.size() != size)
+            return false;
+        bytes = reinterpret_cast<const uchar *>(copy.constData());
+    }
+    if (size < 12 || bytes[4] != 1 || std::memcmp(bytes + 8, "KBXf", 4) != 0)
         return false;
-    // The first blob is the header: a 4-byte length, type 1, version 1, two bytes of flags,
-    // and the magic "KBXf".
-    const QByteArray head = keyBox.read(12);
-    if (head.size() == 12 && head.at(4) == 1 && head.mid(8, 4) == "KBXf")
-        return false;
-    *file = keyBox.fileName();
+    for (qint64 at = 0; at < size;) {
+        if (size - at < 5)
+            return false;
+        const quint32 length = quint32(bytes[at]) << 24 | quint32(bytes[at + 1]) << 16 | quint32(bytes[at + 2]) << 8 |
+                               quint32(bytes[at + 3]);
+        const uchar type = bytes[at + 4];
+        if (length < 5 || qint64(length) > size - at || type > 3)
+            return false;
+        // A key's blob ends in the SHA-1 of the rest (older ones: four zero bytes and an MD5).
+        if (checksums && type == 2 && length > 20) {
+            const QByteArrayView blob(reinterpret_cast<const char *>(bytes + at), qsizetype(length) - 20);
+            const QByteArrayView sum(reinterpret_cast<const char *>(bytes + at + length - 20), 20);
+            const bool md5 = sum.first(4) == QByteArrayView("\0\0\0\0", 4);
+            const QByteArray expected = md5 ? QCryptographicHash::hash(blob, QCryptographicHash::Md5)
+                                            : QCryptographicHash::hash(blob, QCryptographicHash::Sha1);
+            if (sum != QByteArrayView(QByteArray(20, '\0')) && (md5 ? sum.sliced(4) : sum) != expected)
+                return false;
+        }
+        at += length;
+    }
     return true;
 }
 
-void Engine::stopAgent() const
+// Records of 40 bytes; the first is the version record: type 1 and the magic "gpg".
+bool trustDbIntact(QFile &trustDb)
+{
+    const QByteArray head = trustDb.read(4);
+    return trustDb.size() % 40 == 0 && head.size() == 4 && head.at(0) == 1 && head.mid(1, 3) == "gpg";
+}
+
+} // namespace
+
+bool Engine::lockWait(qint64 *pid, QString *command, QString *file) const
+{
+    const QString host = QSysInfo::machineHostName();
+    for (const char *name : {"pubring.kbx.lock", "trustdb.gpg.lock", "pubring.gpg.lock"}) {
+        QFile lock(homeDir + QLatin1Char('/') + QLatin1String(name));
+        if (!lock.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = lock.read(4096).split('\n');
+        if (lines.size() < 2 || QString::fromUtf8(lines.at(1).trimmed()) != host)
+            continue;
+        const qint64 holder = lines.at(0).trimmed().toLongLong();
+        if (!processAlive(holder))
+            continue; // stale: GnuPG removes it itself
+        // Each GnuPG that takes a lock keeps a file of its own, ".#lk<address>.<host>.<pid>",
+        // for as long as it holds or waits for one: another live one than the holder's waits.
+        const QStringList own = QDir(homeDir).entryList({QStringLiteral(".#lk*.") + host + QStringLiteral(".*")},
+                                                        QDir::Files | QDir::Hidden | QDir::System);
+        const bool waited = std::any_of(own.begin(), own.end(), [holder](const QString &entry) {
+            const qint64 waiter = entry.section(QLatin1Char('.'), -1).toLongLong();
+            return waiter != holder && processAlive(waiter);
+        });
+        if (!waited)
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(holder));
+        *pid = holder;
+        *command = comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll().trimmed()) : QString();
+        *file = lock.fileName();
+        return true;
+    }
+    return false;
+}
+
+bool Engine::damagedKeyBox(QString *file, bool checksums) const
+{
+    QFile keyBox(homeDir + QStringLiteral("/pubring.kbx"));
+    if (keyBox.open(QIODevice::ReadOnly) && keyBox.size() > 0 && !keyBoxIntact(keyBox, checksums)) {
+        *file = keyBox.fileName();
+        return true;
+    }
+    QFile trustDb(homeDir + QStringLiteral("/trustdb.gpg"));
+    if (trustDb.open(QIODevice::ReadOnly) && trustDb.size() > 0 && !trustDbIntact(trustDb)) {
+        *file = trustDb.fileName();
+        return true;
+    }
+    return false;
+}
+
+Engine::HomeState Engine::homeState() const
+{
+    const QFileInfo home(homeDir);
+    if (home.exists() && !home.isDir())
+        return HomeNotFolder;
+    // access() also sees a read-only mount, which no permission bit shows (and root ignores).
+    if (home.exists() && ::access(QFile::encodeName(homeDir).constData(), W_OK) != 0)
+        return HomeReadOnly;
+    return HomeUsable;
+}
+
+namespace {
+
+// gpgconf on the agent of `homeDir`: one that does not answer must not keep the program.
+void agentCommand(const QString &gpgconf, const QString &homeDir, const QString &command, int msecs)
 {
     if (gpgconf.isEmpty() || !QFileInfo(gpgconf).isExecutable() || !QFileInfo::exists(homeDir))
         return;
-    QProcess::execute(gpgconf,
-                      {QStringLiteral("--homedir"), homeDir, QStringLiteral("--kill"), QStringLiteral("gpg-agent")});
+    QProcess run;
+    run.start(gpgconf, {QStringLiteral("--homedir"), homeDir, command, QStringLiteral("gpg-agent")});
+    if (run.waitForStarted(msecs) && !run.waitForFinished(msecs)) {
+        run.kill();
+        run.waitForFinished(1000);
+    }
+}
+
+} // namespace
+
+void Engine::stopAgent(int msecs) const
+{
+    agentCommand(gpgconf, homeDir, QStringLiteral("--kill"), msecs);
+}
+
+void Engine::forgetPassphrases(int msecs) const
+{
+    // The agent's SIGHUP: it drops its cached passphrases and reads gpg-agent.conf again.
+    agentCommand(gpgconf, homeDir, QStringLiteral("--reload"), msecs);
 }
 
 QString Engine::version() const

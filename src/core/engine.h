@@ -27,13 +27,24 @@ struct Engine
     // made (a removable drive moved between machines): the host and process such a lock
     // names, or false. A lock of this host GnuPG checks, and removes when it is stale.
     bool foreignLock(QString *host, qint64 *pid) const;
-    // GnuPG lists a key box that is not one (damaged, overwritten) as an empty database and
-    // fails to import into it without a word on its status channel: true, with the file,
-    // when keydb's key box does not start as one does.
-    bool damagedKeyBox(QString *file) const;
+    // A lock of this host that GnuPG waits for as long as its holder runs: true, with the
+    // holder's process id, its program's name and the lock file, while a live process holds
+    // it and another process (a GnuPG of this program) waits for it.
+    bool lockWait(qint64 *pid, QString *command, QString *file) const;
+    // GnuPG lists a key box that is not one (damaged, overwritten, cut short) as an empty or
+    // partial database and fails to import into it without a word on its status channel:
+    // true, with the file, when keydb's key box or trust database is not built as one is.
+    // With `checksums` every key's checksum in the key box is checked too (it reads all of it).
+    bool damagedKeyBox(QString *file, bool checksums = false) const;
+    // What keeps GnuPG from working on homeDir at all, or from changing it.
+    enum HomeState { HomeUsable, HomeNotFolder, HomeReadOnly };
+    HomeState homeState() const;
     // Asks the gpg-agent serving homeDir to end, so that no process and no cached passphrase
-    // outlive the program.
-    void stopAgent() const;
+    // outlive the program. Waits at most `msecs` for gpgconf.
+    void stopAgent(int msecs = 10000) const;
+    // Has a running agent of homeDir forget every passphrase it keeps and read its
+    // configuration again; starts none.
+    void forgetPassphrases(int msecs = 10000) const;
     // GnuPG's version as GPGME found it when it first ran this program ("2.2.40"); empty
     // before the first operation or when GPGME could not run it.
     QString version() const;

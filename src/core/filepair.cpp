@@ -1,5 +1,7 @@
 #include "filepair.h"
 
+#include "safefile.h"
+
 #include <QFileInfo>
 
 namespace Core {
@@ -19,11 +21,10 @@ FilePair::FilePair(const QString &outputPath, bool privateOutput) : output(outpu
 
 Result FilePair::openForReading(QFile &file, const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return Result::fileResult(Result::CannotRead, path, QFile::tr("Not a regular file"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Result::fileResult(Result::CannotRead, path, file.errorString());
+    // What was opened is checked, not what the name showed before: a FIFO swapped in never blocks.
+    QString reason;
+    if (!SafeFile::openForReading(file, path, &reason))
+        return Result::fileResult(Result::CannotRead, path, reason);
     return Result();
 }
 

@@ -22,6 +22,8 @@ struct Job::State
     bool cancelled = false;    // under mutex
     std::atomic<qint64> current{-1};
     std::atomic<qint64> total{0};
+    std::atomic<int> noticeCount{0};
+    QString notice; // under mutex
 
     void cancel()
     {
@@ -138,6 +140,11 @@ void Job::start(std::function<void(Context &)> work, std::function<void()> deliv
                 raw->current = current;
                 raw->total = total;
             });
+            ctx.setNoticeHandler([raw = shared.get()](const QString &text) {
+                std::lock_guard<std::mutex> lock(raw->mutex);
+                raw->notice = text;
+                ++raw->noticeCount;
+            });
             {
                 std::lock_guard<std::mutex> lock(shared->mutex);
                 shared->active = &ctx;
@@ -171,6 +178,15 @@ void Job::start(std::function<void(Context &)> work, std::function<void()> deliv
 
 void Job::pollProgress()
 {
+    if (const int count = state->noticeCount; count != lastNotice) {
+        lastNotice = count;
+        QString text;
+        {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            text = state->notice;
+        }
+        emit notice(text);
+    }
     const qint64 current = state->current;
     const qint64 total = state->total;
     if (current < 0 || (current == lastCurrent && total == lastTotal))

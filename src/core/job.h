@@ -47,6 +47,9 @@ public slots:
 
 signals:
     void progress(qint64 current, qint64 total);
+    // What the user should know while GnuPG waits (a lock another program holds); empty when
+    // the wait is over.
+    void notice(const QString &text);
     // After the operation's own result signal.
     void finished();
 
@@ -67,6 +70,7 @@ private:
     bool running = false;
     qint64 lastCurrent = -1;
     qint64 lastTotal = -1;
+    int lastNotice = 0;
 };
 
 } // namespace Core

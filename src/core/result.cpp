@@ -45,6 +45,11 @@ Result Result::fromError(unsigned int code)
     return result;
 }
 
+bool Result::timedOut() const
+{
+    return !cancelled && gpgme_err_code(code) == GPG_ERR_TIMEOUT;
+}
+
 Result Result::cancelledResult()
 {
     return fromError(gpg_error(GPG_ERR_CANCELED));

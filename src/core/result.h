@@ -52,6 +52,8 @@ struct Result
 
     bool ok() const { return code == 0 && !cancelled && fileProblem == NoFileProblem; }
     Failure failure() const { return cancelled ? Failure::Cancelled : failureOf(code); }
+    // GnuPG stopped responding and the program ended it: trying again may work.
+    bool timedOut() const;
     static Result fromError(unsigned int code);
     static Result cancelledResult();
     static Result fileResult(FileProblem problem, const QString &file, const QString &reason);

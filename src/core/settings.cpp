@@ -34,6 +34,7 @@ const QList<EntryInfo> &table()
         {Settings::EncryptToSelf, "crypt/encryptToSelf", QMetaType::Bool, true},
         {Settings::HelpPos, "help/pos", QMetaType::QPoint, QPoint(120, 120)},
         {Settings::HelpSize, "help/size", QMetaType::QSize, QSize(760, 640)},
+        {Settings::PassphraseCache, "crypt/passphraseCacheMinutes", QMetaType::Int, 10},
     };
     return entries;
 }
@@ -147,6 +148,11 @@ qint64 Settings::plaintextLimit() const
     // From 1 MiB to 1 GiB: beyond that the editor itself would not hold the text.
     const int mebibytes = qBound(1, value(PlaintextLimit).toInt(), 1024);
     return qint64(mebibytes) * 1024 * 1024;
+}
+
+int Settings::passphraseCacheMinutes() const
+{
+    return qBound(0, value(PassphraseCache).toInt(), 24 * 60);
 }
 
 QString Settings::signingKey() const

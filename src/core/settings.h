@@ -38,6 +38,7 @@ public:
         EncryptToSelf,
         HelpPos,
         HelpSize,
+        PassphraseCache,
     };
     Q_ENUM(Entry)
 
@@ -71,6 +72,8 @@ public:
     bool signingKeyChosen() const;
     // The signing key is added to the recipients of every message and file.
     bool encryptToSelf() const;
+    // How many minutes the agent keeps a passphrase (0: none), at most a day.
+    int passphraseCacheMinutes() const;
 
     // By spelling, for entries outside the table; a key of the table is its entry.
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;

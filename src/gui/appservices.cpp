@@ -1,5 +1,6 @@
 #include "appservices.h"
 
+#include "agentconf.h"
 #include "icons.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
@@ -15,6 +16,12 @@ AppServices::AppServices(const QString &folder, QObject *parent)
     gpg.prepareHome();
     // Every window and dialog of the run shows the program's icon.
     QApplication::setWindowIcon(Icons::application(icons));
+    // The agent outlives a program that was killed: its passphrases do not outlive the cache time.
+    Core::AgentConf::setCacheTime(gpg, store->passphraseCacheMinutes());
+    connect(store, &Settings::changed, this, [this](Settings::Entry entry) {
+        if (entry == Settings::PassphraseCache)
+            Core::AgentConf::setCacheTime(gpg, store->passphraseCacheMinutes());
+    });
 }
 
 AppServices::~AppServices() = default;

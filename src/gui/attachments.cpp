@@ -104,7 +104,7 @@ void Attachments::openFile()
         return;
     const MimeAttachment file = tableModel->attachmentAt(selected.first().row());
     // The message names the file: no folder of its own, and never one above.
-    QString name = QFileInfo(file.name).fileName();
+    QString name = SafeFile::portableName(QFileInfo(file.name).fileName());
     if (name.isEmpty() || name == QLatin1String("..") || name == QLatin1String("."))
         name = QStringLiteral("attachment");
     QMessageBox box(QMessageBox::Warning, tr("Open Attached File"),
@@ -123,7 +123,7 @@ void Attachments::openFile()
     QString path = dir.filePath(name);
     for (int number = 2; QFileInfo::exists(path); ++number)
         path = dir.filePath(numberedName(name, number));
-    if (!writeFile(path, file.data))
+    if (!writeFile(path, file.data, SafeFile::KeepLinks))
         return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         PlainBox::warning(this, tr("Open Attached File"),
@@ -143,12 +143,29 @@ void Attachments::saveAll()
     QSet<QString> taken;
     for (int row = 0; row < tableModel->rowCount(); ++row) {
         const MimeAttachment file = tableModel->attachmentAt(row);
-        QString name = file.name;
+        const QString base = SafeFile::portableName(file.name);
+        QString name = base;
         for (int number = 2; taken.contains(name); ++number)
-            name = numberedName(file.name, number);
+            name = numberedName(base, number);
         taken.insert(name);
         const QString path = dir.filePath(name);
-        if (QFileInfo::exists(path)) {
+        // The message chose the name, not the user: a link of that name (dangling ones
+        // included, which exists() does not see) is never written through.
+        const QFileInfo there(path);
+        if (there.isSymLink()) {
+            QMessageBox box(QMessageBox::Warning, tr("Save All Files"),
+                            tr("%1 is a link to %2. Replace the link with the file? What it points to is left "
+                               "as it is.")
+                                .arg(QDir::toNativeSeparators(path), there.symLinkTarget()),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+            box.setTextFormat(Qt::PlainText);
+            box.setDefaultButton(QMessageBox::No);
+            const int answer = box.exec();
+            if (answer == QMessageBox::Cancel)
+                return;
+            if (answer != QMessageBox::Yes)
+                continue;
+        } else if (there.exists()) {
             const QMessageBox::StandardButton answer =
                 PlainBox::question(this, tr("Save All Files"), tr("The file %1 exists already. Replace it?").arg(path),
                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
@@ -157,7 +174,7 @@ void Attachments::saveAll()
             if (answer != QMessageBox::Yes)
                 continue;
         }
-        writeFile(path, file.data);
+        writeFile(path, file.data, SafeFile::KeepLinks);
     }
 }
 
@@ -169,11 +186,11 @@ void Attachments::saveBytesToFile(const QByteArray &bytes, const QString &defaul
     writeFile(fileName, bytes);
 }
 
-bool Attachments::writeFile(const QString &fileName, const QByteArray &bytes)
+bool Attachments::writeFile(const QString &fileName, const QByteArray &bytes, SafeFile::Links links)
 {
     QString reason;
     // Decrypted data: readable by its owner only.
-    if (SafeFile::write(fileName, bytes, &reason, true))
+    if (SafeFile::write(fileName, bytes, &reason, true, links))
         return true;
     PlainBox::warning(this, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mimeattachment.h"
+#include "safefile.h"
 
 #include <QWidget>
 
@@ -37,7 +38,8 @@ protected:
 
 private:
     void saveBytesToFile(const QByteArray &bytes, const QString &defaultName);
-    bool writeFile(const QString &fileName, const QByteArray &bytes);
+    // Links: whether the user named the file (a link there is theirs) or the message did.
+    bool writeFile(const QString &fileName, const QByteArray &bytes, SafeFile::Links links = SafeFile::FollowLinks);
 
     QAction *openFileAction;
     QAction *saveFileAction;

@@ -151,6 +151,7 @@ void EditorSession::setCheckedMessage(const QString &message, bool byDecryption)
 {
     checked = message;
     checkedDecrypted = byDecryption;
+    holdsDecrypted = holdsDecrypted || byDecryption;
 }
 
 void EditorSession::markSigned(qsizetype from, qsizetype to)
@@ -236,6 +237,7 @@ void EditorSession::load(const QString &fileName)
             return;
         }
         fileEncoding = encoding;
+        holdsDecrypted = false;
         bytes.clear();
         // Line ends become LF, and saving writes LF: a CR goes, as a text-mode read drops it.
         text.remove(QLatin1Char('\r'));
@@ -288,7 +290,8 @@ bool EditorSession::writeToFile(const QString &fileName)
     bool written;
     {
         BusyCursor busy;
-        written = SafeFile::write(fileName, encoding.encode(text), &reason);
+        // A decrypted text is saved as decrypted files are: readable by its owner only.
+        written = SafeFile::write(fileName, encoding.encode(text), &reason, holdsDecrypted);
     }
     if (!written) {
         PlainBox::warning(owner, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));

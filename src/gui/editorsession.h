@@ -109,5 +109,6 @@ private:
     TextEncoding fileEncoding;
     QString checked;
     bool checkedDecrypted = false;
+    bool holdsDecrypted = false; // some of the text came from a decryption since the last open
     bool offered = false;
 };

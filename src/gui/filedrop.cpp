@@ -4,6 +4,7 @@
 #include "plainbox.h"
 #include "safefile.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -72,8 +73,8 @@ bool FileDrop::startsEncryptedMessage(const QByteArray &head)
 
 bool FileDrop::holdsEncryptedMessage(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeFile::openForReading(file, path, nullptr))
         return false;
     const QByteArray head = file.read(Head);
     if (startsEncryptedMessage(head))
@@ -84,8 +85,8 @@ bool FileDrop::holdsEncryptedMessage(const QString &path)
 
 FileDrop::Kind FileDrop::kindOf(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeFile::openForReading(file, path, nullptr))
         return Unreadable;
     const QByteArray head = file.read(Head);
     if (!looksLikeText(head))
@@ -104,11 +105,25 @@ FileDrop::Kind FileDrop::kindOf(const QString &path)
 QByteArray FileDrop::readKeyFiles(const QStringList &paths, QWidget *parent)
 {
     QByteArray keyData;
+    QStringList left;
     for (const QString &path : paths) {
+        // All files of one drop go to GnuPG at once: together they are held to what one file may hold.
+        if (!left.isEmpty() || keyData.size() >= ImportReport::MaxKeyFileSize) {
+            left.append(path);
+            continue;
+        }
+        if (!keyData.isEmpty() && keyData.size() + QFileInfo(path).size() > ImportReport::MaxKeyFileSize) {
+            left.append(path);
+            continue;
+        }
         QByteArray data;
         QString error;
         if (!SafeFile::read(path, &data, &error, ImportReport::MaxKeyFileSize)) {
             PlainBox::warning(parent, tr("Import Key"), tr("Cannot read file %1:\n%2.").arg(path, error));
+            continue;
+        }
+        if (keyData.size() + data.size() > ImportReport::MaxKeyFileSize) {
+            left.append(path);
             continue;
         }
         keyData += data;
@@ -116,6 +131,19 @@ QByteArray FileDrop::readKeyFiles(const QStringList &paths, QWidget *parent)
         // line break between them.
         if (!data.isEmpty() && !(data.at(0) & 0x80))
             keyData += '\n';
+    }
+    if (!left.isEmpty()) {
+        QStringList shown;
+        for (const QString &path : std::as_const(left))
+            shown.append(QDir::toNativeSeparators(path));
+        QMessageBox box(QMessageBox::Warning, tr("Import Key"),
+                        tr("The dropped files hold more than %1 MiB together, the most one import takes. These "
+                           "files were not imported; drop them again in smaller groups:\n%2")
+                            .arg(ImportReport::MaxKeyFileSize / (1024 * 1024))
+                            .arg(shown.join(QLatin1Char('\n'))),
+                        QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
     return keyData;
 }

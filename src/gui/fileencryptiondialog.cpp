@@ -8,6 +8,7 @@
 #include "keymodel.h"
 #include "mnemonics.h"
 #include "plainbox.h"
+#include "safefile.h"
 #include "signaturebar.h"
 
 #include <QCheckBox>
@@ -204,8 +205,8 @@ void FileEncryptionDialog::setInputFile(const QString &path)
 {
     bool openPgp = path.endsWith(QStringLiteral(".gpg"), Qt::CaseInsensitive) ||
                    path.endsWith(QStringLiteral(".pgp"), Qt::CaseInsensitive);
-    QFile file(path);
-    if (!openPgp && file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openPgp && SafeFile::openForReading(file, path, nullptr))
         openPgp = FileDrop::startsEncryptedMessage(file.read(1));
     (openPgp ? decryptRadio : encryptRadio)->setChecked(true);
     inputFileEdit->setText(path);

@@ -58,6 +58,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
+#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -143,6 +144,17 @@ GpgWin::GpgWin(AppServices &services)
                                     tr("The keys cannot be listed:\n%1").arg(result.message), QMessageBox::Ok, this);
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        // A GnuPG that hung may answer the next time.
+        if (result.timedOut()) {
+            box->setInformativeText(tr("The key list stays empty until the keys are listed."));
+            box->addButton(QMessageBox::Retry);
+            connect(box, &QMessageBox::finished, this, [this](int answer) {
+                if (answer != QMessageBox::Retry)
+                    return;
+                listingProblem.clear();
+                shared.keys()->reload();
+            });
+        }
         box->open();
     });
     // The window shows at once; the key list fills when the listing arrives.
@@ -209,6 +221,8 @@ void GpgWin::createActions()
              tr("Check the signatures of a signed text"), [this] { verify(); }},
             {&fileEncryptionAction, "fileEncryptionAction", tr("&File Encryption"), "fileencrytion.png", QKeySequence(),
              tr("Encrypt/Decrypt File"), [this] { fileEncryption(); }},
+            {&forgetPassphrasesAction, "forgetPassphrasesAction", tr("Fo&rget Passphrases"), nullptr, QKeySequence(),
+             tr("Have GnuPG forget every passphrase it keeps for a while"), [this] { forgetPassphrases(); }},
             {&importKeyFromFileAction, "importKeyFromFileAction", tr("&File"), "misc_doc.png", QKeySequence(),
              tr("Import New Key From File"), [this] { importKeyFromFile(); }},
             {&importKeyFromEditAction, "importKeyFromEditAction", tr("&Editor"), "txt.png", QKeySequence(),
@@ -249,7 +263,7 @@ void GpgWin::createMenus()
               findNextAction, findPreviousAction, nullptr, openSettingsAction});
     fillMenu(menuBar()->addMenu(tr("&Crypt")),
              {encryptAction, encryptWithPassphraseAction, decryptAction, nullptr, signAction, encryptSignAction,
-              verifyAction, nullptr, fileEncryptionAction});
+              verifyAction, nullptr, fileEncryptionAction, nullptr, forgetPassphrasesAction});
     QMenu *keyMenu = menuBar()->addMenu(tr("&Keys"));
     QMenu *importKeyMenu =
         keyMenu->addMenu(Icons::load(iconPath, QStringLiteral("key_import.png")), tr("&Import Key From..."));
@@ -258,6 +272,20 @@ void GpgWin::createMenus()
     fillMenu(keyMenu, {openKeyManagementAction, generateKeyPairAction, nullptr, appendSelectedKeysAction});
     viewMenu = menuBar()->addMenu(tr("&View"));
     fillMenu(menuBar()->addMenu(tr("&Help")), {openTutorialAction, aboutAction});
+}
+
+void GpgWin::forgetPassphrases()
+{
+    shared.prompt()->forgetAll();
+    // gpgconf may take its time with a busy agent: never on this thread.
+    forgetPassphrasesAction->setEnabled(false);
+    QThread *thread = QThread::create([engine = shared.engine()] { engine.forgetPassphrases(); });
+    connect(thread, &QThread::finished, this, [this] {
+        forgetPassphrasesAction->setEnabled(true);
+        statusBar()->showMessage(tr("GnuPG keeps no passphrase now."), 5000);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 void GpgWin::createToolBars()

@@ -57,6 +57,7 @@ public slots:
     bool saveAs();
     void open();
     void fileEncryption();
+    void forgetPassphrases();
     void openSettingsDialog();
     void openTutorial();
     // Undoes the latest edit, or the latest Encrypt, Decrypt or split of the text.
@@ -134,6 +135,7 @@ private:
     QAction *generateKeyPairAction;
     QAction *aboutAction;
     QAction *fileEncryptionAction;
+    QAction *forgetPassphrasesAction;
     QAction *openSettingsAction;
     QAction *openTutorialAction;
     Settings &settings;

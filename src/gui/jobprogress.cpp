@@ -40,6 +40,14 @@ void JobProgress::track(Core::Job *tracked, const QString &text)
     label->setText(text);
     bar->setRange(0, 0);
     connect(tracked, &Core::Job::progress, this, &JobProgress::updateProgress);
+    // A wait the user should know of shows at once, beside Cancel.
+    connect(tracked, &Core::Job::notice, this, [this, text](const QString &notice) {
+        label->setText(notice.isEmpty() ? text : notice);
+        if (!notice.isEmpty() && job) {
+            delay->stop();
+            show();
+        }
+    });
     connect(tracked, &Core::Job::finished, this, &JobProgress::done);
     connect(tracked, &QObject::destroyed, this, &JobProgress::done);
     delay->start();

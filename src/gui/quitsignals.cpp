@@ -67,6 +67,7 @@ void QuitSignals::received()
         ++signalsSeen;
     if (signalsSeen > 1 || !canAsk()) {
         // Nobody to ask, or asked to end once more: end now; the end still stops the agent.
+        quitting = true;
         QApplication::quit();
         return;
     }
@@ -75,5 +76,6 @@ void QuitSignals::received()
         if (window->isVisible())
             return; // the user kept a window open (unsaved text)
     }
+    quitting = true;
     QApplication::quit();
 }

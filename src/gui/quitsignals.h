@@ -20,6 +20,9 @@ public:
 
     // No one can answer a question on the offscreen or minimal platforms.
     static bool canAsk();
+    // A signal asked the program to end: it quits once it runs its event loop, and must not
+    // start that loop after a nested one (a box's) ended on the signal.
+    bool quitRequested() const { return quitting; }
 
 private:
     static void handle(int signal);
@@ -27,4 +30,5 @@ private:
 
     QSocketNotifier *notifier = nullptr;
     int signalsSeen = 0;
+    bool quitting = false;
 };

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSize>
+#include <QSpinBox>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -109,6 +110,12 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     encryptToSelfCheck = new QCheckBox(tr("Also encrypt to my own key, so that I can read my messages again."));
     encryptToSelfCheck->setObjectName(QStringLiteral("encryptToSelfCheck"));
     signingLayout->addRow(encryptToSelfCheck);
+    passphraseCacheSpin = new QSpinBox();
+    passphraseCacheSpin->setObjectName(QStringLiteral("passphraseCacheSpin"));
+    passphraseCacheSpin->setRange(0, 24 * 60);
+    passphraseCacheSpin->setSuffix(tr(" min"));
+    passphraseCacheSpin->setSpecialValueText(tr("Never keep them"));
+    signingLayout->addRow(tr("Forget passphrases after:"), passphraseCacheSpin);
     signingBox->setLayout(signingLayout);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -169,6 +176,7 @@ void SettingsDialog::applySettings()
     if (signerBox && (keyModel->isLoaded() || settings.signingKeyChosen()))
         settings.setValue(Settings::SigningKey, signerBox->fingerprint());
     settings.setValue(Settings::EncryptToSelf, encryptToSelfCheck->isChecked());
+    settings.setValue(Settings::PassphraseCache, passphraseCacheSpin->value());
     // No current item (a stored code without catalogue) stores the empty code: the system language.
     settings.setValue(Settings::Language, languageCombo->currentData().toString());
     settings.sync();
@@ -238,6 +246,7 @@ void SettingsDialog::loadSettings()
     if (signerBox)
         signerBox->setFingerprint(SigningPolicy(settings, keyModel).signer());
     encryptToSelfCheck->setChecked(settings.encryptToSelf());
+    passphraseCacheSpin->setValue(settings.passphraseCacheMinutes());
 
     const QString code = settings.language();
     languageCombo->setCurrentIndex(languages.contains(code) ? languageCombo->findData(code) : -1);

@@ -8,6 +8,7 @@ class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QSpinBox;
 class QDialogButtonBox;
 class QGroupBox;
 class QRadioButton;
@@ -55,6 +56,7 @@ private:
     KeyModel *keyModel;
     SignerBox *signerBox = nullptr;
     QCheckBox *encryptToSelfCheck;
+    QSpinBox *passphraseCacheSpin;
     QHash<QString, QString> languages;
     QBoxLayout *iconSizeLayout;
     QBoxLayout *iconStyleLayout;

@@ -17,6 +17,7 @@
 #include <gpgme.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -149,6 +150,13 @@ private slots:
     void gnupgThatEndsEarlyOrHangs();
     void lockOfAnotherHost_data();
     void lockOfAnotherHost();
+    void lockHeldOnThisHost_data();
+    void lockHeldOnThisHost();
+    void damagedKeyDatabase_data();
+    void damagedKeyDatabase();
+    void unusableKeyDatabase_data();
+    void unusableKeyDatabase();
+    void agentStopNeverHangs();
     void fileBombStreamsToDisk();
     void hiddenCharactersMadeVisible_data();
     void hiddenCharactersMadeVisible();
@@ -448,6 +456,7 @@ void TestHostileContext::gnupgThatEndsEarlyOrHangs_data()
     QTest::newRow("key file that GnuPG stops reading") << "crafted";
     QTest::newRow("GnuPG stopped while it decrypts") << "stopped";
     QTest::newRow("cancel while GnuPG is stopped") << "cancelled";
+    QTest::newRow("key listing while GnuPG is stopped") << "listing";
 }
 
 // No operation can wait forever: a GnuPG that ends before it has read its input ends the
@@ -495,7 +504,7 @@ void TestHostileContext::gnupgThatEndsEarlyOrHangs()
     const QByteArray sealed = gpgEncrypt(Plain, {AliceId});
     Core::Context context(stopping);
     QVERIFY2(context.setupResult().ok(), qPrintable(context.setupResult().message));
-    context.setWatchdogInterval(kind == QLatin1String("stopped") ? 1500 : 600000);
+    context.setWatchdogInterval(kind == QLatin1String("cancelled") ? 600000 : 1500);
     std::atomic<bool> finished{false};
     std::thread canceller([&] {
         QElapsedTimer waited;
@@ -507,7 +516,16 @@ void TestHostileContext::gnupgThatEndsEarlyOrHangs()
     });
     QElapsedTimer timer;
     timer.start();
-    const Core::DecryptResult result = context.decryptBytes(sealed);
+    Core::DecryptResult result;
+    if (kind == QLatin1String("listing")) {
+        // GPGME's own loop waits for the keys: the listing has a watchdog of its own.
+        const Core::KeyListResult listing = context.listKeys();
+        QVERIFY(listing.keys.isEmpty());
+        QVERIFY(listing.timedOut());
+        static_cast<Core::Result &>(result) = listing;
+    } else {
+        result = context.decryptBytes(sealed);
+    }
     finished = true;
     canceller.join();
     // The stopped engine is ended here; it had to be there.
@@ -525,7 +543,7 @@ void TestHostileContext::gnupgThatEndsEarlyOrHangs()
     QVERIFY2(timer.elapsed() < 15000, "the stopped GnuPG held the operation");
     QVERIFY(!result.ok());
     QVERIFY(result.output.isEmpty());
-    if (kind == QLatin1String("stopped")) {
+    if (kind != QLatin1String("cancelled")) {
         QCOMPARE(errorCode(result), int(GPG_ERR_TIMEOUT));
         QCOMPARE(result.message, QStringLiteral("GnuPG stopped responding and was ended."));
     } else {
@@ -575,6 +593,257 @@ void TestHostileContext::lockOfAnotherHost()
     QVERIFY(result.message.contains(QDir::toNativeSeparators(lockFile)));
     QVERIFY(QFile::remove(lockFile));
     QCOMPARE(context.listKeys().keys.size(), 2);
+}
+
+void TestHostileContext::lockHeldOnThisHost_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("import") << "import";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("generate") << "generate";
+}
+
+// A lock of this computer whose process still runs but is no GnuPG (its id reused after a
+// crash): GnuPG waits for it as long as that process lives. The wait is told, naming the
+// process and its program, and Cancel ends it; without the lock the operation goes through.
+void TestHostileContext::lockHeldOnThisHost()
+{
+    QFETCH(QString, operation);
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("300")});
+    QVERIFY(holder.waitForStarted());
+    const qint64 pid = holder.processId();
+    const QString lockFile = keydbDir() + QStringLiteral("/pubring.kbx.lock");
+    {
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid).rightJustified(10, ' ') + '\n' + QSysInfo::machineHostName().toUtf8() +
+                   '\n');
+    }
+    const QString parameters =
+        QStringLiteral("<GnupgKeyParms format=\"internal\">\nKey-Type: EDDSA\nKey-Curve: ed25519\nName-Real: Nobody\n"
+                       "Expire-Date: 0\n%no-protection\n</GnupgKeyParms>");
+    QList<Core::Key> keys;
+    {
+        Core::Context lister(engine());
+        keys = lister.listKeys().keys;
+    }
+    QCOMPARE(keys.size(), 2);
+    const auto run = [&](Core::Context &context) -> Core::Result {
+        if (operation == QLatin1String("import"))
+            return context.importKeys(readData(QStringLiteral("carol.pub.asc")));
+        if (operation == QLatin1String("delete"))
+            return context.deleteKeys({keys.first()});
+        return context.generateKey(parameters);
+    };
+
+    Core::Context context(engine());
+    QStringList notices;
+    context.setNoticeHandler([&](const QString &text) {
+        notices.append(text);
+        if (!text.isEmpty())
+            context.cancel(); // as the Cancel beside the notice does
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const Core::Result result = run(context);
+    QVERIFY2(timer.elapsed() < 60000, "the wait for the lock was not told");
+    QVERIFY(result.cancelled);
+    QVERIFY(!notices.isEmpty());
+    const QString told = notices.first();
+    QVERIFY2(told.contains(QStringLiteral("process %1 (sleep)").arg(pid)), qPrintable(told));
+    QVERIFY(told.contains(QDir::toNativeSeparators(lockFile)));
+    QCOMPARE(notices.last(), QString()); // the wait is over
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    Core::Context again(engine());
+    QStringList noticedAgain;
+    again.setNoticeHandler([&](const QString &text) { noticedAgain.append(text); });
+    const Core::Result done = run(again);
+    QVERIFY2(done.ok(), qPrintable(done.message));
+    QVERIFY(noticedAgain.isEmpty());
+}
+
+void TestHostileContext::damagedKeyDatabase_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("file");    // the file named
+    QTest::addColumn<bool>("importRead"); // an import reads the damaged part
+    QTest::newRow("key box damaged after its header") << "inside"
+                                                      << "pubring.kbx" << false;
+    QTest::newRow("key box with a blob longer than the file") << "length"
+                                                              << "pubring.kbx" << true;
+    QTest::newRow("key box cut inside a blob") << "truncated"
+                                               << "pubring.kbx" << true;
+    QTest::newRow("trust database of garbage") << "trustdb"
+                                               << "trustdb.gpg" << true;
+}
+
+// GnuPG lists a damaged database as an empty or a partial one, finds no secret key for a
+// message, and counts an import into it as done while it exits with an error: every operation
+// says that the database cannot be read and names the file.
+void TestHostileContext::damagedKeyDatabase()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, file);
+    QFETCH(bool, importRead);
+    const QByteArray sealed = gpgEncrypt(Plain, {AliceId});
+    QVERIFY(!sealed.isEmpty());
+    stopAgent();
+    const QString keyBox = keydbDir() + QStringLiteral("/pubring.kbx");
+    QFile box(keyBox);
+    QVERIFY(box.open(QIODevice::ReadWrite));
+    QByteArray bytes = box.readAll();
+    // The header blob is 32 bytes; Alice's key blob follows it.
+    QVERIFY(bytes.size() > 400 && bytes.mid(8, 4) == "KBXf");
+    const quint32 first = quint32(uchar(bytes[32])) << 24 | quint32(uchar(bytes[33])) << 16 |
+                          quint32(uchar(bytes[34])) << 8 | quint32(uchar(bytes[35]));
+    QVERIFY(first > 200 && 32 + first < quint32(bytes.size()));
+    if (damage == QLatin1String("inside")) {
+        bytes.replace(32 + 40, 100, QByteArray(100, '\xee'));
+    } else if (damage == QLatin1String("length")) {
+        bytes.replace(32, 4, QByteArray("\xff\xff\xff\x00", 4));
+    } else if (damage == QLatin1String("truncated")) {
+        bytes.truncate(32 + first + 300);
+    } else {
+        QFile trustDb(keydbDir() + QStringLiteral("/trustdb.gpg"));
+        QVERIFY(trustDb.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        trustDb.write(randomBytes(4000));
+    }
+    if (damage != QLatin1String("trustdb")) {
+        QVERIFY(box.resize(0) && box.seek(0));
+        QCOMPARE(box.write(bytes), qint64(bytes.size()));
+    }
+    box.close();
+    const QString named = QDir::toNativeSeparators(keydbDir() + QLatin1Char('/') + file);
+    const auto damaged = [&named](const Core::Result &result) {
+        return !result.ok() && errorCode(result) == int(GPG_ERR_INV_KEYRING) && result.message.contains(named) &&
+               result.message.contains(QStringLiteral("cannot be read"));
+    };
+
+    Core::Context context(engine());
+    const Core::KeyListResult listing = context.listKeys();
+    QVERIFY2(damaged(listing), qPrintable(listing.message));
+    QVERIFY(listing.keys.isEmpty());
+    const Core::DecryptResult decrypted = context.decryptBytes(sealed);
+    QVERIFY2(damaged(decrypted), qPrintable(decrypted.message));
+    QVERIFY(decrypted.output.isEmpty());
+    // GnuPG imports a key beside a damaged one, and reads it back, as it should.
+    const Core::ImportResult imported = context.importKeys(readData(QStringLiteral("erin.pub.asc")));
+    QCOMPARE(damaged(imported), importRead);
+    if (!importRead)
+        return;
+    // The file is left for the user to restore.
+    if (damage != QLatin1String("trustdb")) {
+        QVERIFY(box.open(QIODevice::ReadOnly));
+        QCOMPARE(box.readAll(), bytes);
+    }
+}
+
+void TestHostileContext::unusableKeyDatabase_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only key database") << "readonly";
+    QTest::newRow("key database path is a file") << "file";
+}
+
+// GnuPG says "no secret key" for a read-only database (it cannot reach its agent) and finds
+// "no key" in an import into a file: every operation says what is wrong instead.
+void TestHostileContext::unusableKeyDatabase()
+{
+    QFETCH(QString, kind);
+    const QByteArray sealed = gpgEncrypt(Plain, {AliceId});
+    stopAgent();
+    const QString keydb = keydbDir();
+    QString expected;
+    struct Undo
+    {
+        std::function<void()> undo;
+        ~Undo()
+        {
+            if (undo)
+                undo();
+        }
+    } restore;
+    if (kind == QLatin1String("readonly")) {
+        // A read-only mount: root writes into any folder whatever its permissions say.
+        const QString saved = keydb + QStringLiteral(".saved");
+        QDir(saved).removeRecursively();
+        QVERIFY(QDir().rename(keydb, saved));
+        QVERIFY(QDir().mkpath(keydb));
+        restore.undo = [keydb, saved] {
+            QProcess::execute(QStringLiteral("umount"), {keydb});
+            QDir(keydb).removeRecursively();
+            QDir().rename(saved, keydb);
+        };
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=4m,mode=700"), QStringLiteral("tmpfs"), keydb}) != 0)
+            QSKIP("mounting a tmpfs needs root");
+        for (const QString &name : QDir(saved).entryList(QDir::Files))
+            QVERIFY(QFile::copy(saved + QLatin1Char('/') + name, keydb + QLatin1Char('/') + name));
+        QVERIFY(QDir().mkpath(keydb + QStringLiteral("/private-keys-v1.d")));
+        for (const QString &name : QDir(saved + QStringLiteral("/private-keys-v1.d")).entryList(QDir::Files))
+            QVERIFY(QFile::copy(saved + QStringLiteral("/private-keys-v1.d/") + name,
+                                keydb + QStringLiteral("/private-keys-v1.d/") + name));
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), keydb}), 0);
+        expected = QStringLiteral("is read-only");
+    } else {
+        const QString saved = keydb + QStringLiteral(".saved");
+        QDir(saved).removeRecursively();
+        QVERIFY(QDir().rename(keydb, saved));
+        {
+            QFile plain(keydb);
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.write("not a folder\n");
+        }
+        restore.undo = [keydb, saved] {
+            QFile::remove(keydb);
+            QDir().rename(saved, keydb);
+        };
+        expected = QStringLiteral("is a file, not a folder");
+    }
+    const auto says = [&](const Core::Result &result) {
+        return !result.ok() && result.message.contains(QDir::toNativeSeparators(keydb)) &&
+               result.message.contains(expected);
+    };
+    Core::Context context(engine());
+    const Core::KeyListResult listing = context.listKeys();
+    // A read-only database still lists.
+    if (kind == QLatin1String("readonly")) {
+        QVERIFY2(listing.ok(), qPrintable(listing.message));
+        QCOMPARE(listing.keys.size(), 2);
+    } else {
+        QVERIFY2(says(listing), qPrintable(listing.message));
+    }
+    const Core::DecryptResult decrypted = context.decryptBytes(sealed);
+    QVERIFY2(says(decrypted), qPrintable(decrypted.message));
+    const Core::ImportResult imported = context.importKeys(readData(QStringLiteral("erin.pub.asc")));
+    QVERIFY2(says(imported), qPrintable(imported.message));
+    QCOMPARE(imported.considered, 0);
+    stopAgent();
+}
+
+// The agent is stopped at quit: a gpgconf that never answers must not keep the program.
+void TestHostileContext::agentStopNeverHangs()
+{
+    QTemporaryDir folder;
+    const QString hanging = folder.filePath(QStringLiteral("gpgconf"));
+    {
+        QFile script(hanging);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 297.25\n");
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    Core::Engine stuck = engine();
+    stuck.gpgconf = hanging;
+    QElapsedTimer timer;
+    timer.start();
+    stuck.stopAgent(1000);
+    QVERIFY2(timer.elapsed() < 20000, "stopping the agent waited on gpgconf");
+    QCOMPARE(processesMentioning(QStringLiteral("sleep"), QStringLiteral("297.25")), 0);
 }
 
 // A 2 KB message that inflates to 128 MiB, decrypted into a file: the plain text streams

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,6 +76,12 @@ private slots:
     void permissions();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void linkNeverWrittenThrough_data();
+    void linkNeverWrittenThrough();
+    void readChecksWhatWasOpened_data();
+    void readChecksWhatWasOpened();
+    void portableNames_data();
+    void portableNames();
 };
 
 void TestSafeFile::permissions_data()
@@ -152,6 +159,148 @@ void TestSafeFile::failedWriteKeepsOldFile()
     // No half-written temporary file beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{QStringLiteral("letter.txt")});
+}
+
+void TestSafeFile::linkNeverWrittenThrough_data()
+{
+    QTest::addColumn<bool>("dangling"); // the link points to nothing yet
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::newRow("dangling link, secret") << true << true;
+    QTest::newRow("dangling link, public") << true << false;
+    QTest::newRow("link to a file outside") << false << true;
+}
+
+// A name the program chose (an attachment's) may already be a link into another folder: the
+// file takes the link's place, and what it points to is neither made nor changed.
+void TestSafeFile::linkNeverWrittenThrough()
+{
+    QFETCH(bool, dangling);
+    QFETCH(bool, ownerOnly);
+    Umask mask(022);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("chosen")));
+    const QString victim = root.filePath(QStringLiteral("victim-outside.txt"));
+    if (!dangling) {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("precious");
+    }
+    const QString path = root.filePath(QStringLiteral("chosen/report.pdf"));
+    QVERIFY(QFile::link(QStringLiteral("../victim-outside.txt"), path));
+    QString error;
+    QVERIFY2(SafeFile::write(path, "attachment", &error, ownerOnly, SafeFile::KeepLinks), qPrintable(error));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(readFile(path), QByteArray("attachment"));
+    QCOMPARE(modeOf(path), mode_t(ownerOnly ? 0600 : 0644));
+    if (dangling)
+        QVERIFY(!QFileInfo::exists(victim));
+    else
+        QCOMPARE(readFile(victim), QByteArray("precious"));
+    QCOMPARE(QDir(root.filePath(QStringLiteral("chosen"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("report.pdf")});
+}
+
+void TestSafeFile::readChecksWhatWasOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("links"); // SafeFile::Links
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("regular file") << "file" << int(SafeFile::FollowLinks) << true << QString();
+    // Without a writer a FIFO would block the open forever.
+    QTest::newRow("FIFO without a writer") << "fifo" << int(SafeFile::FollowLinks) << false << "Not a regular file";
+    QTest::newRow("link to a FIFO") << "fifolink" << int(SafeFile::FollowLinks) << false << "Not a regular file";
+    QTest::newRow("device") << "/dev/zero" << int(SafeFile::FollowLinks) << false << "Not a regular file";
+    QTest::newRow("folder") << "folder" << int(SafeFile::FollowLinks) << false << "Not a regular file";
+    QTest::newRow("link the user named") << "link" << int(SafeFile::FollowLinks) << true << QString();
+    QTest::newRow("link where none is taken") << "link" << int(SafeFile::KeepLinks) << false << "The file is a link";
+}
+
+void TestSafeFile::readChecksWhatWasOpened()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, links);
+    QFETCH(bool, read);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("letter.txt"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("hello\n");
+    }
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString path = kind;
+    if (kind == QLatin1String("file"))
+        path = file;
+    else if (kind == QLatin1String("fifo"))
+        path = fifo;
+    else if (kind == QLatin1String("folder"))
+        path = dir.path();
+    else if (kind == QLatin1String("link") || kind == QLatin1String("fifolink")) {
+        path = dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(kind == QLatin1String("link") ? file : fifo, path));
+    }
+    QFile opened;
+    QString error;
+    QCOMPARE(SafeFile::openForReading(opened, path, &error, SafeFile::Links(links)), read);
+    QCOMPARE(error, reason);
+    QCOMPARE(opened.isOpen(), read);
+    if (read)
+        QCOMPARE(opened.readAll(), QByteArray("hello\n"));
+    if (links == SafeFile::FollowLinks) {
+        QByteArray data;
+        QString readError;
+        QCOMPARE(SafeFile::read(path, &data, &readError), read);
+        QCOMPARE(readError, reason);
+        QCOMPARE(data, read ? QByteArray("hello\n") : QByteArray());
+    }
+}
+
+void TestSafeFile::portableNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("portable");
+    QTest::newRow("plain") << "report.pdf"
+                           << "report.pdf";
+    QTest::newRow("letters of any script")
+        << QString::fromUtf8("Grüße 報告.txt") << QString::fromUtf8("Grüße 報告.txt");
+    QTest::newRow("device name") << "CON"
+                                 << "_CON";
+    QTest::newRow("device name with an extension") << "NUL.txt"
+                                                   << "_NUL.txt";
+    QTest::newRow("device name in lower case") << "com1.log"
+                                               << "_com1.log";
+    QTest::newRow("printer port") << "LPT9.tar.gz"
+                                  << "_LPT9.tar.gz";
+    QTest::newRow("device name and spaces") << "aux .txt"
+                                            << "_aux .txt";
+    QTest::newRow("longer than a device name") << "CONSOLE.txt"
+                                               << "CONSOLE.txt";
+    QTest::newRow("port number of two digits") << "COM10"
+                                               << "COM10";
+    QTest::newRow("trailing dots and spaces") << "invoice.pdf. . "
+                                              << "invoice.pdf";
+    QTest::newRow("colon (a stream on NTFS)") << "a.txt:hidden"
+                                              << "a.txt_hidden";
+    QTest::newRow("characters Windows refuses") << "a<b>c\"d|e?f*g"
+                                                << "a_b_c_d_e_f_g";
+    QTest::newRow("control character") << QStringLiteral("a\tb") << "a_b";
+    QTest::newRow("nothing but dots") << "..."
+                                      << "_";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestSafeFile::portableNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, portable);
+    QCOMPARE(SafeFile::portableName(name), portable);
+    QCOMPARE(SafeFile::portableName(portable), portable);
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)

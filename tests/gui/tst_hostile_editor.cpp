@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace TestSupport;
@@ -240,6 +242,8 @@ private slots:
     void signedTextThatLies_data();
     void signedTextThatLies();
     void messageForManyRecipients();
+    void decryptedTextSavedOwnerOnly_data();
+    void decryptedTextSavedOwnerOnly();
 };
 
 void TestHostileEditor::initTestCase()
@@ -764,6 +768,52 @@ void TestHostileEditor::messageForManyRecipients()
         QVERIFY(details.contains(
             QStringLiteral("%1").arg(0x1000000000000000ULL + unsigned(i), 16, 16, QLatin1Char('0')).toUpper()));
     QCOMPARE(edit->toPlainText(), QString::fromLatin1(message));
+}
+
+void TestHostileEditor::decryptedTextSavedOwnerOnly_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("typed text") << "typed" << 0644;
+    QTest::newRow("decrypted text") << "decrypted" << 0600;
+    QTest::newRow("decrypted text, edited after") << "edited" << 0600;
+}
+
+// Save As of a decrypted text writes it as decrypted files are written: readable by its owner
+// only, also once it has been edited.
+void TestHostileEditor::decryptedTextSavedOwnerOnly()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, mode);
+    const mode_t mask = ::umask(022);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
+    auto *edit = window.findChild<QPlainTextEdit *>();
+    if (kind == QLatin1String("typed")) {
+        edit->setPlainText(QStringLiteral("a letter\n"));
+    } else {
+        edit->setPlainText(QString::fromLatin1(gpgEncrypt("the secret\n", {AliceId})));
+        window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+        QVERIFY(waitForJobs());
+        QCOMPARE(edit->toPlainText(), QStringLiteral("the secret\n"));
+        if (kind == QLatin1String("edited"))
+            edit->appendPlainText(QStringLiteral("and a note"));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.txt"));
+    ModalAnswerer answerer;
+    answerer.queueFile(path);
+    window.findChild<QAction *>(QStringLiteral("saveAsAction"))->trigger();
+    QVERIFY(waitForJobs());
+    ::umask(mask);
+    QCOMPARE(answerer.pending(), 0);
+    QVERIFY(QFileInfo::exists(path));
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), mode);
+    edit->document()->setModified(false);
 }
 
 QTEST_MAIN(TestHostileEditor)

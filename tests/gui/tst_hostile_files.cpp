@@ -2,10 +2,13 @@
 #include "filedrop.h"
 #include "fileencryptiondialog.h"
 #include "gpgwin.h"
+#include "instancelock.h"
+#include "jobprogress.h"
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
+#include "safefile.h"
 #include "settings.h"
 #include "signaturebar.h"
 #include "startup.h"
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -27,6 +31,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -96,11 +101,17 @@ private slots:
     void corruptedSettingsFile();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
+    void damagedKeyDatabase_data();
     void damagedKeyDatabase();
     void namesAreNoMarkup_data();
     void namesAreNoMarkup();
     void clearSignedFileWithUnsignedParts_data();
     void clearSignedFileWithUnsignedParts();
+    void saveAllNeverFollowsLinks_data();
+    void saveAllNeverFollowsLinks();
+    void lockHeldOnThisHost();
+    void folderLockOfAnotherComputer_data();
+    void folderLockOfAnotherComputer();
 
 private:
     bool mountTmpfs(const QString &dir, const QString &options);
@@ -449,7 +460,8 @@ void TestHostileFiles::namesAreNoMarkup()
     QFETCH(QString, text);
 
     const QString name = QStringLiteral("<font size=7 color=red>APPROVED");
-    const QString path = tmp->filePath(name);
+    // Save All writes a name Windows takes too, without the angle brackets; the box stays plain.
+    const QString path = tmp->filePath(where == QLatin1String("saveall") ? SafeFile::portableName(name) : name);
     if (where == QLatin1String("saveall"))
         writeFile(path, "old");
     else
@@ -594,14 +606,44 @@ void TestHostileFiles::specialFilesAreRefused()
     QCOMPARE(listedIds(window.findChild<KeyList *>()).size(), 2);
 }
 
-// A key box overwritten with garbage: GnuPG itself lists it as an empty database and fails an
-// import into it without a word. The window says that the database cannot be read and why,
-// an import says so again, and the file is left as it was for the user to restore.
+void TestHostileFiles::damagedKeyDatabase_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("file");    // the file named
+    QTest::addColumn<bool>("importRead"); // an import reads the damaged part
+    QTest::newRow("key box of garbage") << "garbage"
+                                        << "pubring.kbx" << true;
+    // GnuPG imports a key beside a damaged one, and reads it back, as it should.
+    QTest::newRow("key box damaged after its header") << "inside"
+                                                      << "pubring.kbx" << false;
+    QTest::newRow("key box cut inside a blob") << "truncated"
+                                               << "pubring.kbx" << true;
+    QTest::newRow("trust database of garbage") << "trustdb"
+                                               << "trustdb.gpg" << true;
+}
+
+// A damaged key database: GnuPG itself lists it as an empty or a partial one and fails an
+// import into it without a word on its status lines. The window says that the database cannot
+// be read and names the file, an import says so again, and the file is left as it was for the
+// user to restore.
 void TestHostileFiles::damagedKeyDatabase()
 {
-    const QString keyBox = keydbDir() + QStringLiteral("/pubring.kbx");
-    const QByteArray garbage = randomBytes(5000, 11);
-    writeFile(keyBox, garbage);
+    QFETCH(QString, damage);
+    QFETCH(QString, file);
+    QFETCH(bool, importRead);
+    stopAgent();
+    const QString damaged = keydbDir() + QLatin1Char('/') + file;
+    QByteArray bytes = readFile(damaged);
+    if (damage == QLatin1String("garbage") || damage == QLatin1String("trustdb")) {
+        bytes = randomBytes(5000, 11);
+    } else {
+        QVERIFY(bytes.size() > 400 && bytes.mid(8, 4) == "KBXf");
+        if (damage == QLatin1String("inside"))
+            bytes.replace(32 + 40, 100, QByteArray(100, '\xee'));
+        else
+            bytes.truncate(bytes.size() - 100);
+    }
+    writeFile(damaged, bytes);
     ModalAnswerer answerer;
     MainWindow window;
     window.show();
@@ -611,13 +653,145 @@ void TestHostileFiles::damagedKeyDatabase()
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Key Database"));
     QVERIFY2(answerer.seen.first().text.contains(QStringLiteral("cannot be read")),
              qPrintable(answerer.seen.first().text));
-    QVERIFY(answerer.seen.first().text.contains(QDir::toNativeSeparators(keyBox)));
+    QVERIFY(answerer.seen.first().text.contains(QDir::toNativeSeparators(damaged)));
+    QCOMPARE(listedIds(window.findChild<KeyList *>()), QStringList());
 
     answerer.queueFile(dataPath(QStringLiteral("carol.pub.asc")));
     window.findChild<QAction *>(QStringLiteral("importKeyFromFileAction"))->trigger();
     QVERIFY(waitForJobs());
     QTRY_COMPARE(answerer.seen.size(), 3);
-    QVERIFY2(answerer.seen.last().text.contains(QStringLiteral("cannot be read")),
-             qPrintable(answerer.seen.last().text));
-    QCOMPARE(readFile(keyBox), garbage);
+    QCOMPARE(answerer.seen.last().text.contains(QStringLiteral("cannot be read")), importRead);
+    QCOMPARE(answerer.seen.last().text.contains(QStringLiteral("Imported: 1")), !importRead);
+    if (importRead)
+        QCOMPARE(readFile(damaged), bytes);
+}
+
+void TestHostileFiles::saveAllNeverFollowsLinks_data()
+{
+    QTest::addColumn<int>("answer"); // to the question about the link
+    QTest::newRow("keep the link") << int(QMessageBox::No);
+    QTest::newRow("replace the link") << int(QMessageBox::Yes);
+    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+}
+
+// A message's file names meet a folder that holds a dangling link of one of them, pointing out
+// of the folder: the link is named in a question and never written through. Names Windows
+// refuses are made safe, since the folder may be carried there.
+void TestHostileFiles::saveAllNeverFollowsLinks()
+{
+    QFETCH(int, answer);
+    const QString folder = tmp->filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString victim = tmp->filePath(QStringLiteral("victim-outside.txt"));
+    const QString link = folder + QStringLiteral("/report.pdf");
+    QVERIFY(QFile::link(QStringLiteral("../victim-outside.txt"), link));
+
+    Attachments attachments(appDir() + QStringLiteral("/icons/"));
+    attachments.show();
+    attachments.addFile(MimeAttachment{QStringLiteral("report.pdf"), QStringLiteral("application/pdf"), "pdf bytes"});
+    attachments.addFile(MimeAttachment{QStringLiteral("CON.txt"), QStringLiteral("text/plain"), "console"});
+    attachments.addFile(MimeAttachment{QStringLiteral("a:b.txt. "), QStringLiteral("text/plain"), "stream"});
+    ModalAnswerer answerer;
+    answerer.queueFile(folder);
+    answerer.queueButton(answer);
+    attachments.findChild<QAction *>(QStringLiteral("saveAllAction"))->trigger();
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.seen.size(), 2);
+    const QString asked = answerer.seen.last().text;
+    QVERIFY2(asked.contains(QDir::toNativeSeparators(link)) && asked.contains(QStringLiteral("is a link to")),
+             qPrintable(asked));
+
+    QVERIFY(!QFileInfo::exists(victim));
+    QCOMPARE(QFileInfo(link).isSymLink(), answer != QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(readFile(link), QByteArray("pdf bytes"));
+        QCOMPARE(QFile::permissions(link) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+    QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    written.removeOne(QStringLiteral("report.pdf"));
+    QCOMPARE(written, answer == QMessageBox::Cancel
+                          ? QStringList()
+                          : QStringList({QStringLiteral("_CON.txt"), QStringLiteral("a_b.txt")}));
+}
+
+// A lock of this computer held by a live process that is no GnuPG: GnuPG waits for it as long
+// as that runs. The window's progress line says whose lock it is, and its Cancel ends the wait.
+void TestHostileFiles::lockHeldOnThisHost()
+{
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("300")});
+    QVERIFY(holder.waitForStarted());
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
+    const QString lockFile = keydbDir() + QStringLiteral("/pubring.kbx.lock");
+    writeFile(lockFile, QByteArray::number(holder.processId()).rightJustified(10, ' ') + '\n' +
+                            QSysInfo::machineHostName().toUtf8() + '\n');
+
+    ModalAnswerer answerer;
+    answerer.queueFile(dataPath(QStringLiteral("carol.pub.asc")));
+    window.findChild<QAction *>(QStringLiteral("importKeyFromFileAction"))->trigger();
+    JobProgress *progress = window.findChild<JobProgress *>();
+    QVERIFY(progress);
+    const QString told = QStringLiteral("process %1 (sleep)").arg(holder.processId());
+    QLabel *label = progress->findChild<QLabel *>();
+    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible() && label->text().contains(told), 30000);
+    QVERIFY(label->text().contains(QDir::toNativeSeparators(lockFile)));
+    progress->findChild<QPushButton *>(QStringLiteral("jobCancelButton"))->click();
+    QVERIFY(waitForJobs(30000));
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(listedIds(window.findChild<KeyList *>()).size(), 2);
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QFile::remove(lockFile);
+}
+
+void TestHostileFiles::folderLockOfAnotherComputer_data()
+{
+    QTest::addColumn<bool>("canAsk");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("taken over") << true << int(QMessageBox::Yes) << true;
+    QTest::newRow("left to the other computer") << true << int(QMessageBox::No) << false;
+    QTest::newRow("nobody to ask") << false << int(QMessageBox::Yes) << false;
+}
+
+// The folder on a removable drive, left locked by a computer that was switched off: the start
+// names that computer and the lock file, and takes the folder over only when the user confirms.
+void TestHostileFiles::folderLockOfAnotherComputer()
+{
+    QFETCH(bool, canAsk);
+    QFETCH(int, answer);
+    QFETCH(bool, starts);
+    const QString folder = tmp->path();
+    const QString lockFile = folder + QStringLiteral("/sealpad.lock");
+    const QByteArray left("4242\nsealpad\nfaraway-laptop\n");
+    writeFile(lockFile, left);
+    QVERIFY(QSysInfo::machineHostName() != QLatin1String("faraway-laptop"));
+
+    ModalAnswerer answerer;
+    answerer.queueButton(answer);
+    QString message;
+    {
+        QLockFile lock(lockFile);
+        QCOMPARE(InstanceLock::acquire(lock, folder, canAsk, &message), starts);
+        QCOMPARE(answerer.seen.size(), canAsk ? 1 : 0);
+        if (canAsk) {
+            const QString asked = answerer.seen.first().text;
+            QVERIFY2(asked.contains(QStringLiteral("\"faraway-laptop\"")), qPrintable(asked));
+            QVERIFY(asked.contains(QStringLiteral("process 4242")));
+            QVERIFY(asked.contains(QDir::toNativeSeparators(lockFile)));
+        }
+        if (starts) {
+            QVERIFY(message.isEmpty());
+            QVERIFY(lock.isLocked());
+            QVERIFY(readFile(lockFile).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
+        } else {
+            QVERIFY(message.contains(QStringLiteral("\"faraway-laptop\"")));
+            QVERIFY(message.contains(QDir::toNativeSeparators(lockFile)));
+            QCOMPARE(readFile(lockFile), left);
+        }
+    }
+    QCOMPARE(QFileInfo::exists(lockFile), !starts);
 }

@@ -1,3 +1,4 @@
+#include "filedrop.h"
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymgmt.h"
@@ -97,6 +98,7 @@ private slots:
     void spoofedUserIds();
     void keyGenerationBlock_data();
     void keyGenerationBlock();
+    void dropsHeldToOneImport();
 
 private:
     std::unique_ptr<QTemporaryDir> tmp;
@@ -153,9 +155,12 @@ void TestHostileKeys::hostileKeyData_data()
                                                      << "keymgmt" << false << QStringList{CarolId} << oneKey;
     QTest::newRow("20 MiB key file, main window") << "bigkey"
                                                   << "file" << false << QStringList{CarolId} << oneKey;
-    // GnuPG tells GPGME no more than that it found no key: the user learns that nothing came in.
-    QTest::newRow("keydb cannot be written") << "carol"
-                                             << "editor" << true << QStringList() << noKey;
+    // GnuPG tells GPGME no more than that it found no key: the user learns why nothing came in.
+    QTest::newRow("keydb cannot be written")
+        << "carol"
+        << "editor" << true << QStringList()
+        << QStringLiteral("The keys could not be imported:\nThe key database %1 is read-only")
+               .arg(QDir::toNativeSeparators(keydbDir()));
 }
 
 void TestHostileKeys::hostileKeyData()
@@ -512,3 +517,32 @@ void TestHostileKeys::keyGenerationBlock()
 
 QTEST_MAIN(TestHostileKeys)
 #include "tst_hostile_keys.moc"
+
+// Twenty dropped files of 60 MB each went to GnuPG at once, and memory grew to gigabytes: the
+// files of one drop are held together to what one key file may hold, and those left out are
+// named.
+void TestHostileKeys::dropsHeldToOneImport()
+{
+    const QByteArray carol = readData(QStringLiteral("carol.pub.asc"));
+    const QString first = tmp->filePath(QStringLiteral("carol.asc"));
+    writeFile(first, carol);
+    const QString big = tmp->filePath(QStringLiteral("big one.asc"));
+    const QString bigger = tmp->filePath(QStringLiteral("big two.asc"));
+    for (const QString &path : {big, bigger}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(40 * 1024 * 1024)); // sparse: no disk taken
+    }
+    const QString last = tmp->filePath(QStringLiteral("dave.asc"));
+    writeFile(last, readData(QStringLiteral("dave.pub.asc")));
+    ModalAnswerer answerer;
+    QWidget parent;
+    const QByteArray keyData = FileDrop::readKeyFiles({first, big, bigger, last}, &parent);
+    QCOMPARE(keyData.size(), carol.size() + 1 + 40 * 1024 * 1024 + 1); // a line end after each text
+    QVERIFY(keyData.startsWith(carol));
+    QCOMPARE(answerer.seen.size(), 1);
+    const QString told = answerer.seen.first().text;
+    QVERIFY2(told.contains(QStringLiteral("more than 64 MiB together")), qPrintable(told));
+    QVERIFY(told.contains(QDir::toNativeSeparators(bigger)) && told.contains(QDir::toNativeSeparators(last)));
+    QVERIFY(!told.contains(QDir::toNativeSeparators(big)) && !told.contains(QDir::toNativeSeparators(first)));
+}

@@ -62,6 +62,7 @@ private slots:
     void signalsEndLikeQuit_data();
     void signalsEndLikeQuit();
     void secondInstanceOnOneFolderRefused();
+    void signalWhileStartupBoxIsOpen();
 
 private:
     QString makeFolder(const QString &name);
@@ -510,6 +511,33 @@ void TestPortable::secondInstanceOnOneFolderRefused()
     ::kill(pid_t(third.processId()), SIGTERM);
     QVERIFY(third.waitForFinished(ProgramWaitMs));
     QCOMPARE(third.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(QStringLiteral("gpg-agent"), keydb), 0, ProgramWaitMs);
+}
+
+// The document named on the command line cannot be read: its box opens before the main window.
+// A signal then closes the box and ends the program, which does not run on without its window.
+void TestPortable::signalWhileStartupBoxIsOpen()
+{
+    const QString folder = folderWithAgent(QStringLiteral("signal at start"));
+    const QString keydb = folder + QStringLiteral("/keydb");
+    const QString unreadable = root.path() + QStringLiteral("/a folder, not a file");
+    QVERIFY(QDir().mkpath(unreadable));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("GNUPGHOME"));
+    program.setProcessEnvironment(env);
+    program.start(folder + QStringLiteral("/sealpad"), {unreadable});
+    QVERIFY(program.waitForStarted());
+    const QByteArray box = findWindow({QStringLiteral("--pid"), QString::number(program.processId()),
+                                       QStringLiteral("--name"), QStringLiteral("^Open File")});
+    QVERIFY2(!box.isEmpty(), program.readAllStandardError().constData());
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(ProgramWaitMs));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/sealpad.lock")));
     QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(QStringLiteral("gpg-agent"), keydb), 0, ProgramWaitMs);
 }
 

@@ -12,9 +12,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -128,6 +131,7 @@ private slots:
     void mainWindowAppliesLookAtOnce();
     void languagesFromCatalogues_data();
     void languagesFromCatalogues();
+    void passphraseCacheAndForgetting();
 
 private:
     // Runs the dialog; `steps` act on it once it is on screen and press OK or Cancel.
@@ -446,4 +450,77 @@ void TestSettingsDialog::languagesFromCatalogues()
 }
 
 QTEST_MAIN(TestSettingsDialog)
+// The agent keeps passphrases for the time the settings give (10 minutes unless set), written
+// into the key database's gpg-agent.conf beside the user's own lines; Forget Passphrases
+// empties its cache, and the program's own store, at once.
+void TestSettingsDialog::passphraseCacheAndForgetting()
+{
+    resetPortableFolder({QStringLiteral("bob.sec.asc")});
+    stopAgent();
+    const QString agentConf = keydbDir() + QStringLiteral("/gpg-agent.conf");
+    const QByteArray userLines("allow-loopback-pinentry\ndisable-scdaemon\n# mine\nkeep-display\n");
+    {
+        QFile conf(agentConf);
+        QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        conf.write(userLines);
+    }
+    const auto confText = [&agentConf] {
+        QFile conf(agentConf);
+        return conf.open(QIODevice::ReadOnly) ? conf.readAll() : QByteArray();
+    };
+    const QByteArray message = gpgEncrypt("kept for a while\n", {BobId});
+    // Whether the agent still holds the passphrase: GnuPG decrypts without being given one.
+    const auto agentKeepsIt = [&message] {
+        int code = -1;
+        return gpgDecrypt(message, QString(), &code) == "kept for a while\n" && code == 0;
+    };
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
+    QVERIFY2(confText().contains("\ndefault-cache-ttl 600\nmax-cache-ttl 600\n"), confText().constData());
+    QVERIFY(confText().endsWith(userLines));
+
+    auto *edit = window.findChild<QPlainTextEdit *>();
+    int asked = 0;
+    const auto decrypt = [&] {
+        ModalAnswerer answerer;
+        answerer.queueText(BobPassphrase);
+        edit->setPlainText(QString::fromLatin1(message));
+        window.findChild<QAction *>(QStringLiteral("decryptAction"))->trigger();
+        QVERIFY(waitForJobs());
+        QCOMPARE(edit->toPlainText(), QStringLiteral("kept for a while\n"));
+        asked = int(answerer.seen.size());
+        edit->document()->setModified(false);
+    };
+    QVERIFY(!agentKeepsIt());
+    decrypt();
+    QCOMPARE(asked, 1);
+    QVERIFY(agentKeepsIt());
+    QAction *forget = window.findChild<QAction *>(QStringLiteral("forgetPassphrasesAction"));
+    forget->trigger();
+    QVERIFY(!forget->isEnabled());
+    QTRY_VERIFY(forget->isEnabled());
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("GnuPG keeps no passphrase now."));
+    QVERIFY(!agentKeepsIt());
+    decrypt();
+    QCOMPARE(asked, 1);
+
+    // Set to nothing in the dialog: the agent keeps none, and the user's lines stay.
+    ModalAnswerer answerer;
+    queueSteps(answerer, [](QDialog *d) {
+        d->findChild<QSpinBox *>(QStringLiteral("passphraseCacheSpin"))->setValue(0);
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    window.findChild<QAction *>(QStringLiteral("openSettingsAction"))->trigger();
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QVERIFY2(confText().contains("\ndefault-cache-ttl 0\nmax-cache-ttl 0\n"), confText().constData());
+    QVERIFY(confText().endsWith(userLines));
+    QVERIFY(!agentKeepsIt());
+    decrypt();
+    QVERIFY(!agentKeepsIt());
+    window.close();
+    stopAgent();
+}
+
 #include "tst_settingsdialog.moc"

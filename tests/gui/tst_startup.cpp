@@ -131,7 +131,7 @@ void TestStartup::menusAndToolBars()
                           "Find Pre&vious", "", "Se&ttings"}));
     QCOMPARE(texts(menuNamed(window, "&Crypt")->actions()),
              (QStringList{"&Encrypt", "Encrypt with &Passphrase...", "&Decrypt", "", "&Sign", "Encrypt and Si&gn",
-                          "Verif&y", "", "&File Encryption"}));
+                          "Verif&y", "", "&File Encryption", "", "Fo&rget Passphrases"}));
     QMenu *keys = menuNamed(window, "&Keys");
     QCOMPARE(texts(keys->actions()), (QStringList{"&Import Key From...", "Key Management", "&Generate Key Pair...", "",
                                                   "Append Selected Key(s) To Text"}));
