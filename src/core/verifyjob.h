@@ -2,6 +2,7 @@
 
 #include "job.h"
 #include "result.h"
+#include "textencoding.h"
 
 namespace Core {
 
@@ -13,8 +14,9 @@ class VerifyJob : public Job
 
 public:
     using Job::Job;
-    // An editor's text: its bytes taken as UTF-8, and the signed content decoded on the worker.
-    void startText(const QString &text);
+    // An editor's text: its bytes in `encoding` (the bytes of the file it came from), and the
+    // signed content decoded on the worker.
+    void startText(const QString &text, const TextEncoding &encoding = TextEncoding());
     // `signedPath` empty: the signature file is a signed message or clear-signed text itself.
     void startFile(const QString &signaturePath, const QString &signedPath);
 

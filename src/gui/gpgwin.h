@@ -52,8 +52,8 @@ public slots:
     void openKeyManagement();
     void print();
     void about();
-    bool save();
-    bool saveAs();
+    void save();
+    void saveAs();
     void open();
     void fileEncryption();
     void openSettingsDialog();
@@ -145,6 +145,7 @@ private:
     SignerBox *signerBox;
     JobSlot *jobSlot;
     QString iconPath;
-    QPointer<KeyMgmt> keyMgmt; // null until first opened
-    QString listingProblem;    // the last listing failure told, not told again
+    QPointer<KeyMgmt> keyMgmt;  // null until first opened
+    QString listingProblem;     // the last listing failure told, not told again
+    bool closeApproved = false; // the text is saved: the next close goes through
 };

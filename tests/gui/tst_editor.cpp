@@ -548,7 +548,15 @@ void TestEditor::encodingKeptOnSave_data()
                                                              "b\n")
                                                << QByteArray("\xc3\xa4");
     QTest::newRow("empty file") << QByteArray() << QString() << "File loaded" << QByteArray() << QByteArray("\xc3\xa4");
-    // Line ends as ever: CR LF and CR become LF, in every encoding.
+    // CR LF and a stray CR become LF, in every encoding; a file of CR line ends keeps them.
+    QTest::newRow("Latin-1 with CR line ends")
+        << QByteArray("caf\xe9\rend\r") << QStringLiteral("caf\u00e9\nend\n")
+        << "File loaded (ISO-8859-1, lines ending in CR)" << QByteArray("caf\xe9\rend\r") << QByteArray("\xe4");
+    QTest::newRow("UTF-16 with CR line ends")
+        << QByteArray("\xfe\xff\0a\0\r\0b", 8) << QStringLiteral("a\nb") << "File loaded (UTF-16BE, lines ending in CR)"
+        << QByteArray("\xfe\xff\0a\0\r\0b", 8) << QByteArray("\0\xe4", 2);
+    QTest::newRow("stray CR in LF lines") << QByteArray("a\rb\nc\r\n") << QStringLiteral("a\nb\nc\n") << "File loaded"
+                                          << QByteArray("a\nb\nc\n") << QByteArray("\xc3\xa4");
     QTest::newRow("Latin-1 with CR LF") << QByteArray("caf\xe9\r\nend\r\n") << QStringLiteral("caf\u00e9\nend\n")
                                         << "File loaded (ISO-8859-1)" << QByteArray("caf\xe9\nend\n")
                                         << QByteArray("\xe4");
@@ -678,13 +686,17 @@ void TestEditor::titleMarkerFollowsModifiedFlag()
     queueBoxButton(answerer, QMessageBox::Discard);
     queueChosenFile(answerer, path);
     action("openAction")->trigger();
+    // A long text is read and written on a worker.
+    QVERIFY(waitForJobs());
     QCOMPARE(answerer.seen.size(), 2);
     QVERIFY(unmarked());
 
     // Save takes the marker away.
+    edit->moveCursor(QTextCursor::End);
     typeText(edit, QStringLiteral("y"));
     QVERIFY(marked());
     action("saveAction")->trigger();
+    QVERIFY(waitForJobs());
     QCOMPARE(answerer.seen.size(), 2);
     QVERIFY(unmarked());
 

@@ -13,9 +13,10 @@ void VerifyCommand::doStart()
     auto *job = new Core::VerifyJob(services().engine(), this);
     connect(job, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) { outcome = result; });
     runJob(job, tr("Verifying..."), [this] { report(); });
-    readText([this, job](const QString &text) {
+    // A file opened unchanged is checked against its own bytes.
+    readText([this, job, encoding = session().sourceEncoding()](const QString &text) {
         message = text;
-        job->startText(text);
+        job->startText(text, encoding);
     });
 }
 
