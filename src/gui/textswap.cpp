@@ -284,6 +284,9 @@ void TextSwap::writeSlice()
         offset = runEnd;
     }
     emit progress(offset, buffer.size());
+    // A cancel may come from the progress shown.
+    if (!target)
+        return;
     if (offset < buffer.size()) {
         QTimer::singleShot(0, this, &TextSwap::writeSlice);
         return;

@@ -6,6 +6,7 @@
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
+#include "textswap.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -150,6 +151,8 @@ private slots:
     void titleMarkerFollowsModifiedFlag_data();
     void titleMarkerFollowsModifiedFlag();
     void loadOfMissingFileWarns();
+    void longFileOpensInSlices_data();
+    void longFileOpensInSlices();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void printOffersPdfFile_data();
@@ -737,6 +740,64 @@ void TestEditor::loadOfMissingFileWarns()
     QCOMPARE(answerer.seen.at(2).text, QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
     QCOMPARE(edit->toPlainText(), QStringLiteral("kept"));
     QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
+}
+
+void TestEditor::longFileOpensInSlices_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("cancel"); // at the second slice
+
+    QTest::newRow("LF lines, saved byte for byte") << QByteArray("\n") << false;
+    QTest::newRow("CR lines, saved byte for byte") << QByteArray("\r") << false;
+    QTest::newRow("cancelled, the text before kept") << QByteArray("\n") << true;
+}
+
+// A file of many megabytes is read on a worker and goes into the editor in slices; Cancel
+// keeps the text that was there, and Save writes the file back as it was.
+void TestEditor::longFileOpensInSlices()
+{
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, cancel);
+    QByteArray bytes = QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                  "e,\xc2\xa0"
+                                  "Alice\n") +
+                       longLetter().toUtf8();
+    bytes.replace('\n', lineEnd);
+    const QString path = tmp->filePath(QStringLiteral("big.txt"));
+    writeBytes(path, bytes);
+    typeText(edit, QStringLiteral("kept draft"));
+
+    auto *swap = window->findChild<TextSwap *>();
+    auto *cancelButton = window->findChild<QPushButton *>(QStringLiteral("jobCancelButton"));
+    QVERIFY(swap && cancelButton);
+    int slices = 0;
+    connect(swap, &TextSwap::progress, this, [&] {
+        if (++slices == 2 && cancel)
+            cancelButton->click();
+    });
+    ModalAnswerer answerer;
+    queueBoxButton(answerer, QMessageBox::Discard);
+    queueChosenFile(answerer, path);
+    action("openAction")->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), 2);
+    if (cancel) {
+        QCOMPARE(slices, 2);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("kept draft"));
+        QVERIFY(edit->document()->isModified());
+        QVERIFY(!edit->isReadOnly());
+        QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Open cancelled: the text is as it was."));
+        return;
+    }
+    QVERIFY(slices > 2);
+    QCOMPARE(window->windowTitle(), QStringLiteral("big.txt[*] - sealpad"));
+    QVERIFY(!edit->document()->isModified());
+    writeBytes(path, QByteArray());
+    action("saveAction")->trigger();
+    QVERIFY(waitForJobs());
+    QVERIFY2(fileBytes(path) == bytes, "the file saved is not the one opened");
+    QCOMPARE(answerer.seen.size(), 2);
 }
 
 void TestEditor::failedSaveKeepsOldFile_data()
