@@ -255,8 +255,11 @@ void TextSwap::writeSlice()
     // Never between the two halves of a surrogate pair, nor of a CR LF line end.
     if (stop < buffer.size() && (buffer.at(stop - 1).isHighSurrogate() || buffer.at(stop - 1) == QLatin1Char('\r')))
         --stop;
-    QTextCursor cursor(target);
-    cursor.movePosition(QTextCursor::End);
+    // The slice goes in with one insertion: the layout lays out a block at once when an
+    // insertion stays within it, and a long line's pieces would each be laid out so.
+    QString chunk;
+    chunk.reserve(stop - offset + (stop - offset) / CutPiece + 1);
+    QList<qsizetype> cuts;
     while (offset < stop) {
         if (offset == nextLine)
             startLine(offset);
@@ -272,17 +275,30 @@ void TextSwap::writeSlice()
             }
         } else {
             if (offset == nextCut && nextCut < lineEnd) {
-                cursor.insertBlock();
-                cursor.block().setUserState(ContinuedLine);
-                target->setProperty(CutProperty, true);
+                chunk += QLatin1Char('\n');
+                cuts.append(chunk.size());
                 nextCut = cutAfter(offset);
             }
             runEnd = qMin(stop, nextCut < lineEnd ? nextCut : nextLine);
         }
-        if (runEnd > offset)
-            cursor.insertText(QStringView(buffer).sliced(offset, runEnd - offset).toString());
+        if (runEnd > offset) {
+            // One document character per line end, so that the cuts' offsets are positions.
+            const qsizetype from = chunk.size();
+            chunk += QStringView(buffer).sliced(offset, runEnd - offset);
+            if (QStringView(chunk).sliced(from).contains(QLatin1String("\r\n")))
+                chunk.replace(from, chunk.size() - from,
+                              chunk.mid(from).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        }
         offset = runEnd;
     }
+    QTextCursor cursor(target);
+    cursor.movePosition(QTextCursor::End);
+    const int start = cursor.position();
+    cursor.insertText(chunk);
+    for (const qsizetype cut : std::as_const(cuts))
+        target->findBlock(start + int(cut)).setUserState(ContinuedLine);
+    if (!cuts.isEmpty())
+        target->setProperty(CutProperty, true);
     emit progress(offset, buffer.size());
     // A cancel may come from the progress shown.
     if (!target)
