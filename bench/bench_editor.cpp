@@ -76,6 +76,13 @@ void spin(const std::function<bool()> &done, int capMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// The editor lays out a text set into it on the next turns of the event loop: that is the
+// set-up's cost, not the measured action's.
+void settle()
+{
+    spin([] { return false; }, 1000);
+}
+
 // Runs `action`, then the event loop until `done`, with the stall meter on.
 Outcome measure(const std::function<void()> &action, const std::function<bool()> &done)
 {
@@ -143,6 +150,10 @@ QAction *actionOf(QWidget *window, const char *name)
 int runCase(const QString &name)
 {
     resetPortableFolder({QStringLiteral("alice.sec.asc")});
+    // Room for a decrypted text of 64 MiB.
+    writeConf("[decrypt]\nplaintextlimit=128\n");
+    // A box nobody expects is turned down, so that no case waits for ever.
+    ModalAnswerer answerer;
     QTemporaryDir dir;
     MainWindow window;
     window.resize(900, 700);
@@ -174,6 +185,7 @@ int runCase(const QString &name)
         spin([&] { return Core::Job::pendingJobs() == 0 && session->fileName() == path; }, 600000);
         edit->moveCursor(QTextCursor::End);
         edit->insertPlainText(QStringLiteral("!"));
+        settle();
         outcome = measure([&] { session->save(); }, [&] { return !edit->document()->isModified(); });
         outcome.ok = outcome.ok && QFileInfo(path).size() == size + 1;
     } else if (what == QLatin1String("encrypt") || what == QLatin1String("decrypt")) {
@@ -182,6 +194,7 @@ int runCase(const QString &name)
             edit->setPlainText(text);
         else
             edit->setPlainText(QString::fromLatin1(gpgEncrypt(text.toUtf8(), {AliceId})));
+        settle();
         const char *action = what == QLatin1String("encrypt") ? "encryptAction" : "decryptAction";
         outcome = measure([&] { actionOf(&window, action)->trigger(); },
                           [&] {
@@ -191,6 +204,7 @@ int runCase(const QString &name)
                           });
     } else if (what == QLatin1String("paste")) {
         QApplication::clipboard()->setText(QString::fromUtf8(textOf(size)));
+        settle();
         outcome = measure([&] { actionOf(&window, "pasteAction")->trigger(); },
                           [&] { return edit->document()->characterCount() > size / 2; });
     } else if (what == QLatin1String("operation")) {
@@ -198,7 +212,7 @@ int runCase(const QString &name)
         // GnuPG runs from a fork of the whole process. Median of 7.
         if (size > 0) {
             edit->setPlainText(QString::fromUtf8(textOf(size)));
-            spin([] { return false; }, 200);
+            settle();
         }
         MainWindow second;
         second.show();
