@@ -3,6 +3,7 @@
 #include "textswap.h"
 
 #include <QMimeData>
+#include <QTextCursor>
 
 TextEditor::TextEditor(QWidget *parent) : QPlainTextEdit(parent) {}
 
@@ -21,4 +22,14 @@ void TextEditor::insertFromMimeData(const QMimeData *source)
         }
     }
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+QMimeData *TextEditor::createMimeDataFromSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    if (!TextSwap::isCut(document()) || !cursor.hasSelection())
+        return QPlainTextEdit::createMimeDataFromSelection();
+    auto *mime = new QMimeData;
+    mime->setText(TextSwap::textBetween(document(), cursor.selectionStart(), cursor.selectionEnd()));
+    return mime;
 }

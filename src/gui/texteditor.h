@@ -18,6 +18,8 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    // A copy of lines shown cut holds them whole.
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     std::function<void(const QString &)> longText;

@@ -82,6 +82,20 @@ qsizetype TextSwap::findLongLine(QStringView text)
     return -1;
 }
 
+QString TextSwap::textBetween(const QTextDocument *doc, int from, int to)
+{
+    QString text;
+    for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
+        if (block.position() > from && block.userState() != ContinuedLine)
+            text += QLatin1Char('\n');
+        const int start = qMax(from - block.position(), 0);
+        const int end = qMin(to - block.position(), block.length() - 1);
+        if (end > start)
+            text += block.text().mid(start, end - start);
+    }
+    return text;
+}
+
 void TextSwap::appendBlocks(qsizetype stop)
 {
     QTextBlock block = edit->document()->findBlockByNumber(nextBlock);

@@ -46,6 +46,10 @@ public:
     void restore();
     // The editor's document shows lines cut at CutPiece.
     bool hasCutLines() const;
+    static bool isCut(const QTextDocument *doc);
+    // The text between two positions of an editor's document, cut lines whole (a copy of a
+    // selection).
+    static QString textBetween(const QTextDocument *doc, int from, int to);
     // The first line of `text` longer than LongLine starts at the returned index, or -1.
     static qsizetype findLongLine(QStringView text);
 
@@ -75,7 +79,6 @@ private:
     void end();
     void appendBlocks(qsizetype stop);
     static void dispose(QTextDocument *doc);
-    static bool isCut(const QTextDocument *doc);
 
     QPlainTextEdit *edit;
     int holds = 0;

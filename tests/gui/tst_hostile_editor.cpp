@@ -410,8 +410,13 @@ void TestHostileEditor::textKeptExactly()
         longest = qMax(longest, block.length() - 1);
     QVERIFY2(longest <= 10000, qPrintable(QString::number(longest)));
     QCOMPARE(edit->isReadOnly(), cut);
-    if (cut)
+    if (cut) {
         QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Lines longer than 10000 characters")));
+        // A copy takes the lines whole.
+        action("selectAllAction")->trigger();
+        action("copyAction")->trigger();
+        QVERIFY2(QApplication::clipboard()->text() == QString::fromUtf8(bytes), "the copy differs from the text");
+    }
 
     if (then == QLatin1String("verify")) {
         action("verifyAction")->trigger();
