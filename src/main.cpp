@@ -1,6 +1,7 @@
 #include "appservices.h"
 #include "engine.h"
 #include "gpgwin.h"
+#include "hugepages.h"
 #include "job.h"
 #include "quitsignals.h"
 #include "selfcheck.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char *argv[])
 {
+    Core::restartWithHugePages(argv);
     // A folder that carries its own GnuPG is prepared before the toolkit reads the environment.
     {
         QString problem;
