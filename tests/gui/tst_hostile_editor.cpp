@@ -331,21 +331,17 @@ void TestHostileEditor::textKeptExactly_data()
 {
     QTest::addColumn<QString>("how");      // "open" a file, "paste" it or "decrypt" a message of it
     QTest::addColumn<QByteArray>("bytes"); // of the file, the clipboard's UTF-8 or the plain text
-    QTest::addColumn<QString>("then");     // "verify", "encrypt" or "save" (Save As for a text of no file)
+    QTest::addColumn<QString>("then");     // "verify" (the bytes clear-signed by Alice first), "encrypt" or "save"
     QTest::addColumn<bool>("cut");         // lines shown cut
 
-    const auto clearSigned = [](const QByteArray &plain) {
-        return runGpg({QStringLiteral("--local-user"), AliceId, QStringLiteral("--clearsign")}, plain);
-    };
     const QByteArray latin1("Gr\xfc\xdf"
                             "e aus K\xf6ln, 100\xa0km weit\n");
-    QTest::newRow("Latin-1 clear-signed file, verified") << "open" << clearSigned(latin1) << "verify" << false;
+    QTest::newRow("Latin-1 clear-signed file, verified") << "open" << latin1 << "verify" << false;
     const QByteArray nbsp("Zahlung: 1\xc2\xa0"
                           "000\xc2\xa0"
                           "EUR\n");
-    QTest::newRow("no-break spaces clear-signed, file verified") << "open" << clearSigned(nbsp) << "verify" << false;
-    QTest::newRow("no-break spaces clear-signed, pasted and verified")
-        << "paste" << clearSigned(nbsp) << "verify" << false;
+    QTest::newRow("no-break spaces clear-signed, file verified") << "open" << nbsp << "verify" << false;
+    QTest::newRow("no-break spaces clear-signed, pasted and verified") << "paste" << nbsp << "verify" << false;
     QTest::newRow("no-break spaces, encrypted") << "paste" << nbsp << "encrypt" << false;
     QTest::newRow("CR line ends, saved") << "open" << QByteArray("line one\rline two\r\rend\r") << "save" << false;
     const QByteArray megabyteLine = QByteArray("0123456789abcdef").repeated(64 * 1024) + '\n';
@@ -364,7 +360,9 @@ void TestHostileEditor::textKeptExactly()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, then);
     QFETCH(bool, cut);
-    QVERIFY(!bytes.isEmpty());
+    if (then == QLatin1String("verify"))
+        bytes = runGpg({QStringLiteral("--local-user"), AliceId, QStringLiteral("--clearsign")}, bytes);
+    QVERIFY(bytes.startsWith("-----BEGIN PGP SIGNED MESSAGE-----") || then != QLatin1String("verify"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("text.txt"));
