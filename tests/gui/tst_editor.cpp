@@ -798,6 +798,17 @@ void TestEditor::longFileOpensInSlices()
     QVERIFY(waitForJobs());
     QVERIFY2(fileBytes(path) == bytes, "the file saved is not the one opened");
     QCOMPARE(answerer.seen.size(), 2);
+
+    // Closing with changes saves them first: the window goes once the long text is written.
+    edit->moveCursor(QTextCursor::End);
+    typeText(edit, QStringLiteral("!"));
+    queueBoxButton(answerer, QMessageBox::Save);
+    window->close();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.seen.at(2).text, ModifiedText);
+    QVERIFY(!window->isVisible());
+    QVERIFY2(fileBytes(path) == bytes + '!', "the changes were not saved before the window closed");
 }
 
 void TestEditor::failedSaveKeepsOldFile_data()
