@@ -239,6 +239,7 @@ int runCase(const QString &name)
     } else {
         return 2;
     }
+    stopAgent();
     std::printf("RESULT %.1f %.1f %.1f %.0f %d\n", outcome.worst, outcome.inGaps, outcome.wall, outcome.peakMiB,
                 outcome.ok ? 1 : 0);
     std::fflush(stdout);
