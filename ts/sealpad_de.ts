@@ -569,6 +569,26 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Date: %1</source>
         <translation>Datum: %1</translation>
     </message>
+    <message>
+        <source>Lines longer than %1 characters are shown cut into several lines, and the text cannot be edited; Save and the commands take the lines as they are.</source>
+        <translation>Zeilen mit mehr als %1 Zeichen werden in mehrere Zeilen geteilt angezeigt, und der Text kann nicht bearbeitet werden; Speichern und die Befehle nehmen die Zeilen, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The long text went in as a new version of the document: Undo brings back the text before it.</source>
+        <translation>Der lange Text wurde als neue Fassung des Dokuments eingefügt: Rückgängig holt den Text davor zurück.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>%1 wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Open cancelled: the text is as it was.</source>
+        <translation>Öffnen abgebrochen: Der Text ist unverändert.</translation>
+    </message>
+    <message>
+        <source>%1, lines ending in CR</source>
+        <translation>%1, Zeilenenden CR</translation>
+    </message>
 </context>
 <context>
     <name>EncryptCommand</name>

@@ -569,6 +569,26 @@ Do you want to save your changes?</source>
         <source>Date: %1</source>
         <translation>Fecha: %1</translation>
     </message>
+    <message>
+        <source>Lines longer than %1 characters are shown cut into several lines, and the text cannot be edited; Save and the commands take the lines as they are.</source>
+        <translation>Las líneas de más de %1 caracteres se muestran cortadas en varias líneas, y el texto no se puede editar; Guardar y los comandos toman las líneas tal como son.</translation>
+    </message>
+    <message>
+        <source>The long text went in as a new version of the document: Undo brings back the text before it.</source>
+        <translation>El texto largo entró como una nueva versión del documento: Deshacer recupera el texto anterior.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Abriendo %1...</translation>
+    </message>
+    <message>
+        <source>Open cancelled: the text is as it was.</source>
+        <translation>Apertura cancelada: el texto sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>%1, lines ending in CR</source>
+        <translation>%1, finales de línea CR</translation>
+    </message>
 </context>
 <context>
     <name>EncryptCommand</name>

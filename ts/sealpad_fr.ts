@@ -569,6 +569,26 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>Date: %1</source>
         <translation>Date : %1</translation>
     </message>
+    <message>
+        <source>Lines longer than %1 characters are shown cut into several lines, and the text cannot be edited; Save and the commands take the lines as they are.</source>
+        <translation>Les lignes de plus de %1 caractères sont affichées coupées en plusieurs lignes, et le texte ne peut pas être modifié ; l&apos;enregistrement et les commandes prennent les lignes telles qu&apos;elles sont.</translation>
+    </message>
+    <message>
+        <source>The long text went in as a new version of the document: Undo brings back the text before it.</source>
+        <translation>Le long texte a été inséré comme nouvelle version du document : Annuler rétablit le texte d&apos;avant.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Ouverture de %1...</translation>
+    </message>
+    <message>
+        <source>Open cancelled: the text is as it was.</source>
+        <translation>Ouverture annulée : le texte est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>%1, lines ending in CR</source>
+        <translation>%1, fins de ligne CR</translation>
+    </message>
 </context>
 <context>
     <name>EncryptCommand</name>

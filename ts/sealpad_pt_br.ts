@@ -569,6 +569,26 @@ Deseja salvar as alterações?</translation>
         <source>Date: %1</source>
         <translation>Data: %1</translation>
     </message>
+    <message>
+        <source>Lines longer than %1 characters are shown cut into several lines, and the text cannot be edited; Save and the commands take the lines as they are.</source>
+        <translation>Linhas com mais de %1 caracteres são mostradas cortadas em várias linhas, e o texto não pode ser editado; Salvar e os comandos usam as linhas como são.</translation>
+    </message>
+    <message>
+        <source>The long text went in as a new version of the document: Undo brings back the text before it.</source>
+        <translation>O texto longo entrou como uma nova versão do documento: Desfazer traz de volta o texto anterior.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Abrindo %1...</translation>
+    </message>
+    <message>
+        <source>Open cancelled: the text is as it was.</source>
+        <translation>Abertura cancelada: o texto continua como estava.</translation>
+    </message>
+    <message>
+        <source>%1, lines ending in CR</source>
+        <translation>%1, finais de linha CR</translation>
+    </message>
 </context>
 <context>
     <name>EncryptCommand</name>

@@ -571,6 +571,26 @@ Do you want to save your changes?</source>
         <source>Date: %1</source>
         <translation>Дата: %1</translation>
     </message>
+    <message>
+        <source>Lines longer than %1 characters are shown cut into several lines, and the text cannot be edited; Save and the commands take the lines as they are.</source>
+        <translation>Строки длиннее %1 символов показаны разбитыми на несколько строк, и текст нельзя изменить; сохранение и команды берут строки такими, какие они есть.</translation>
+    </message>
+    <message>
+        <source>The long text went in as a new version of the document: Undo brings back the text before it.</source>
+        <translation>Длинный текст вставлен как новая версия документа: отмена возвращает прежний текст.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Открытие %1...</translation>
+    </message>
+    <message>
+        <source>Open cancelled: the text is as it was.</source>
+        <translation>Открытие отменено: текст остался прежним.</translation>
+    </message>
+    <message>
+        <source>%1, lines ending in CR</source>
+        <translation>%1, концы строк CR</translation>
+    </message>
 </context>
 <context>
     <name>EncryptCommand</name>

@@ -39,14 +39,41 @@ TextEncoding TextEncoding::detect(const QByteArray &bytes, QString *text)
     for (const Mark &mark : marks) {
         if (bytes.startsWith(mark.bytes)) {
             if (decodesCleanly(mark.encoding, QByteArrayView(bytes).sliced(mark.bytes.size()), text))
-                return TextEncoding(mark.encoding, true);
+                return withLineEnds(TextEncoding(mark.encoding, true), text);
             break;
         }
     }
     if (decodesCleanly(QStringConverter::Utf8, bytes, text))
-        return TextEncoding();
+        return withLineEnds(TextEncoding(), text);
     *text = QString::fromLatin1(bytes);
-    return TextEncoding(QStringConverter::Latin1, false);
+    return withLineEnds(TextEncoding(QStringConverter::Latin1, false), text);
+}
+
+// CR LF and a CR alone both end a line. Only a file with no LF at all keeps CR as its line
+// end: a stray CR in a file of LF lines is saved as LF, as a CR LF is.
+TextEncoding TextEncoding::withLineEnds(TextEncoding encoding, QString *text)
+{
+    const qsizetype firstCr = text->indexOf(QLatin1Char('\r'));
+    if (firstCr < 0)
+        return encoding;
+    if (!text->contains(QLatin1Char('\n'))) {
+        encoding.cr = true;
+        text->replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return encoding;
+    }
+    QChar *out = text->data() + firstCr;
+    const QChar *end = text->constData() + text->size();
+    for (const QChar *in = out; in != end; ++in) {
+        if (*in == QLatin1Char('\r')) {
+            if (in + 1 != end && in[1] == QLatin1Char('\n'))
+                continue;
+            *out++ = QLatin1Char('\n');
+        } else {
+            *out++ = *in;
+        }
+    }
+    text->truncate(out - text->constData());
+    return encoding;
 }
 
 QString TextEncoding::name() const
@@ -62,6 +89,16 @@ bool TextEncoding::canEncode(const QString &text) const
 }
 
 QByteArray TextEncoding::encode(const QString &text) const
+{
+    if (cr) {
+        QString lines = text;
+        lines.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+        return encodeAsIs(lines);
+    }
+    return encodeAsIs(text);
+}
+
+QByteArray TextEncoding::encodeAsIs(const QString &text) const
 {
     if (enc == QStringConverter::Latin1)
         return text.toLatin1();

@@ -18,11 +18,12 @@ VerifyResult failed(const Result &problem)
 
 } // namespace
 
-void VerifyJob::startText(const QString &text)
+void VerifyJob::startText(const QString &text, const TextEncoding &encoding)
 {
     launch<VerifyResult>(
-        [text](Context &ctx) {
-            QByteArray bytes = text.toUtf8();
+        [text, encoding](Context &ctx) {
+            // A text that holds characters its file's encoding cannot store came from elsewhere.
+            QByteArray bytes = encoding.canEncode(text) ? encoding.encode(text) : text.toUtf8();
             VerifyResult result = ctx.verifyBytes(bytes);
             if (result.ok())
                 result.text = QString::fromUtf8(upToNul(result.output));

@@ -2,6 +2,7 @@
 
 #include "job.h"
 #include "result.h"
+#include "textencoding.h"
 
 #include <QList>
 #include <QPair>
@@ -16,8 +17,9 @@ class VerifyJob : public Job
 
 public:
     using Job::Job;
-    // An editor's text: its bytes taken as UTF-8, and the signed content decoded on the worker.
-    void startText(const QString &text);
+    // An editor's text: its bytes in `encoding` (the bytes of the file it came from), and the
+    // signed content decoded on the worker.
+    void startText(const QString &text, const TextEncoding &encoding = TextEncoding());
     // Detached signatures, each with the bytes it signs (the signed parts of a mail): the
     // signatures of all of them in one result. A signature GnuPG cannot read at all is one it
     // could not check.

@@ -1,8 +1,9 @@
 #include "editorsession.h"
 
 #include "attachments.h"
-#include "busycursor.h"
 #include "filedrop.h"
+#include "jobprogress.h"
+#include "jobslot.h"
 #include "mimemessage.h"
 #include "plainbox.h"
 #include "safefile.h"
@@ -20,6 +21,54 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextCursor>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+// Runs `work` on a thread of its own and hands its result to `deliver` on the GUI thread,
+// unless `context` is gone by then. With `now`, both run at once.
+template <typename R>
+void runWork(QObject *context, bool now, std::function<R()> work, std::function<void(R &)> deliver)
+{
+    if (now) {
+        R result = work();
+        deliver(result);
+        return;
+    }
+    auto result = std::make_shared<R>();
+    QThread *thread = QThread::create([work, result] { *result = work(); });
+    QObject::connect(thread, &QThread::finished, context, [result, deliver] { deliver(*result); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+JobProgress *progressOf(QWidget *widget)
+{
+    JobSlot *slot = JobSlot::of(widget);
+    return slot ? slot->progress() : nullptr;
+}
+
+struct Loaded
+{
+    QString text;
+    TextEncoding encoding;
+    QString error;
+    bool read = false;
+    bool notText = false;
+};
+
+struct Written
+{
+    bool ok = false;
+    bool unencodable = false;
+    QString error;
+};
+
+} // namespace
 
 EditorSession::EditorSession(QPlainTextEdit *editor, SignatureBar *signatureBar, Attachments *attachments,
                              Settings &settings, QWidget *window)
@@ -56,6 +105,44 @@ void EditorSession::replaceText(const QString &text, const std::function<void()>
         edit->document()->setModified(true);
         if (after)
             after();
+        tellCutLines();
+    });
+}
+
+void EditorSession::tellCutLines()
+{
+    if (swap->hasCutLines())
+        emit statusMessage(tr("Lines longer than %1 characters are shown cut into several lines, and the text "
+                              "cannot be edited; Save and the commands take the lines as they are.")
+                               .arg(TextSwap::LongLine),
+                           0);
+}
+
+void EditorSession::insertLongText(const QString &inserted)
+{
+    if (swap->isBusy() || edit->isReadOnly())
+        return;
+    // Without cut lines a document position is an index into the text read back.
+    const QTextCursor cursor = edit->textCursor();
+    const qsizetype from = cursor.selectionStart();
+    const qsizetype to = cursor.selectionEnd();
+    const QString name = curFile;
+    const TextEncoding encoding = fileEncoding;
+    swap->read([this, inserted, from, to, name, encoding](const QString &text) {
+        const QString joined = text.left(from) + inserted + text.mid(to);
+        replaceText(joined, [this, name, encoding, at = from + inserted.size()] {
+            // The same file's text, edited.
+            curFile = name;
+            fileEncoding = encoding;
+            if (!swap->hasCutLines()) {
+                QTextCursor end(edit->document());
+                end.setPosition(int(qMin<qsizetype>(at, edit->document()->characterCount() - 1)));
+                edit->setTextCursor(end);
+            }
+            emit statusMessage(tr("The long text went in as a new version of the document: Undo brings back the "
+                                  "text before it."),
+                               5000);
+        });
     });
 }
 
@@ -134,8 +221,10 @@ void EditorSession::acceptSplit()
         return;
     withdrawSplit();
     // The text came from the message's bytes as UTF-8, and goes back to them.
-    if (!splitMime(edit->toPlainText().toUtf8()))
-        emit statusMessage(tr("Nothing could be split off the message."), 5000);
+    read([this](const QString &text) {
+        if (!splitMime(text.toUtf8()))
+            emit statusMessage(tr("Nothing could be split off the message."), 5000);
+    });
 }
 
 void EditorSession::withdrawSplit()
@@ -177,19 +266,31 @@ QString EditorSession::shownName() const
     return curFile.isEmpty() ? QStringLiteral("untitled.txt") : QFileInfo(curFile).fileName();
 }
 
-bool EditorSession::save()
+TextEncoding EditorSession::sourceEncoding() const
 {
-    if (curFile.isEmpty())
-        return saveAs();
-    return writeToFile(curFile);
+    if (curFile.isEmpty() || edit->document()->isModified())
+        return TextEncoding();
+    return fileEncoding;
 }
 
-bool EditorSession::saveAs()
+void EditorSession::save(const std::function<void(bool)> &done)
+{
+    if (curFile.isEmpty()) {
+        saveAs(done);
+        return;
+    }
+    writeToFile(curFile, done);
+}
+
+void EditorSession::saveAs(const std::function<void(bool)> &done)
 {
     const QString fileName = QFileDialog::getSaveFileName(owner);
-    if (fileName.isEmpty())
-        return false;
-    return writeToFile(fileName);
+    if (fileName.isEmpty()) {
+        if (done)
+            done(false);
+        return;
+    }
+    writeToFile(fileName, done);
 }
 
 void EditorSession::print()
@@ -217,102 +318,200 @@ void EditorSession::print()
     emit statusMessage(tr("Ready"), 2000);
 }
 
-void EditorSession::load(const QString &fileName)
+void EditorSession::load(const QString &fileName, const std::function<void()> &after)
 {
-    QByteArray bytes;
-    QString error;
-    if (!SafeFile::read(fileName, &bytes, &error, store.plaintextLimit())) {
-        PlainBox::warning(owner, tr("Open File"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
+    if (swap->isBusy()) {
+        if (JobSlot *slot = JobSlot::of(edit))
+            slot->refuse();
         return;
     }
-    {
-        BusyCursor busy;
-        QString text;
-        const TextEncoding encoding = TextEncoding::detect(bytes, &text);
-        // Binary data would load as Latin-1 garbage and a save would corrupt it: it goes to the
-        // file dialog as a drop does.
-        if (text.contains(QChar(0)) ||
-            (encoding.encoding() == QStringConverter::Latin1 && !FileDrop::looksLikeText(bytes))) {
-            emit notText(fileName);
-            return;
-        }
-        fileEncoding = encoding;
-        holdsDecrypted = false;
-        bytes.clear();
-        // Line ends become LF, and saving writes LF: a CR goes, as a text-mode read drops it.
-        text.remove(QLatin1Char('\r'));
-        edit->setPlainText(text);
+    const qint64 limit = store.plaintextLimit();
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    // Lives as long as the load: the progress and the worker's result go with it.
+    auto *loading = new QObject(this);
+    JobProgress *progress = progressOf(edit);
+    swap->hold();
+    const auto finish = [this, loading, progress] {
+        if (progress)
+            progress->endWork(loading);
+        loading->deleteLater();
+        swap->release();
+    };
+    if (progress) {
+        progress->trackWork(loading, tr("Opening %1...").arg(QFileInfo(fileName).fileName()), [this, stop] {
+            *stop = true;
+            swap->cancel();
+        });
+        connect(swap, &TextSwap::progress, loading,
+                [progress](qint64 current, qint64 total) { progress->updateProgress(current, total); });
     }
-    bar->dismiss();
-    setCurrentFile(fileName);
-    // UTF-8, the common case, keeps the short message.
-    if (fileEncoding == TextEncoding())
-        emit statusMessage(tr("File loaded"), 2000);
-    else
-        emit statusMessage(tr("File loaded (%1)").arg(encodingName(fileEncoding)), 2000);
+    // A short file goes in at once.
+    const QFileInfo info(fileName);
+    const bool now = !info.isFile() || info.size() <= TextSwap::SliceSize;
+    runWork<Loaded>(
+        loading, now,
+        [fileName, limit, stop] {
+            Loaded loaded;
+            QByteArray bytes;
+            if (!SafeFile::read(fileName, &bytes, &loaded.error, limit) || *stop)
+                return loaded;
+            loaded.read = true;
+            loaded.encoding = TextEncoding::detect(bytes, &loaded.text);
+            // Binary data would load as Latin-1 garbage and a save would corrupt it: it goes to
+            // the file dialog as a drop does.
+            loaded.notText =
+                loaded.text.contains(QChar(0)) ||
+                (loaded.encoding.encoding() == QStringConverter::Latin1 && !FileDrop::looksLikeText(bytes));
+            if (loaded.notText)
+                loaded.text.clear();
+            return loaded;
+        },
+        [this, fileName, stop, finish, after](Loaded &loaded) {
+            if (*stop) {
+                finish();
+                emit statusMessage(tr("Open cancelled: the text is as it was."), 5000);
+                return;
+            }
+            if (!loaded.read) {
+                finish();
+                PlainBox::warning(owner, tr("Open File"), tr("Cannot read file %1:\n%2.").arg(fileName, loaded.error));
+                return;
+            }
+            if (loaded.notText) {
+                finish();
+                emit notText(fileName);
+                return;
+            }
+            const TextEncoding encoding = loaded.encoding;
+            const QString text = std::move(loaded.text);
+            loaded.text = QString();
+            swap->replace(
+                text,
+                [this, fileName, encoding, finish, after] {
+                    fileEncoding = encoding;
+                    holdsDecrypted = false;
+                    bar->dismiss();
+                    setCurrentFile(fileName);
+                    finish();
+                    // UTF-8 with LF line ends, the common case, keeps the short message.
+                    if (fileEncoding == TextEncoding())
+                        emit statusMessage(tr("File loaded"), 2000);
+                    else
+                        emit statusMessage(tr("File loaded (%1)").arg(encodingName(fileEncoding)), 2000);
+                    tellCutLines();
+                    if (after)
+                        after();
+                },
+                [this, finish] {
+                    finish();
+                    emit statusMessage(tr("Open cancelled: the text is as it was."), 5000);
+                });
+        });
 }
 
 QString EditorSession::encodingName(const TextEncoding &encoding) const
 {
+    QString name = encoding.name();
     if (encoding.encoding() == QStringConverter::Utf8 && encoding.hasByteOrderMark())
-        return tr("UTF-8 with BOM");
-    return encoding.name();
+        name = tr("UTF-8 with BOM");
+    if (encoding.hasCrLineEnds())
+        return tr("%1, lines ending in CR").arg(name);
+    return name;
 }
 
-bool EditorSession::writeToFile(const QString &fileName)
+void EditorSession::writeToFile(const QString &fileName, const std::function<void(bool)> &done)
 {
+    if (swap->isBusy()) {
+        if (JobSlot *slot = JobSlot::of(edit))
+            slot->refuse();
+        if (done)
+            done(false);
+        return;
+    }
     // The text as it is: toPlainText() would turn a no-break space into a space, and change a
     // file that was only opened and saved.
-    QString text = edit->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    TextEncoding encoding = fileEncoding;
-    // The decrypted text of a message does not quietly take the message's place.
-    if (FileDrop::holdsEncryptedMessage(fileName) && !text.contains(QLatin1String("-----BEGIN PGP MESSAGE-----"))) {
-        QMessageBox box(QMessageBox::Warning, tr("Replace Encrypted File"),
-                        tr("This file holds an encrypted message. Replace it with the decrypted text?"),
-                        QMessageBox::Yes | QMessageBox::No, owner);
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes)
-            return false;
-    }
-    // Characters the file's encoding has no code for would be saved as question marks.
-    if (!encoding.canEncode(text)) {
-        const QMessageBox::StandardButton answer =
-            PlainBox::question(owner, tr("Save File"),
-                               tr("The text holds characters that %1 cannot store.\nSave the file as UTF-8 instead?")
-                                   .arg(encodingName(encoding)),
-                               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-        if (answer != QMessageBox::Yes)
-            return false;
-        encoding = TextEncoding();
-    }
-    QString reason;
-    bool written;
-    {
-        BusyCursor busy;
-        // A decrypted text is saved as decrypted files are: readable by its owner only.
-        written = SafeFile::write(fileName, encoding.encode(text), &reason, holdsDecrypted);
-    }
-    if (!written) {
-        PlainBox::warning(owner, tr("Save File"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
-        return false;
-    }
-    fileEncoding = encoding;
-    setCurrentFile(fileName);
-    emit statusMessage(tr("Saved '%1'").arg(fileName), 2000);
-    return true;
+    swap->read([this, fileName, done](const QString &text) {
+        // The decrypted text of a message does not quietly take the message's place.
+        if (FileDrop::holdsEncryptedMessage(fileName) && !text.contains(QLatin1String("-----BEGIN PGP MESSAGE-----"))) {
+            QMessageBox box(QMessageBox::Warning, tr("Replace Encrypted File"),
+                            tr("This file holds an encrypted message. Replace it with the decrypted text?"),
+                            QMessageBox::Yes | QMessageBox::No, owner);
+            box.setDefaultButton(QMessageBox::No);
+            if (box.exec() != QMessageBox::Yes) {
+                if (done)
+                    done(false);
+                return;
+            }
+        }
+        writeEncoded(fileName, text, fileEncoding, done);
+    });
 }
 
-bool EditorSession::maybeSave()
+void EditorSession::writeEncoded(const QString &fileName, const QString &text, const TextEncoding &encoding,
+                                 const std::function<void(bool)> &done)
 {
-    if (!edit->document()->isModified())
-        return true;
+    // A long text is encoded and written on a worker; the editor stays as it is meanwhile.
+    const bool now = text.size() <= TextSwap::SliceSize;
+    swap->hold();
+    runWork<Written>(
+        this, now,
+        [fileName, text, encoding, ownerOnly = holdsDecrypted] {
+            Written written;
+            // Characters the file's encoding has no code for would be saved as question marks.
+            if (!encoding.canEncode(text)) {
+                written.unencodable = true;
+                return written;
+            }
+            // A decrypted text is saved as decrypted files are: readable by its owner only.
+            written.ok = SafeFile::write(fileName, encoding.encode(text), &written.error, ownerOnly);
+            return written;
+        },
+        [this, fileName, text, encoding, done](Written &written) {
+            swap->release();
+            if (written.unencodable) {
+                const QMessageBox::StandardButton answer = PlainBox::question(
+                    owner, tr("Save File"),
+                    tr("The text holds characters that %1 cannot store.\nSave the file as UTF-8 instead?")
+                        .arg(encodingName(encoding)),
+                    QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+                if (answer == QMessageBox::Yes) {
+                    writeEncoded(fileName, text, TextEncoding(), done);
+                } else if (done) {
+                    done(false);
+                }
+                return;
+            }
+            if (!written.ok) {
+                PlainBox::warning(owner, tr("Save File"),
+                                  tr("Cannot write file %1:\n%2.").arg(fileName, written.error));
+                if (done)
+                    done(false);
+                return;
+            }
+            fileEncoding = encoding;
+            setCurrentFile(fileName);
+            emit statusMessage(tr("Saved '%1'").arg(fileName), 2000);
+            if (done)
+                done(true);
+        });
+}
+
+void EditorSession::maybeSave(const std::function<void()> &proceed)
+{
+    if (!edit->document()->isModified()) {
+        proceed();
+        return;
+    }
     const QMessageBox::StandardButton answer = PlainBox::warning(
         owner, tr("Unsaved Changes"), tr("The document has been modified.\nDo you want to save your changes?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
-        return save();
-    return answer == QMessageBox::Discard;
+        save([proceed](bool written) {
+            if (written)
+                proceed();
+        });
+    else if (answer == QMessageBox::Discard)
+        proceed();
 }
 
 void EditorSession::setCurrentFile(const QString &fileName)

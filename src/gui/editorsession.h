@@ -67,11 +67,22 @@ public:
     QString fileName() const { return curFile; }
     // The file's name without its folder, "untitled.txt" for none.
     QString shownName() const;
-    void load(const QString &fileName);
-    bool save();
-    bool saveAs();
-    // Asks whether to save a modified text; false when the user cancels.
-    bool maybeSave();
+    // The encoding that gives the bytes the text came from: the file's while the text is as
+    // it was opened or saved, UTF-8 otherwise.
+    TextEncoding sourceEncoding() const;
+    // Reads, decodes and puts the file into the editor off the GUI thread; a cancel keeps the
+    // text before. `after` runs once the file is in.
+    void load(const QString &fileName, const std::function<void()> &after = {});
+    // Saving a long text encodes and writes it on a worker; `done` says whether it was written
+    // (at once for a short text).
+    void save(const std::function<void(bool)> &done = {});
+    void saveAs(const std::function<void(bool)> &done = {});
+    // Asks whether to save a modified text; `proceed` runs unless the user cancels or the
+    // save fails.
+    void maybeSave(const std::function<void()> &proceed);
+    // A text too long to be inserted at once (a paste, a drop) goes in through the text swap:
+    // the document is replaced by one that holds it, and Undo brings the one before back.
+    void insertLongText(const QString &text);
     void print();
     // Undoes the latest edit, or the latest replacement of the text.
     void undo();
@@ -93,7 +104,10 @@ protected:
 
 private:
     void setCurrentFile(const QString &fileName);
-    bool writeToFile(const QString &fileName);
+    void writeToFile(const QString &fileName, const std::function<void(bool)> &done);
+    void writeEncoded(const QString &fileName, const QString &text, const TextEncoding &encoding,
+                      const std::function<void(bool)> &done);
+    void tellCutLines();
     QString encodingName(const TextEncoding &encoding) const;
     void withdrawSplit();
     static QString headerLine(const QString &field, const QString &value);

@@ -34,6 +34,7 @@
 #include "signaturebar.h"
 #include "signcommand.h"
 #include "signerbox.h"
+#include "texteditor.h"
 #include "textswap.h"
 #include "verifycommand.h"
 #include "windowplacement.h"
@@ -73,7 +74,8 @@ GpgWin::GpgWin(AppServices &services)
     // The signature bar above the editor, the find bar under it.
     QWidget *central = new QWidget(this);
     signatureBar = new SignatureBar(central);
-    edit = new QPlainTextEdit(central);
+    auto *editor = new TextEditor(central);
+    edit = editor;
     // Docks beside or below take what is left once the editor shows a few lines.
     edit->setMinimumHeight(edit->fontMetrics().lineSpacing() * 6 + 2 * edit->frameWidth());
     findBar = new FindBar(edit, central);
@@ -90,6 +92,7 @@ GpgWin::GpgWin(AppServices &services)
     keyHint = new KeyHint(shared.keys());
     attachments = new Attachments(iconPath);
     session = new EditorSession(edit, signatureBar, attachments, settings, this);
+    editor->setLongTextHandler([this](const QString &text) { session->insertLongText(text); });
     connect(session, &EditorSession::fileNameChanged, this, &GpgWin::updateTitle);
     connect(session, &EditorSession::statusMessage, statusBar(), &QStatusBar::showMessage);
     connect(session, &EditorSession::protectedHeaders, messageHeaders, &MessageHeaders::showLines);
@@ -386,21 +389,21 @@ void GpgWin::openTutorial()
 
 void GpgWin::open()
 {
-    if (!session->maybeSave())
-        return;
-    const QString fileName = QFileDialog::getOpenFileName(this);
-    if (!fileName.isEmpty())
-        session->load(fileName);
+    session->maybeSave([this] {
+        const QString fileName = QFileDialog::getOpenFileName(this);
+        if (!fileName.isEmpty())
+            session->load(fileName);
+    });
 }
 
-bool GpgWin::save()
+void GpgWin::save()
 {
-    return session->save();
+    session->save();
 }
 
-bool GpgWin::saveAs()
+void GpgWin::saveAs()
 {
-    return session->saveAs();
+    session->saveAs();
 }
 
 void GpgWin::print()
@@ -425,8 +428,8 @@ void GpgWin::openDroppedFiles(const QStringList &paths)
     if (!files.keyFiles.isEmpty())
         importKeyFiles(files.keyFiles);
     if (!files.document.isEmpty()) {
-        if (session->maybeSave())
-            session->load(files.document);
+        const QString document = files.document;
+        session->maybeSave([this, document] { session->load(document); });
     } else if (!files.otherFile.isEmpty()) {
         openInFileDialog(files.otherFile);
     }
@@ -704,7 +707,22 @@ void GpgWin::saveSettings()
 
 void GpgWin::closeEvent(QCloseEvent *event)
 {
-    if (session->maybeSave()) {
+    // A long text is saved on a worker: the window closes once it is written.
+    bool mayClose = closeApproved;
+    if (!mayClose) {
+        auto asking = std::make_shared<bool>(true);
+        session->maybeSave([this, asking, &mayClose] {
+            if (*asking) {
+                mayClose = true;
+            } else {
+                closeApproved = true;
+                close();
+            }
+        });
+        *asking = false;
+    }
+    closeApproved = false;
+    if (mayClose) {
         // Nothing this window started goes on without it.
         for (Command *command : findChildren<Command *>(QString(), Qt::FindDirectChildrenOnly))
             command->cancel();

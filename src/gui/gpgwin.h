@@ -53,8 +53,8 @@ public slots:
     void openKeyManagement();
     void print();
     void about();
-    bool save();
-    bool saveAs();
+    void save();
+    void saveAs();
     void open();
     void fileEncryption();
     void forgetPassphrases();
@@ -150,6 +150,7 @@ private:
     SignerBox *signerBox;
     JobSlot *jobSlot;
     QString iconPath;
-    QPointer<KeyMgmt> keyMgmt; // null until first opened
-    QString listingProblem;    // the last listing failure told, not told again
+    QPointer<KeyMgmt> keyMgmt;  // null until first opened
+    QString listingProblem;     // the last listing failure told, not told again
+    bool closeApproved = false; // the text is saved: the next close goes through
 };

@@ -22,14 +22,15 @@ JobProgress::JobProgress(QWidget *parent) : QWidget(parent)
     layout->addWidget(cancelButton);
     delay = new QTimer(this);
     delay->setSingleShot(true);
-    delay->setInterval(300);
     connect(delay, &QTimer::timeout, this, [this] {
-        if (job)
+        if (job || work)
             show();
     });
     connect(cancelButton, &QPushButton::clicked, this, [this] {
         if (job)
             job->cancel();
+        else if (work && cancelWork)
+            cancelWork();
     });
     hide();
 }
@@ -50,7 +51,29 @@ void JobProgress::track(Core::Job *tracked, const QString &text)
     });
     connect(tracked, &Core::Job::finished, this, &JobProgress::done);
     connect(tracked, &QObject::destroyed, this, &JobProgress::done);
-    delay->start();
+    delay->start(300);
+}
+
+void JobProgress::trackWork(QObject *owner, const QString &text, std::function<void()> cancel)
+{
+    work = owner;
+    cancelWork = std::move(cancel);
+    label->setText(text);
+    bar->setRange(0, 0);
+    connect(owner, &QObject::destroyed, this, [this, owner] { endWork(owner); });
+    delay->start(1000);
+}
+
+void JobProgress::endWork(QObject *owner)
+{
+    if (work != owner && work)
+        return;
+    work = nullptr;
+    cancelWork = nullptr;
+    if (!job) {
+        delay->stop();
+        hide();
+    }
 }
 
 void JobProgress::updateProgress(qint64 current, qint64 total)
@@ -69,6 +92,8 @@ void JobProgress::done()
     if (job && job->isRunning())
         return;
     job = nullptr;
+    if (work)
+        return;
     delay->stop();
     hide();
 }

@@ -6,6 +6,7 @@
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
+#include "textswap.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -150,6 +151,8 @@ private slots:
     void titleMarkerFollowsModifiedFlag_data();
     void titleMarkerFollowsModifiedFlag();
     void loadOfMissingFileWarns();
+    void longFileOpensInSlices_data();
+    void longFileOpensInSlices();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void printOffersPdfFile_data();
@@ -548,7 +551,15 @@ void TestEditor::encodingKeptOnSave_data()
                                                              "b\n")
                                                << QByteArray("\xc3\xa4");
     QTest::newRow("empty file") << QByteArray() << QString() << "File loaded" << QByteArray() << QByteArray("\xc3\xa4");
-    // Line ends as ever: CR LF and CR become LF, in every encoding.
+    // CR LF and a stray CR become LF, in every encoding; a file of CR line ends keeps them.
+    QTest::newRow("Latin-1 with CR line ends")
+        << QByteArray("caf\xe9\rend\r") << QStringLiteral("caf\u00e9\nend\n")
+        << "File loaded (ISO-8859-1, lines ending in CR)" << QByteArray("caf\xe9\rend\r") << QByteArray("\xe4");
+    QTest::newRow("UTF-16 with CR line ends")
+        << QByteArray("\xfe\xff\0a\0\r\0b", 8) << QStringLiteral("a\nb") << "File loaded (UTF-16BE, lines ending in CR)"
+        << QByteArray("\xfe\xff\0a\0\r\0b", 8) << QByteArray("\0\xe4", 2);
+    QTest::newRow("stray CR in LF lines") << QByteArray("a\rb\nc\r\n") << QStringLiteral("a\nb\nc\n") << "File loaded"
+                                          << QByteArray("a\nb\nc\n") << QByteArray("\xc3\xa4");
     QTest::newRow("Latin-1 with CR LF") << QByteArray("caf\xe9\r\nend\r\n") << QStringLiteral("caf\u00e9\nend\n")
                                         << "File loaded (ISO-8859-1)" << QByteArray("caf\xe9\nend\n")
                                         << QByteArray("\xe4");
@@ -678,13 +689,17 @@ void TestEditor::titleMarkerFollowsModifiedFlag()
     queueBoxButton(answerer, QMessageBox::Discard);
     queueChosenFile(answerer, path);
     action("openAction")->trigger();
+    // A long text is read and written on a worker.
+    QVERIFY(waitForJobs());
     QCOMPARE(answerer.seen.size(), 2);
     QVERIFY(unmarked());
 
     // Save takes the marker away.
+    edit->moveCursor(QTextCursor::End);
     typeText(edit, QStringLiteral("y"));
     QVERIFY(marked());
     action("saveAction")->trigger();
+    QVERIFY(waitForJobs());
     QCOMPARE(answerer.seen.size(), 2);
     QVERIFY(unmarked());
 
@@ -725,6 +740,75 @@ void TestEditor::loadOfMissingFileWarns()
     QCOMPARE(answerer.seen.at(2).text, QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
     QCOMPARE(edit->toPlainText(), QStringLiteral("kept"));
     QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
+}
+
+void TestEditor::longFileOpensInSlices_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("cancel"); // at the second slice
+
+    QTest::newRow("LF lines, saved byte for byte") << QByteArray("\n") << false;
+    QTest::newRow("CR lines, saved byte for byte") << QByteArray("\r") << false;
+    QTest::newRow("cancelled, the text before kept") << QByteArray("\n") << true;
+}
+
+// A file of many megabytes is read on a worker and goes into the editor in slices; Cancel
+// keeps the text that was there, and Save writes the file back as it was.
+void TestEditor::longFileOpensInSlices()
+{
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, cancel);
+    QByteArray bytes = QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                  "e,\xc2\xa0"
+                                  "Alice\n") +
+                       longLetter().toUtf8();
+    bytes.replace('\n', lineEnd);
+    const QString path = tmp->filePath(QStringLiteral("big.txt"));
+    writeBytes(path, bytes);
+    typeText(edit, QStringLiteral("kept draft"));
+
+    auto *swap = window->findChild<TextSwap *>();
+    auto *cancelButton = window->findChild<QPushButton *>(QStringLiteral("jobCancelButton"));
+    QVERIFY(swap && cancelButton);
+    int slices = 0;
+    connect(swap, &TextSwap::progress, this, [&] {
+        if (++slices == 2 && cancel)
+            cancelButton->click();
+    });
+    ModalAnswerer answerer;
+    queueBoxButton(answerer, QMessageBox::Discard);
+    queueChosenFile(answerer, path);
+    action("openAction")->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), 2);
+    if (cancel) {
+        QCOMPARE(slices, 2);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("kept draft"));
+        QVERIFY(edit->document()->isModified());
+        QVERIFY(!edit->isReadOnly());
+        QCOMPARE(window->windowTitle(), QStringLiteral("untitled.txt[*] - sealpad"));
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Open cancelled: the text is as it was."));
+        return;
+    }
+    QVERIFY(slices > 2);
+    QCOMPARE(window->windowTitle(), QStringLiteral("big.txt[*] - sealpad"));
+    QVERIFY(!edit->document()->isModified());
+    writeBytes(path, QByteArray());
+    action("saveAction")->trigger();
+    QVERIFY(waitForJobs());
+    QVERIFY2(fileBytes(path) == bytes, "the file saved is not the one opened");
+    QCOMPARE(answerer.seen.size(), 2);
+
+    // Closing with changes saves them first: the window goes once the long text is written.
+    edit->moveCursor(QTextCursor::End);
+    typeText(edit, QStringLiteral("!"));
+    queueBoxButton(answerer, QMessageBox::Save);
+    window->close();
+    QVERIFY(waitForJobs());
+    QCOMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.seen.at(2).text, ModifiedText);
+    QVERIFY(!window->isVisible());
+    QVERIFY2(fileBytes(path) == bytes + '!', "the changes were not saved before the window closed");
 }
 
 void TestEditor::failedSaveKeepsOldFile_data()

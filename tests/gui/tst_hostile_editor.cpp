@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -17,7 +19,10 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
 #include <QtTest>
 
 #include <gpgme.h>
@@ -244,6 +249,8 @@ private slots:
     void messageForManyRecipients();
     void decryptedTextSavedOwnerOnly_data();
     void decryptedTextSavedOwnerOnly();
+    void textKeptExactly_data();
+    void textKeptExactly();
 };
 
 void TestHostileEditor::initTestCase()
@@ -411,6 +418,128 @@ void TestHostileEditor::hostileEditorText()
         QCOMPARE(after, before);
         QVERIFY(!after.contains(QString::fromLatin1(Plain)));
     }
+}
+
+void TestHostileEditor::textKeptExactly_data()
+{
+    QTest::addColumn<QString>("how");      // "open" a file, "paste" it or "decrypt" a message of it
+    QTest::addColumn<QByteArray>("bytes"); // of the file, the clipboard's UTF-8 or the plain text
+    QTest::addColumn<QString>("then");     // "verify" (the bytes clear-signed by Alice first), "encrypt" or "save"
+    QTest::addColumn<bool>("cut");         // lines shown cut
+
+    const QByteArray latin1("Gr\xfc\xdf"
+                            "e aus K\xf6ln, 100\xa0km weit\n");
+    QTest::newRow("Latin-1 clear-signed file, verified") << "open" << latin1 << "verify" << false;
+    const QByteArray nbsp("Zahlung: 1\xc2\xa0"
+                          "000\xc2\xa0"
+                          "EUR\n");
+    QTest::newRow("no-break spaces clear-signed, file verified") << "open" << nbsp << "verify" << false;
+    QTest::newRow("no-break spaces clear-signed, pasted and verified") << "paste" << nbsp << "verify" << false;
+    QTest::newRow("no-break spaces, encrypted") << "paste" << nbsp << "encrypt" << false;
+    QTest::newRow("CR line ends, saved") << "open" << QByteArray("line one\rline two\r\rend\r") << "save" << false;
+    const QByteArray megabyteLine = QByteArray("0123456789abcdef").repeated(64 * 1024) + '\n';
+    QTest::newRow("message of one 1 MB line, decrypted and saved") << "decrypt" << megabyteLine << "save" << true;
+    QTest::newRow("file of one 4 MB line, saved")
+        << "open" << QByteArray("word ").repeated(800 * 1024) << "save" << true;
+    QTest::newRow("12 MB pasted, saved") << "paste" << fiftyMebibytesOfText().left(12 * 1024 * 1024).toUtf8() << "save"
+                                         << false;
+}
+
+// The exact characters of a text go into the editor and out of it again; a line of any length
+// loads and saves while the window keeps turning.
+void TestHostileEditor::textKeptExactly()
+{
+    QFETCH(QString, how);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, then);
+    QFETCH(bool, cut);
+    if (then == QLatin1String("verify"))
+        bytes = runGpg({QStringLiteral("--local-user"), AliceId, QStringLiteral("--clearsign")}, bytes);
+    QVERIFY(bytes.startsWith("-----BEGIN PGP SIGNED MESSAGE-----") || then != QLatin1String("verify"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("text.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitForJobs());
+    auto *edit = window.findChild<QPlainTextEdit *>();
+    auto *list = window.findChild<KeyList *>();
+    auto *bar = window.findChild<SignatureBar *>();
+    QVERIFY(edit && list && bar);
+    const auto action = [&window](const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); };
+
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    timer.start(0);
+    ModalAnswerer answerer;
+    if (how == QLatin1String("open")) {
+        answerer.queueFile(path);
+        action("openAction")->trigger();
+    } else if (how == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(QString::fromUtf8(bytes));
+        action("pasteAction")->trigger();
+    } else {
+        const QByteArray message = gpgEncrypt(bytes, {AliceId});
+        // Compressed: the message is far shorter than the line.
+        QVERIFY(message.size() < 4096);
+        edit->setPlainText(QString::fromLatin1(message));
+        action("decryptAction")->trigger();
+    }
+    QVERIFY(waitForJobs());
+    // The window kept turning, and no line is shown longer than the toolkit lays out quickly.
+    if (bytes.size() > 1024 * 1024)
+        QVERIFY(ticks > 10);
+    int longest = 0;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        longest = qMax(longest, block.length() - 1);
+    QVERIFY2(longest <= 10000, qPrintable(QString::number(longest)));
+    QCOMPARE(edit->isReadOnly(), cut);
+    if (cut) {
+        QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Lines longer than 10000 characters")));
+        // A copy takes the lines whole.
+        action("selectAllAction")->trigger();
+        action("copyAction")->trigger();
+        QVERIFY2(QApplication::clipboard()->text() == QString::fromUtf8(bytes), "the copy differs from the text");
+    }
+
+    if (then == QLatin1String("verify")) {
+        action("verifyAction")->trigger();
+        QVERIFY(waitForJobs());
+        QVERIFY(!bar->isHidden());
+        QVERIFY2(bar->lines().value(0).startsWith(QStringLiteral("Good signature from")),
+                 qPrintable(bar->lines().value(0)));
+        QVERIFY(!bar->levels().contains(SignatureBar::Negative));
+    } else if (then == QLatin1String("encrypt")) {
+        QVERIFY(setTicked(list, AliceId));
+        action("encryptAction")->trigger();
+        QVERIFY(waitForJobs());
+        int code = -1;
+        QCOMPARE(gpgDecrypt(edit->toPlainText().toLatin1(), QString(), &code), bytes);
+        QCOMPARE(code, 0);
+    } else {
+        // An opened file is saved over itself, any other text into a new file: byte for byte.
+        QString target = path;
+        if (how == QLatin1String("open")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        } else {
+            target = dir.filePath(QStringLiteral("saved.txt"));
+            answerer.queueFile(target);
+        }
+        action("saveAction")->trigger();
+        QVERIFY(waitForJobs());
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll() == bytes, "the saved file differs from the text");
+    }
+    QCOMPARE(answerer.pending(), 0);
 }
 
 void TestHostileEditor::plainTextTheEditorCannotHold_data()

@@ -3,6 +3,7 @@
 #include "textswap.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
@@ -40,6 +41,9 @@ private slots:
     void replaceAndReadMatchTheEditor_data();
     void replaceAndReadMatchTheEditor();
     void smallTextsGoAtOnce();
+    void longLinesAreCutAndReadBackWhole_data();
+    void longLinesAreCutAndReadBackWhole();
+    void cancelKeepsTheDocumentBefore();
 };
 
 void TestTextSwap::replaceAndReadMatchTheEditor_data()
@@ -84,11 +88,15 @@ void TestTextSwap::replaceAndReadMatchTheEditor()
     QCOMPARE(edit.document()->blockCount(), reference.document()->blockCount());
     QCOMPARE(edit.toPlainText(), reference.toPlainText());
 
+    // Read back character for character: no-break spaces and line separators stay.
     QString back;
     swap.read([&back](const QString &t) { back = t; });
     QVERIFY(swap.isBusy());
     QVERIFY(waitForJobs());
-    QCOMPARE(back, reference.toPlainText());
+    QString exact = text;
+    exact.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY(back.contains(QChar::Nbsp) && back.contains(QChar::LineSeparator));
+    QCOMPARE(back, exact);
 
     // The draft is gone for good: the swap is not an edit that undo takes back half-way.
     edit.undo();
@@ -106,6 +114,97 @@ void TestTextSwap::smallTextsGoAtOnce()
     QString back;
     swap.read([&back](const QString &t) { back = t; });
     QCOMPARE(back, QStringLiteral("short\ntext"));
+    swap.replace(QStringLiteral("100\u00a0km\ra\u2029b"), [] {});
+    swap.read([&back](const QString &t) { back = t; });
+    QCOMPARE(back, QStringLiteral("100\u00a0km\na\nb"));
+}
+
+void TestTextSwap::longLinesAreCutAndReadBackWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+
+    const qsizetype longLine = TextSwap::LongLine;
+    const QString pad(longLine, QLatin1Char('x'));
+    QTest::newRow("a line of exactly the bound") << QString(pad + QStringLiteral("\nshort")) << false;
+    QTest::newRow("one character over the bound") << QString(pad + QStringLiteral("y\nshort")) << true;
+    QTest::newRow("one line of a million characters") << QString(1000 * 1000, QLatin1Char('z')) << true;
+    QTest::newRow("long line between short ones, CR LF ends")
+        << QString(QStringLiteral("first\r\n") +
+                   lines(300 * 1024, QLatin1Char('a')).replace(QLatin1Char('\n'), QLatin1Char(' ')) +
+                   QStringLiteral("\r\nlast\r\n"))
+        << true;
+    // Surrogate pairs across every cut, no-break spaces and line separators inside the line.
+    QTest::newRow("pairs and spaces on the cuts")
+        << QString(QStringLiteral("\U0001F512\u00a0\u2028").repeated(3 * longLine / 4) + QStringLiteral("\nend"))
+        << true;
+    QTest::newRow("several long lines, one ending the text")
+        << QString(pad + pad + QLatin1Char('\n') + pad + pad + pad + QLatin1Char('\n') + pad + QLatin1Char('!'))
+        << true;
+}
+
+// A line too long to lay out at once is shown cut into short lines; reading gives the text as
+// it went in, the document cannot be edited, and the window keeps turning meanwhile.
+void TestTextSwap::longLinesAreCutAndReadBackWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+    QPlainTextEdit edit;
+    TextSwap swap(&edit);
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    timer.start(0);
+    bool replaced = false;
+    swap.replace(text, [&replaced] { replaced = true; });
+    QVERIFY(waitForJobs());
+    QVERIFY(replaced);
+    QCOMPARE(swap.hasCutLines(), cut);
+    QCOMPARE(edit.isReadOnly(), cut);
+    if (text.size() > TextSwap::WriteSliceSize)
+        QVERIFY(ticks > text.size() / TextSwap::WriteSliceSize / 2);
+    int longest = 0;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+        longest = qMax(longest, block.length() - 1);
+    QVERIFY(longest <= TextSwap::LongLine);
+
+    QString back;
+    swap.read([&back](const QString &t) { back = t; });
+    QVERIFY(waitForJobs());
+    QString exact = text;
+    exact.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY2(back == exact, "the text read back is not the one put in");
+
+    // The document before comes back editable.
+    swap.restore();
+    QVERIFY(!edit.isReadOnly());
+    QVERIFY(!swap.hasCutLines());
+}
+
+void TestTextSwap::cancelKeepsTheDocumentBefore()
+{
+    QPlainTextEdit edit;
+    edit.setPlainText(QStringLiteral("the draft"));
+    QTest::keyClicks(&edit, QStringLiteral("edited "));
+    TextSwap swap(&edit);
+    swap.replace(QStringLiteral("second"), [] {});
+    QCOMPARE(edit.toPlainText(), QStringLiteral("second"));
+    bool done = false;
+    bool cancelled = false;
+    swap.replace(
+        lines(4 * TextSwap::SliceSize, QLatin1Char('c')), [&done] { done = true; }, [&cancelled] { cancelled = true; });
+    QVERIFY(swap.isBusy());
+    QTimer::singleShot(0, &swap, &TextSwap::cancel);
+    QVERIFY(waitForJobs());
+    QVERIFY(cancelled && !done);
+    QVERIFY(!swap.isBusy() && !edit.isReadOnly());
+    QCOMPARE(edit.toPlainText(), QStringLiteral("second"));
+    // Undo still reaches the document before that one, with its own history.
+    QVERIFY(swap.canRestore());
+    swap.restore();
+    QCOMPARE(edit.toPlainText(), QStringLiteral("edited the draft"));
+    edit.undo();
+    QCOMPARE(edit.toPlainText(), QStringLiteral("the draft"));
 }
 
 QTEST_MAIN(TestTextSwap)

@@ -45,7 +45,7 @@ void RecheckCommand::doStart()
     auto *job = new Core::VerifyJob(services().engine(), this);
     connect(job, &Core::VerifyJob::result, this, show);
     runJob(job, tr("Verifying..."), [this] { done(); });
-    job->startText(message);
+    job->startText(message, session().sourceEncoding());
 }
 
 QList<QPair<QByteArray, QByteArray>> RecheckCommand::signedPartsOf(const QByteArray &bytes)

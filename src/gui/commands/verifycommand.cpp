@@ -18,7 +18,8 @@ void VerifyCommand::doStart()
     auto *job = new Core::VerifyJob(services().engine(), this);
     connect(job, &Core::VerifyJob::result, this, [this](const Core::VerifyResult &result) { outcome = result; });
     runJob(job, tr("Verifying..."), [this] { report(); });
-    readText([this, job](const QString &text) {
+    // A file opened unchanged is checked against its own bytes.
+    readText([this, job, encoding = session().sourceEncoding()](const QString &text) {
         message = text;
         // A signed mail (RFC 3156) opened whole: its signature covers the signed part only.
         const QByteArray bytes = text.toUtf8();
@@ -33,7 +34,7 @@ void VerifyCommand::doStart()
                 return;
             }
         }
-        job->startText(text);
+        job->startText(text, encoding);
     });
 }
 
