@@ -9,7 +9,7 @@ namespace Core {
 struct PassphraseRequest
 {
     // What the operation that asks is doing with the key.
-    enum Purpose { Unspecified, Decrypt, ExportSecretKey, Sign, ChangeExpiry };
+    enum Purpose { Unspecified, Decrypt, ExportSecretKey, Sign, ChangeExpiry, Certify };
 
     QString userIdHint;   // "KEYID Name (comment) <mail>", or empty for a symmetric message
     QString keyId;        // the key id from the hint: the subkey GnuPG unlocks

@@ -34,6 +34,7 @@ const QList<EntryInfo> &table()
         {Settings::EncryptToSelf, "crypt/encryptToSelf", QMetaType::Bool, true},
         {Settings::HelpPos, "help/pos", QMetaType::QPoint, QPoint(120, 120)},
         {Settings::HelpSize, "help/size", QMetaType::QSize, QSize(760, 640)},
+        {Settings::WarnUncertified, "crypt/warnUncertified", QMetaType::Bool, true},
     };
     return entries;
 }
@@ -162,6 +163,11 @@ bool Settings::signingKeyChosen() const
 bool Settings::encryptToSelf() const
 {
     return value(EncryptToSelf).toBool();
+}
+
+bool Settings::warnUncertified() const
+{
+    return value(WarnUncertified).toBool();
 }
 
 QStringList Settings::storedSpellings(const QString &key) const

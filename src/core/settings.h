@@ -38,6 +38,7 @@ public:
         EncryptToSelf,
         HelpPos,
         HelpSize,
+        WarnUncertified,
     };
     Q_ENUM(Entry)
 
@@ -71,6 +72,8 @@ public:
     bool signingKeyChosen() const;
     // The signing key is added to the recipients of every message and file.
     bool encryptToSelf() const;
+    // Encrypting to a key that is not certified is said first, once per key and run.
+    bool warnUncertified() const;
 
     // By spelling, for entries outside the table; a key of the table is its entry.
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
