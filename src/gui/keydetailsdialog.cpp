@@ -1,6 +1,7 @@
 #include "keydetailsdialog.h"
 
 #include "keytext.h"
+#include "ownertrustbox.h"
 #include "secretexportcommand.h"
 #include "visibletext.h"
 
@@ -178,6 +179,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     QLabel *trustValueLabel = new QLabel(validityText(key.ownerTrust()));
     trustValueLabel->setObjectName(QStringLiteral("ownerTrustValueLabel"));
     ownerGrid->addWidget(trustValueLabel, 3, 1);
+    addOwnerTrustPart(trustValueLabel);
     ownerBox->setLayout(ownerGrid);
 
     QList<QStringList> uidRows;
@@ -272,4 +274,12 @@ void KeyDetailsDialog::exportPrivateKey()
     exportButton->setEnabled(false);
     connect(command, &Command::finished, exportButton, [this] { exportButton->setEnabled(true); });
     command->start();
+}
+
+void KeyDetailsDialog::addOwnerTrustPart(QLabel *trustValueLabel)
+{
+    auto *trustBox = new OwnerTrustBox(shared, key, this);
+    ownerGrid->addWidget(trustBox, 4, 1);
+    connect(trustBox, &OwnerTrustBox::trustChanged, trustValueLabel,
+            [trustValueLabel](Core::Validity trust) { trustValueLabel->setText(validityText(trust)); });
 }

@@ -29,6 +29,9 @@ private slots:
     void exportPrivateKey();
 
 private:
+    // The owner trust: shown in the owner's box, and set there.
+    void addOwnerTrustPart(QLabel *trustValueLabel);
+
     AppServices &shared;
     Core::Key key;
     QGroupBox *ownerBox;

@@ -1,5 +1,6 @@
 #include "keymgmt.h"
 
+#include "certifycommand.h"
 #include "command.h"
 #include "deletecommand.h"
 #include "expirycommand.h"
@@ -15,6 +16,7 @@
 #include "keymodel.h"
 #include "keytext.h"
 #include "mnemonics.h"
+#include "revokecertificationcommand.h"
 #include "settings.h"
 #include "windowplacement.h"
 
@@ -69,6 +71,7 @@ KeyMgmt::KeyMgmt(AppServices &services)
          {importFromFileAction, importFromClipboardAction, exportToFileAction, exportToClipboardAction,
           deleteCheckedAction, deleteSelectedAction, generateKeyAction, changeExpiryAction})
         jobSlot->addAction(action);
+    addCertifyActions();
 
     keyList->addMenuAction(deleteSelectedAction);
     keyList->addMenuAction(showDetailsAction);
@@ -122,6 +125,10 @@ void KeyMgmt::createActions()
         {&showDetailsAction, "showDetailsAction", tr("Show Key Details"), nullptr, tr("Show Details for this Key")},
         {&changeExpiryAction, "changeExpiryAction", tr("Change Expir&y Date..."), nullptr,
          tr("Change the expiry date of the selected key pair")},
+        {&certifyAction, "certifyAction", tr("Ce&rtify Key..."), nullptr,
+         tr("Compare the selected key's fingerprint with its owner and certify the key")},
+        {&revokeCertificationAction, "revokeCertificationAction", tr("Revoke C&ertification..."), nullptr,
+         tr("Withdraw your certification of the selected key")},
     };
     for (const ActionInfo &info : infos) {
         QAction *action = new QAction(info.text, this);
@@ -164,6 +171,8 @@ void KeyMgmt::createMenus()
     keyMenu->addAction(deleteCheckedAction);
     keyMenu->addAction(generateKeyAction);
     keyMenu->addAction(changeExpiryAction);
+    keyMenu->addAction(certifyAction);
+    keyMenu->addAction(revokeCertificationAction);
     // Otherwise only in the key list's context menu.
     keyMenu->addSeparator();
     keyMenu->addAction(deleteSelectedAction);
@@ -236,6 +245,18 @@ void KeyMgmt::generateKeyDialog()
 void KeyMgmt::changeExpiry()
 {
     (new ExpiryCommand(keyList->selectedKeys().value(0), shared, this))->start();
+}
+
+void KeyMgmt::addCertifyActions()
+{
+    jobSlot->addAction(certifyAction);
+    jobSlot->addAction(revokeCertificationAction);
+    keyList->addMenuAction(certifyAction);
+    keyList->addMenuAction(revokeCertificationAction);
+    connect(certifyAction, &QAction::triggered, this,
+            [this] { (new CertifyCommand(keyList->selectedKeys(), shared, this))->start(); });
+    connect(revokeCertificationAction, &QAction::triggered, this,
+            [this] { (new RevokeCertificationCommand(keyList->selectedKeys().value(0), shared, this))->start(); });
 }
 
 void KeyMgmt::showKeyDetails()

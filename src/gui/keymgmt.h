@@ -45,6 +45,7 @@ private:
     void createMenus();
     void createToolBars();
     void applyToolBarLook();
+    void addCertifyActions();
 
     AppServices &shared;
     Settings &settings;
@@ -63,4 +64,6 @@ private:
     QAction *quitAction;
     QAction *showDetailsAction;
     QAction *changeExpiryAction;
+    QAction *certifyAction;
+    QAction *revokeCertificationAction;
 };

@@ -97,6 +97,9 @@ QString PassphrasePrompt::labelText(const Core::PassphraseRequest &request)
     case Core::PassphraseRequest::ChangeExpiry:
         lines << tr("Enter the password of this key to change its expiry date:");
         break;
+    case Core::PassphraseRequest::Certify:
+        lines << tr("Enter the password of this key to certify the other key:");
+        break;
     case Core::PassphraseRequest::Unspecified:
         lines << tr("Enter the password of this key:");
         break;

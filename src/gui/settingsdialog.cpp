@@ -109,6 +109,9 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     encryptToSelfCheck = new QCheckBox(tr("Also encrypt to my own key, so that I can read my messages again."));
     encryptToSelfCheck->setObjectName(QStringLiteral("encryptToSelfCheck"));
     signingLayout->addRow(encryptToSelfCheck);
+    warnUncertifiedCheck = new QCheckBox(tr("Warn before encrypting to a key that is not certified."));
+    warnUncertifiedCheck->setObjectName(QStringLiteral("warnUncertifiedCheck"));
+    signingLayout->addRow(warnUncertifiedCheck);
     signingBox->setLayout(signingLayout);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -169,6 +172,7 @@ void SettingsDialog::applySettings()
     if (signerBox && (keyModel->isLoaded() || settings.signingKeyChosen()))
         settings.setValue(Settings::SigningKey, signerBox->fingerprint());
     settings.setValue(Settings::EncryptToSelf, encryptToSelfCheck->isChecked());
+    settings.setValue(Settings::WarnUncertified, warnUncertifiedCheck->isChecked());
     // No current item (a stored code without catalogue) stores the empty code: the system language.
     settings.setValue(Settings::Language, languageCombo->currentData().toString());
     settings.sync();
@@ -238,6 +242,7 @@ void SettingsDialog::loadSettings()
     if (signerBox)
         signerBox->setFingerprint(SigningPolicy(settings, keyModel).signer());
     encryptToSelfCheck->setChecked(settings.encryptToSelf());
+    warnUncertifiedCheck->setChecked(settings.warnUncertified());
 
     const QString code = settings.language();
     languageCombo->setCurrentIndex(languages.contains(code) ? languageCombo->findData(code) : -1);

@@ -55,6 +55,7 @@ private:
     KeyModel *keyModel;
     SignerBox *signerBox = nullptr;
     QCheckBox *encryptToSelfCheck;
+    QCheckBox *warnUncertifiedCheck;
     QHash<QString, QString> languages;
     QBoxLayout *iconSizeLayout;
     QBoxLayout *iconStyleLayout;

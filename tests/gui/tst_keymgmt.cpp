@@ -350,7 +350,7 @@ void TestKeyMgmt::deleteKeys()
     if (fromContextMenu) {
         QMenu *popup = mgmt->findChild<KeyList *>()->findChild<QMenu *>();
         QVERIFY(popup);
-        QCOMPARE(popup->actions().size(), 3);
+        QCOMPARE(popup->actions().size(), 5);
         command = popup->actions().first();
         QCOMPARE(command, action("deleteSelectedAction"));
     }
@@ -739,7 +739,11 @@ void TestKeyMgmt::importReports()
     action("importFromClipboardAction")->trigger();
     QVERIFY(waitForJobs());
 
-    QCOMPARE(answerer.seen.size(), 1);
+    // A secret key that came along is offered ultimate trust, after the summary (here refused).
+    const bool secret = input.contains(QStringLiteral(".sec."));
+    QCOMPARE(answerer.seen.size(), secret ? 2 : 1);
+    if (secret)
+        QCOMPARE(answerer.seen.last().title, QStringLiteral("Own Key"));
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Import Key"));
     QCOMPARE(answerer.seen.first().text, text);
     QCOMPARE(look.icon, icon);
