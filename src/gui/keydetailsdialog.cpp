@@ -278,8 +278,9 @@ void KeyDetailsDialog::exportPrivateKey()
 
 void KeyDetailsDialog::addOwnerTrustPart(QLabel *trustValueLabel)
 {
+    // The level is shown by the control that sets it.
     auto *trustBox = new OwnerTrustBox(shared, key, this);
-    ownerGrid->addWidget(trustBox, 4, 1);
-    connect(trustBox, &OwnerTrustBox::trustChanged, trustValueLabel,
-            [trustValueLabel](Core::Validity trust) { trustValueLabel->setText(validityText(trust)); });
+    ownerGrid->removeWidget(trustValueLabel);
+    delete trustValueLabel;
+    ownerGrid->addWidget(trustBox, 3, 1);
 }

@@ -71,11 +71,11 @@ KeyMgmt::KeyMgmt(AppServices &services)
          {importFromFileAction, importFromClipboardAction, exportToFileAction, exportToClipboardAction,
           deleteCheckedAction, deleteSelectedAction, generateKeyAction, changeExpiryAction})
         jobSlot->addAction(action);
-    addCertifyActions();
 
     keyList->addMenuAction(deleteSelectedAction);
     keyList->addMenuAction(showDetailsAction);
     keyList->addMenuAction(changeExpiryAction);
+    addCertifyActions();
     // A double click on a key shows its details; on its check box it only ticks.
     connect(keyList->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.column() != KeyModel::CheckColumn)

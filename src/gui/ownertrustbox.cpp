@@ -5,8 +5,7 @@
 #include "ownertrustcommand.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace {
@@ -30,20 +29,20 @@ OwnerTrustBox::OwnerTrustBox(AppServices &services, const Core::Key &shownKey, Q
                                  Core::Validity::Full};
     if (key.hasSecret() || key.ownerTrust() == Core::Validity::Ultimate)
         levels.append(Core::Validity::Ultimate);
-    for (Core::Validity level : levels)
+    // What each level means, in a line of its own beside it in the list; the details have no
+    // room for a paragraph more.
+    for (Core::Validity level : levels) {
         levelCombo->addItem(OwnerTrustCommand::name(level), int(level));
-    meaningLabel = new QLabel;
-    meaningLabel->setObjectName(QStringLiteral("ownerTrustMeaningLabel"));
-    meaningLabel->setWordWrap(true);
+        levelCombo->setItemData(levelCombo->count() - 1, OwnerTrustCommand::meaning(level), Qt::ToolTipRole);
+    }
     setButton = new QPushButton(tr("&Set Owner Trust"));
     setButton->setObjectName(QStringLiteral("setOwnerTrustButton"));
 
-    auto *layout = new QGridLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(levelCombo, 0, 0);
-    layout->addWidget(setButton, 0, 1, Qt::AlignLeft);
-    layout->addWidget(meaningLabel, 1, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
+    layout->addWidget(levelCombo);
+    layout->addWidget(setButton);
+    layout->addStretch(1);
 
     connect(levelCombo, &QComboBox::currentIndexChanged, this, &OwnerTrustBox::updateMeaning);
     connect(setButton, &QPushButton::clicked, this, &OwnerTrustBox::apply);
@@ -72,7 +71,9 @@ void OwnerTrustBox::showKey(const Core::Key &fresh)
 
 void OwnerTrustBox::updateMeaning()
 {
-    meaningLabel->setText(OwnerTrustCommand::meaning(shownTrust()));
+    levelCombo->setToolTip(
+        tr("How carefully the owner of this key checks other people's keys before certifying them:\n%1")
+            .arg(OwnerTrustCommand::meaning(shownTrust())));
     setButton->setEnabled(shownTrust() != shownLevel(key.ownerTrust()));
 }
 

@@ -6,12 +6,11 @@
 
 class AppServices;
 class QComboBox;
-class QLabel;
 class QPushButton;
 
 // The key details' part where the user says how far they trust the key's owner to check
-// other people's keys before certifying them: the level, Set, and one line on what the level
-// means. It follows the key model, so the level shown is the one GnuPG has.
+// other people's keys before certifying them: the level and Set, with a line on what each
+// level means as its tool tip. It follows the key model, so the level shown is GnuPG's.
 class OwnerTrustBox : public QWidget
 {
     Q_OBJECT
@@ -33,6 +32,5 @@ private:
     AppServices &shared;
     Core::Key key;
     QComboBox *levelCombo;
-    QLabel *meaningLabel;
     QPushButton *setButton;
 };

@@ -22,9 +22,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace TestSupport;
@@ -244,10 +246,10 @@ void TestCertifyWindows::ownerTrustInKeyDetails_data()
     QTest::addColumn<QString>("keyId");
     QTest::addColumn<Core::Validity>("trust");
     QTest::addColumn<QByteArray>("stored"); // as gpg --export-ownertrust writes it
-    QTest::addColumn<QString>("shown");     // the details' owner trust afterwards
+    QTest::addColumn<QString>("shown");     // the level the details show once GnuPG has it
     QTest::addColumn<int>("levels");        // ultimate only for an own key
 
-    QTest::newRow("none") << CarolId << Core::Validity::Never << QByteArray("3") << QStringLiteral("never") << 4;
+    QTest::newRow("none") << CarolId << Core::Validity::Never << QByteArray("3") << QStringLiteral("none") << 4;
     QTest::newRow("marginal") << CarolId << Core::Validity::Marginal << QByteArray("4") << QStringLiteral("marginal")
                               << 4;
     QTest::newRow("full") << CarolId << Core::Validity::Full << QByteArray("5") << QStringLiteral("full") << 4;
@@ -273,25 +275,25 @@ void TestCertifyWindows::ownerTrustInKeyDetails()
     int offered = 0;
     QString meaningBefore;
     QString meaningChosen;
+    QSet<QString> itemMeanings;
     QString shownAfter;
     bool setEnabledBefore = true;
     bool settled = false;
     answerer.queue([&](QWidget *w) {
         auto *combo = w->findChild<QComboBox *>(QStringLiteral("ownerTrustCombo"));
         auto *set = w->findChild<QPushButton *>(QStringLiteral("setOwnerTrustButton"));
-        auto *meaning = w->findChild<QLabel *>(QStringLiteral("ownerTrustMeaningLabel"));
         offered = combo->count();
-        meaningBefore = meaning->text();
+        meaningBefore = combo->toolTip();
         setEnabledBefore = set->isEnabled();
         combo->setCurrentIndex(combo->findData(int(trust)));
-        meaningChosen = meaning->text();
+        meaningChosen = combo->toolTip();
+        for (int i = 0; i < combo->count(); ++i)
+            itemMeanings.insert(combo->itemData(i, Qt::ToolTipRole).toString());
         set->click();
         // The label follows GnuPG's listing of the key.
-        settled =
-            QTest::qWaitFor([&] { return waitForJobs(100) && !set->isEnabled(); }, 30000) &&
-            QTest::qWaitFor(
-                [&] { return w->findChild<QLabel *>(QStringLiteral("ownerTrustValueLabel"))->text() == shown; }, 30000);
-        shownAfter = w->findChild<QLabel *>(QStringLiteral("ownerTrustValueLabel"))->text();
+        settled = QTest::qWaitFor([&] { return waitForJobs(100) && !set->isEnabled(); }, 30000) &&
+                  QTest::qWaitFor([&] { return combo->currentText() == shown && !set->isEnabled(); }, 30000);
+        shownAfter = combo->currentText();
         static_cast<QDialog *>(w)->reject();
     });
     actionNamed(mgmt, "showDetailsAction")->trigger();
@@ -300,8 +302,12 @@ void TestCertifyWindows::ownerTrustInKeyDetails()
     QVERIFY(settled);
     QCOMPARE(offered, levels);
     QVERIFY(!setEnabledBefore);
-    QVERIFY(!meaningChosen.isEmpty());
+    // Each level says what it means, and the list shows what the chosen one means.
+    QCOMPARE(itemMeanings.size(), levels);
+    QVERIFY(!itemMeanings.contains(QString()));
     QVERIFY(meaningChosen != meaningBefore);
+    QVERIFY(std::any_of(itemMeanings.begin(), itemMeanings.end(),
+                        [&meaningChosen](const QString &m) { return meaningChosen.endsWith(m); }));
     QCOMPARE(shownAfter, shown);
     QString fpr;
     for (const QByteArray &line :
