@@ -111,10 +111,6 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
         <translation>Sie haben kein eigenes Schlüsselpaar, das beglaubigen kann: Erzeugen Sie zuerst eines.</translation>
     </message>
     <message>
-        <source>%1 is a key pair of your own: it needs no certification.</source>
-        <translation>%1 ist ein eigenes Schlüsselpaar: Es braucht keine Beglaubigung.</translation>
-    </message>
-    <message>
         <source>%1 cannot be certified: %2</source>
         <translation>%1 kann nicht beglaubigt werden: %2</translation>
     </message>
@@ -138,6 +134,10 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
             <numerusform>%n Schlüssel beglaubigt.</numerusform>
             <numerusform>%n Schlüssel beglaubigt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is a key pair of your own: it needs no certification. When its signatures show as not certified, set its owner trust to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 ist ein eigenes Schlüsselpaar: Es braucht keine Beglaubigung. Erscheinen seine Signaturen als nicht beglaubigt, setzen Sie sein Vertrauen in den Inhaber in seinen Schlüsseldetails auf „ultimativ“.</translation>
     </message>
 </context>
 <context>

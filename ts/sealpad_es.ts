@@ -111,10 +111,6 @@ Open it with the program the desktop chooses?</source>
         <translation>No tiene ningún par de claves propio que pueda certificar: genere uno primero.</translation>
     </message>
     <message>
-        <source>%1 is a key pair of your own: it needs no certification.</source>
-        <translation>%1 es un par de claves propio: no necesita certificación.</translation>
-    </message>
-    <message>
         <source>%1 cannot be certified: %2</source>
         <translation>%1 no se puede certificar: %2</translation>
     </message>
@@ -138,6 +134,10 @@ Open it with the program the desktop chooses?</source>
             <numerusform>%n clave certificada.</numerusform>
             <numerusform>%n claves certificadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is a key pair of your own: it needs no certification. When its signatures show as not certified, set its owner trust to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 es un par de claves propio: no necesita certificación. Si sus firmas aparecen como no certificadas, establezca su confianza en el propietario en «absoluta» en sus detalles.</translation>
     </message>
 </context>
 <context>

@@ -111,10 +111,6 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
         <translation>Vous n&apos;avez aucune paire de clés à vous qui puisse certifier : créez-en d&apos;abord une.</translation>
     </message>
     <message>
-        <source>%1 is a key pair of your own: it needs no certification.</source>
-        <translation>%1 est une de vos paires de clés : elle n&apos;a pas besoin de certification.</translation>
-    </message>
-    <message>
         <source>%1 cannot be certified: %2</source>
         <translation>%1 ne peut pas être certifiée : %2</translation>
     </message>
@@ -138,6 +134,10 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
             <numerusform>%n clé certifiée.</numerusform>
             <numerusform>%n clés certifiées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is a key pair of your own: it needs no certification. When its signatures show as not certified, set its owner trust to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 est une de vos paires de clés : elle n&apos;a pas besoin de certification. Si ses signatures apparaissent comme non certifiées, réglez sa confiance envers le propriétaire sur « ultime » dans ses détails.</translation>
     </message>
 </context>
 <context>

@@ -111,10 +111,6 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
         <translation>Você não tem nenhum par de chaves próprio que possa certificar: gere um primeiro.</translation>
     </message>
     <message>
-        <source>%1 is a key pair of your own: it needs no certification.</source>
-        <translation>%1 é um par de chaves seu: não precisa de certificação.</translation>
-    </message>
-    <message>
         <source>%1 cannot be certified: %2</source>
         <translation>%1 não pode ser certificada: %2</translation>
     </message>
@@ -138,6 +134,10 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
             <numerusform>%n chave certificada.</numerusform>
             <numerusform>%n chaves certificadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is a key pair of your own: it needs no certification. When its signatures show as not certified, set its owner trust to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 é um par de chaves seu: não precisa de certificação. Se as assinaturas dele aparecerem como não certificadas, defina a confiança no proprietário como &quot;absoluta&quot; nos detalhes dele.</translation>
     </message>
 </context>
 <context>

@@ -111,10 +111,6 @@ Open it with the program the desktop chooses?</source>
         <translation>У вас нет собственной пары ключей, которой можно заверять: сначала создайте её.</translation>
     </message>
     <message>
-        <source>%1 is a key pair of your own: it needs no certification.</source>
-        <translation>%1 — ваша собственная пара ключей: её не нужно заверять.</translation>
-    </message>
-    <message>
         <source>%1 cannot be certified: %2</source>
         <translation>%1 нельзя заверить: %2</translation>
     </message>
@@ -139,6 +135,10 @@ Open it with the program the desktop chooses?</source>
             <numerusform>%n ключа заверены.</numerusform>
             <numerusform>%n ключей заверены.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is a key pair of your own: it needs no certification. When its signatures show as not certified, set its owner trust to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 — ваша собственная пара ключей: её не нужно заверять. Если её подписи показаны как незаверенные, установите доверие к владельцу «абсолютное» в сведениях о ключе.</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,9 @@ void CertifyCommand::next()
     const QString who = KeyText::nameAndId(current);
     QString refusal;
     if (current.hasSecret())
-        refusal = tr("%1 is a key pair of your own: it needs no certification.").arg(who);
+        refusal = tr("%1 is a key pair of your own: it needs no certification. When its signatures show as not "
+                     "certified, set its owner trust to \"ultimate\" in its key details.")
+                      .arg(who);
     else if (current.isRevoked() || current.isExpired() || current.isDisabled() || current.isInvalid() ||
              CertifyDialog::certifiableUserIds(current).isEmpty())
         refusal = tr("%1 cannot be certified: %2").arg(who, KeyText::validity(current));
