@@ -764,9 +764,15 @@ Result Context::certifyKey(const Key &key, const Key &signer, const QStringList 
     const PurposeScope scope(purpose, PassphraseRequest::Certify);
     editedKey = signer;
     const QByteArray uids = userIdList(userIds);
+    // GnuPG counts a certification it has revoked as still there, and signs nothing again
+    // ("already signed"): a withdrawn one is made anew only by force.
+    bool renew = false;
+    for (const Certification &c : listCertifications(key.fingerprint()).certifications)
+        renew = renew ||
+                (c.revoked && c.signerKeyId == signer.keyId() && (userIds.isEmpty() || userIds.contains(c.userId)));
     // A default expiry of certifications in gpg.conf would apply to "never" without NOEXPIRE.
     const unsigned int flags = (local ? GPGME_KEYSIGN_LOCAL : 0) | (uids.isEmpty() ? 0 : GPGME_KEYSIGN_LFSEP) |
-                               (seconds == 0 ? GPGME_KEYSIGN_NOEXPIRE : 0);
+                               (seconds == 0 ? GPGME_KEYSIGN_NOEXPIRE : 0) | (renew ? GPGME_KEYSIGN_FORCE : 0);
     const gpgme_error_t err = withPassphraseRetries([&](int) {
         return runAsync([&] {
             return gpgme_op_keysign_start(ctx, key.handle(), uids.isEmpty() ? nullptr : uids.constData(), seconds,

@@ -279,6 +279,14 @@ void TestCertify::revokedCertificationSeenRevoked()
     onFriend.sort();
     QCOMPARE(onFriend, (QStringList{QStringLiteral("rev!"), QStringLiteral("sig!")}));
     QCOMPARE(checkedSignatures(checked, FriendWork, AliceId), QStringList{QStringLiteral("sig!")});
+
+    // Certified again after all: the user id is valid once more.
+    QTest::qWait(1100);
+    QVERIFY(context->certifyKey(listed(fingerprint), signer, {Friend}, true).ok());
+    for (const Core::UserId &uid : listed(fingerprint).userIds())
+        QCOMPARE(uid.validity, Core::Validity::Full);
+    for (const Core::Certification &c : context->listCertifications(fingerprint).certifications)
+        QVERIFY2(!c.revoked, qPrintable(c.userId));
 }
 
 void TestCertify::cancelledPassphraseCertifiesNothing()
