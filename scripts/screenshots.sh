@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program on a virtual X display: every window
 # (the main window on the first start, with a letter, encrypted, with the find bar, with a
-# decrypted mail; the passphrase prompt; the user guide; key management, key details, the
-# expiry date, the delete question, key generation, the import summary; file encryption,
-# settings, About), each at a scale factor of 1 and 2, in English in a light and a dark theme
+# decrypted mail; the question before encrypting to a key that is not certified; the passphrase
+# prompt; the user guide; key management, key details, the expiry date, the delete question,
+# the certification of a key, key generation, the import summary; file encryption, settings,
+# About), each at a scale factor of 1 and 2, in English in a light and a dark theme
 # (Fusion with qt6ct's "darker" colours) and in German in the light one.
 # Builds the program and installs what it needs (scripts/setup.sh screenshots). Pictures go to
 # docs/screenshots/NAME-<scale>x-<theme>.png, the German ones to NAME-de-<scale>x-light.png.
@@ -288,7 +289,12 @@ all_windows() {
     xdotool type --delay 40 "tomatoes"
     xdotool key Return
     shot "$main" find-bar
-    xdotool key Escape ctrl+e
+    # Encrypt (Ctrl+E) for Carol's key, which is not certified: the question first, answered
+    # Encrypt Anyway.
+    xdotool key Escape
+    opens "$main" ctrl+e
+    shot "$win" uncertified-warning
+    closes "$win" "alt+$(mnemonic UncertifiedWarning "&Encrypt Anyway")"
     shot "$main" main-window-encrypted
 
     # The user guide (F1), closed with the platform's Close key.
@@ -319,6 +325,14 @@ all_windows() {
     menu KeyMgmt "&Key" "Delete Selected Key(s)" Up Up Return
     opens "$mgmt" "${press[@]}"
     shot "$win" delete-question
+    closes "$win" Escape
+    # Key > Certify Key... for Carol's key.
+    focus "$mgmt"
+    sleep 0.5
+    xdotool type --delay 40 "carol"
+    menu KeyMgmt "&Key" "Ce&rtify Key..."
+    opens "$mgmt" "${press[@]}"
+    shot "$win" certify-key
     closes "$win" Escape
 
     # Key generation (Keys > Generate Key Pair...), over key management.

@@ -23,6 +23,7 @@ namespace TestSupport {
 
 std::unique_ptr<AppServices> makeServices()
 {
+    UncertifiedWarning::setAskedInThisProcess(false);
     return std::make_unique<AppServices>(appDir());
 }
 

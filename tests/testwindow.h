@@ -4,10 +4,13 @@
 #include "gpgwin.h"
 #include "keymgmt.h"
 #include "testsupport.h"
+#include "uncertifiedwarning.h"
 
 #include <memory>
 
-// Widget tests: the services of the test's portable folder, built as main() builds them.
+// Widget tests: the services of the test's portable folder, built as main() builds them. Their
+// fixture keys are not certified: the question before encrypting to such a key is left out,
+// except where a test asks for it again (UncertifiedWarning::setAskedInThisProcess(true)).
 namespace TestSupport {
 
 std::unique_ptr<AppServices> makeServices();
@@ -19,7 +22,7 @@ KeyMgmt *openKeyManagement(GpgWin &window);
 class ServicesHolder
 {
 protected:
-    ServicesHolder() : held(appDir()) {}
+    ServicesHolder() : held(appDir()) { UncertifiedWarning::setAskedInThisProcess(false); }
     AppServices held;
 };
 

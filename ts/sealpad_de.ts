@@ -101,6 +101,93 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
     </message>
 </context>
 <context>
+    <name>CertifyCommand</name>
+    <message>
+        <source>Certify Key</source>
+        <translation>Schlüssel beglaubigen</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>You have no key pair of your own that can certify: generate one first.</source>
+        <translation>Sie haben kein eigenes Schlüsselpaar, das beglaubigen kann: Erzeugen Sie zuerst eines.</translation>
+    </message>
+    <message>
+        <source>%1 is a key pair of your own: it needs no certification. When its signatures show as not certified, set its owner trust to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 ist ein eigenes Schlüsselpaar: Es braucht keine Beglaubigung. Erscheinen seine Signaturen als nicht beglaubigt, setzen Sie sein Vertrauen in den Inhaber in seinen Schlüsseldetails auf „ultimativ“.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be certified: %2</source>
+        <translation>%1 kann nicht beglaubigt werden: %2</translation>
+    </message>
+    <message>
+        <source>Certifying...</source>
+        <translation>Beglaubigen...</translation>
+    </message>
+    <message>
+        <source>%1 could not be certified:
+%2</source>
+        <translation>%1 konnte nicht beglaubigt werden:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is certified, but your own key %2 is not trusted fully, so its certifications make no key valid. Set the owner trust of your key to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 ist beglaubigt, aber Ihrem eigenen Schlüssel %2 wird nicht voll vertraut, daher machen seine Beglaubigungen keinen Schlüssel gültig. Setzen Sie das Vertrauen in den Inhaber Ihres Schlüssels in seinen Schlüsseldetails auf „ultimativ“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) certified.</source>
+        <translation>
+            <numerusform>%n Schlüssel beglaubigt.</numerusform>
+            <numerusform>%n Schlüssel beglaubigt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CertifyDialog</name>
+    <message>
+        <source>Certify Key</source>
+        <translation>Schlüssel beglaubigen</translation>
+    </message>
+    <message>
+        <source>Compare this fingerprint with the one the key&apos;s owner gives you in person, on the phone or on a card. Certify the key only when both are the same: the certification says that the key belongs to this person.</source>
+        <translation>Vergleichen Sie diesen Fingerabdruck mit dem, den Ihnen der Inhaber des Schlüssels persönlich, am Telefon oder auf einer Karte gibt. Beglaubigen Sie den Schlüssel nur, wenn beide gleich sind: Die Beglaubigung sagt, dass der Schlüssel dieser Person gehört.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Fingerabdruck</translation>
+    </message>
+    <message>
+        <source>User IDs to certify</source>
+        <translation>Zu beglaubigende Benutzer-IDs</translation>
+    </message>
+    <message>
+        <source>&amp;Local: for me only, never exported with the key</source>
+        <translation>&amp;Lokal: nur für mich, nie mit dem Schlüssel exportiert</translation>
+    </message>
+    <message>
+        <source>E&amp;xportable: goes along when the key is exported or published</source>
+        <translation>E&amp;xportierbar: geht mit, wenn der Schlüssel exportiert oder veröffentlicht wird</translation>
+    </message>
+    <message>
+        <source>Ex&amp;pires on:</source>
+        <translation>&amp;Gültig bis:</translation>
+    </message>
+    <message>
+        <source>Certification</source>
+        <translation>Beglaubigung</translation>
+    </message>
+    <message>
+        <source>Certify &amp;with:</source>
+        <translation>Beglaubigen &amp;mit:</translation>
+    </message>
+    <message>
+        <source>&amp;Certify</source>
+        <translation>&amp;Beglaubigen</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>Cancelled</source>
@@ -1430,6 +1517,32 @@ Mit dem Programm öffnen, das der Desktop dafür vorsieht?</translation>
             <numerusform>%n Schlüssel importiert oder geändert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Own Key</source>
+        <translation>Eigener Schlüssel</translation>
+    </message>
+    <message>
+        <source>The key pair %1 has been imported with its secret key.
+
+This is your own key: trust it fully?</source>
+        <translation>Das Schlüsselpaar %1 wurde mit seinem geheimen Schlüssel importiert.
+
+Dies ist Ihr eigener Schlüssel: ihm voll vertrauen?</translation>
+    </message>
+    <message>
+        <source>Only a fully trusted own key makes your signatures show as certified and the keys you certify valid. Say No for a key pair that is not yours.</source>
+        <translation>Nur ein voll vertrauter eigener Schlüssel lässt Ihre Signaturen als beglaubigt erscheinen und macht die Schlüssel gültig, die Sie beglaubigen. Antworten Sie Nein bei einem Schlüsselpaar, das nicht Ihnen gehört.</translation>
+    </message>
+    <message>
+        <source>Setting the owner trust...</source>
+        <translation>Vertrauen in den Inhaber wird festgelegt...</translation>
+    </message>
+    <message>
+        <source>%1 could not be trusted fully:
+%2</source>
+        <translation>%1 konnte nicht voll vertraut werden:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ImportReport</name>
@@ -2139,6 +2252,22 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>Save the revocation certificate of the selected key pair to a file</source>
         <translation>Das Widerrufszertifikat des ausgewählten Schlüsselpaars in einer Datei speichern</translation>
     </message>
+    <message>
+        <source>Cer&amp;tify Key...</source>
+        <translation>Schlüssel &amp;beglaubigen...</translation>
+    </message>
+    <message>
+        <source>Compare the selected key&apos;s fingerprint with its owner and certify the key</source>
+        <translation>Den Fingerabdruck des gewählten Schlüssels mit seinem Inhaber vergleichen und den Schlüssel beglaubigen</translation>
+    </message>
+    <message>
+        <source>Revoke C&amp;ertification...</source>
+        <translation>Beg&amp;laubigung widerrufen...</translation>
+    </message>
+    <message>
+        <source>Withdraw your certification of the selected key</source>
+        <translation>Ihre Beglaubigung des gewählten Schlüssels zurückziehen</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2261,6 +2390,84 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>%1, %2</source>
         <comment>date, time of day</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnerTrustBox</name>
+    <message>
+        <source>How carefully the owner of this key checks other people&apos;s keys before certifying them</source>
+        <translation>Wie sorgfältig der Inhaber dieses Schlüssels die Schlüssel anderer prüft, bevor er sie beglaubigt</translation>
+    </message>
+    <message>
+        <source>&amp;Set Owner Trust</source>
+        <translation>Vertrauen &amp;festlegen</translation>
+    </message>
+    <message>
+        <source>How carefully the owner of this key checks other people&apos;s keys before certifying them:
+%1</source>
+        <translation>Wie sorgfältig der Inhaber dieses Schlüssels die Schlüssel anderer prüft, bevor er sie beglaubigt:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>OwnerTrustCommand</name>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>marginal</source>
+        <translation>marginal</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>ultimate</source>
+        <translation>ultimativ</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Certifications by this key&apos;s owner make no key valid.</source>
+        <translation>Beglaubigungen durch den Inhaber dieses Schlüssels machen keinen Schlüssel gültig.</translation>
+    </message>
+    <message>
+        <source>Certifications by this key&apos;s owner count in part: those of three such owners make a key valid.</source>
+        <translation>Beglaubigungen durch den Inhaber dieses Schlüssels zählen teilweise: Die von drei solchen Inhabern machen einen Schlüssel gültig.</translation>
+    </message>
+    <message>
+        <source>A certification by this key&apos;s owner makes a key valid, as one of your own does.</source>
+        <translation>Eine Beglaubigung durch den Inhaber dieses Schlüssels macht einen Schlüssel gültig, wie eine eigene.</translation>
+    </message>
+    <message>
+        <source>Your own key: every key it certifies is valid, and your signatures show as certified.</source>
+        <translation>Ihr eigener Schlüssel: Jeder Schlüssel, den er beglaubigt, ist gültig, und Ihre Signaturen erscheinen als beglaubigt.</translation>
+    </message>
+    <message>
+        <source>You have not said how carefully this key&apos;s owner checks keys: their certifications count for nothing.</source>
+        <translation>Sie haben nicht angegeben, wie sorgfältig der Inhaber dieses Schlüssels Schlüssel prüft: Seine Beglaubigungen zählen nicht.</translation>
+    </message>
+    <message>
+        <source>Setting the owner trust...</source>
+        <translation>Vertrauen in den Inhaber wird festgelegt...</translation>
+    </message>
+    <message>
+        <source>Owner Trust</source>
+        <translation>Vertrauen in den Inhaber</translation>
+    </message>
+    <message>
+        <source>The owner trust of %1 could not be set:
+%2</source>
+        <translation>Das Vertrauen in den Inhaber von %1 konnte nicht festgelegt werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The owner trust of %1 is now &quot;%2&quot;.</source>
+        <translation>Das Vertrauen in den Inhaber von %1 ist jetzt „%2“.</translation>
     </message>
 </context>
 <context>
@@ -2387,6 +2594,10 @@ Store the key without a password?</source>
 
 Den Schlüssel ohne Passwort speichern?</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to certify the other key:</source>
+        <translation>Geben Sie das Passwort dieses Schlüssels ein, um den anderen Schlüssel zu beglaubigen:</translation>
+    </message>
 </context>
 <context>
     <name>PlainBox</name>
@@ -2458,6 +2669,77 @@ Ein Doppelpunkt vor ihrer ersten Zeile mit Strichen verhindert, dass die Datei v
     <message>
         <source>The revocation certificate has been exported.</source>
         <translation>Das Widerrufszertifikat wurde exportiert.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeCertificationCommand</name>
+    <message>
+        <source>Revoke Certification</source>
+        <translation>Beglaubigung widerrufen</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>Reading the certifications...</source>
+        <translation>Beglaubigungen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>%1 carries no certification of yours.</source>
+        <translation>%1 trägt keine Beglaubigung von Ihnen.</translation>
+    </message>
+    <message>
+        <source>The certifications of %1 cannot be read:
+%2</source>
+        <translation>Die Beglaubigungen von %1 können nicht gelesen werden:
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certification(s) revoked.</source>
+        <translation>
+            <numerusform>%n Beglaubigung widerrufen.</numerusform>
+            <numerusform>%n Beglaubigungen widerrufen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revoking the certification...</source>
+        <translation>Beglaubigung wird widerrufen...</translation>
+    </message>
+    <message>
+        <source>The certification could not be revoked:
+%1</source>
+        <translation>Die Beglaubigung konnte nicht widerrufen werden:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeCertificationDialog</name>
+    <message>
+        <source>Revoke Certification</source>
+        <translation>Beglaubigung widerrufen</translation>
+    </message>
+    <message>
+        <source>Withdraw your certification of these user IDs of %1? A revoked certification cannot be taken back: certify the key again if you change your mind. Others learn of it once you publish or pass on the key again.</source>
+        <translation>Ihre Beglaubigung dieser Benutzer-IDs von %1 zurückziehen? Ein Widerruf lässt sich nicht zurücknehmen: Beglaubigen Sie den Schlüssel neu, wenn Sie es sich anders überlegen. Andere erfahren davon, sobald Sie den Schlüssel wieder veröffentlichen oder weitergeben.</translation>
+    </message>
+    <message>
+        <source>exportable</source>
+        <translation>exportierbar</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>lokal</translation>
+    </message>
+    <message>
+        <source>%1
+certified by %2 on %3 (%4)</source>
+        <translation>%1
+beglaubigt von %2 am %3 (%4)</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Widerrufen</translation>
     </message>
 </context>
 <context>
@@ -2676,6 +2958,10 @@ Es wurde keine Datei geschrieben.</translation>
         <source>Forget passphrases after:</source>
         <translation>Passphrasen vergessen nach:</translation>
     </message>
+    <message>
+        <source>Warn before encrypting to a key that is not certified.</source>
+        <translation>Warnen, bevor für einen nicht beglaubigten Schlüssel verschlüsselt wird.</translation>
+    </message>
 </context>
 <context>
     <name>SignCommand</name>
@@ -2765,6 +3051,14 @@ Es wurde keine Datei geschrieben.</translation>
     <message>
         <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
         <translation>Gültige Signatur von %1, Schlüssel-ID %2, signiert %3; der Schlüssel ist nicht beglaubigt: Keine seiner Benutzerkennungen ist bestätigt, und nichts sagt, dass er dieser Person gehört. Fingerabdruck: %4</translation>
+    </message>
+    <message>
+        <source>Certify...</source>
+        <translation>Beglaubigen...</translation>
+    </message>
+    <message>
+        <source>Compare the key&apos;s fingerprint with its owner and certify the key</source>
+        <translation>Den Fingerabdruck des Schlüssels mit seinem Inhaber vergleichen und den Schlüssel beglaubigen</translation>
     </message>
 </context>
 <context>
@@ -2856,6 +3150,33 @@ Schlüssel-ID: %2</translation>
     <message>
         <source>Expiration Date:</source>
         <translation>Ablaufdatum:</translation>
+    </message>
+</context>
+<context>
+    <name>UncertifiedWarning</name>
+    <message>
+        <source>Keys Not Certified</source>
+        <translation>Schlüssel nicht beglaubigt</translation>
+    </message>
+    <message>
+        <source>These keys are not certified: nothing confirms that they belong to the people they name, and whoever made such a key can read the message.
+
+%1</source>
+        <translation>Diese Schlüssel sind nicht beglaubigt: Nichts bestätigt, dass sie den genannten Personen gehören, und wer einen solchen Schlüssel gemacht hat, kann die Nachricht lesen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Compare each key&apos;s fingerprint with its owner and certify it, or encrypt anyway if you are sure.</source>
+        <translation>Vergleichen Sie den Fingerabdruck jedes Schlüssels mit seinem Inhaber und beglaubigen Sie ihn, oder verschlüsseln Sie trotzdem, wenn Sie sicher sind.</translation>
+    </message>
+    <message>
+        <source>&amp;Certify...</source>
+        <translation>&amp;Beglaubigen...</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt Anyway</source>
+        <translation>&amp;Trotzdem verschlüsseln</translation>
     </message>
 </context>
 <context>

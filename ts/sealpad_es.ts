@@ -101,6 +101,93 @@ Open it with the program the desktop chooses?</source>
     </message>
 </context>
 <context>
+    <name>CertifyCommand</name>
+    <message>
+        <source>Certify Key</source>
+        <translation>Certificar la clave</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
+    </message>
+    <message>
+        <source>You have no key pair of your own that can certify: generate one first.</source>
+        <translation>No tiene ningún par de claves propio que pueda certificar: genere uno primero.</translation>
+    </message>
+    <message>
+        <source>%1 is a key pair of your own: it needs no certification. When its signatures show as not certified, set its owner trust to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 es un par de claves propio: no necesita certificación. Si sus firmas aparecen como no certificadas, establezca su confianza en el propietario en «absoluta» en sus detalles.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be certified: %2</source>
+        <translation>%1 no se puede certificar: %2</translation>
+    </message>
+    <message>
+        <source>Certifying...</source>
+        <translation>Certificando...</translation>
+    </message>
+    <message>
+        <source>%1 could not be certified:
+%2</source>
+        <translation>No se pudo certificar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is certified, but your own key %2 is not trusted fully, so its certifications make no key valid. Set the owner trust of your key to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 está certificada, pero su propia clave %2 no tiene confianza total, así que sus certificaciones no validan ninguna clave. Establezca la confianza en el propietario de su clave en «absoluta» en sus detalles.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) certified.</source>
+        <translation>
+            <numerusform>%n clave certificada.</numerusform>
+            <numerusform>%n claves certificadas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CertifyDialog</name>
+    <message>
+        <source>Certify Key</source>
+        <translation>Certificar la clave</translation>
+    </message>
+    <message>
+        <source>Compare this fingerprint with the one the key&apos;s owner gives you in person, on the phone or on a card. Certify the key only when both are the same: the certification says that the key belongs to this person.</source>
+        <translation>Compare esta huella digital con la que le dé el propietario de la clave en persona, por teléfono o en una tarjeta. Certifique la clave solo si ambas coinciden: la certificación dice que la clave pertenece a esa persona.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Huella digital</translation>
+    </message>
+    <message>
+        <source>User IDs to certify</source>
+        <translation>ID de usuario que certificar</translation>
+    </message>
+    <message>
+        <source>&amp;Local: for me only, never exported with the key</source>
+        <translation>&amp;Local: solo para mí, nunca se exporta con la clave</translation>
+    </message>
+    <message>
+        <source>E&amp;xportable: goes along when the key is exported or published</source>
+        <translation>E&amp;xportable: acompaña a la clave cuando se exporta o se publica</translation>
+    </message>
+    <message>
+        <source>Ex&amp;pires on:</source>
+        <translation>Ca&amp;duca el:</translation>
+    </message>
+    <message>
+        <source>Certification</source>
+        <translation>Certificación</translation>
+    </message>
+    <message>
+        <source>Certify &amp;with:</source>
+        <translation>Certificar co&amp;n:</translation>
+    </message>
+    <message>
+        <source>&amp;Certify</source>
+        <translation>&amp;Certificar</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>Cancelled</source>
@@ -1430,6 +1517,32 @@ Open it with the desktop&apos;s program for it?</source>
             <numerusform>%n claves importadas o modificadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Own Key</source>
+        <translation>Clave propia</translation>
+    </message>
+    <message>
+        <source>The key pair %1 has been imported with its secret key.
+
+This is your own key: trust it fully?</source>
+        <translation>El par de claves %1 se ha importado con su clave secreta.
+
+Es su propia clave: ¿confiar plenamente en ella?</translation>
+    </message>
+    <message>
+        <source>Only a fully trusted own key makes your signatures show as certified and the keys you certify valid. Say No for a key pair that is not yours.</source>
+        <translation>Solo una clave propia de confianza total hace que sus firmas aparezcan como certificadas y que las claves que certifique sean válidas. Responda No si el par de claves no es suyo.</translation>
+    </message>
+    <message>
+        <source>Setting the owner trust...</source>
+        <translation>Estableciendo la confianza...</translation>
+    </message>
+    <message>
+        <source>%1 could not be trusted fully:
+%2</source>
+        <translation>No se pudo dar confianza total a %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ImportReport</name>
@@ -2139,6 +2252,22 @@ Generate the key without a password?</source>
         <source>Save the revocation certificate of the selected key pair to a file</source>
         <translation>Guardar en un archivo el certificado de revocación del par de claves seleccionado</translation>
     </message>
+    <message>
+        <source>Cer&amp;tify Key...</source>
+        <translation>Cer&amp;tificar la clave...</translation>
+    </message>
+    <message>
+        <source>Compare the selected key&apos;s fingerprint with its owner and certify the key</source>
+        <translation>Comparar la huella digital de la clave seleccionada con su propietario y certificar la clave</translation>
+    </message>
+    <message>
+        <source>Revoke C&amp;ertification...</source>
+        <translation>Revocar la &amp;certificación...</translation>
+    </message>
+    <message>
+        <source>Withdraw your certification of the selected key</source>
+        <translation>Retirar su certificación de la clave seleccionada</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2261,6 +2390,84 @@ Generate the key without a password?</source>
         <source>%1, %2</source>
         <comment>date, time of day</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnerTrustBox</name>
+    <message>
+        <source>How carefully the owner of this key checks other people&apos;s keys before certifying them</source>
+        <translation>Con qué cuidado comprueba el propietario de esta clave las claves de otros antes de certificarlas</translation>
+    </message>
+    <message>
+        <source>&amp;Set Owner Trust</source>
+        <translation>&amp;Establecer la confianza</translation>
+    </message>
+    <message>
+        <source>How carefully the owner of this key checks other people&apos;s keys before certifying them:
+%1</source>
+        <translation>Con qué cuidado comprueba el propietario de esta clave las claves de otros antes de certificarlas:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>OwnerTrustCommand</name>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>marginal</source>
+        <translation>marginal</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>ultimate</source>
+        <translation>absoluta</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>Certifications by this key&apos;s owner make no key valid.</source>
+        <translation>Las certificaciones del propietario de esta clave no validan ninguna clave.</translation>
+    </message>
+    <message>
+        <source>Certifications by this key&apos;s owner count in part: those of three such owners make a key valid.</source>
+        <translation>Las certificaciones del propietario de esta clave cuentan en parte: las de tres propietarios así validan una clave.</translation>
+    </message>
+    <message>
+        <source>A certification by this key&apos;s owner makes a key valid, as one of your own does.</source>
+        <translation>Una certificación del propietario de esta clave valida una clave, como una suya.</translation>
+    </message>
+    <message>
+        <source>Your own key: every key it certifies is valid, and your signatures show as certified.</source>
+        <translation>Su propia clave: toda clave que certifique es válida y sus firmas aparecen como certificadas.</translation>
+    </message>
+    <message>
+        <source>You have not said how carefully this key&apos;s owner checks keys: their certifications count for nothing.</source>
+        <translation>No ha indicado con qué cuidado comprueba claves el propietario de esta clave: sus certificaciones no cuentan.</translation>
+    </message>
+    <message>
+        <source>Setting the owner trust...</source>
+        <translation>Estableciendo la confianza...</translation>
+    </message>
+    <message>
+        <source>Owner Trust</source>
+        <translation>Confianza en el propietario</translation>
+    </message>
+    <message>
+        <source>The owner trust of %1 could not be set:
+%2</source>
+        <translation>No se pudo establecer la confianza en el propietario de %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The owner trust of %1 is now &quot;%2&quot;.</source>
+        <translation>La confianza en el propietario de %1 es ahora «%2».</translation>
     </message>
 </context>
 <context>
@@ -2387,6 +2594,10 @@ Store the key without a password?</source>
 
 ¿Guardar la clave sin contraseña?</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to certify the other key:</source>
+        <translation>Introduzca la contraseña de esta clave para certificar la otra clave:</translation>
+    </message>
 </context>
 <context>
     <name>PlainBox</name>
@@ -2458,6 +2669,77 @@ Unos dos puntos delante de su primera línea de guiones evitan que el archivo se
     <message>
         <source>The revocation certificate has been exported.</source>
         <translation>Se ha exportado el certificado de revocación.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeCertificationCommand</name>
+    <message>
+        <source>Revoke Certification</source>
+        <translation>Revocar la certificación</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
+    </message>
+    <message>
+        <source>Reading the certifications...</source>
+        <translation>Leyendo las certificaciones...</translation>
+    </message>
+    <message>
+        <source>%1 carries no certification of yours.</source>
+        <translation>%1 no lleva ninguna certificación suya.</translation>
+    </message>
+    <message>
+        <source>The certifications of %1 cannot be read:
+%2</source>
+        <translation>No se pueden leer las certificaciones de %1:
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certification(s) revoked.</source>
+        <translation>
+            <numerusform>%n certificación revocada.</numerusform>
+            <numerusform>%n certificaciones revocadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revoking the certification...</source>
+        <translation>Revocando la certificación...</translation>
+    </message>
+    <message>
+        <source>The certification could not be revoked:
+%1</source>
+        <translation>No se pudo revocar la certificación:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeCertificationDialog</name>
+    <message>
+        <source>Revoke Certification</source>
+        <translation>Revocar la certificación</translation>
+    </message>
+    <message>
+        <source>Withdraw your certification of these user IDs of %1? A revoked certification cannot be taken back: certify the key again if you change your mind. Others learn of it once you publish or pass on the key again.</source>
+        <translation>¿Retirar su certificación de estos ID de usuario de %1? Una revocación no se puede deshacer: vuelva a certificar la clave si cambia de opinión. Los demás lo sabrán cuando vuelva a publicar o pasar la clave.</translation>
+    </message>
+    <message>
+        <source>exportable</source>
+        <translation>exportable</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>%1
+certified by %2 on %3 (%4)</source>
+        <translation>%1
+certificado por %2 el %3 (%4)</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Revocar</translation>
     </message>
 </context>
 <context>
@@ -2676,6 +2958,10 @@ No se ha escrito ningún archivo.</translation>
         <source>Forget passphrases after:</source>
         <translation>Olvidar las frases de contraseña tras:</translation>
     </message>
+    <message>
+        <source>Warn before encrypting to a key that is not certified.</source>
+        <translation>Avisar antes de cifrar para una clave no certificada.</translation>
+    </message>
 </context>
 <context>
     <name>SignCommand</name>
@@ -2765,6 +3051,14 @@ No se ha escrito ningún archivo.</translation>
     <message>
         <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
         <translation>Firma válida de %1, ID de clave %2, firmada %3; la clave no está certificada: ninguno de sus identificadores está confirmado, y nada dice que pertenezca a esta persona. Huella: %4</translation>
+    </message>
+    <message>
+        <source>Certify...</source>
+        <translation>Certificar...</translation>
+    </message>
+    <message>
+        <source>Compare the key&apos;s fingerprint with its owner and certify the key</source>
+        <translation>Comparar la huella digital de la clave con su propietario y certificar la clave</translation>
     </message>
 </context>
 <context>
@@ -2856,6 +3150,33 @@ ID de clave: %2</translation>
     <message>
         <source>Expiration Date:</source>
         <translation>Fecha de caducidad:</translation>
+    </message>
+</context>
+<context>
+    <name>UncertifiedWarning</name>
+    <message>
+        <source>Keys Not Certified</source>
+        <translation>Claves no certificadas</translation>
+    </message>
+    <message>
+        <source>These keys are not certified: nothing confirms that they belong to the people they name, and whoever made such a key can read the message.
+
+%1</source>
+        <translation>Estas claves no están certificadas: nada confirma que pertenezcan a las personas que nombran, y quien haya creado una clave así puede leer el mensaje.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Compare each key&apos;s fingerprint with its owner and certify it, or encrypt anyway if you are sure.</source>
+        <translation>Compare la huella digital de cada clave con su propietario y certifíquela, o cifre de todos modos si está seguro.</translation>
+    </message>
+    <message>
+        <source>&amp;Certify...</source>
+        <translation>&amp;Certificar...</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt Anyway</source>
+        <translation>Cifrar de &amp;todos modos</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,93 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
     </message>
 </context>
 <context>
+    <name>CertifyCommand</name>
+    <message>
+        <source>Certify Key</source>
+        <translation>Certifier la clé</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>You have no key pair of your own that can certify: generate one first.</source>
+        <translation>Vous n&apos;avez aucune paire de clés à vous qui puisse certifier : créez-en d&apos;abord une.</translation>
+    </message>
+    <message>
+        <source>%1 is a key pair of your own: it needs no certification. When its signatures show as not certified, set its owner trust to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 est une de vos paires de clés : elle n&apos;a pas besoin de certification. Si ses signatures apparaissent comme non certifiées, réglez sa confiance envers le propriétaire sur « ultime » dans ses détails.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be certified: %2</source>
+        <translation>%1 ne peut pas être certifiée : %2</translation>
+    </message>
+    <message>
+        <source>Certifying...</source>
+        <translation>Certification...</translation>
+    </message>
+    <message>
+        <source>%1 could not be certified:
+%2</source>
+        <translation>%1 n&apos;a pas pu être certifiée :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is certified, but your own key %2 is not trusted fully, so its certifications make no key valid. Set the owner trust of your key to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 est certifiée, mais votre propre clé %2 n&apos;a pas une confiance totale : ses certifications ne rendent aucune clé valide. Réglez la confiance envers le propriétaire de votre clé sur « ultime » dans ses détails.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) certified.</source>
+        <translation>
+            <numerusform>%n clé certifiée.</numerusform>
+            <numerusform>%n clés certifiées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CertifyDialog</name>
+    <message>
+        <source>Certify Key</source>
+        <translation>Certifier la clé</translation>
+    </message>
+    <message>
+        <source>Compare this fingerprint with the one the key&apos;s owner gives you in person, on the phone or on a card. Certify the key only when both are the same: the certification says that the key belongs to this person.</source>
+        <translation>Comparez cette empreinte avec celle que le propriétaire de la clé vous donne en personne, au téléphone ou sur une carte. Ne certifiez la clé que si les deux sont identiques : la certification affirme que la clé appartient à cette personne.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Empreinte</translation>
+    </message>
+    <message>
+        <source>User IDs to certify</source>
+        <translation>ID utilisateur à certifier</translation>
+    </message>
+    <message>
+        <source>&amp;Local: for me only, never exported with the key</source>
+        <translation>&amp;Locale : pour moi seul, jamais exportée avec la clé</translation>
+    </message>
+    <message>
+        <source>E&amp;xportable: goes along when the key is exported or published</source>
+        <translation>E&amp;xportable : part avec la clé quand elle est exportée ou publiée</translation>
+    </message>
+    <message>
+        <source>Ex&amp;pires on:</source>
+        <translation>Ex&amp;pire le :</translation>
+    </message>
+    <message>
+        <source>Certification</source>
+        <translation>Certification</translation>
+    </message>
+    <message>
+        <source>Certify &amp;with:</source>
+        <translation>Certifier a&amp;vec :</translation>
+    </message>
+    <message>
+        <source>&amp;Certify</source>
+        <translation>&amp;Certifier</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>Cancelled</source>
@@ -1430,6 +1517,32 @@ L&apos;ouvrir avec le programme que le bureau prévoit pour cela ?</translation>
             <numerusform>%n clés importées ou modifiées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Own Key</source>
+        <translation>Clé personnelle</translation>
+    </message>
+    <message>
+        <source>The key pair %1 has been imported with its secret key.
+
+This is your own key: trust it fully?</source>
+        <translation>La paire de clés %1 a été importée avec sa clé secrète.
+
+C&apos;est votre propre clé : lui accorder une confiance totale ?</translation>
+    </message>
+    <message>
+        <source>Only a fully trusted own key makes your signatures show as certified and the keys you certify valid. Say No for a key pair that is not yours.</source>
+        <translation>Seule une clé personnelle de confiance totale fait apparaître vos signatures comme certifiées et rend valides les clés que vous certifiez. Répondez Non pour une paire de clés qui n&apos;est pas la vôtre.</translation>
+    </message>
+    <message>
+        <source>Setting the owner trust...</source>
+        <translation>Réglage de la confiance...</translation>
+    </message>
+    <message>
+        <source>%1 could not be trusted fully:
+%2</source>
+        <translation>Impossible d&apos;accorder une confiance totale à %1 :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ImportReport</name>
@@ -2139,6 +2252,22 @@ Générer la clé sans mot de passe ?</translation>
         <source>Save the revocation certificate of the selected key pair to a file</source>
         <translation>Enregistrer le certificat de révocation de la paire de clés sélectionnée dans un fichier</translation>
     </message>
+    <message>
+        <source>Cer&amp;tify Key...</source>
+        <translation>Cer&amp;tifier la clé...</translation>
+    </message>
+    <message>
+        <source>Compare the selected key&apos;s fingerprint with its owner and certify the key</source>
+        <translation>Comparer l&apos;empreinte de la clé sélectionnée avec son propriétaire et certifier la clé</translation>
+    </message>
+    <message>
+        <source>Revoke C&amp;ertification...</source>
+        <translation>Révo&amp;quer la certification...</translation>
+    </message>
+    <message>
+        <source>Withdraw your certification of the selected key</source>
+        <translation>Retirer votre certification de la clé sélectionnée</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2261,6 +2390,84 @@ Générer la clé sans mot de passe ?</translation>
         <source>%1, %2</source>
         <comment>date, time of day</comment>
         <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnerTrustBox</name>
+    <message>
+        <source>How carefully the owner of this key checks other people&apos;s keys before certifying them</source>
+        <translation>Avec quel soin le propriétaire de cette clé vérifie les clés des autres avant de les certifier</translation>
+    </message>
+    <message>
+        <source>&amp;Set Owner Trust</source>
+        <translation>&amp;Définir la confiance</translation>
+    </message>
+    <message>
+        <source>How carefully the owner of this key checks other people&apos;s keys before certifying them:
+%1</source>
+        <translation>Avec quel soin le propriétaire de cette clé vérifie les clés des autres avant de les certifier :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>OwnerTrustCommand</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>marginal</source>
+        <translation>marginale</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>totale</translation>
+    </message>
+    <message>
+        <source>ultimate</source>
+        <translation>ultime</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>Certifications by this key&apos;s owner make no key valid.</source>
+        <translation>Les certifications du propriétaire de cette clé ne rendent aucune clé valide.</translation>
+    </message>
+    <message>
+        <source>Certifications by this key&apos;s owner count in part: those of three such owners make a key valid.</source>
+        <translation>Les certifications du propriétaire de cette clé comptent en partie : celles de trois tels propriétaires rendent une clé valide.</translation>
+    </message>
+    <message>
+        <source>A certification by this key&apos;s owner makes a key valid, as one of your own does.</source>
+        <translation>Une certification du propriétaire de cette clé rend une clé valide, comme une des vôtres.</translation>
+    </message>
+    <message>
+        <source>Your own key: every key it certifies is valid, and your signatures show as certified.</source>
+        <translation>Votre propre clé : toute clé qu&apos;elle certifie est valide, et vos signatures apparaissent comme certifiées.</translation>
+    </message>
+    <message>
+        <source>You have not said how carefully this key&apos;s owner checks keys: their certifications count for nothing.</source>
+        <translation>Vous n&apos;avez pas indiqué avec quel soin le propriétaire de cette clé vérifie les clés : ses certifications ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>Setting the owner trust...</source>
+        <translation>Réglage de la confiance...</translation>
+    </message>
+    <message>
+        <source>Owner Trust</source>
+        <translation>Confiance envers le propriétaire</translation>
+    </message>
+    <message>
+        <source>The owner trust of %1 could not be set:
+%2</source>
+        <translation>La confiance envers le propriétaire de %1 n&apos;a pas pu être réglée :
+%2</translation>
+    </message>
+    <message>
+        <source>The owner trust of %1 is now &quot;%2&quot;.</source>
+        <translation>La confiance envers le propriétaire de %1 est maintenant « %2 ».</translation>
     </message>
 </context>
 <context>
@@ -2387,6 +2594,10 @@ Store the key without a password?</source>
 
 Enregistrer la clé sans mot de passe ?</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to certify the other key:</source>
+        <translation>Saisissez le mot de passe de cette clé pour certifier l&apos;autre clé :</translation>
+    </message>
 </context>
 <context>
     <name>PlainBox</name>
@@ -2458,6 +2669,77 @@ Un deux-points avant sa première ligne de tirets empêche que le fichier soit i
     <message>
         <source>The revocation certificate has been exported.</source>
         <translation>Le certificat de révocation a été exporté.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeCertificationCommand</name>
+    <message>
+        <source>Revoke Certification</source>
+        <translation>Révoquer la certification</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>Reading the certifications...</source>
+        <translation>Lecture des certifications...</translation>
+    </message>
+    <message>
+        <source>%1 carries no certification of yours.</source>
+        <translation>%1 ne porte aucune certification de votre part.</translation>
+    </message>
+    <message>
+        <source>The certifications of %1 cannot be read:
+%2</source>
+        <translation>Les certifications de %1 ne peuvent pas être lues :
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certification(s) revoked.</source>
+        <translation>
+            <numerusform>%n certification révoquée.</numerusform>
+            <numerusform>%n certifications révoquées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revoking the certification...</source>
+        <translation>Révocation de la certification...</translation>
+    </message>
+    <message>
+        <source>The certification could not be revoked:
+%1</source>
+        <translation>La certification n&apos;a pas pu être révoquée :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeCertificationDialog</name>
+    <message>
+        <source>Revoke Certification</source>
+        <translation>Révoquer la certification</translation>
+    </message>
+    <message>
+        <source>Withdraw your certification of these user IDs of %1? A revoked certification cannot be taken back: certify the key again if you change your mind. Others learn of it once you publish or pass on the key again.</source>
+        <translation>Retirer votre certification de ces ID utilisateur de %1 ? Une révocation est définitive : certifiez à nouveau la clé si vous changez d&apos;avis. Les autres l&apos;apprennent quand vous publiez ou transmettez à nouveau la clé.</translation>
+    </message>
+    <message>
+        <source>exportable</source>
+        <translation>exportable</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>locale</translation>
+    </message>
+    <message>
+        <source>%1
+certified by %2 on %3 (%4)</source>
+        <translation>%1
+certifié par %2 le %3 (%4)</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Révoquer</translation>
     </message>
 </context>
 <context>
@@ -2676,6 +2958,10 @@ Aucun fichier n&apos;a été écrit.</translation>
         <source>Forget passphrases after:</source>
         <translation>Oublier les phrases secrètes après :</translation>
     </message>
+    <message>
+        <source>Warn before encrypting to a key that is not certified.</source>
+        <translation>Avertir avant de chiffrer pour une clé non certifiée.</translation>
+    </message>
 </context>
 <context>
     <name>SignCommand</name>
@@ -2765,6 +3051,14 @@ Aucun fichier n&apos;a été écrit.</translation>
     <message>
         <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
         <translation>Signature valide de %1, ID de clé %2, signée le %3 ; la clé n&apos;est pas certifiée : aucun de ses identifiants n&apos;est confirmé, et rien ne dit qu&apos;elle appartient à cette personne. Empreinte : %4</translation>
+    </message>
+    <message>
+        <source>Certify...</source>
+        <translation>Certifier...</translation>
+    </message>
+    <message>
+        <source>Compare the key&apos;s fingerprint with its owner and certify the key</source>
+        <translation>Comparer l&apos;empreinte de la clé avec son propriétaire et certifier la clé</translation>
     </message>
 </context>
 <context>
@@ -2856,6 +3150,33 @@ ID de clé : %2</translation>
     <message>
         <source>Expiration Date:</source>
         <translation>Date d&apos;expiration :</translation>
+    </message>
+</context>
+<context>
+    <name>UncertifiedWarning</name>
+    <message>
+        <source>Keys Not Certified</source>
+        <translation>Clés non certifiées</translation>
+    </message>
+    <message>
+        <source>These keys are not certified: nothing confirms that they belong to the people they name, and whoever made such a key can read the message.
+
+%1</source>
+        <translation>Ces clés ne sont pas certifiées : rien ne confirme qu&apos;elles appartiennent aux personnes qu&apos;elles nomment, et quiconque a créé une telle clé peut lire le message.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Compare each key&apos;s fingerprint with its owner and certify it, or encrypt anyway if you are sure.</source>
+        <translation>Comparez l&apos;empreinte de chaque clé avec son propriétaire et certifiez-la, ou chiffrez quand même si vous en êtes sûr.</translation>
+    </message>
+    <message>
+        <source>&amp;Certify...</source>
+        <translation>&amp;Certifier...</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt Anyway</source>
+        <translation>Chiffrer &amp;quand même</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,93 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
     </message>
 </context>
 <context>
+    <name>CertifyCommand</name>
+    <message>
+        <source>Certify Key</source>
+        <translation>Certificar chave</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
+    </message>
+    <message>
+        <source>You have no key pair of your own that can certify: generate one first.</source>
+        <translation>Você não tem nenhum par de chaves próprio que possa certificar: gere um primeiro.</translation>
+    </message>
+    <message>
+        <source>%1 is a key pair of your own: it needs no certification. When its signatures show as not certified, set its owner trust to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 é um par de chaves seu: não precisa de certificação. Se as assinaturas dele aparecerem como não certificadas, defina a confiança no proprietário como &quot;absoluta&quot; nos detalhes dele.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be certified: %2</source>
+        <translation>%1 não pode ser certificada: %2</translation>
+    </message>
+    <message>
+        <source>Certifying...</source>
+        <translation>Certificando...</translation>
+    </message>
+    <message>
+        <source>%1 could not be certified:
+%2</source>
+        <translation>Não foi possível certificar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is certified, but your own key %2 is not trusted fully, so its certifications make no key valid. Set the owner trust of your key to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 está certificada, mas a sua própria chave %2 não tem confiança total, então as certificações dela não validam nenhuma chave. Defina a confiança no proprietário da sua chave como &quot;absoluta&quot; nos detalhes dela.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) certified.</source>
+        <translation>
+            <numerusform>%n chave certificada.</numerusform>
+            <numerusform>%n chaves certificadas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CertifyDialog</name>
+    <message>
+        <source>Certify Key</source>
+        <translation>Certificar chave</translation>
+    </message>
+    <message>
+        <source>Compare this fingerprint with the one the key&apos;s owner gives you in person, on the phone or on a card. Certify the key only when both are the same: the certification says that the key belongs to this person.</source>
+        <translation>Compare esta impressão digital com a que o proprietário da chave lhe der pessoalmente, por telefone ou num cartão. Certifique a chave somente se as duas forem iguais: a certificação diz que a chave pertence a essa pessoa.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Impressão digital</translation>
+    </message>
+    <message>
+        <source>User IDs to certify</source>
+        <translation>IDs de usuário a certificar</translation>
+    </message>
+    <message>
+        <source>&amp;Local: for me only, never exported with the key</source>
+        <translation>&amp;Local: só para mim, nunca exportada com a chave</translation>
+    </message>
+    <message>
+        <source>E&amp;xportable: goes along when the key is exported or published</source>
+        <translation>E&amp;xportável: acompanha a chave quando ela é exportada ou publicada</translation>
+    </message>
+    <message>
+        <source>Ex&amp;pires on:</source>
+        <translation>Ex&amp;pira em:</translation>
+    </message>
+    <message>
+        <source>Certification</source>
+        <translation>Certificação</translation>
+    </message>
+    <message>
+        <source>Certify &amp;with:</source>
+        <translation>Certificar co&amp;m:</translation>
+    </message>
+    <message>
+        <source>&amp;Certify</source>
+        <translation>&amp;Certificar</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>Cancelled</source>
@@ -1430,6 +1517,32 @@ Abri-lo com o programa que a área de trabalho usa para isso?</translation>
             <numerusform>%n chaves importadas ou alteradas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Own Key</source>
+        <translation>Chave própria</translation>
+    </message>
+    <message>
+        <source>The key pair %1 has been imported with its secret key.
+
+This is your own key: trust it fully?</source>
+        <translation>O par de chaves %1 foi importado com a chave secreta.
+
+Esta é a sua própria chave: confiar totalmente nela?</translation>
+    </message>
+    <message>
+        <source>Only a fully trusted own key makes your signatures show as certified and the keys you certify valid. Say No for a key pair that is not yours.</source>
+        <translation>Somente uma chave própria com confiança total faz suas assinaturas aparecerem como certificadas e torna válidas as chaves que você certificar. Responda Não se o par de chaves não for seu.</translation>
+    </message>
+    <message>
+        <source>Setting the owner trust...</source>
+        <translation>Definindo a confiança...</translation>
+    </message>
+    <message>
+        <source>%1 could not be trusted fully:
+%2</source>
+        <translation>Não foi possível dar confiança total a %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ImportReport</name>
@@ -2139,6 +2252,22 @@ Gerar a chave sem senha?</translation>
         <source>Save the revocation certificate of the selected key pair to a file</source>
         <translation>Salvar em um arquivo o certificado de revogação do par de chaves selecionado</translation>
     </message>
+    <message>
+        <source>Cer&amp;tify Key...</source>
+        <translation>Certi&amp;ficar chave...</translation>
+    </message>
+    <message>
+        <source>Compare the selected key&apos;s fingerprint with its owner and certify the key</source>
+        <translation>Comparar a impressão digital da chave selecionada com o proprietário e certificar a chave</translation>
+    </message>
+    <message>
+        <source>Revoke C&amp;ertification...</source>
+        <translation>Revo&amp;gar certificação...</translation>
+    </message>
+    <message>
+        <source>Withdraw your certification of the selected key</source>
+        <translation>Retirar a sua certificação da chave selecionada</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2261,6 +2390,84 @@ Gerar a chave sem senha?</translation>
         <source>%1, %2</source>
         <comment>date, time of day</comment>
         <translation>%1 às %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnerTrustBox</name>
+    <message>
+        <source>How carefully the owner of this key checks other people&apos;s keys before certifying them</source>
+        <translation>Com que cuidado o proprietário desta chave verifica as chaves de outras pessoas antes de certificá-las</translation>
+    </message>
+    <message>
+        <source>&amp;Set Owner Trust</source>
+        <translation>&amp;Definir confiança</translation>
+    </message>
+    <message>
+        <source>How carefully the owner of this key checks other people&apos;s keys before certifying them:
+%1</source>
+        <translation>Com que cuidado o proprietário desta chave verifica as chaves de outras pessoas antes de certificá-las:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>OwnerTrustCommand</name>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>marginal</source>
+        <translation>marginal</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>ultimate</source>
+        <translation>absoluta</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>Certifications by this key&apos;s owner make no key valid.</source>
+        <translation>As certificações do proprietário desta chave não validam nenhuma chave.</translation>
+    </message>
+    <message>
+        <source>Certifications by this key&apos;s owner count in part: those of three such owners make a key valid.</source>
+        <translation>As certificações do proprietário desta chave contam em parte: as de três proprietários assim validam uma chave.</translation>
+    </message>
+    <message>
+        <source>A certification by this key&apos;s owner makes a key valid, as one of your own does.</source>
+        <translation>Uma certificação do proprietário desta chave valida uma chave, como uma sua.</translation>
+    </message>
+    <message>
+        <source>Your own key: every key it certifies is valid, and your signatures show as certified.</source>
+        <translation>A sua própria chave: toda chave que ela certificar é válida, e suas assinaturas aparecem como certificadas.</translation>
+    </message>
+    <message>
+        <source>You have not said how carefully this key&apos;s owner checks keys: their certifications count for nothing.</source>
+        <translation>Você não disse com que cuidado o proprietário desta chave verifica chaves: as certificações dele não contam.</translation>
+    </message>
+    <message>
+        <source>Setting the owner trust...</source>
+        <translation>Definindo a confiança...</translation>
+    </message>
+    <message>
+        <source>Owner Trust</source>
+        <translation>Confiança no proprietário</translation>
+    </message>
+    <message>
+        <source>The owner trust of %1 could not be set:
+%2</source>
+        <translation>Não foi possível definir a confiança no proprietário de %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The owner trust of %1 is now &quot;%2&quot;.</source>
+        <translation>A confiança no proprietário de %1 agora é &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2387,6 +2594,10 @@ Store the key without a password?</source>
 
 Guardar a chave sem senha?</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to certify the other key:</source>
+        <translation>Digite a senha desta chave para certificar a outra chave:</translation>
+    </message>
 </context>
 <context>
     <name>PlainBox</name>
@@ -2458,6 +2669,77 @@ Dois-pontos antes da primeira linha de traços impedem que o arquivo seja import
     <message>
         <source>The revocation certificate has been exported.</source>
         <translation>O certificado de revogação foi exportado.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeCertificationCommand</name>
+    <message>
+        <source>Revoke Certification</source>
+        <translation>Revogar certificação</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
+    </message>
+    <message>
+        <source>Reading the certifications...</source>
+        <translation>Lendo as certificações...</translation>
+    </message>
+    <message>
+        <source>%1 carries no certification of yours.</source>
+        <translation>%1 não tem nenhuma certificação sua.</translation>
+    </message>
+    <message>
+        <source>The certifications of %1 cannot be read:
+%2</source>
+        <translation>Não é possível ler as certificações de %1:
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certification(s) revoked.</source>
+        <translation>
+            <numerusform>%n certificação revogada.</numerusform>
+            <numerusform>%n certificações revogadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revoking the certification...</source>
+        <translation>Revogando a certificação...</translation>
+    </message>
+    <message>
+        <source>The certification could not be revoked:
+%1</source>
+        <translation>Não foi possível revogar a certificação:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeCertificationDialog</name>
+    <message>
+        <source>Revoke Certification</source>
+        <translation>Revogar certificação</translation>
+    </message>
+    <message>
+        <source>Withdraw your certification of these user IDs of %1? A revoked certification cannot be taken back: certify the key again if you change your mind. Others learn of it once you publish or pass on the key again.</source>
+        <translation>Retirar a sua certificação destes IDs de usuário de %1? Uma revogação não pode ser desfeita: certifique a chave de novo se mudar de ideia. Os outros ficam sabendo quando você publicar ou repassar a chave de novo.</translation>
+    </message>
+    <message>
+        <source>exportable</source>
+        <translation>exportável</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>%1
+certified by %2 on %3 (%4)</source>
+        <translation>%1
+certificado por %2 em %3 (%4)</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Revogar</translation>
     </message>
 </context>
 <context>
@@ -2676,6 +2958,10 @@ Nenhum arquivo foi gravado.</translation>
         <source>Forget passphrases after:</source>
         <translation>Esquecer frases secretas após:</translation>
     </message>
+    <message>
+        <source>Warn before encrypting to a key that is not certified.</source>
+        <translation>Avisar antes de criptografar para uma chave não certificada.</translation>
+    </message>
 </context>
 <context>
     <name>SignCommand</name>
@@ -2765,6 +3051,14 @@ Nenhum arquivo foi gravado.</translation>
     <message>
         <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
         <translation>Assinatura válida de %1, ID da chave %2, assinada %3; a chave não está certificada: nenhuma identificação de usuário dela está confirmada, e nada diz que ela pertence a esta pessoa. Impressão digital: %4</translation>
+    </message>
+    <message>
+        <source>Certify...</source>
+        <translation>Certificar...</translation>
+    </message>
+    <message>
+        <source>Compare the key&apos;s fingerprint with its owner and certify the key</source>
+        <translation>Comparar a impressão digital da chave com o proprietário e certificar a chave</translation>
     </message>
 </context>
 <context>
@@ -2856,6 +3150,33 @@ ID da chave: %2</translation>
     <message>
         <source>Expiration Date:</source>
         <translation>Data de expiração:</translation>
+    </message>
+</context>
+<context>
+    <name>UncertifiedWarning</name>
+    <message>
+        <source>Keys Not Certified</source>
+        <translation>Chaves não certificadas</translation>
+    </message>
+    <message>
+        <source>These keys are not certified: nothing confirms that they belong to the people they name, and whoever made such a key can read the message.
+
+%1</source>
+        <translation>Estas chaves não estão certificadas: nada confirma que pertençam às pessoas que elas nomeiam, e quem criou uma chave assim pode ler a mensagem.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Compare each key&apos;s fingerprint with its owner and certify it, or encrypt anyway if you are sure.</source>
+        <translation>Compare a impressão digital de cada chave com o proprietário e certifique-a, ou criptografe mesmo assim se tiver certeza.</translation>
+    </message>
+    <message>
+        <source>&amp;Certify...</source>
+        <translation>&amp;Certificar...</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt Anyway</source>
+        <translation>Criptografar &amp;mesmo assim</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,94 @@ Open it with the program the desktop chooses?</source>
     </message>
 </context>
 <context>
+    <name>CertifyCommand</name>
+    <message>
+        <source>Certify Key</source>
+        <translation>Заверить ключ</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
+    </message>
+    <message>
+        <source>You have no key pair of your own that can certify: generate one first.</source>
+        <translation>У вас нет собственной пары ключей, которой можно заверять: сначала создайте её.</translation>
+    </message>
+    <message>
+        <source>%1 is a key pair of your own: it needs no certification. When its signatures show as not certified, set its owner trust to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 — ваша собственная пара ключей: её не нужно заверять. Если её подписи показаны как незаверенные, установите доверие к владельцу «абсолютное» в сведениях о ключе.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be certified: %2</source>
+        <translation>%1 нельзя заверить: %2</translation>
+    </message>
+    <message>
+        <source>Certifying...</source>
+        <translation>Заверение...</translation>
+    </message>
+    <message>
+        <source>%1 could not be certified:
+%2</source>
+        <translation>Не удалось заверить %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is certified, but your own key %2 is not trusted fully, so its certifications make no key valid. Set the owner trust of your key to &quot;ultimate&quot; in its key details.</source>
+        <translation>%1 заверен, но вашему собственному ключу %2 нет полного доверия, поэтому его заверения не делают ключи действительными. Установите доверие к владельцу вашего ключа «абсолютное» в сведениях о ключе.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) certified.</source>
+        <translation>
+            <numerusform>%n ключ заверен.</numerusform>
+            <numerusform>%n ключа заверены.</numerusform>
+            <numerusform>%n ключей заверены.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CertifyDialog</name>
+    <message>
+        <source>Certify Key</source>
+        <translation>Заверить ключ</translation>
+    </message>
+    <message>
+        <source>Compare this fingerprint with the one the key&apos;s owner gives you in person, on the phone or on a card. Certify the key only when both are the same: the certification says that the key belongs to this person.</source>
+        <translation>Сравните этот отпечаток с тем, который владелец ключа сообщит вам лично, по телефону или на визитке. Заверяйте ключ, только если они совпадают: заверение говорит, что ключ принадлежит этому человеку.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Отпечаток</translation>
+    </message>
+    <message>
+        <source>User IDs to certify</source>
+        <translation>Заверяемые идентификаторы пользователя</translation>
+    </message>
+    <message>
+        <source>&amp;Local: for me only, never exported with the key</source>
+        <translation>&amp;Локальное: только для меня, не экспортируется с ключом</translation>
+    </message>
+    <message>
+        <source>E&amp;xportable: goes along when the key is exported or published</source>
+        <translation>&amp;Экспортируемое: передаётся с ключом при экспорте или публикации</translation>
+    </message>
+    <message>
+        <source>Ex&amp;pires on:</source>
+        <translation>&amp;Действует до:</translation>
+    </message>
+    <message>
+        <source>Certification</source>
+        <translation>Заверение</translation>
+    </message>
+    <message>
+        <source>Certify &amp;with:</source>
+        <translation>Заверить &amp;ключом:</translation>
+    </message>
+    <message>
+        <source>&amp;Certify</source>
+        <translation>&amp;Заверить</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>Cancelled</source>
@@ -1436,6 +1524,32 @@ Open it with the desktop&apos;s program for it?</source>
             <numerusform>%n ключей импортированы или изменены</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Own Key</source>
+        <translation>Собственный ключ</translation>
+    </message>
+    <message>
+        <source>The key pair %1 has been imported with its secret key.
+
+This is your own key: trust it fully?</source>
+        <translation>Пара ключей %1 импортирована вместе с секретным ключом.
+
+Это ваш собственный ключ: доверять ему полностью?</translation>
+    </message>
+    <message>
+        <source>Only a fully trusted own key makes your signatures show as certified and the keys you certify valid. Say No for a key pair that is not yours.</source>
+        <translation>Только при полном доверии к собственному ключу ваши подписи считаются заверенными, а заверенные вами ключи — действительными. Ответьте «Нет», если эта пара ключей не ваша.</translation>
+    </message>
+    <message>
+        <source>Setting the owner trust...</source>
+        <translation>Установка доверия...</translation>
+    </message>
+    <message>
+        <source>%1 could not be trusted fully:
+%2</source>
+        <translation>Не удалось установить полное доверие к %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ImportReport</name>
@@ -2146,6 +2260,22 @@ Generate the key without a password?</source>
         <source>Save the revocation certificate of the selected key pair to a file</source>
         <translation>Сохранить сертификат отзыва выбранной пары ключей в файл</translation>
     </message>
+    <message>
+        <source>Cer&amp;tify Key...</source>
+        <translation>За&amp;верить ключ...</translation>
+    </message>
+    <message>
+        <source>Compare the selected key&apos;s fingerprint with its owner and certify the key</source>
+        <translation>Сверить отпечаток выбранного ключа с его владельцем и заверить ключ</translation>
+    </message>
+    <message>
+        <source>Revoke C&amp;ertification...</source>
+        <translation>Отозвать завер&amp;ение...</translation>
+    </message>
+    <message>
+        <source>Withdraw your certification of the selected key</source>
+        <translation>Отозвать ваше заверение выбранного ключа</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2268,6 +2398,84 @@ Generate the key without a password?</source>
         <source>%1, %2</source>
         <comment>date, time of day</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnerTrustBox</name>
+    <message>
+        <source>How carefully the owner of this key checks other people&apos;s keys before certifying them</source>
+        <translation>Насколько тщательно владелец этого ключа проверяет чужие ключи, прежде чем их заверить</translation>
+    </message>
+    <message>
+        <source>&amp;Set Owner Trust</source>
+        <translation>&amp;Установить доверие</translation>
+    </message>
+    <message>
+        <source>How carefully the owner of this key checks other people&apos;s keys before certifying them:
+%1</source>
+        <translation>Насколько тщательно владелец этого ключа проверяет чужие ключи, прежде чем их заверить:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>OwnerTrustCommand</name>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>marginal</source>
+        <translation>частичное</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>полное</translation>
+    </message>
+    <message>
+        <source>ultimate</source>
+        <translation>абсолютное</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>Certifications by this key&apos;s owner make no key valid.</source>
+        <translation>Заверения владельца этого ключа не делают ключи действительными.</translation>
+    </message>
+    <message>
+        <source>Certifications by this key&apos;s owner count in part: those of three such owners make a key valid.</source>
+        <translation>Заверения владельца этого ключа учитываются частично: заверения трёх таких владельцев делают ключ действительным.</translation>
+    </message>
+    <message>
+        <source>A certification by this key&apos;s owner makes a key valid, as one of your own does.</source>
+        <translation>Заверение владельца этого ключа делает ключ действительным, как и ваше собственное.</translation>
+    </message>
+    <message>
+        <source>Your own key: every key it certifies is valid, and your signatures show as certified.</source>
+        <translation>Ваш собственный ключ: каждый заверенный им ключ действителен, а ваши подписи считаются заверенными.</translation>
+    </message>
+    <message>
+        <source>You have not said how carefully this key&apos;s owner checks keys: their certifications count for nothing.</source>
+        <translation>Вы не указали, насколько тщательно владелец этого ключа проверяет ключи: его заверения не учитываются.</translation>
+    </message>
+    <message>
+        <source>Setting the owner trust...</source>
+        <translation>Установка доверия...</translation>
+    </message>
+    <message>
+        <source>Owner Trust</source>
+        <translation>Доверие к владельцу</translation>
+    </message>
+    <message>
+        <source>The owner trust of %1 could not be set:
+%2</source>
+        <translation>Не удалось установить доверие к владельцу %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The owner trust of %1 is now &quot;%2&quot;.</source>
+        <translation>Доверие к владельцу %1 теперь: «%2».</translation>
     </message>
 </context>
 <context>
@@ -2394,6 +2602,10 @@ Store the key without a password?</source>
 
 Хранить ключ без пароля?</translation>
     </message>
+    <message>
+        <source>Enter the password of this key to certify the other key:</source>
+        <translation>Введите пароль этого ключа, чтобы заверить другой ключ:</translation>
+    </message>
 </context>
 <context>
     <name>PlainBox</name>
@@ -2465,6 +2677,78 @@ A colon before its first line of dashes keeps the file from being imported by ac
     <message>
         <source>The revocation certificate has been exported.</source>
         <translation>Сертификат отзыва экспортирован.</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeCertificationCommand</name>
+    <message>
+        <source>Revoke Certification</source>
+        <translation>Отозвать заверение</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
+    </message>
+    <message>
+        <source>Reading the certifications...</source>
+        <translation>Чтение заверений...</translation>
+    </message>
+    <message>
+        <source>%1 carries no certification of yours.</source>
+        <translation>На %1 нет ваших заверений.</translation>
+    </message>
+    <message>
+        <source>The certifications of %1 cannot be read:
+%2</source>
+        <translation>Не удаётся прочитать заверения %1:
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certification(s) revoked.</source>
+        <translation>
+            <numerusform>%n заверение отозвано.</numerusform>
+            <numerusform>%n заверения отозваны.</numerusform>
+            <numerusform>%n заверений отозваны.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revoking the certification...</source>
+        <translation>Отзыв заверения...</translation>
+    </message>
+    <message>
+        <source>The certification could not be revoked:
+%1</source>
+        <translation>Не удалось отозвать заверение:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>RevokeCertificationDialog</name>
+    <message>
+        <source>Revoke Certification</source>
+        <translation>Отозвать заверение</translation>
+    </message>
+    <message>
+        <source>Withdraw your certification of these user IDs of %1? A revoked certification cannot be taken back: certify the key again if you change your mind. Others learn of it once you publish or pass on the key again.</source>
+        <translation>Отозвать ваше заверение этих идентификаторов пользователя %1? Отзыв нельзя отменить: если передумаете, заверьте ключ снова. Другие узнают об этом, когда вы снова опубликуете или передадите ключ.</translation>
+    </message>
+    <message>
+        <source>exportable</source>
+        <translation>экспортируемое</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>локальное</translation>
+    </message>
+    <message>
+        <source>%1
+certified by %2 on %3 (%4)</source>
+        <translation>%1
+заверено %2, %3 (%4)</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Отозвать</translation>
     </message>
 </context>
 <context>
@@ -2683,6 +2967,10 @@ No file has been written.</source>
         <source>Forget passphrases after:</source>
         <translation>Забывать парольные фразы через:</translation>
     </message>
+    <message>
+        <source>Warn before encrypting to a key that is not certified.</source>
+        <translation>Предупреждать перед шифрованием для незаверенного ключа.</translation>
+    </message>
 </context>
 <context>
     <name>SignCommand</name>
@@ -2772,6 +3060,14 @@ No file has been written.</source>
     <message>
         <source>Good signature from %1, key ID %2, signed %3; the key is not certified: no user id of it is confirmed, and nothing says that it belongs to this person. Fingerprint: %4</source>
         <translation>Верная подпись от %1, ID ключа %2, подписано %3; ключ не заверен: ни один его идентификатор пользователя не подтверждён, и ничто не говорит, что он принадлежит этому человеку. Отпечаток: %4</translation>
+    </message>
+    <message>
+        <source>Certify...</source>
+        <translation>Заверить...</translation>
+    </message>
+    <message>
+        <source>Compare the key&apos;s fingerprint with its owner and certify the key</source>
+        <translation>Сверить отпечаток ключа с его владельцем и заверить ключ</translation>
     </message>
 </context>
 <context>
@@ -2863,6 +3159,33 @@ ID ключа: %2</translation>
     <message>
         <source>Expiration Date:</source>
         <translation>Срок действия:</translation>
+    </message>
+</context>
+<context>
+    <name>UncertifiedWarning</name>
+    <message>
+        <source>Keys Not Certified</source>
+        <translation>Ключи не заверены</translation>
+    </message>
+    <message>
+        <source>These keys are not certified: nothing confirms that they belong to the people they name, and whoever made such a key can read the message.
+
+%1</source>
+        <translation>Эти ключи не заверены: ничто не подтверждает, что они принадлежат указанным в них людям, и тот, кто создал такой ключ, сможет прочитать сообщение.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Compare each key&apos;s fingerprint with its owner and certify it, or encrypt anyway if you are sure.</source>
+        <translation>Сверьте отпечаток каждого ключа с его владельцем и заверьте ключ или зашифруйте всё равно, если уверены.</translation>
+    </message>
+    <message>
+        <source>&amp;Certify...</source>
+        <translation>&amp;Заверить...</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt Anyway</source>
+        <translation>&amp;Всё равно зашифровать</translation>
     </message>
 </context>
 <context>

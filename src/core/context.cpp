@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -905,6 +906,207 @@ qint64 secondsUntil(const QDateTime &expires)
     const qint64 fromNow = QDateTime::currentDateTimeUtc().secsTo(expires);
     return fromNow > 0 ? fromNow : -1;
 }
+
+// Answers GnuPG's key edit for the command "trust", and nothing else: a question the edit
+// does not expect ends it.
+struct TrustEdit
+{
+    QByteArray value; // GnuPG's menu number
+    int prompts = 0;
+    int values = 0;
+};
+
+gpgme_error_t trustEditCb(void *opaque, const char *keyword, const char *args, int fd)
+{
+    if (fd < 0)
+        return 0; // a status line that asks nothing
+    auto *edit = static_cast<TrustEdit *>(opaque);
+    const QByteArray kind(keyword ? keyword : "");
+    const QByteArray what(args ? args : "");
+    QByteArray answer;
+    if (kind == "GET_LINE" && what == "keyedit.prompt")
+        answer = edit->prompts++ == 0 ? QByteArray("trust") : QByteArray("quit");
+    else if (kind == "GET_LINE" && what == "edit_ownertrust.value" && edit->values++ == 0)
+        answer = edit->value;
+    else if (kind == "GET_BOOL" && what == "edit_ownertrust.set_ultimate.okay" && edit->value == "5")
+        answer = "y";
+    else if (kind == "GET_BOOL" && what == "keyedit.save.okay")
+        answer = "y";
+    else
+        return gpg_error(GPG_ERR_UNEXPECTED);
+    answer += '\n';
+    return gpgme_io_writen(fd, answer.constData(), size_t(answer.size())) < 0 ? gpgme_error_from_syserror() : 0;
+}
+
+QByteArray userIdList(const QStringList &userIds)
+{
+    return userIds.join(QLatin1Char('\n')).toUtf8();
+}
+
+} // namespace
+
+Result Context::certifyKey(const Key &key, const Key &signer, const QStringList &userIds, bool local,
+                           const QDateTime &expires)
+{
+    Result result;
+    if (!ready(result))
+        return result;
+    if (key.isNull())
+        return Result::fromError(gpg_error(GPG_ERR_NO_PUBKEY));
+    const qint64 fromNow = secondsUntil(expires);
+    if (fromNow < 0)
+        return Result::fromError(gpg_error(GPG_ERR_INV_VALUE));
+    if (unusableHome(&result, true) || foreignLock(&result) || damagedKeyBox(&result))
+        return result;
+    const auto seconds = static_cast<unsigned long>(fromNow);
+    if (!useSigner(signer))
+        return Result::fromError(gpg_error(GPG_ERR_NO_SECKEY));
+    const PurposeScope scope(purpose, PassphraseRequest::Certify);
+    editedKey = signer;
+    const QByteArray uids = userIdList(userIds);
+    // GnuPG counts a certification it has revoked as still there, and signs nothing again
+    // ("already signed"): a withdrawn one is made anew only by force.
+    bool renew = false;
+    for (const Certification &c : listCertifications(key.fingerprint()).certifications)
+        renew = renew ||
+                (c.revoked && c.signerKeyId == signer.keyId() && (userIds.isEmpty() || userIds.contains(c.userId)));
+    // A default expiry of certifications in gpg.conf would apply to "never" without NOEXPIRE.
+    const unsigned int flags = (local ? GPGME_KEYSIGN_LOCAL : 0) | (uids.isEmpty() ? 0 : GPGME_KEYSIGN_LFSEP) |
+                               (seconds == 0 ? GPGME_KEYSIGN_NOEXPIRE : 0) | (renew ? GPGME_KEYSIGN_FORCE : 0);
+    const gpgme_error_t err = withPassphraseRetries([&](int) {
+        return runAsync([&] {
+            return gpgme_op_keysign_start(ctx, key.handle(), uids.isEmpty() ? nullptr : uids.constData(), seconds,
+                                          flags);
+        });
+    });
+    gpgme_signers_clear(ctx);
+    editedKey = Key();
+    return outcome(err);
+}
+
+Result Context::revokeCertification(const Key &key, const Key &signer, const QStringList &userIds)
+{
+    Result result;
+    if (!ready(result))
+        return result;
+    if (key.isNull())
+        return Result::fromError(gpg_error(GPG_ERR_NO_PUBKEY));
+    if (signer.isNull() || !signer.hasSecret())
+        return Result::fromError(gpg_error(GPG_ERR_NO_SECKEY));
+    if (unusableHome(&result, true) || foreignLock(&result) || damagedKeyBox(&result))
+        return result;
+    const PurposeScope scope(purpose, PassphraseRequest::Certify);
+    editedKey = signer;
+    const QByteArray uids = userIdList(userIds);
+    const gpgme_error_t err = withPassphraseRetries([&](int) {
+        return runAsync([&] {
+            return gpgme_op_revsig_start(ctx, key.handle(), signer.handle(),
+                                         uids.isEmpty() ? nullptr : uids.constData(),
+                                         uids.isEmpty() ? 0 : GPGME_REVSIG_LFSEP);
+        });
+    });
+    editedKey = Key();
+    return outcome(err);
+}
+
+CertificationListResult Context::listCertifications(const QString &fingerprint)
+{
+    CertificationListResult result;
+    if (!ready(result) || damagedKeyBox(&result))
+        return result;
+    gpgme_set_keylist_mode(ctx, GPGME_KEYLIST_MODE_LOCAL | GPGME_KEYLIST_MODE_SIGS);
+    const QByteArray pattern = fingerprint.toLatin1();
+    gpgme_key_t record = nullptr;
+    gpgme_error_t err = gpgme_op_keylist_start(ctx, pattern.constData(), 0);
+    if (err == 0)
+        err = gpgme_op_keylist_next(ctx, &record);
+    gpgme_op_keylist_end(ctx);
+    if (gpgme_err_code(err) == GPG_ERR_EOF)
+        err = 0;
+    if (err != 0 || !record) {
+        static_cast<Result &>(result) = Result::fromError(cancelRequested ? gpg_error(GPG_ERR_CANCELED) : err);
+        return result;
+    }
+    result.key = Key(record);
+    const QString ownId = result.key.keyId();
+    for (gpgme_user_id_t uid = record->uids; uid; uid = uid->next) {
+        QList<Certification> latest;
+        QHash<QString, qint64> revokedAt;
+        // GnuPG lists a user id's signatures in the order of the key block, not by time.
+        for (gpgme_key_sig_t sig = uid->signatures; sig; sig = sig->next) {
+            const QString signer = QString::fromLatin1(sig->keyid).toUpper();
+            if (signer == ownId)
+                continue;
+            if (sig->revoked) {
+                revokedAt[signer] = qMax(revokedAt.value(signer, 0), qint64(sig->timestamp));
+                continue;
+            }
+            auto known = std::find_if(latest.begin(), latest.end(),
+                                      [&signer](const Certification &c) { return c.signerKeyId == signer; });
+            if (known != latest.end() && known->created.toSecsSinceEpoch() > qint64(sig->timestamp))
+                continue;
+            Certification c;
+            c.userId = QString::fromUtf8(uid->uid);
+            c.signerKeyId = signer;
+            c.signerUserId = QString::fromUtf8(sig->uid ? sig->uid : "");
+            c.created = QDateTime::fromSecsSinceEpoch(qint64(sig->timestamp));
+            if (sig->expires > 0)
+                c.expires = QDateTime::fromSecsSinceEpoch(qint64(sig->expires));
+            c.exportable = sig->exportable;
+            c.expired = sig->expired;
+            if (known != latest.end())
+                *known = c;
+            else
+                latest.append(c);
+        }
+        for (Certification &c : latest)
+            c.revoked =
+                revokedAt.contains(c.signerKeyId) && revokedAt.value(c.signerKeyId) >= c.created.toSecsSinceEpoch();
+        result.certifications += latest;
+    }
+    return result;
+}
+
+Result Context::setOwnerTrust(const Key &key, Validity trust)
+{
+    Result result;
+    if (!ready(result))
+        return result;
+    if (key.isNull())
+        return Result::fromError(gpg_error(GPG_ERR_NO_PUBKEY));
+    if (unusableHome(&result, true) || foreignLock(&result) || damagedKeyBox(&result))
+        return result;
+    TrustEdit edit;
+    switch (trust) {
+    case Validity::Unknown:
+    case Validity::Undefined:
+        edit.value = "1";
+        break;
+    case Validity::Never:
+        edit.value = "2";
+        break;
+    case Validity::Marginal:
+        edit.value = "3";
+        break;
+    case Validity::Full:
+        edit.value = "4";
+        break;
+    case Validity::Ultimate:
+        // Ultimate trust makes every key this one certifies valid: for the user's own keys only.
+        if (!key.hasSecret())
+            return Result::fromError(gpg_error(GPG_ERR_NO_SECKEY));
+        edit.value = "5";
+        break;
+    }
+    QByteArray output;
+    Data out = Data::intoBytes(&output);
+    gpgme_error_t err = out.error();
+    if (err == 0)
+        err = runAsync([&] { return gpgme_op_interact_start(ctx, key.handle(), 0, &trustEditCb, &edit, out.get()); });
+    return outcome(err);
+}
+
+namespace {
 
 Result refusedEdit(gpgme_err_code_t code, const char *text)
 {

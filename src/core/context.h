@@ -1,5 +1,6 @@
 #pragma once
 
+#include "certification.h"
 #include "engine.h"
 #include "passphraseprovider.h"
 #include "result.h"
@@ -76,6 +77,19 @@ public:
     Result setSubkeyExpiry(const Key &key, const QString &subkeyFingerprint, const QDateTime &expires);
     // Asks the provider for the current passphrase (when the key has one) and for the new one.
     Result changePassphrase(const Key &key);
+    // Certifies the user ids `userIds` of `key` (all of them when empty) with the own key
+    // `signer`. A local certification never leaves this key database; an exportable one goes
+    // along when the key is exported. `expires` invalid: never. GnuPG asks for the signer's
+    // passphrase through the provider.
+    Result certifyKey(const Key &key, const Key &signer, const QStringList &userIds, bool local,
+                      const QDateTime &expires = QDateTime());
+    // Revokes the certifications that `signer` made on the user ids `userIds` of `key`.
+    Result revokeCertification(const Key &key, const Key &signer, const QStringList &userIds);
+    // Every certification on the user ids of the key with this fingerprint.
+    CertificationListResult listCertifications(const QString &fingerprint);
+    // How far the user trusts the owner of `key` to certify other keys: Unknown (GnuPG keeps
+    // it as Undefined), Never, Marginal, Full, or Ultimate for an own key only.
+    Result setOwnerTrust(const Key &key, Validity trust);
 
     // Encrypts for all of `recipients` or for none: an empty list, a key that cannot encrypt
     // (expired, revoked, disabled, without an encryption subkey) or one no longer in the

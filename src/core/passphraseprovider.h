@@ -23,7 +23,8 @@ struct PassphraseRequest
         RevokeKey,
         ChangePassphrase,
         NewPassphrase,
-        MessagePassphrase
+        MessagePassphrase,
+        Certify
     };
 
     QString userIdHint;   // "KEYID Name (comment) <mail>", or empty for a symmetric message

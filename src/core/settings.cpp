@@ -35,6 +35,7 @@ const QList<EntryInfo> &table()
         {Settings::HelpPos, "help/pos", QMetaType::QPoint, QPoint(120, 120)},
         {Settings::HelpSize, "help/size", QMetaType::QSize, QSize(760, 640)},
         {Settings::PassphraseCache, "crypt/passphraseCacheMinutes", QMetaType::Int, 10},
+        {Settings::WarnUncertified, "crypt/warnUncertified", QMetaType::Bool, true},
     };
     return entries;
 }
@@ -168,6 +169,11 @@ bool Settings::signingKeyChosen() const
 bool Settings::encryptToSelf() const
 {
     return value(EncryptToSelf).toBool();
+}
+
+bool Settings::warnUncertified() const
+{
+    return value(WarnUncertified).toBool();
 }
 
 QStringList Settings::storedSpellings(const QString &key) const

@@ -39,6 +39,7 @@ public:
         HelpPos,
         HelpSize,
         PassphraseCache,
+        WarnUncertified,
     };
     Q_ENUM(Entry)
 
@@ -74,6 +75,8 @@ public:
     bool encryptToSelf() const;
     // How many minutes the agent keeps a passphrase (0: none), at most a day.
     int passphraseCacheMinutes() const;
+    // Encrypting to a key that is not certified is said first, once per key and run.
+    bool warnUncertified() const;
 
     // By spelling, for entries outside the table; a key of the table is its entry.
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;

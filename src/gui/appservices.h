@@ -4,6 +4,7 @@
 #include "signingpolicy.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class KeyModel;
@@ -34,10 +35,14 @@ public:
     // the application quits.
     void stopAgentAtQuit();
 
+    // The keys the user has been told are not certified, before encrypting to them, in this run.
+    QSet<QString> &uncertifiedTold() { return toldUncertified; }
+
 private:
     Core::Engine gpg;
     QString icons;
     Settings *store;
     PassphrasePrompt *passphrasePrompt;
     KeyModel *keyModel;
+    QSet<QString> toldUncertified;
 };

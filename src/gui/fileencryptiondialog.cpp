@@ -1,5 +1,6 @@
 #include "fileencryptiondialog.h"
 
+#include "certifycommand.h"
 #include "filecommand.h"
 #include "filedrop.h"
 #include "importcommand.h"
@@ -149,6 +150,7 @@ FileEncryptionDialog::FileEncryptionDialog(AppServices &services, QWidget *paren
         command->setStartFolder(startFolder(inputFileEdit));
         importKey(command);
     });
+    connect(signatureBar, &SignatureBar::certifyRequested, this, &FileEncryptionDialog::certifySigners);
 
     QVBoxLayout *mainLayout = new QVBoxLayout();
     mainLayout->addWidget(actionGroupBox);
@@ -369,6 +371,17 @@ void FileEncryptionDialog::importKey(ImportCommand *command)
     connect(command, &Command::finished, this, [this, command] {
         if (command->result().changedKeyCount > 0 && verifyRadio->isChecked() && signatureBar->isVisible())
             executeAction();
+    });
+    command->start();
+}
+
+void FileEncryptionDialog::certifySigners(const QStringList &keyIds)
+{
+    auto *command = new CertifyCommand(CertifyCommand::keysWithIds(shared.keys(), keyIds), shared, this);
+    // The signature is checked again once the key is certified.
+    connect(command, &Command::finished, this, [this, command] {
+        if (!command->certifiedKeys().isEmpty() && verifyRadio->isChecked() && !signatureBar->isHidden())
+            QMetaObject::invokeMethod(this, &FileEncryptionDialog::executeAction, Qt::QueuedConnection);
     });
     command->start();
 }

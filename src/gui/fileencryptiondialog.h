@@ -65,6 +65,7 @@ private:
     void proposeOutputFile(const QString &inputPath, bool typed = false);
     void showOutcome(const FileCommand &command);
     void importKey(ImportCommand *command);
+    void certifySigners(const QStringList &keyIds);
 
     AppServices &shared;
     KeyList *keyList;

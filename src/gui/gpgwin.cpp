@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "actiontable.h"
 #include "attachments.h"
+#include "certifycommand.h"
 #include "command.h"
 #include "decryptcommand.h"
 #include "editorsession.h"
@@ -22,6 +23,7 @@
 #include "keylist.h"
 #include "keymgmt.h"
 #include "keymodel.h"
+#include "keytext.h"
 #include "messageheaders.h"
 #include "mimemessage.h"
 #include "mnemonics.h"
@@ -103,6 +105,8 @@ GpgWin::GpgWin(AppServices &services)
             [this] { importFromBar(new ImportCommand(ImportCommand::Clipboard, shared, this)); });
     connect(signatureBar, &SignatureBar::importFromFileRequested, this,
             [this] { importFromBar(new ImportCommand(ImportCommand::FileDialog, shared, this)); });
+    connect(signatureBar, &SignatureBar::certifyRequested, this, &GpgWin::certifyFromBar);
+    connect(shared.keys(), &KeyModel::listed, this, &GpgWin::recheckChangedSigners);
     // The title's marker follows the document's modified flag. A replaced text comes in a new
     // document, whose flag the editor does not announce: the text change that comes with every
     // document change catches it.
@@ -315,6 +319,10 @@ void GpgWin::createStatusBar()
     jobSlot = new JobSlot(this, jobProgress);
     // A text on its way into the editor is part of the job that made it.
     jobSlot->setAlsoBusy([this] { return session->textSwap()->isBusy(); });
+    connect(jobSlot, &JobSlot::busyChanged, this, [this](bool busy) {
+        if (!busy && recheckPending)
+            QMetaObject::invokeMethod(this, &GpgWin::recheckChangedSigners, Qt::QueuedConnection);
+    });
     connect(session->textSwap(), &TextSwap::busyChanged, jobSlot, &JobSlot::update);
     for (QAction *action : {encryptAction, encryptWithPassphraseAction, decryptAction, signAction, encryptSignAction,
                             verifyAction, importKeyDialogAction, importKeyFromFileAction, importKeyFromEditAction,
@@ -554,6 +562,32 @@ void GpgWin::importFromBar(ImportCommand *command)
             (new RecheckCommand(*session, shared))->start();
     });
     command->start();
+}
+
+void GpgWin::certifyFromBar(const QStringList &keyIds)
+{
+    (new CertifyCommand(CertifyCommand::keysWithIds(shared.keys(), keyIds), shared, this))->start();
+}
+
+void GpgWin::recheckChangedSigners()
+{
+    if (signatureBar->isHidden())
+        return;
+    bool changed = false;
+    for (const Core::Signature &signature : signatureBar->signatures()) {
+        if (signature.status == Core::Signature::KeyMissing || signature.status == Core::Signature::KeyRevoked)
+            continue;
+        const QList<Core::Key> keys = CertifyCommand::keysWithIds(shared.keys(), {signature.keyId});
+        changed = changed || (!keys.isEmpty() && KeyText::isCertified(keys.first()) != signature.certified);
+    }
+    if (!changed)
+        return;
+    if (jobSlot->isBusy()) {
+        recheckPending = true;
+        return;
+    }
+    recheckPending = false;
+    (new RecheckCommand(*session, shared))->start();
 }
 
 void GpgWin::importKeyFromFile()

@@ -88,6 +88,11 @@ private:
     void openInFileDialog(const QString &fileName);
     // An import the signature bar asked for: the bar's check is made again after it.
     void importFromBar(ImportCommand *command);
+    // The keys of good signatures the bar offers to certify.
+    void certifyFromBar(const QStringList &keyIds);
+    // A key the bar names whose certification changed (certified here or in key management,
+    // its owner's trust set): the bar's message is checked again, once the window is free.
+    void recheckChangedSigners();
     // What a decryption into the editor cannot show: a plain text beyond the limit goes to a
     // file by a second decryption, binary data to a file the user names.
     void offerDecryptionToFile(const QString &message, qint64 limit);
@@ -153,4 +158,5 @@ private:
     QPointer<KeyMgmt> keyMgmt;  // null until first opened
     QString listingProblem;     // the last listing failure told, not told again
     bool closeApproved = false; // the text is saved: the next close goes through
+    bool recheckPending = false;
 };

@@ -3,6 +3,7 @@
 #include "keyeditcommand.h"
 #include "keymodel.h"
 #include "keytext.h"
+#include "ownertrustbox.h"
 #include "passphrasechangecommand.h"
 #include "revocationcertificate.h"
 #include "revocationexportcommand.h"
@@ -214,6 +215,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
     QLabel *trustValueLabel = new QLabel(validityText(key.ownerTrust()));
     trustValueLabel->setObjectName(QStringLiteral("ownerTrustValueLabel"));
     ownerGrid->addWidget(trustValueLabel, 3, 1);
+    addOwnerTrustPart(trustValueLabel);
     ownerBox->setLayout(ownerGrid);
 
     QGroupBox *uidBox = new QGroupBox(tr("User IDs"));
@@ -263,7 +265,7 @@ KeyDetailsDialog::KeyDetailsDialog(AppServices &services, const Core::Key &shown
         exportButton->setObjectName(QStringLiteral("exportButton"));
         auto *privKeyButtons = new QHBoxLayout;
         privKeyButtons->addWidget(exportButton);
-        addKeyPairActions(privKeyButtons, privKeyLayout);
+        addKeyPairActions(privKeyButtons);
         privKeyLayout->addLayout(privKeyButtons);
         privKeyBox->setLayout(privKeyLayout);
         connect(exportButton, &QPushButton::clicked, this, &KeyDetailsDialog::exportPrivateKey);
@@ -387,7 +389,7 @@ void KeyDetailsDialog::createEditActions()
     connect(subkeyTable, &QTableWidget::itemSelectionChanged, this, &KeyDetailsDialog::updateEditActions);
 }
 
-void KeyDetailsDialog::addKeyPairActions(QHBoxLayout *row, QVBoxLayout *box)
+void KeyDetailsDialog::addKeyPairActions(QHBoxLayout *row)
 {
     createEditActions();
     auto *menu = new QMenu(this);
@@ -403,7 +405,8 @@ void KeyDetailsDialog::addKeyPairActions(QHBoxLayout *row, QVBoxLayout *box)
     revocationLabel = new QLabel;
     revocationLabel->setObjectName(QStringLiteral("revocationLabel"));
     revocationLabel->setWordWrap(true);
-    box->addWidget(revocationLabel);
+    // Beside the buttons: the dialog has no height to spare for a line of its own.
+    row->addWidget(revocationLabel, 1);
     updateEditActions();
 }
 
@@ -458,4 +461,13 @@ void KeyDetailsDialog::keyListed()
     fillTable(uidTable, userIdRows(key));
     fillTable(subkeyTable, subkeyRows(key));
     updateEditActions();
+}
+
+void KeyDetailsDialog::addOwnerTrustPart(QLabel *trustValueLabel)
+{
+    // The level is shown by the control that sets it.
+    auto *trustBox = new OwnerTrustBox(shared, key, this);
+    ownerGrid->removeWidget(trustValueLabel);
+    delete trustValueLabel;
+    ownerGrid->addWidget(trustBox, 3, 1);
 }

@@ -37,13 +37,16 @@ private slots:
     void exportPrivateKey();
 
 private:
+    // The owner trust: shown in the owner's box, and set there.
+    void addOwnerTrustPart(QLabel *trustValueLabel);
+
     // The edits of an own key: a menu beside the secret key's export, and the context menus
     // of the user ids and the subkeys.
     static QList<QStringList> userIdRows(const Core::Key &shown);
     static QList<QStringList> subkeyRows(const Core::Key &shown);
     QAction *editAction(const QString &text, const char *name, std::function<Command *()> command);
     void createEditActions();
-    void addKeyPairActions(QHBoxLayout *row, QVBoxLayout *box);
+    void addKeyPairActions(QHBoxLayout *row);
     QString selectedUserId() const;
     QString selectedSubkey() const;
     void updateEditActions();

@@ -1,6 +1,7 @@
 #include "keymgmt.h"
 
 #include "actiontable.h"
+#include "certifycommand.h"
 #include "command.h"
 #include "deletecommand.h"
 #include "expirycommand.h"
@@ -18,6 +19,7 @@
 #include "mnemonics.h"
 #include "passphrasechangecommand.h"
 #include "revocationexportcommand.h"
+#include "revokecertificationcommand.h"
 #include "revokekeycommand.h"
 #include "settings.h"
 #include "subkeycommand.h"
@@ -86,6 +88,7 @@ KeyMgmt::KeyMgmt(AppServices &services)
     for (QAction *action :
          {addUserIdAction, addSubkeyAction, changePassphraseAction, revokeKeyAction, exportRevocationAction})
         keyList->addMenuAction(action);
+    addCertifyActions();
     // A double click on a key shows its details; on its check box it only ticks.
     connect(keyList->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.column() != KeyModel::CheckColumn)
@@ -135,6 +138,10 @@ void KeyMgmt::createActions()
         {&showDetailsAction, "showDetailsAction", tr("Show Key Details"), nullptr, tr("Show Details for this Key")},
         {&changeExpiryAction, "changeExpiryAction", tr("Change Expir&y Date..."), nullptr,
          tr("Change the expiry date of the selected key pair")},
+        {&certifyAction, "certifyAction", tr("Cer&tify Key..."), nullptr,
+         tr("Compare the selected key's fingerprint with its owner and certify the key")},
+        {&revokeCertificationAction, "revokeCertificationAction", tr("Revoke C&ertification..."), nullptr,
+         tr("Withdraw your certification of the selected key")},
     };
     for (const ActionInfo &info : infos) {
         QAction *action = new QAction(info.text, this);
@@ -182,6 +189,8 @@ void KeyMgmt::createMenus()
     keyMenu->addAction(changePassphraseAction);
     keyMenu->addAction(revokeKeyAction);
     keyMenu->addAction(exportRevocationAction);
+    keyMenu->addAction(certifyAction);
+    keyMenu->addAction(revokeCertificationAction);
     // Otherwise only in the key list's context menu.
     keyMenu->addSeparator();
     keyMenu->addAction(deleteSelectedAction);
@@ -282,6 +291,18 @@ void KeyMgmt::createKeyEditActions()
              QKeySequence(), tr("Save the revocation certificate of the selected key pair to a file"),
              [this, selected] { (new RevocationExportCommand(selected(), shared, this))->start(); }},
         });
+}
+
+void KeyMgmt::addCertifyActions()
+{
+    jobSlot->addAction(certifyAction);
+    jobSlot->addAction(revokeCertificationAction);
+    keyList->addMenuAction(certifyAction);
+    keyList->addMenuAction(revokeCertificationAction);
+    connect(certifyAction, &QAction::triggered, this,
+            [this] { (new CertifyCommand(keyList->selectedKeys(), shared, this))->start(); });
+    connect(revokeCertificationAction, &QAction::triggered, this,
+            [this] { (new RevokeCertificationCommand(keyList->selectedKeys().value(0), shared, this))->start(); });
 }
 
 void KeyMgmt::showKeyDetails()

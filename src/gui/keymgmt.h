@@ -47,6 +47,7 @@ private:
     void createMenus();
     void createToolBars();
     void applyToolBarLook();
+    void addCertifyActions();
 
     AppServices &shared;
     Settings &settings;
@@ -70,4 +71,6 @@ private:
     QAction *changePassphraseAction;
     QAction *revokeKeyAction;
     QAction *exportRevocationAction;
+    QAction *certifyAction;
+    QAction *revokeCertificationAction;
 };

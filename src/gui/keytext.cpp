@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+
 QString KeyText::userId(const QString &name, const QString &email)
 {
     const QString shownName = Core::visibleText(name);
@@ -188,4 +190,14 @@ QString KeyText::details(const Core::Key &key)
     else if (expiresSoon(key))
         lines << QString() << tr("This key expires on %1.").arg(date(key.expires()));
     return lines.join(QLatin1Char('\n'));
+}
+
+bool KeyText::isCertified(const Core::Key &key)
+{
+    if (key.isNull() || key.isRevoked())
+        return false;
+    const QList<Core::UserId> uids = key.userIds();
+    return std::any_of(uids.begin(), uids.end(), [](const Core::UserId &uid) {
+        return !uid.revoked && !uid.invalid && uid.validity >= Core::Validity::Marginal;
+    });
 }

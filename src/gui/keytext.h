@@ -36,6 +36,9 @@ public:
     // Every user id, the key id and why the key cannot be used (or that it expires soon), one
     // per line.
     static QString details(const Core::Key &key);
+    // A user id of the key that is not revoked is marginally valid or better in GnuPG's trust
+    // model: a certification says whose key it is (a signature bar's "certified").
+    static bool isCertified(const Core::Key &key);
 
     // The one date format of every list, box, bar and field: the interface language's medium
     // date, its long format with the month abbreviated and no weekday ("Dec 21, 2028",

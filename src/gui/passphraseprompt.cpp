@@ -111,6 +111,9 @@ QString PassphrasePrompt::labelText(const Core::PassphraseRequest &request)
     case Core::PassphraseRequest::NewPassphrase:
         lines << tr("Enter the new password for this key:");
         break;
+    case Core::PassphraseRequest::Certify:
+        lines << tr("Enter the password of this key to certify the other key:");
+        break;
     case Core::PassphraseRequest::Unspecified:
     case Core::PassphraseRequest::MessagePassphrase:
         lines << tr("Enter the password of this key:");

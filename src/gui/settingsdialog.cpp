@@ -116,6 +116,9 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     passphraseCacheSpin->setSuffix(tr(" min"));
     passphraseCacheSpin->setSpecialValueText(tr("Never keep them"));
     signingLayout->addRow(tr("Forget passphrases after:"), passphraseCacheSpin);
+    warnUncertifiedCheck = new QCheckBox(tr("Warn before encrypting to a key that is not certified."));
+    warnUncertifiedCheck->setObjectName(QStringLiteral("warnUncertifiedCheck"));
+    signingLayout->addRow(warnUncertifiedCheck);
     signingBox->setLayout(signingLayout);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -177,6 +180,7 @@ void SettingsDialog::applySettings()
         settings.setValue(Settings::SigningKey, signerBox->fingerprint());
     settings.setValue(Settings::EncryptToSelf, encryptToSelfCheck->isChecked());
     settings.setValue(Settings::PassphraseCache, passphraseCacheSpin->value());
+    settings.setValue(Settings::WarnUncertified, warnUncertifiedCheck->isChecked());
     // No current item (a stored code without catalogue) stores the empty code: the system language.
     settings.setValue(Settings::Language, languageCombo->currentData().toString());
     settings.sync();
@@ -247,6 +251,7 @@ void SettingsDialog::loadSettings()
         signerBox->setFingerprint(SigningPolicy(settings, keyModel).signer());
     encryptToSelfCheck->setChecked(settings.encryptToSelf());
     passphraseCacheSpin->setValue(settings.passphraseCacheMinutes());
+    warnUncertifiedCheck->setChecked(settings.warnUncertified());
 
     const QString code = settings.language();
     languageCombo->setCurrentIndex(languages.contains(code) ? languageCombo->findData(code) : -1);

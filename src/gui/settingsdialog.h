@@ -57,6 +57,7 @@ private:
     SignerBox *signerBox = nullptr;
     QCheckBox *encryptToSelfCheck;
     QSpinBox *passphraseCacheSpin;
+    QCheckBox *warnUncertifiedCheck;
     QHash<QString, QString> languages;
     QBoxLayout *iconSizeLayout;
     QBoxLayout *iconStyleLayout;

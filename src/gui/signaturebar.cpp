@@ -68,7 +68,19 @@ SignatureBar::SignatureBar(QWidget *parent) : QFrame(parent)
     fromFile->setObjectName(QStringLiteral("importFromFileButton"));
     importLayout->addWidget(fromClipboard);
     importLayout->addWidget(fromFile);
+    certifyButton = new QPushButton(tr("Certify..."));
+    certifyButton->setObjectName(QStringLiteral("certifySignerButton"));
+    certifyButton->setToolTip(tr("Compare the key's fingerprint with its owner and certify the key"));
+    importLayout->addWidget(certifyButton);
     importLayout->addStretch(1);
+    connect(certifyButton, &QPushButton::clicked, this, [this] {
+        QStringList keyIds;
+        for (const Core::Signature &signature : std::as_const(current)) {
+            if (signature.status == Core::Signature::Good && !signature.certified && !keyIds.contains(signature.keyId))
+                keyIds.append(signature.keyId);
+        }
+        emit certifyRequested(keyIds);
+    });
     connect(fromClipboard, &QPushButton::clicked, this, &SignatureBar::importFromClipboardRequested);
     connect(fromFile, &QPushButton::clicked, this, &SignatureBar::importFromFileRequested);
 
@@ -168,17 +180,23 @@ void SignatureBar::showSignatures(const QList<Core::Signature> &signatures, Sour
         delete label;
     labels.clear();
     shown.clear();
+    current = signatures;
     bool missing = false;
+    bool uncertified = false;
     for (const Core::Signature &signature : signatures) {
         addLine(describe(signature, source), level(signature));
         if (signature.weakHash && signature.status != Core::Signature::Unchecked &&
             signature.status != Core::Signature::KeyMissing && signature.status != Core::Signature::Bad)
             addLine(weakHashNote(signature), Warning);
         missing = missing || signature.status == Core::Signature::KeyMissing;
+        uncertified = uncertified || (signature.status == Core::Signature::Good && !signature.certified);
     }
     if (signatures.isEmpty())
         addLine(notSigned(source), Neutral);
-    importRow->setVisible(missing);
+    fromClipboard->setVisible(missing);
+    fromFile->setVisible(missing);
+    certifyButton->setVisible(uncertified);
+    importRow->setVisible(missing || uncertified);
     applyColours();
     show();
 }
@@ -236,5 +254,10 @@ QStringList SignatureBar::lines() const
 
 bool SignatureBar::offersImport() const
 {
-    return !importRow->isHidden();
+    return !importRow->isHidden() && !fromFile->isHidden();
+}
+
+bool SignatureBar::offersCertify() const
+{
+    return !importRow->isHidden() && !certifyButton->isHidden();
 }

@@ -34,6 +34,10 @@ public:
     QStringList lines() const;
     QList<Level> levels() const { return shown; }
     bool offersImport() const;
+    // A good signature by a key that is not certified: the bar offers to certify it.
+    bool offersCertify() const;
+    // The signatures shown, as the last check found them.
+    const QList<Core::Signature> &signatures() const { return current; }
 
     static QString describe(const Core::Signature &signature, Source source);
     static QString notSigned(Source source);
@@ -44,6 +48,8 @@ public:
 signals:
     void importFromClipboardRequested();
     void importFromFileRequested();
+    // The primary key ids of the keys of good signatures that are not certified.
+    void certifyRequested(const QStringList &keyIds);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -58,4 +64,6 @@ private:
     QWidget *importRow;
     QPushButton *fromClipboard;
     QPushButton *fromFile;
+    QPushButton *certifyButton;
+    QList<Core::Signature> current;
 };

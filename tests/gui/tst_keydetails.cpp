@@ -10,6 +10,7 @@
 #include "testwindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -321,7 +322,7 @@ void TestKeyDetails::everyUserIdAndSubkey()
         }
         uidRows = rowsOf(w->findChild<QTableWidget *>(QStringLiteral("userIdTable")));
         subkeyRows = rowsOf(w->findChild<QTableWidget *>(QStringLiteral("subkeyTable")));
-        trust = w->findChild<QLabel *>(QStringLiteral("ownerTrustValueLabel"))->text();
+        trust = w->findChild<QComboBox *>(QStringLiteral("ownerTrustCombo"))->currentText();
         QLabel *fprLabel = w->findChild<QLabel *>(QStringLiteral("fingerprintValueLabel"));
         fingerprint = fprLabel->text();
         selectable = fprLabel->textInteractionFlags() & Qt::TextSelectableByMouse;

@@ -350,8 +350,9 @@ void TestKeyMgmt::deleteKeys()
     if (fromContextMenu) {
         QMenu *popup = mgmt->findChild<KeyList *>()->findChild<QMenu *>();
         QVERIFY(popup);
-        // Delete, details and expiry, then the edits of an own key pair.
-        QCOMPARE(popup->actions().size(), 8);
+        // Delete, details and expiry, certify and revoke a certification, then the edits of an
+        // own key pair.
+        QCOMPARE(popup->actions().size(), 10);
         command = popup->actions().first();
         QCOMPARE(command, action("deleteSelectedAction"));
     }
@@ -740,7 +741,11 @@ void TestKeyMgmt::importReports()
     action("importFromClipboardAction")->trigger();
     QVERIFY(waitForJobs());
 
-    QCOMPARE(answerer.seen.size(), 1);
+    // A secret key that came along is offered ultimate trust, after the summary (here refused).
+    const bool secret = input.contains(QStringLiteral(".sec."));
+    QCOMPARE(answerer.seen.size(), secret ? 2 : 1);
+    if (secret)
+        QCOMPARE(answerer.seen.last().title, QStringLiteral("Own Key"));
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Import Key"));
     QCOMPARE(answerer.seen.first().text, text);
     QCOMPARE(look.icon, icon);

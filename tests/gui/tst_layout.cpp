@@ -331,7 +331,7 @@ void TestLayout::everyWindowFitsItsTexts()
         QVERIFY2(firstStart.findChild<QPlainTextEdit *>()->width() >= 320,
                  qPrintable(QString::number(firstStart.findChild<QPlainTextEdit *>()->width())));
     }
-    for (const char *name : {"alice.sec.asc", "bob.sec.asc"}) {
+    for (const char *name : {"alice.sec.asc", "bob.sec.asc", "carol.pub.asc"}) {
         int code = -1;
         runGpg({QStringLiteral("--import"), dataPath(QString::fromLatin1(name))}, QByteArray(), &code);
         QCOMPARE(code, 0);
@@ -384,6 +384,8 @@ void TestLayout::everyWindowFitsItsTexts()
         QVERIFY(selectKey(keys, AliceId));
         modal(QStringLiteral("key details"), [&] { actionNamed(keyManagement, "showDetailsAction")->trigger(); });
         modal(QStringLiteral("expiry date"), [&] { actionNamed(keyManagement, "changeExpiryAction")->trigger(); });
+        QVERIFY(selectKey(keys, CarolId));
+        modal(QStringLiteral("certify key"), [&] { actionNamed(keyManagement, "certifyAction")->trigger(); });
         QVERIFY(setTicked(keys, BobId));
         modal(QStringLiteral("delete question"), [&] { actionNamed(keyManagement, "deleteCheckedAction")->trigger(); });
         keyManagement->close();
@@ -393,7 +395,7 @@ void TestLayout::everyWindowFitsItsTexts()
         help->close();
 
     QVERIFY2(unopened.isEmpty(), qPrintable(QStringLiteral("not opened: ") + unopened.join(QStringLiteral(", "))));
-    QVERIFY2(layout.windows.size() == 19, qPrintable(layout.windows.join(QLatin1Char('\n'))));
+    QVERIFY2(layout.windows.size() == 20, qPrintable(layout.windows.join(QLatin1Char('\n'))));
     QVERIFY2(layout.problems.isEmpty(), qPrintable(layout.problems.join(QLatin1Char('\n'))));
 }
 

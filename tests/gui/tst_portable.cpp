@@ -296,6 +296,8 @@ void TestPortable::installedBundleEncryptsAndDecrypts()
         QSettings conf(folder + QStringLiteral("/conf/sealpad.ini"), QSettings::IniFormat);
         conf.setValue(QStringLiteral("keys/keySave"), true);
         conf.setValue(QStringLiteral("keys/keyList"), QStringList{AliceId});
+        // The imported key pair is not certified here, and xdotool answers no question.
+        conf.setValue(QStringLiteral("crypt/warnUncertified"), false);
     }
     const QString notePath = root.path() + QStringLiteral("/secret note.txt");
     const QByteArray text("Meet me at the old mill at n\xc3\xb6\xc3\xb6n.\n");

@@ -4,6 +4,7 @@
 #include "cryptoreport.h"
 #include "encryptjob.h"
 #include "plainbox.h"
+#include "uncertifiedwarning.h"
 
 #include <QMessageBox>
 
@@ -34,6 +35,18 @@ void EncryptCommand::doStart()
         return;
     }
     const QList<Core::Key> recipients = services().signing().recipients(keys);
+    QList<Core::Key> uncertified;
+    switch (UncertifiedWarning::ask(services(), recipients, parentWidget(), &uncertified)) {
+    case UncertifiedWarning::Encrypt:
+        break;
+    case UncertifiedWarning::Certify:
+        UncertifiedWarning::certifyLater(uncertified, services(), parentWidget());
+        done();
+        return;
+    case UncertifiedWarning::Cancel:
+        done();
+        return;
+    }
     auto *job = new Core::EncryptJob(services().engine(), this);
     connect(job, &Core::EncryptJob::result, this, [this](const Core::EncryptResult &result) { outcome = result; });
     runJob(job, signing ? tr("Encrypting and signing...") : tr("Encrypting..."), [this] { report(); });

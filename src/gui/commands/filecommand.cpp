@@ -10,6 +10,7 @@
 #include "safefile.h"
 #include "secrets.h"
 #include "signjob.h"
+#include "uncertifiedwarning.h"
 #include "verifyjob.h"
 #include "visibletext.h"
 
@@ -85,6 +86,8 @@ bool FileCommand::prepare()
     }
     if ((operation == Sign || (operation == Encrypt && signing)) && !findSigner())
         return false;
+    if (operation == Encrypt && !certifiedEnough())
+        return false;
     return source != FromFile || operation == Verify || mayReplace();
 }
 
@@ -123,6 +126,22 @@ bool FileCommand::mayReplace()
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool FileCommand::certifiedEnough()
+{
+    QList<Core::Key> uncertified;
+    switch (UncertifiedWarning::ask(services(), services().signing().recipients(recipients), parentWidget(),
+                                    &uncertified)) {
+    case UncertifiedWarning::Encrypt:
+        return true;
+    case UncertifiedWarning::Certify:
+        UncertifiedWarning::certifyLater(uncertified, services(), parentWidget());
+        return false;
+    case UncertifiedWarning::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool FileCommand::findSigner()

@@ -72,6 +72,8 @@ private:
     bool outputWritable();
     bool mayReplace();
     bool findSigner();
+    // False when the user does not want to encrypt to keys that are not certified (yet).
+    bool certifiedEnough();
     void startJob();
     void track(Core::Job *job, const QString &progressText);
     void savePlain();

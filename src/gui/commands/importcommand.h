@@ -1,9 +1,11 @@
 #pragma once
 
 #include "command.h"
+#include "key.h"
 #include "result.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 // Imports keys, lists the keys GnuPG names again and tells the user what came of it. The key
@@ -34,10 +36,15 @@ private:
     // False, with the user told why, when there is nothing to import.
     bool readInput();
     void report();
+    // An own key pair restored from a backup comes without the ultimate trust GnuPG gives the
+    // keys it makes: the user is offered it at once.
+    void offerOwnTrust();
+    void trustNext();
 
     Input input;
     QByteArray keyData;
     QStringList files;
     QString startFolder;
     Core::ImportResult outcome;
+    QList<Core::Key> toTrust;
 };
