@@ -95,6 +95,24 @@ public:
     // Looks the ids or fingerprints up afresh, in the order given; the ones not found are left out.
     QList<Key> lookUp(const QStringList &ids);
 
+    // The key server operations go through GnuPG's dirmngr, to `server` (written into the
+    // key database's dirmngr.conf first). Only these reach the network.
+    // The keys the server knows for a name, mail address, key id or fingerprint, as the
+    // server describes them (user ids, key ids, algorithm, dates, revoked and expired marks).
+    KeyServerResult searchKeyServer(const QString &server, const QString &query);
+    // Fetches the keys and imports them: new keys, and for keys the database holds their
+    // revocations, subkeys, user ids and expiry dates. The keys are the database's or a
+    // search's.
+    ImportResult receiveKeys(const QString &server, const QList<Key> &keys);
+    // The same by fingerprint; a key the database lacks is looked up on the server first.
+    ImportResult receiveKeys(const QString &server, const QStringList &fingerprints);
+    // Publishes the public keys.
+    Result sendKeys(const QString &server, const QList<Key> &keys);
+    // The most keys a search takes from a server; a larger answer is refused.
+    static constexpr int MaxServerKeys = 500;
+    // How long an operation may take in all (0: no limit), also while GnuPG keeps talking.
+    void setTimeLimit(int msecs) { timeLimitMsecs = msecs; }
+
 private:
     static unsigned int passphraseCb(void *hook, const char *uidHint, const char *info, int prevWasBad, int fd);
     static void progressCb(void *opaque, const char *what, int type, int current, int total);
@@ -108,6 +126,20 @@ private:
     // GnuPG's verification of the last operation, with the user ids of the signing keys.
     QList<Signature> signatures();
     template <typename R> bool ready(R &result);
+    // Counts and keys of the last import or key fetch.
+    void collectImport(ImportResult &result);
+    // Prepares dirmngr for a key server operation; false, with the reason in `result`.
+    bool useKeyServer(const QString &server, Result *result);
+    // Runs a key server operation that `start` begins. GnuPG reports a failure of dirmngr
+    // only on its status channel, which GPGME does not read for these: it becomes the error.
+    template <typename Start> unsigned int runNetwork(Start start);
+    static unsigned int networkStatusCb(void *opaque, const char *keyword, const char *args);
+    // The server's keys for a search pattern, up to MaxServerKeys (`more`: it had more).
+    QList<Key> serverKeys(const QString &pattern, unsigned int *err, bool *more);
+    // Stops dirmngr after a failure it would remember, or a connection it would go on waiting on.
+    void settleDirmngr(const Result &result) const;
+    // The import's counts and keys, and the result in words that name the server.
+    void finishFetch(ImportResult &result, unsigned int err, const QString &server);
     // The keygrips of every secret key the agent holds; false when the agent cannot be asked.
     bool secretKeygrips(QSet<QString> *keygrips);
     // Runs the operation that `start` begins (a gpgme_op_..._start call) in the context's own
@@ -127,7 +159,9 @@ private:
     struct IoLoop;
     std::unique_ptr<IoLoop> loop;
     int watchdogMsecs = DefaultWatchdogMsecs;
-    Result loopProblem; // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
+    int timeLimitMsecs = 0;
+    unsigned int networkFailure = 0; // the first failure GnuPG reported during runNetwork
+    Result loopProblem;              // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
 
     gpgme_context *ctx = nullptr;
     Engine engineInfo;

@@ -34,6 +34,7 @@ const QList<EntryInfo> &table()
         {Settings::EncryptToSelf, "crypt/encryptToSelf", QMetaType::Bool, true},
         {Settings::HelpPos, "help/pos", QMetaType::QPoint, QPoint(120, 120)},
         {Settings::HelpSize, "help/size", QMetaType::QSize, QSize(760, 640)},
+        {Settings::KeyServer, "keyserver/server", QMetaType::QString, QStringLiteral("hkps://keys.openpgp.org")},
     };
     return entries;
 }
@@ -162,6 +163,12 @@ bool Settings::signingKeyChosen() const
 bool Settings::encryptToSelf() const
 {
     return value(EncryptToSelf).toBool();
+}
+
+QString Settings::keyServer() const
+{
+    const QString server = value(KeyServer).toString().trimmed();
+    return server.isEmpty() ? info(KeyServer).defaultValue.toString() : server;
 }
 
 QStringList Settings::storedSpellings(const QString &key) const

@@ -38,6 +38,7 @@ public:
         EncryptToSelf,
         HelpPos,
         HelpSize,
+        KeyServer,
     };
     Q_ENUM(Entry)
 
@@ -71,6 +72,8 @@ public:
     bool signingKeyChosen() const;
     // The signing key is added to the recipients of every message and file.
     bool encryptToSelf() const;
+    // The key server the network commands use; the program contacts it only through them.
+    QString keyServer() const;
 
     // By spelling, for entries outside the table; a key of the table is its entry.
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
