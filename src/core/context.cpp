@@ -14,6 +14,7 @@
 #include <gpgme.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -813,9 +814,11 @@ ImportResult Context::receiveKeys(const QString &server, const QStringList &fing
         return result;
     QList<Key> keys = lookUp(fingerprints);
     for (const QString &fingerprint : fingerprints) {
-        const bool held = std::any_of(keys.begin(), keys.end(), [&fingerprint](const Key &key) {
-            return key.fingerprint().compare(fingerprint, Qt::CaseInsensitive) == 0;
-        });
+        // A signature may name its key by the key id alone.
+        const auto named = [&fingerprint](const Key &key) {
+            return key.fingerprint().endsWith(fingerprint, Qt::CaseInsensitive) && fingerprint.size() >= 16;
+        };
+        const bool held = std::any_of(keys.begin(), keys.end(), named);
         if (held || cancelRequested)
             continue;
         gpgme_error_t err = 0;
@@ -826,10 +829,7 @@ ImportResult Context::receiveKeys(const QString &server, const QStringList &fing
             return result;
         }
         // A server answers a search with whatever it likes: only the key asked for is taken.
-        for (const Key &key : found) {
-            if (key.fingerprint().compare(fingerprint, Qt::CaseInsensitive) == 0)
-                keys.append(key);
-        }
+        std::copy_if(found.begin(), found.end(), std::back_inserter(keys), named);
     }
     if (keys.isEmpty()) {
         finishFetch(result, cancelRequested ? gpg_error(GPG_ERR_CANCELED) : gpg_error(GPG_ERR_NOT_FOUND), server);

@@ -104,7 +104,7 @@ public:
     // revocations, subkeys, user ids and expiry dates. The keys are the database's or a
     // search's.
     ImportResult receiveKeys(const QString &server, const QList<Key> &keys);
-    // The same by fingerprint; a key the database lacks is looked up on the server first.
+    // The same by fingerprint or key id; a key the database lacks is looked up on the server first.
     ImportResult receiveKeys(const QString &server, const QStringList &fingerprints);
     // Publishes the public keys.
     Result sendKeys(const QString &server, const QList<Key> &keys);

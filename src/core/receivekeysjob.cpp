@@ -10,4 +10,10 @@ void ReceiveKeysJob::start(const QString &server, const QStringList &fingerprint
                                 [this](const ImportResult &r) { emit result(r); });
 }
 
+void ReceiveKeysJob::start(const QString &server, const QList<Key> &keys)
+{
+    launchBounded<ImportResult>([server, keys](Context &ctx) { return ctx.receiveKeys(server, keys); },
+                                [this](const ImportResult &r) { emit result(r); });
+}
+
 } // namespace Core

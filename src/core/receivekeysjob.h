@@ -1,8 +1,10 @@
 #pragma once
 
+#include "key.h"
 #include "keyserverjob.h"
 #include "result.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace Core {
@@ -15,7 +17,10 @@ class ReceiveKeysJob : public KeyServerJob
 
 public:
     using KeyServerJob::KeyServerJob;
+    // By fingerprint (or key id): keys the database lacks are looked up on the server first.
     void start(const QString &server, const QStringList &fingerprints);
+    // Keys of the database (a refresh) or of a search.
+    void start(const QString &server, const QList<Key> &keys);
 
 signals:
     void result(const Core::ImportResult &result);

@@ -1,5 +1,6 @@
 #include "appservices.h"
 
+#include "dirmngr.h"
 #include "icons.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
@@ -23,4 +24,9 @@ void AppServices::stopAgentAtQuit()
 {
     const Core::Engine engine = gpg;
     connect(qApp, &QCoreApplication::aboutToQuit, this, [engine] { engine.stopAgent(); });
+    // The key server commands leave a dirmngr running; nothing else starts one.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [engine] {
+        if (Core::Dirmngr::wasUsed())
+            Core::Dirmngr::stop(engine);
+    });
 }

@@ -86,6 +86,8 @@ private:
     void openInFileDialog(const QString &fileName);
     // An import the signature bar asked for: the bar's check is made again after it.
     void importFromBar(ImportCommand *command);
+    // Fetches the signing keys from the key server, then checks the message again.
+    void lookUpSigners(const QStringList &fingerprints);
     // What a decryption into the editor cannot show: a plain text beyond the limit goes to a
     // file by a second decryption, binary data to a file the user names.
     void offerDecryptionToFile(const QString &message, qint64 limit);
@@ -129,6 +131,7 @@ private:
     QAction *findNextAction;
     QAction *findPreviousAction;
     QAction *generateKeyPairAction;
+    QAction *lookUpKeyServerAction;
     QAction *aboutAction;
     QAction *fileEncryptionAction;
     QAction *openSettingsAction;

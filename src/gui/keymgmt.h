@@ -63,4 +63,7 @@ private:
     QAction *quitAction;
     QAction *showDetailsAction;
     QAction *changeExpiryAction;
+    QAction *lookUpKeyServerAction;
+    QAction *refreshKeysAction;
+    QAction *sendToKeyServerAction;
 };

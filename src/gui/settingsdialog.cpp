@@ -1,5 +1,6 @@
 #include "settingsdialog.h"
 
+#include "dirmngr.h"
 #include "keymodel.h"
 #include "mnemonics.h"
 #include "settings.h"
@@ -17,6 +18,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSize>
 #include <QTranslator>
@@ -111,6 +114,19 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     signingLayout->addRow(encryptToSelfCheck);
     signingBox->setLayout(signingLayout);
 
+    QGroupBox *keyServerBox = new QGroupBox(tr("Key Server"));
+    keyServerEdit = new QLineEdit;
+    keyServerEdit->setObjectName(QStringLiteral("keyServerEdit"));
+    keyServerEdit->setPlaceholderText(settings.keyServer());
+    QLabel *keyServerNote = new QLabel(tr("The program contacts the key server only when you use Look Up on Key "
+                                          "Server, Refresh Keys from Key Server or Send to Key Server; never by "
+                                          "itself."));
+    keyServerNote->setWordWrap(true);
+    QFormLayout *keyServerLayout = new QFormLayout();
+    keyServerLayout->addRow(tr("&Address:"), keyServerEdit);
+    keyServerLayout->addRow(keyServerNote);
+    keyServerBox->setLayout(keyServerLayout);
+
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &SettingsDialog::applySettings);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &SettingsDialog::reject);
@@ -122,6 +138,7 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     vbox->addWidget(saveCheckedKeysBox);
     vbox->addWidget(mimeParsingBox);
     vbox->addWidget(signingBox);
+    vbox->addWidget(keyServerBox);
     vbox->addWidget(languageBox);
     vbox->addWidget(buttonBox);
     setLayout(vbox);
@@ -132,6 +149,20 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
 
 void SettingsDialog::applySettings()
 {
+    // An address dirmngr cannot use would only fail later, when the user needs the server.
+    const QString server = keyServerEdit->text().trimmed();
+    if (!server.isEmpty() && !Core::Dirmngr::isServerAddress(server)) {
+        QMessageBox::warning(this, tr("Key Server"),
+                             tr("\"%1\" is no key server address. Enter one such as hkps://keys.openpgp.org, or "
+                                "leave the field empty for that one.")
+                                 .arg(server));
+        keyServerEdit->setFocus();
+        return;
+    }
+    if (server.isEmpty())
+        settings.remove(Settings::KeyServer);
+    else
+        settings.setValue(Settings::KeyServer, server);
 
     switch (iconSizeGroup->checkedId()) {
     case 1:
@@ -238,6 +269,7 @@ void SettingsDialog::loadSettings()
     if (signerBox)
         signerBox->setFingerprint(SigningPolicy(settings, keyModel).signer());
     encryptToSelfCheck->setChecked(settings.encryptToSelf());
+    keyServerEdit->setText(settings.keyServer());
 
     const QString code = settings.language();
     languageCombo->setCurrentIndex(languages.contains(code) ? languageCombo->findData(code) : -1);

@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QGroupBox;
+class QLineEdit;
 class QRadioButton;
 class KeyModel;
 class Settings;
@@ -55,6 +56,7 @@ private:
     KeyModel *keyModel;
     SignerBox *signerBox = nullptr;
     QCheckBox *encryptToSelfCheck;
+    QLineEdit *keyServerEdit;
     QHash<QString, QString> languages;
     QBoxLayout *iconSizeLayout;
     QBoxLayout *iconStyleLayout;

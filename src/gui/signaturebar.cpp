@@ -65,11 +65,16 @@ SignatureBar::SignatureBar(QWidget *parent) : QFrame(parent)
     fromClipboard->setObjectName(QStringLiteral("importFromClipboardButton"));
     fromFile = new QPushButton(tr("Import Key From File..."));
     fromFile->setObjectName(QStringLiteral("importFromFileButton"));
+    fromKeyServer = new QPushButton(tr("Look Up on Key Server"));
+    fromKeyServer->setObjectName(QStringLiteral("lookUpKeyServerButton"));
+    fromKeyServer->hide();
     importLayout->addWidget(fromClipboard);
     importLayout->addWidget(fromFile);
+    importLayout->addWidget(fromKeyServer);
     importLayout->addStretch(1);
     connect(fromClipboard, &QPushButton::clicked, this, &SignatureBar::importFromClipboardRequested);
     connect(fromFile, &QPushButton::clicked, this, &SignatureBar::importFromFileRequested);
+    connect(fromKeyServer, &QPushButton::clicked, this, [this] { emit lookUpRequested(missingSigners); });
 
     QToolButton *close = new QToolButton;
     close->setObjectName(QStringLiteral("closeSignatureBarButton"));
@@ -152,13 +157,17 @@ void SignatureBar::showSignatures(const QList<Core::Signature> &signatures, Sour
     labels.clear();
     shown.clear();
     bool missing = false;
+    missingSigners.clear();
     for (const Core::Signature &signature : signatures) {
         addLine(describe(signature, source), level(signature));
         missing = missing || signature.status == Core::Signature::KeyMissing;
+        if (signature.status == Core::Signature::KeyMissing && !signature.fingerprint.isEmpty())
+            missingSigners.append(signature.fingerprint);
     }
     if (signatures.isEmpty())
         addLine(notSigned(source), Neutral);
     importRow->setVisible(missing);
+    fromKeyServer->setVisible(lookUpOffered && !missingSigners.isEmpty());
     applyColours();
     show();
 }
@@ -212,6 +221,11 @@ QStringList SignatureBar::lines() const
     for (const QLabel *label : labels)
         texts.append(label->text());
     return texts;
+}
+
+void SignatureBar::offerKeyServerLookUp(bool offer)
+{
+    lookUpOffered = offer;
 }
 
 bool SignatureBar::offersImport() const

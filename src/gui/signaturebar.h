@@ -34,6 +34,8 @@ public:
     QStringList lines() const;
     QList<Level> levels() const { return shown; }
     bool offersImport() const;
+    // A signing key the database lacks may be looked up on the key server (lookUpRequested).
+    void offerKeyServerLookUp(bool offer);
 
     static QString describe(const Core::Signature &signature, Source source);
     static QString notSigned(Source source);
@@ -42,6 +44,8 @@ public:
 signals:
     void importFromClipboardRequested();
     void importFromFileRequested();
+    // The fingerprints (or key ids) of the signing keys the database lacks.
+    void lookUpRequested(const QStringList &fingerprints);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -56,4 +60,7 @@ private:
     QWidget *importRow;
     QPushButton *fromClipboard;
     QPushButton *fromFile;
+    QPushButton *fromKeyServer;
+    QStringList missingSigners;
+    bool lookUpOffered = false;
 };
