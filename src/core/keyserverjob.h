@@ -11,11 +11,13 @@ class KeyServerJob : public Job
     Q_OBJECT
 
 public:
-    using Job::Job;
+    explicit KeyServerJob(const Engine &engine, QObject *parent = nullptr);
     static constexpr int DefaultTimeLimitMsecs = 90000;
     static constexpr int DefaultIdleMsecs = 30000;
     // How long the whole operation may take, and how long GnuPG may stay silent.
     void setTimeLimits(int totalMsecs, int idleMsecs);
+    // The limits of the jobs made from now on (tests shorten them).
+    static void setDefaultTimeLimits(int totalMsecs, int idleMsecs);
 
 protected:
     // As launch(), with the limits set on the worker's context.
@@ -32,8 +34,8 @@ protected:
 private:
     static void applyLimits(Context &ctx, int total, int idle);
 
-    int totalMsecs = DefaultTimeLimitMsecs;
-    int idleMsecs = DefaultIdleMsecs;
+    int totalMsecs;
+    int idleMsecs;
 };
 
 } // namespace Core
