@@ -14,8 +14,8 @@
 #include <gpgme.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -563,36 +563,46 @@ void describeNetworkResult(Result &result, const QString &server)
         return;
     const QString reason = result.message;
     result = Result::fromError(networkError(result.code));
-    const auto tr = [](const char *text) { return QCoreApplication::translate("Core::Context", text); };
     switch (result.failure()) {
     case Failure::ServerUnreachable:
         // dirmngr reports a failed TLS handshake as it reports a host that does not answer.
-        result.message = server.startsWith(QLatin1String("hkps:")) || server.startsWith(QLatin1String("https:"))
-                             ? tr("The key server %1 cannot be reached: nothing answers at its address, the network "
-                                  "is down, or no secure connection could be made with it.")
-                                   .arg(server)
-                             : tr("The key server %1 cannot be reached: nothing answers at its address, or the "
-                                  "network is down.")
-                                   .arg(server);
+        result.message =
+            server.startsWith(QLatin1String("hkps:")) || server.startsWith(QLatin1String("https:"))
+                ? QCoreApplication::translate(
+                      "Core::Context",
+                      "The key server %1 cannot be reached: nothing answers at its address, the network "
+                      "is down, or no secure connection could be made with it.")
+                      .arg(server)
+                : QCoreApplication::translate(
+                      "Core::Context", "The key server %1 cannot be reached: nothing answers at its address, or the "
+                                       "network is down.")
+                      .arg(server);
         break;
     case Failure::ServerNotFound:
-        result.message = tr("The name of the key server %1 cannot be resolved: check its address in the settings, "
-                            "and the network connection.")
-                             .arg(server);
+        result.message =
+            QCoreApplication::translate(
+                "Core::Context", "The name of the key server %1 cannot be resolved: check its address in the settings, "
+                                 "and the network connection.")
+                .arg(server);
         break;
     case Failure::TimedOut:
-        result.message = tr("The key server %1 did not answer in time, or its answer did not end: the operation "
-                            "was stopped, and nothing was changed.")
-                             .arg(server);
+        result.message =
+            QCoreApplication::translate(
+                "Core::Context", "The key server %1 did not answer in time, or its answer did not end: the operation "
+                                 "was stopped, and nothing was changed.")
+                .arg(server);
         break;
     case Failure::ServerAnswer:
-        result.message = tr("The key server %1 sent an answer that holds no usable key data.").arg(server);
+        result.message = QCoreApplication::translate("Core::Context",
+                                                     "The key server %1 sent an answer that holds no usable key data.")
+                             .arg(server);
         break;
     case Failure::NotOnServer:
-        result.message = tr("The key server %1 has no such key.").arg(server);
+        result.message = QCoreApplication::translate("Core::Context", "The key server %1 has no such key.").arg(server);
         break;
     default:
-        result.message = tr("The key server %1 could not be used: %2").arg(server, reason);
+        result.message =
+            QCoreApplication::translate("Core::Context", "The key server %1 could not be used: %2").arg(server, reason);
         break;
     }
 }

@@ -118,13 +118,10 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     keyServerEdit = new QLineEdit;
     keyServerEdit->setObjectName(QStringLiteral("keyServerEdit"));
     keyServerEdit->setPlaceholderText(settings.keyServer());
-    QLabel *keyServerNote = new QLabel(tr("The program contacts the key server only when you use Look Up on Key "
-                                          "Server, Refresh Keys from Key Server or Send to Key Server; never by "
-                                          "itself."));
-    keyServerNote->setWordWrap(true);
-    QFormLayout *keyServerLayout = new QFormLayout();
-    keyServerLayout->addRow(tr("&Address:"), keyServerEdit);
-    keyServerLayout->addRow(keyServerNote);
+    QLabel *keyServerNote = new QLabel(tr("Contacted only by the key server commands, never by itself."));
+    QVBoxLayout *keyServerLayout = new QVBoxLayout();
+    keyServerLayout->addWidget(keyServerEdit);
+    keyServerLayout->addWidget(keyServerNote);
     keyServerBox->setLayout(keyServerLayout);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -138,8 +135,11 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     vbox->addWidget(saveCheckedKeysBox);
     vbox->addWidget(mimeParsingBox);
     vbox->addWidget(signingBox);
-    vbox->addWidget(keyServerBox);
-    vbox->addWidget(languageBox);
+    // Side by side: the dialog fits a small screen.
+    QHBoxLayout *lastRow = new QHBoxLayout();
+    lastRow->addWidget(languageBox);
+    lastRow->addWidget(keyServerBox, 1);
+    vbox->addLayout(lastRow);
     vbox->addWidget(buttonBox);
     setLayout(vbox);
     Mnemonics::makeLatinReachable(this);

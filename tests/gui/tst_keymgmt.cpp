@@ -350,7 +350,7 @@ void TestKeyMgmt::deleteKeys()
     if (fromContextMenu) {
         QMenu *popup = mgmt->findChild<KeyList *>()->findChild<QMenu *>();
         QVERIFY(popup);
-        QCOMPARE(popup->actions().size(), 3);
+        QCOMPARE(popup->actions().size(), 5);
         command = popup->actions().first();
         QCOMPARE(command, action("deleteSelectedAction"));
     }
