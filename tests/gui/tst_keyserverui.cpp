@@ -1,6 +1,7 @@
 #include "jobprogress.h"
 #include "keylist.h"
 #include "keymodel.h"
+#include "keysearchjob.h"
 #include "keyserverdialog.h"
 #include "keyserverfixture.h"
 #include "keyserverjob.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTreeWidget>
@@ -27,6 +29,8 @@
 #include <memory>
 
 using namespace TestSupport;
+
+Q_DECLARE_METATYPE(Core::KeyServerResult)
 
 namespace {
 
@@ -71,6 +75,8 @@ private slots:
     void noNetworkUnlessAsked();
     void keyServerSetting_data();
     void keyServerSetting();
+    // Last: it runs the application's event loop to its end.
+    void quitStopsDirmngr();
 
 private:
     QAction *action(QWidget *window, const char *name) const;
@@ -389,6 +395,22 @@ void TestKeyServerUi::keyServerSetting()
     QCOMPARE(dialog.result(), refused ? int(QDialog::Rejected) : int(QDialog::Accepted));
     QCOMPARE(answerer.seen.size(), refused ? 1 : 0);
     QCOMPARE(settings.keyServer(), stored);
+}
+
+void TestKeyServerUi::quitStopsDirmngr()
+{
+    AppServices services(appDir());
+    services.stopAgentAtQuit();
+    Core::KeySearchJob job(services.engine());
+    QSignalSpy spy(&job, &Core::KeySearchJob::result);
+    job.start(sks->url(), QStringLiteral("alice.peer@example.org"));
+    QVERIFY(spy.wait(60000));
+    QVERIFY(spy.at(0).at(0).value<Core::KeyServerResult>().ok());
+    QVERIFY(dirmngrRunning(keydbDir()));
+    // As the program ends: its event loop returns, and the application says it is about to quit.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    qApp->exec();
+    QTRY_VERIFY_WITH_TIMEOUT(!dirmngrRunning(keydbDir()), 5000);
 }
 
 QTEST_MAIN(TestKeyServerUi)
