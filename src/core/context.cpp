@@ -717,6 +717,22 @@ KeyServerResult Context::searchKeyServer(const QString &server, const QString &q
     return result;
 }
 
+ImportResult Context::importKeys(const QByteArray &keyData)
+{
+    ImportResult result;
+    if (!ready(result))
+        return result;
+    if (foreignLock(&result) || damagedKeyBox(&result))
+        return result;
+    Data in = Data::fromBytes(keyData);
+    gpgme_error_t err = in.error();
+    if (err == 0)
+        err = runAsync([&] { return gpgme_op_import_start(ctx, in.get()); });
+    static_cast<Result &>(result) = loopProblem.ok() ? Result::fromError(err) : loopProblem;
+    collectImport(result);
+    return result;
+}
+
 void Context::collectImport(ImportResult &result)
 {
     if (gpgme_import_result_t r = gpgme_op_import_result(ctx)) {
@@ -777,22 +793,6 @@ void Context::collectImport(ImportResult &result)
             }
         }
     }
-}
-
-ImportResult Context::importKeys(const QByteArray &keyData)
-{
-    ImportResult result;
-    if (!ready(result))
-        return result;
-    if (foreignLock(&result) || damagedKeyBox(&result))
-        return result;
-    Data in = Data::fromBytes(keyData);
-    gpgme_error_t err = in.error();
-    if (err == 0)
-        err = runAsync([&] { return gpgme_op_import_start(ctx, in.get()); });
-    static_cast<Result &>(result) = loopProblem.ok() ? Result::fromError(err) : loopProblem;
-    collectImport(result);
-    return result;
 }
 
 ImportResult Context::receiveKeys(const QString &server, const QList<Key> &keys)

@@ -108,7 +108,7 @@ public:
     ImportResult receiveKeys(const QString &server, const QStringList &fingerprints);
     // Publishes the public keys.
     Result sendKeys(const QString &server, const QList<Key> &keys);
-    // The most keys a search takes from a server; a larger answer is refused.
+    // The most keys a search takes from a server; the result says when it had more.
     static constexpr int MaxServerKeys = 500;
     // How long an operation may take in all (0: no limit), also while GnuPG keeps talking.
     void setTimeLimit(int msecs) { timeLimitMsecs = msecs; }
@@ -159,9 +159,7 @@ private:
     struct IoLoop;
     std::unique_ptr<IoLoop> loop;
     int watchdogMsecs = DefaultWatchdogMsecs;
-    int timeLimitMsecs = 0;
-    unsigned int networkFailure = 0; // the first failure GnuPG reported during runNetwork
-    Result loopProblem;              // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
+    Result loopProblem; // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
 
     gpgme_context *ctx = nullptr;
     Engine engineInfo;
@@ -173,6 +171,9 @@ private:
     bool lastWasBad = false; // the next question follows a wrong passphrase
     std::function<void(qint64, qint64)> progress;
     std::atomic<bool> cancelRequested{false};
+
+    int timeLimitMsecs = 0;
+    unsigned int networkFailure = 0; // the first failure GnuPG reported during runNetwork
 };
 
 } // namespace Core
