@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -68,6 +69,7 @@ private slots:
     void cleanupTestCase();
     void lookUpFromTheKeyMenu_data();
     void lookUpFromTheKeyMenu();
+    void searchDialogMarksAndStops();
     void signatureBarFetchesTheSigner();
     void refreshShowsRevokedAndPublishReachesThePeer();
     void failuresLeaveTheWindowResponsive_data();
@@ -176,6 +178,52 @@ void TestKeyServerUi::lookUpFromTheKeyMenu()
              qPrintable(answerer.seen.at(1).text));
     // In the window's list at once, from the import's own listing.
     QVERIFY(keyRow(list, alice.right(16)) >= 0);
+}
+
+// The dialog marks a revoked key as such, and Stop ends a search the server never answers.
+void TestKeyServerUi::searchDialogMarksAndStops()
+{
+    PeerGpg revoker;
+    const QString dora = revoker.makeKey(QStringLiteral("Dora Revoked <dora@example.org>"));
+    QVERIFY(revoker.revoke(dora));
+    QVERIFY(revoker.send(dora, sks->url()));
+    QVERIFY(sks->waitForKey(dora, true));
+
+    auto services = makeServices();
+    auto search = [&services](const QString &query) {
+        auto dialog = std::make_unique<KeyServerDialog>(*services);
+        dialog->show();
+        dialog->findChild<QLineEdit *>(QStringLiteral("queryEdit"))->setText(query);
+        dialog->findChild<QPushButton *>(QStringLiteral("searchButton"))->click();
+        return dialog;
+    };
+    {
+        auto dialog = search(QStringLiteral("dora@example.org"));
+        QSignalSpy finished(dialog.get(), &KeyServerDialog::searchFinished);
+        QVERIFY(finished.wait(60000));
+        auto *results = dialog->findChild<QTreeWidget *>(QStringLiteral("resultList"));
+        QCOMPARE(results->topLevelItemCount(), 1);
+        QCOMPARE(results->topLevelItem(0)->text(1), dora.right(16));
+        QCOMPARE(results->topLevelItem(0)->text(4), QStringLiteral("revoked"));
+        QCOMPARE(dialog->chosenKeys().size(), 1);
+        QCOMPARE(dialog->chosenKeys().first().fingerprint(), dora);
+    }
+    BrokenServer silent(BrokenServer::Silent);
+    writeKeyServer(silent.url());
+    services = makeServices();
+    auto dialog = search(QStringLiteral("anyone"));
+    auto *button = dialog->findChild<QPushButton *>(QStringLiteral("searchButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(silent.connections() >= 1, 30000);
+    QVERIFY(dialog->isSearching());
+    QCOMPARE(button->text(), QStringLiteral("&Stop"));
+    QSignalSpy finished(dialog.get(), &KeyServerDialog::searchFinished);
+    button->click();
+    QVERIFY(finished.wait(Core::KeyServerJob::DefaultIdleMsecs / 2));
+    QVERIFY(finished.at(0).at(0).value<Core::KeyServerResult>().cancelled);
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(),
+             QStringLiteral("The search was stopped."));
+    QCOMPARE(button->text(), QStringLiteral("&Search"));
+    QVERIFY(dialog->chosenKeys().isEmpty());
 }
 
 void TestKeyServerUi::signatureBarFetchesTheSigner()
