@@ -25,7 +25,7 @@ build_packages=(
 test_packages=(
     xvfb xauth xdotool appstream desktop-file-utils
     clang libclang-rt-14-dev python3
-    sq rnp
+    sq rnp sks
 )
 # What scripts/screenshots.sh uses besides: a virtual display, a window grabber, a dark theme,
 # and python3 to read the catalogues.
@@ -49,6 +49,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     [ "$(id -u)" -ne 0 ] && sudo=sudo
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    # The tests start their own sks on a free loopback port; the package's service is not wanted.
+    if [[ " ${missing[*]} " == *" sks "* ]] && command -v systemctl >/dev/null && [ -d /run/systemd/system ]; then
+        $sudo systemctl disable --now sks.service >/dev/null 2>&1 || true
+    fi
 fi
 
 build_dir=${BUILD_DIR:-build}

@@ -236,6 +236,46 @@ Mit dem Programm öffnen, das die Arbeitsumgebung wählt?</translation>
         <source>Waiting for the key database: process %1 (%2) on this computer holds its lock %3. Cancel stops waiting.</source>
         <translation>Warte auf die Schlüsseldatenbank: Prozess %1 (%2) auf diesem Computer hält ihre Sperre %3. Abbrechen beendet das Warten.</translation>
     </message>
+    <message>
+        <source>The key server %1 cannot be reached: nothing answers at its address, the network is down, or no secure connection could be made with it.</source>
+        <translation>Der Schlüsselserver %1 ist nicht erreichbar: Unter seiner Adresse antwortet nichts, das Netzwerk ist nicht verfügbar, oder es ließ sich keine sichere Verbindung zu ihm herstellen.</translation>
+    </message>
+    <message>
+        <source>The key server %1 cannot be reached: nothing answers at its address, or the network is down.</source>
+        <translation>Der Schlüsselserver %1 ist nicht erreichbar: Unter seiner Adresse antwortet nichts, oder das Netzwerk ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The name of the key server %1 cannot be resolved: check its address in the settings, and the network connection.</source>
+        <translation>Der Name des Schlüsselservers %1 lässt sich nicht auflösen: Prüfen Sie seine Adresse in den Einstellungen und die Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>The key server %1 did not answer in time, or its answer did not end: the operation was stopped, and nothing was changed.</source>
+        <translation>Der Schlüsselserver %1 hat nicht rechtzeitig geantwortet, oder seine Antwort nahm kein Ende: Der Vorgang wurde abgebrochen, und nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The key server %1 sent an answer that holds no usable key data.</source>
+        <translation>Der Schlüsselserver %1 hat eine Antwort ohne verwendbare Schlüsseldaten geschickt.</translation>
+    </message>
+    <message>
+        <source>The key server %1 has no such key.</source>
+        <translation>Der Schlüsselserver %1 hat keinen solchen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key server %1 could not be used: %2</source>
+        <translation>Der Schlüsselserver %1 konnte nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key server address: set one such as hkps://keys.openpgp.org in the settings.</source>
+        <translation>„%1“ ist keine Schlüsselserver-Adresse: Geben Sie in den Einstellungen eine wie hkps://keys.openpgp.org an.</translation>
+    </message>
+    <message>
+        <source>The key server cannot be set in %1: %2</source>
+        <translation>Der Schlüsselserver kann nicht in %1 eingetragen werden: %2</translation>
+    </message>
+    <message>
+        <source>The key server %1 knows no key for &quot;%2&quot;.</source>
+        <translation>Der Schlüsselserver %1 kennt keinen Schlüssel für „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>Core::SelfCheck</name>
@@ -1426,6 +1466,14 @@ Die entschlüsselte E-Mail in einer Datei speichern? Ein E-Mail-Programm kann si
         <source>GnuPG keeps no passphrase now.</source>
         <translation>GnuPG bewahrt jetzt keine Passphrase mehr auf.</translation>
     </message>
+    <message>
+        <source>&amp;Look Up on Key Server...</source>
+        <translation>Auf Schlüsselserver s&amp;uchen...</translation>
+    </message>
+    <message>
+        <source>Find keys on the key server and import them</source>
+        <translation>Schlüssel auf dem Schlüsselserver finden und importieren</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2268,6 +2316,30 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>Withdraw your certification of the selected key</source>
         <translation>Ihre Beglaubigung des gewählten Schlüssels zurückziehen</translation>
     </message>
+    <message>
+        <source>&amp;Look Up on Key Server...</source>
+        <translation>Au&amp;f Schlüsselserver suchen...</translation>
+    </message>
+    <message>
+        <source>Find keys on the key server and import them</source>
+        <translation>Schlüssel auf dem Schlüsselserver finden und importieren</translation>
+    </message>
+    <message>
+        <source>Refresh &amp;Keys from Key Server</source>
+        <translation>Vom Schlüsselserver a&amp;ktualisieren</translation>
+    </message>
+    <message>
+        <source>Fetch the selected keys (or all) again, with their revocations and new expiry dates</source>
+        <translation>Die ausgewählten (oder alle) Schlüssel neu abrufen, mit ihren Widerrufen und neuen Ablaufdaten</translation>
+    </message>
+    <message>
+        <source>Send to Key &amp;Server...</source>
+        <translation>An Schlüssel&amp;server senden...</translation>
+    </message>
+    <message>
+        <source>Publish the selected own public key on the key server</source>
+        <translation>Den ausgewählten eigenen öffentlichen Schlüssel auf dem Schlüsselserver veröffentlichen</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2310,6 +2382,106 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  Passwort und Wiederholung stimmen nicht überein.  </translation>
+    </message>
+</context>
+<context>
+    <name>KeyServerDialog</name>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Auf Schlüsselserver suchen</translation>
+    </message>
+    <message>
+        <source>Key server: %1</source>
+        <translation>Schlüsselserver: %1</translation>
+    </message>
+    <message>
+        <source>Name, mail address, key ID or fingerprint</source>
+        <translation>Name, E-Mail-Adresse, Schlüssel-ID oder Fingerabdruck</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>User IDs</source>
+        <translation>Benutzer-IDs</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>Schlüssel-ID</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algorithmus</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>The program asks the key server only when you search.</source>
+        <translation>Das Programm fragt den Schlüsselserver nur, wenn Sie suchen.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Asking %1...</source>
+        <translation>%1 wird gefragt...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>Die Suche wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The key server found more than %1 keys; the first %1 are shown. Search for something more precise.</source>
+        <translation>Der Schlüsselserver hat mehr als %1 Schlüssel gefunden; die ersten %1 werden gezeigt. Suchen Sie genauer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) found. Select the keys to import.</source>
+        <translation>
+            <numerusform>%n Schlüssel gefunden. Wählen Sie die zu importierenden Schlüssel aus.</numerusform>
+            <numerusform>%n Schlüssel gefunden. Wählen Sie die zu importierenden Schlüssel aus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>widerrufen</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>abgelaufen</translation>
+    </message>
+</context>
+<context>
+    <name>KeyServerReport</name>
+    <message>
+        <source>Revoked: %1. It can no longer be used.</source>
+        <translation>Widerrufen: %1. Er kann nicht mehr verwendet werden.</translation>
+    </message>
+    <message>
+        <source>New expiry date of %1: %2</source>
+        <translation>Neues Ablaufdatum von %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n new subkey(s).</source>
+        <translation>
+            <numerusform>%1 hat %n neuen Unterschlüssel.</numerusform>
+            <numerusform>%1 hat %n neue Unterschlüssel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key server has nothing new for these keys.</source>
+        <translation>Der Schlüsselserver hat nichts Neues für diese Schlüssel.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2562,24 @@ Den Schlüssel ohne Passwort erzeugen?</translation>
         <source>%1, %2</source>
         <comment>date, time of day</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LookUpCommand</name>
+    <message>
+        <source>Fetching keys from %1...</source>
+        <translation>Schlüssel werden von %1 abgerufen...</translation>
+    </message>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Auf Schlüsselserver suchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) imported or changed</source>
+        <translation>
+            <numerusform>%n Schlüssel importiert oder geändert</numerusform>
+            <numerusform>%n Schlüssel importiert oder geändert</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2797,43 @@ Den Schlüssel ohne Passwort speichern?</translation>
     </message>
 </context>
 <context>
+    <name>PublishCommand</name>
+    <message>
+        <source>Send to Key Server</source>
+        <translation>An Schlüsselserver senden</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Kein Schlüssel ist ausgewählt: Wählen Sie zuerst einen in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>Only an own key can be sent to the key server.</source>
+        <translation>Nur ein eigener Schlüssel kann an den Schlüsselserver gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Publish the public key %1 on %2?
+
+Publishing cannot be undone: key servers keep a key and pass it on to each other, and it cannot be removed from them again. Anyone can then find its user ids and mail addresses.</source>
+        <translation>Den öffentlichen Schlüssel %1 auf %2 veröffentlichen?
+
+Das Veröffentlichen lässt sich nicht rückgängig machen: Schlüsselserver behalten einen Schlüssel, geben ihn untereinander weiter, und er kann dort nicht wieder entfernt werden. Jeder kann dann seine Benutzerkennungen und E-Mail-Adressen finden.</translation>
+    </message>
+    <message>
+        <source>Sending the key to %1...</source>
+        <translation>Schlüssel wird an %1 gesendet...</translation>
+    </message>
+    <message>
+        <source>The key was not sent:
+%1</source>
+        <translation>Der Schlüssel wurde nicht gesendet:
+%1</translation>
+    </message>
+    <message>
+        <source>The key %1 has been sent to %2.</source>
+        <translation>Der Schlüssel %1 wurde an %2 gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>QFile</name>
     <message>
         <source>Not a regular file</source>
@@ -2618,6 +2845,35 @@ Den Schlüssel ohne Passwort speichern?</translation>
     <message>
         <source>Verifying...</source>
         <translation>Prüfen...</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshCommand</name>
+    <message>
+        <source>Refresh Keys from Key Server</source>
+        <translation>Vom Schlüsselserver aktualisieren</translation>
+    </message>
+    <message>
+        <source>The key database holds no key to refresh.</source>
+        <translation>Die Schlüsseldatenbank enthält keinen Schlüssel zum Aktualisieren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No key is selected. Refresh all %n key(s) from %1?</source>
+        <translation>
+            <numerusform>Kein Schlüssel ist ausgewählt. Den %n Schlüssel von %1 aktualisieren?</numerusform>
+            <numerusform>Kein Schlüssel ist ausgewählt. Alle %n Schlüssel von %1 aktualisieren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refreshing keys from %1...</source>
+        <translation>Schlüssel werden von %1 aktualisiert...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) changed</source>
+        <translation>
+            <numerusform>%n Schlüssel geändert</numerusform>
+            <numerusform>%n Schlüssel geändert</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2962,6 +3218,18 @@ Es wurde keine Datei geschrieben.</translation>
         <source>Warn before encrypting to a key that is not certified.</source>
         <translation>Warnen, bevor für einen nicht beglaubigten Schlüssel verschlüsselt wird.</translation>
     </message>
+    <message>
+        <source>Key Server</source>
+        <translation>Schlüsselserver</translation>
+    </message>
+    <message>
+        <source>Contacted only by the key server commands, never by itself.</source>
+        <translation>Wird nur von den Schlüsselserver-Befehlen angesprochen, nie von selbst.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key server address. Enter one such as hkps://keys.openpgp.org, or leave the field empty for that one.</source>
+        <translation>„%1“ ist keine Schlüsselserver-Adresse. Geben Sie eine wie hkps://keys.openpgp.org ein, oder lassen Sie das Feld leer für diese.</translation>
+    </message>
 </context>
 <context>
     <name>SignCommand</name>
@@ -3059,6 +3327,10 @@ Es wurde keine Datei geschrieben.</translation>
     <message>
         <source>Compare the key&apos;s fingerprint with its owner and certify the key</source>
         <translation>Den Fingerabdruck des Schlüssels mit seinem Inhaber vergleichen und den Schlüssel beglaubigen</translation>
+    </message>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Auf Schlüsselserver suchen</translation>
     </message>
 </context>
 <context>

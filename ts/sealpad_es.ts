@@ -236,6 +236,46 @@ Open it with the program the desktop chooses?</source>
         <source>Waiting for the key database: process %1 (%2) on this computer holds its lock %3. Cancel stops waiting.</source>
         <translation>Esperando a la base de claves: el proceso %1 (%2) de este ordenador tiene su bloqueo %3. Cancelar deja de esperar.</translation>
     </message>
+    <message>
+        <source>The key server %1 cannot be reached: nothing answers at its address, the network is down, or no secure connection could be made with it.</source>
+        <translation>No se puede contactar con el servidor de claves %1: nada responde en su dirección, la red no está disponible o no se pudo establecer una conexión segura con él.</translation>
+    </message>
+    <message>
+        <source>The key server %1 cannot be reached: nothing answers at its address, or the network is down.</source>
+        <translation>No se puede contactar con el servidor de claves %1: nada responde en su dirección o la red no está disponible.</translation>
+    </message>
+    <message>
+        <source>The name of the key server %1 cannot be resolved: check its address in the settings, and the network connection.</source>
+        <translation>No se puede resolver el nombre del servidor de claves %1: compruebe su dirección en la configuración y la conexión de red.</translation>
+    </message>
+    <message>
+        <source>The key server %1 did not answer in time, or its answer did not end: the operation was stopped, and nothing was changed.</source>
+        <translation>El servidor de claves %1 no respondió a tiempo o su respuesta no terminaba: la operación se detuvo y no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The key server %1 sent an answer that holds no usable key data.</source>
+        <translation>El servidor de claves %1 envió una respuesta sin datos de clave utilizables.</translation>
+    </message>
+    <message>
+        <source>The key server %1 has no such key.</source>
+        <translation>El servidor de claves %1 no tiene esa clave.</translation>
+    </message>
+    <message>
+        <source>The key server %1 could not be used: %2</source>
+        <translation>No se pudo usar el servidor de claves %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key server address: set one such as hkps://keys.openpgp.org in the settings.</source>
+        <translation>«%1» no es una dirección de servidor de claves: indique una como hkps://keys.openpgp.org en la configuración.</translation>
+    </message>
+    <message>
+        <source>The key server cannot be set in %1: %2</source>
+        <translation>No se puede establecer el servidor de claves en %1: %2</translation>
+    </message>
+    <message>
+        <source>The key server %1 knows no key for &quot;%2&quot;.</source>
+        <translation>El servidor de claves %1 no conoce ninguna clave para «%2».</translation>
+    </message>
 </context>
 <context>
     <name>Core::SelfCheck</name>
@@ -1426,6 +1466,14 @@ Save the decrypted mail to a file? A mail program can open it.</source>
         <source>GnuPG keeps no passphrase now.</source>
         <translation>GnuPG ya no guarda ninguna frase de contraseña.</translation>
     </message>
+    <message>
+        <source>&amp;Look Up on Key Server...</source>
+        <translation>&amp;Buscar en el servidor de claves...</translation>
+    </message>
+    <message>
+        <source>Find keys on the key server and import them</source>
+        <translation>Buscar claves en el servidor de claves e importarlas</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2268,6 +2316,30 @@ Generate the key without a password?</source>
         <source>Withdraw your certification of the selected key</source>
         <translation>Retirar su certificación de la clave seleccionada</translation>
     </message>
+    <message>
+        <source>&amp;Look Up on Key Server...</source>
+        <translation>&amp;Buscar en el servidor de claves...</translation>
+    </message>
+    <message>
+        <source>Find keys on the key server and import them</source>
+        <translation>Buscar claves en el servidor de claves e importarlas</translation>
+    </message>
+    <message>
+        <source>Refresh &amp;Keys from Key Server</source>
+        <translation>Act&amp;ualizar desde el servidor de claves</translation>
+    </message>
+    <message>
+        <source>Fetch the selected keys (or all) again, with their revocations and new expiry dates</source>
+        <translation>Volver a obtener las claves seleccionadas (o todas), con sus revocaciones y nuevas fechas de caducidad</translation>
+    </message>
+    <message>
+        <source>Send to Key &amp;Server...</source>
+        <translation>Enviar a&amp;l servidor de claves...</translation>
+    </message>
+    <message>
+        <source>Publish the selected own public key on the key server</source>
+        <translation>Publicar la clave pública propia seleccionada en el servidor de claves</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2310,6 +2382,106 @@ Generate the key without a password?</source>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  La contraseña y su repetición no coinciden.  </translation>
+    </message>
+</context>
+<context>
+    <name>KeyServerDialog</name>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Buscar en el servidor de claves</translation>
+    </message>
+    <message>
+        <source>Key server: %1</source>
+        <translation>Servidor de claves: %1</translation>
+    </message>
+    <message>
+        <source>Name, mail address, key ID or fingerprint</source>
+        <translation>Nombre, dirección de correo, ID de clave o huella</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>User IDs</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID de clave</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algoritmo</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creada</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>The program asks the key server only when you search.</source>
+        <translation>El programa consulta el servidor de claves solo cuando usted busca.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Asking %1...</source>
+        <translation>Consultando %1...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>La búsqueda se detuvo.</translation>
+    </message>
+    <message>
+        <source>The key server found more than %1 keys; the first %1 are shown. Search for something more precise.</source>
+        <translation>El servidor de claves encontró más de %1 claves; se muestran las %1 primeras. Busque algo más preciso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) found. Select the keys to import.</source>
+        <translation>
+            <numerusform>%n clave encontrada. Seleccione las claves que desea importar.</numerusform>
+            <numerusform>%n claves encontradas. Seleccione las claves que desea importar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>revocada</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>caducada</translation>
+    </message>
+</context>
+<context>
+    <name>KeyServerReport</name>
+    <message>
+        <source>Revoked: %1. It can no longer be used.</source>
+        <translation>Revocada: %1. Ya no se puede usar.</translation>
+    </message>
+    <message>
+        <source>New expiry date of %1: %2</source>
+        <translation>Nueva fecha de caducidad de %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n new subkey(s).</source>
+        <translation>
+            <numerusform>%1 tiene %n subclave nueva.</numerusform>
+            <numerusform>%1 tiene %n subclaves nuevas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key server has nothing new for these keys.</source>
+        <translation>El servidor de claves no tiene nada nuevo para estas claves.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2562,24 @@ Generate the key without a password?</source>
         <source>%1, %2</source>
         <comment>date, time of day</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LookUpCommand</name>
+    <message>
+        <source>Fetching keys from %1...</source>
+        <translation>Obteniendo claves de %1...</translation>
+    </message>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Buscar en el servidor de claves</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) imported or changed</source>
+        <translation>
+            <numerusform>%n clave importada o modificada</numerusform>
+            <numerusform>%n claves importadas o modificadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2797,43 @@ Store the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>PublishCommand</name>
+    <message>
+        <source>Send to Key Server</source>
+        <translation>Enviar al servidor de claves</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>No hay ninguna clave seleccionada: seleccione primero una en la lista.</translation>
+    </message>
+    <message>
+        <source>Only an own key can be sent to the key server.</source>
+        <translation>Solo se puede enviar al servidor de claves una clave propia.</translation>
+    </message>
+    <message>
+        <source>Publish the public key %1 on %2?
+
+Publishing cannot be undone: key servers keep a key and pass it on to each other, and it cannot be removed from them again. Anyone can then find its user ids and mail addresses.</source>
+        <translation>¿Publicar la clave pública %1 en %2?
+
+La publicación no se puede deshacer: los servidores de claves conservan una clave y se la pasan entre ellos, y no se puede volver a eliminar de ellos. Cualquiera podrá encontrar sus ID de usuario y direcciones de correo.</translation>
+    </message>
+    <message>
+        <source>Sending the key to %1...</source>
+        <translation>Enviando la clave a %1...</translation>
+    </message>
+    <message>
+        <source>The key was not sent:
+%1</source>
+        <translation>La clave no se envió:
+%1</translation>
+    </message>
+    <message>
+        <source>The key %1 has been sent to %2.</source>
+        <translation>La clave %1 se envió a %2.</translation>
+    </message>
+</context>
+<context>
     <name>QFile</name>
     <message>
         <source>Not a regular file</source>
@@ -2618,6 +2845,35 @@ Store the key without a password?</source>
     <message>
         <source>Verifying...</source>
         <translation>Verificando...</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshCommand</name>
+    <message>
+        <source>Refresh Keys from Key Server</source>
+        <translation>Actualizar desde el servidor de claves</translation>
+    </message>
+    <message>
+        <source>The key database holds no key to refresh.</source>
+        <translation>La base de datos de claves no contiene ninguna clave que actualizar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No key is selected. Refresh all %n key(s) from %1?</source>
+        <translation>
+            <numerusform>No hay ninguna clave seleccionada. ¿Actualizar %n clave desde %1?</numerusform>
+            <numerusform>No hay ninguna clave seleccionada. ¿Actualizar las %n claves desde %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refreshing keys from %1...</source>
+        <translation>Actualizando claves desde %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) changed</source>
+        <translation>
+            <numerusform>%n clave cambiada</numerusform>
+            <numerusform>%n claves cambiadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2962,6 +3218,18 @@ No se ha escrito ningún archivo.</translation>
         <source>Warn before encrypting to a key that is not certified.</source>
         <translation>Avisar antes de cifrar para una clave no certificada.</translation>
     </message>
+    <message>
+        <source>Key Server</source>
+        <translation>Servidor de claves</translation>
+    </message>
+    <message>
+        <source>Contacted only by the key server commands, never by itself.</source>
+        <translation>Solo lo contactan los comandos del servidor de claves, nunca por sí mismo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key server address. Enter one such as hkps://keys.openpgp.org, or leave the field empty for that one.</source>
+        <translation>«%1» no es una dirección de servidor de claves. Escriba una como hkps://keys.openpgp.org, o deje el campo vacío para usar esa.</translation>
+    </message>
 </context>
 <context>
     <name>SignCommand</name>
@@ -3059,6 +3327,10 @@ No se ha escrito ningún archivo.</translation>
     <message>
         <source>Compare the key&apos;s fingerprint with its owner and certify the key</source>
         <translation>Comparar la huella digital de la clave con su propietario y certificar la clave</translation>
+    </message>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Buscar en el servidor de claves</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,46 @@ L&apos;ouvrir avec le programme que choisit le bureau ?</translation>
         <source>Waiting for the key database: process %1 (%2) on this computer holds its lock %3. Cancel stops waiting.</source>
         <translation>En attente de la base de clés : le processus %1 (%2) sur cet ordinateur détient son verrou %3. Annuler arrête l’attente.</translation>
     </message>
+    <message>
+        <source>The key server %1 cannot be reached: nothing answers at its address, the network is down, or no secure connection could be made with it.</source>
+        <translation>Le serveur de clés %1 est injoignable : rien ne répond à son adresse, le réseau est coupé, ou aucune connexion sécurisée n&apos;a pu être établie avec lui.</translation>
+    </message>
+    <message>
+        <source>The key server %1 cannot be reached: nothing answers at its address, or the network is down.</source>
+        <translation>Le serveur de clés %1 est injoignable : rien ne répond à son adresse, ou le réseau est coupé.</translation>
+    </message>
+    <message>
+        <source>The name of the key server %1 cannot be resolved: check its address in the settings, and the network connection.</source>
+        <translation>Le nom du serveur de clés %1 ne peut pas être résolu : vérifiez son adresse dans les paramètres, ainsi que la connexion réseau.</translation>
+    </message>
+    <message>
+        <source>The key server %1 did not answer in time, or its answer did not end: the operation was stopped, and nothing was changed.</source>
+        <translation>Le serveur de clés %1 n&apos;a pas répondu à temps, ou sa réponse ne finissait pas : l&apos;opération a été arrêtée et rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The key server %1 sent an answer that holds no usable key data.</source>
+        <translation>Le serveur de clés %1 a envoyé une réponse sans données de clé utilisables.</translation>
+    </message>
+    <message>
+        <source>The key server %1 has no such key.</source>
+        <translation>Le serveur de clés %1 n&apos;a pas cette clé.</translation>
+    </message>
+    <message>
+        <source>The key server %1 could not be used: %2</source>
+        <translation>Le serveur de clés %1 n&apos;a pas pu être utilisé : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key server address: set one such as hkps://keys.openpgp.org in the settings.</source>
+        <translation>« %1 » n&apos;est pas une adresse de serveur de clés : indiquez-en une comme hkps://keys.openpgp.org dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>The key server cannot be set in %1: %2</source>
+        <translation>Le serveur de clés ne peut pas être inscrit dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The key server %1 knows no key for &quot;%2&quot;.</source>
+        <translation>Le serveur de clés %1 ne connaît aucune clé pour « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>Core::SelfCheck</name>
@@ -1426,6 +1466,14 @@ Enregistrer le courriel déchiffré dans un fichier ? Un logiciel de messagerie 
         <source>GnuPG keeps no passphrase now.</source>
         <translation>GnuPG ne garde plus aucune phrase secrète.</translation>
     </message>
+    <message>
+        <source>&amp;Look Up on Key Server...</source>
+        <translation>&amp;Rechercher sur le serveur de clés...</translation>
+    </message>
+    <message>
+        <source>Find keys on the key server and import them</source>
+        <translation>Trouver des clés sur le serveur de clés et les importer</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2268,6 +2316,30 @@ Générer la clé sans mot de passe ?</translation>
         <source>Withdraw your certification of the selected key</source>
         <translation>Retirer votre certification de la clé sélectionnée</translation>
     </message>
+    <message>
+        <source>&amp;Look Up on Key Server...</source>
+        <translation>Rec&amp;hercher sur le serveur de clés...</translation>
+    </message>
+    <message>
+        <source>Find keys on the key server and import them</source>
+        <translation>Trouver des clés sur le serveur de clés et les importer</translation>
+    </message>
+    <message>
+        <source>Refresh &amp;Keys from Key Server</source>
+        <translation>&amp;Actualiser depuis le serveur de clés</translation>
+    </message>
+    <message>
+        <source>Fetch the selected keys (or all) again, with their revocations and new expiry dates</source>
+        <translation>Récupérer à nouveau les clés sélectionnées (ou toutes), avec leurs révocations et nouvelles dates d&apos;expiration</translation>
+    </message>
+    <message>
+        <source>Send to Key &amp;Server...</source>
+        <translation>E&amp;nvoyer au serveur de clés...</translation>
+    </message>
+    <message>
+        <source>Publish the selected own public key on the key server</source>
+        <translation>Publier la clé publique personnelle sélectionnée sur le serveur de clés</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2310,6 +2382,106 @@ Générer la clé sans mot de passe ?</translation>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  Le mot de passe et sa confirmation ne correspondent pas.  </translation>
+    </message>
+</context>
+<context>
+    <name>KeyServerDialog</name>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Rechercher sur le serveur de clés</translation>
+    </message>
+    <message>
+        <source>Key server: %1</source>
+        <translation>Serveur de clés : %1</translation>
+    </message>
+    <message>
+        <source>Name, mail address, key ID or fingerprint</source>
+        <translation>Nom, adresse électronique, identifiant de clé ou empreinte</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>User IDs</source>
+        <translation>ID d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID de clé</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algorithme</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>The program asks the key server only when you search.</source>
+        <translation>Le programme n&apos;interroge le serveur de clés que lorsque vous lancez une recherche.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Asking %1...</source>
+        <translation>Interrogation de %1...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>La recherche a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The key server found more than %1 keys; the first %1 are shown. Search for something more precise.</source>
+        <translation>Le serveur de clés a trouvé plus de %1 clés ; les %1 premières sont affichées. Précisez la recherche.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) found. Select the keys to import.</source>
+        <translation>
+            <numerusform>%n clé trouvée. Sélectionnez les clés à importer.</numerusform>
+            <numerusform>%n clés trouvées. Sélectionnez les clés à importer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>révoquée</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirée</translation>
+    </message>
+</context>
+<context>
+    <name>KeyServerReport</name>
+    <message>
+        <source>Revoked: %1. It can no longer be used.</source>
+        <translation>Révoquée : %1. Elle ne peut plus être utilisée.</translation>
+    </message>
+    <message>
+        <source>New expiry date of %1: %2</source>
+        <translation>Nouvelle date d&apos;expiration de %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n new subkey(s).</source>
+        <translation>
+            <numerusform>%1 a %n nouvelle sous-clé.</numerusform>
+            <numerusform>%1 a %n nouvelles sous-clés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key server has nothing new for these keys.</source>
+        <translation>Le serveur de clés n&apos;a rien de nouveau pour ces clés.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2562,24 @@ Générer la clé sans mot de passe ?</translation>
         <source>%1, %2</source>
         <comment>date, time of day</comment>
         <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>LookUpCommand</name>
+    <message>
+        <source>Fetching keys from %1...</source>
+        <translation>Récupération des clés depuis %1...</translation>
+    </message>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Rechercher sur le serveur de clés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) imported or changed</source>
+        <translation>
+            <numerusform>%n clé importée ou modifiée</numerusform>
+            <numerusform>%n clés importées ou modifiées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2797,43 @@ Enregistrer la clé sans mot de passe ?</translation>
     </message>
 </context>
 <context>
+    <name>PublishCommand</name>
+    <message>
+        <source>Send to Key Server</source>
+        <translation>Envoyer au serveur de clés</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Aucune clé n&apos;est sélectionnée : sélectionnez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>Only an own key can be sent to the key server.</source>
+        <translation>Seule une clé personnelle peut être envoyée au serveur de clés.</translation>
+    </message>
+    <message>
+        <source>Publish the public key %1 on %2?
+
+Publishing cannot be undone: key servers keep a key and pass it on to each other, and it cannot be removed from them again. Anyone can then find its user ids and mail addresses.</source>
+        <translation>Publier la clé publique %1 sur %2 ?
+
+La publication est irréversible : les serveurs de clés conservent une clé et se la transmettent, et elle ne peut plus en être retirée. N&apos;importe qui pourra alors trouver ses identités et adresses électroniques.</translation>
+    </message>
+    <message>
+        <source>Sending the key to %1...</source>
+        <translation>Envoi de la clé à %1...</translation>
+    </message>
+    <message>
+        <source>The key was not sent:
+%1</source>
+        <translation>La clé n&apos;a pas été envoyée :
+%1</translation>
+    </message>
+    <message>
+        <source>The key %1 has been sent to %2.</source>
+        <translation>La clé %1 a été envoyée à %2.</translation>
+    </message>
+</context>
+<context>
     <name>QFile</name>
     <message>
         <source>Not a regular file</source>
@@ -2618,6 +2845,35 @@ Enregistrer la clé sans mot de passe ?</translation>
     <message>
         <source>Verifying...</source>
         <translation>Vérification...</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshCommand</name>
+    <message>
+        <source>Refresh Keys from Key Server</source>
+        <translation>Actualiser depuis le serveur de clés</translation>
+    </message>
+    <message>
+        <source>The key database holds no key to refresh.</source>
+        <translation>La base de clés ne contient aucune clé à actualiser.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No key is selected. Refresh all %n key(s) from %1?</source>
+        <translation>
+            <numerusform>Aucune clé n&apos;est sélectionnée. Actualiser la clé (%n) depuis %1 ?</numerusform>
+            <numerusform>Aucune clé n&apos;est sélectionnée. Actualiser les %n clés depuis %1 ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refreshing keys from %1...</source>
+        <translation>Actualisation des clés depuis %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) changed</source>
+        <translation>
+            <numerusform>%n clé modifiée</numerusform>
+            <numerusform>%n clés modifiées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2962,6 +3218,18 @@ Aucun fichier n&apos;a été écrit.</translation>
         <source>Warn before encrypting to a key that is not certified.</source>
         <translation>Avertir avant de chiffrer pour une clé non certifiée.</translation>
     </message>
+    <message>
+        <source>Key Server</source>
+        <translation>Serveur de clés</translation>
+    </message>
+    <message>
+        <source>Contacted only by the key server commands, never by itself.</source>
+        <translation>Contacté seulement par ses commandes, jamais de lui-même.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key server address. Enter one such as hkps://keys.openpgp.org, or leave the field empty for that one.</source>
+        <translation>« %1 » n&apos;est pas une adresse de serveur de clés. Saisissez-en une comme hkps://keys.openpgp.org, ou laissez le champ vide pour utiliser celle-ci.</translation>
+    </message>
 </context>
 <context>
     <name>SignCommand</name>
@@ -3059,6 +3327,10 @@ Aucun fichier n&apos;a été écrit.</translation>
     <message>
         <source>Compare the key&apos;s fingerprint with its owner and certify the key</source>
         <translation>Comparer l&apos;empreinte de la clé avec son propriétaire et certifier la clé</translation>
+    </message>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Rechercher sur le serveur de clés</translation>
     </message>
 </context>
 <context>

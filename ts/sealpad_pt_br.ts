@@ -236,6 +236,46 @@ Abri-lo com o programa que a área de trabalho escolher?</translation>
         <source>Waiting for the key database: process %1 (%2) on this computer holds its lock %3. Cancel stops waiting.</source>
         <translation>Aguardando o banco de chaves: o processo %1 (%2) neste computador mantém o bloqueio %3. Cancelar para de aguardar.</translation>
     </message>
+    <message>
+        <source>The key server %1 cannot be reached: nothing answers at its address, the network is down, or no secure connection could be made with it.</source>
+        <translation>O servidor de chaves %1 não pode ser alcançado: nada responde em seu endereço, a rede está fora do ar ou não foi possível estabelecer uma conexão segura com ele.</translation>
+    </message>
+    <message>
+        <source>The key server %1 cannot be reached: nothing answers at its address, or the network is down.</source>
+        <translation>O servidor de chaves %1 não pode ser alcançado: nada responde em seu endereço ou a rede está fora do ar.</translation>
+    </message>
+    <message>
+        <source>The name of the key server %1 cannot be resolved: check its address in the settings, and the network connection.</source>
+        <translation>O nome do servidor de chaves %1 não pôde ser resolvido: verifique o endereço nas configurações e a conexão de rede.</translation>
+    </message>
+    <message>
+        <source>The key server %1 did not answer in time, or its answer did not end: the operation was stopped, and nothing was changed.</source>
+        <translation>O servidor de chaves %1 não respondeu a tempo ou sua resposta não terminava: a operação foi interrompida e nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The key server %1 sent an answer that holds no usable key data.</source>
+        <translation>O servidor de chaves %1 enviou uma resposta sem dados de chave utilizáveis.</translation>
+    </message>
+    <message>
+        <source>The key server %1 has no such key.</source>
+        <translation>O servidor de chaves %1 não tem essa chave.</translation>
+    </message>
+    <message>
+        <source>The key server %1 could not be used: %2</source>
+        <translation>Não foi possível usar o servidor de chaves %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key server address: set one such as hkps://keys.openpgp.org in the settings.</source>
+        <translation>&quot;%1&quot; não é um endereço de servidor de chaves: defina um como hkps://keys.openpgp.org nas configurações.</translation>
+    </message>
+    <message>
+        <source>The key server cannot be set in %1: %2</source>
+        <translation>Não é possível definir o servidor de chaves em %1: %2</translation>
+    </message>
+    <message>
+        <source>The key server %1 knows no key for &quot;%2&quot;.</source>
+        <translation>O servidor de chaves %1 não conhece nenhuma chave para &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Core::SelfCheck</name>
@@ -1426,6 +1466,14 @@ Salvar o e-mail descriptografado em um arquivo? Um programa de e-mail pode abri-
         <source>GnuPG keeps no passphrase now.</source>
         <translation>O GnuPG não guarda mais nenhuma frase secreta.</translation>
     </message>
+    <message>
+        <source>&amp;Look Up on Key Server...</source>
+        <translation>&amp;Procurar no servidor de chaves...</translation>
+    </message>
+    <message>
+        <source>Find keys on the key server and import them</source>
+        <translation>Encontrar chaves no servidor de chaves e importá-las</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2268,6 +2316,30 @@ Gerar a chave sem senha?</translation>
         <source>Withdraw your certification of the selected key</source>
         <translation>Retirar a sua certificação da chave selecionada</translation>
     </message>
+    <message>
+        <source>&amp;Look Up on Key Server...</source>
+        <translation>&amp;Procurar no servidor de chaves...</translation>
+    </message>
+    <message>
+        <source>Find keys on the key server and import them</source>
+        <translation>Encontrar chaves no servidor de chaves e importá-las</translation>
+    </message>
+    <message>
+        <source>Refresh &amp;Keys from Key Server</source>
+        <translation>At&amp;ualizar do servidor de chaves</translation>
+    </message>
+    <message>
+        <source>Fetch the selected keys (or all) again, with their revocations and new expiry dates</source>
+        <translation>Buscar de novo as chaves selecionadas (ou todas), com suas revogações e novas datas de expiração</translation>
+    </message>
+    <message>
+        <source>Send to Key &amp;Server...</source>
+        <translation>Enviar a&amp;o servidor de chaves...</translation>
+    </message>
+    <message>
+        <source>Publish the selected own public key on the key server</source>
+        <translation>Publicar a chave pública própria selecionada no servidor de chaves</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2310,6 +2382,106 @@ Gerar a chave sem senha?</translation>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  A senha e a repetição não coincidem.  </translation>
+    </message>
+</context>
+<context>
+    <name>KeyServerDialog</name>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Procurar no servidor de chaves</translation>
+    </message>
+    <message>
+        <source>Key server: %1</source>
+        <translation>Servidor de chaves: %1</translation>
+    </message>
+    <message>
+        <source>Name, mail address, key ID or fingerprint</source>
+        <translation>Nome, endereço de e-mail, ID da chave ou impressão digital</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Procurar</translation>
+    </message>
+    <message>
+        <source>User IDs</source>
+        <translation>IDs de usuário</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID da chave</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algoritmo</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Criada em</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>The program asks the key server only when you search.</source>
+        <translation>O programa consulta o servidor de chaves somente quando você procura.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Asking %1...</source>
+        <translation>Consultando %1...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>A procura foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The key server found more than %1 keys; the first %1 are shown. Search for something more precise.</source>
+        <translation>O servidor de chaves encontrou mais de %1 chaves; as %1 primeiras são mostradas. Procure algo mais preciso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) found. Select the keys to import.</source>
+        <translation>
+            <numerusform>%n chave encontrada. Selecione as chaves a importar.</numerusform>
+            <numerusform>%n chaves encontradas. Selecione as chaves a importar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>revogada</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expirada</translation>
+    </message>
+</context>
+<context>
+    <name>KeyServerReport</name>
+    <message>
+        <source>Revoked: %1. It can no longer be used.</source>
+        <translation>Revogada: %1. Ela não pode mais ser usada.</translation>
+    </message>
+    <message>
+        <source>New expiry date of %1: %2</source>
+        <translation>Nova data de expiração de %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n new subkey(s).</source>
+        <translation>
+            <numerusform>%1 tem %n subchave nova.</numerusform>
+            <numerusform>%1 tem %n subchaves novas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key server has nothing new for these keys.</source>
+        <translation>O servidor de chaves não tem nada de novo para essas chaves.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2562,24 @@ Gerar a chave sem senha?</translation>
         <source>%1, %2</source>
         <comment>date, time of day</comment>
         <translation>%1 às %2</translation>
+    </message>
+</context>
+<context>
+    <name>LookUpCommand</name>
+    <message>
+        <source>Fetching keys from %1...</source>
+        <translation>Buscando chaves de %1...</translation>
+    </message>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Procurar no servidor de chaves</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) imported or changed</source>
+        <translation>
+            <numerusform>%n chave importada ou alterada</numerusform>
+            <numerusform>%n chaves importadas ou alteradas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2797,43 @@ Guardar a chave sem senha?</translation>
     </message>
 </context>
 <context>
+    <name>PublishCommand</name>
+    <message>
+        <source>Send to Key Server</source>
+        <translation>Enviar ao servidor de chaves</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Nenhuma chave está selecionada: selecione uma na lista primeiro.</translation>
+    </message>
+    <message>
+        <source>Only an own key can be sent to the key server.</source>
+        <translation>Somente uma chave própria pode ser enviada ao servidor de chaves.</translation>
+    </message>
+    <message>
+        <source>Publish the public key %1 on %2?
+
+Publishing cannot be undone: key servers keep a key and pass it on to each other, and it cannot be removed from them again. Anyone can then find its user ids and mail addresses.</source>
+        <translation>Publicar a chave pública %1 em %2?
+
+A publicação não pode ser desfeita: os servidores de chaves guardam uma chave e a repassam entre si, e ela não pode mais ser removida deles. Qualquer pessoa poderá encontrar seus IDs de usuário e endereços de e-mail.</translation>
+    </message>
+    <message>
+        <source>Sending the key to %1...</source>
+        <translation>Enviando a chave para %1...</translation>
+    </message>
+    <message>
+        <source>The key was not sent:
+%1</source>
+        <translation>A chave não foi enviada:
+%1</translation>
+    </message>
+    <message>
+        <source>The key %1 has been sent to %2.</source>
+        <translation>A chave %1 foi enviada para %2.</translation>
+    </message>
+</context>
+<context>
     <name>QFile</name>
     <message>
         <source>Not a regular file</source>
@@ -2618,6 +2845,35 @@ Guardar a chave sem senha?</translation>
     <message>
         <source>Verifying...</source>
         <translation>Verificando...</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshCommand</name>
+    <message>
+        <source>Refresh Keys from Key Server</source>
+        <translation>Atualizar do servidor de chaves</translation>
+    </message>
+    <message>
+        <source>The key database holds no key to refresh.</source>
+        <translation>O banco de chaves não contém nenhuma chave para atualizar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No key is selected. Refresh all %n key(s) from %1?</source>
+        <translation>
+            <numerusform>Nenhuma chave está selecionada. Atualizar %n chave de %1?</numerusform>
+            <numerusform>Nenhuma chave está selecionada. Atualizar todas as %n chaves de %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refreshing keys from %1...</source>
+        <translation>Atualizando chaves de %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) changed</source>
+        <translation>
+            <numerusform>%n chave alterada</numerusform>
+            <numerusform>%n chaves alteradas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2962,6 +3218,18 @@ Nenhum arquivo foi gravado.</translation>
         <source>Warn before encrypting to a key that is not certified.</source>
         <translation>Avisar antes de criptografar para uma chave não certificada.</translation>
     </message>
+    <message>
+        <source>Key Server</source>
+        <translation>Servidor de chaves</translation>
+    </message>
+    <message>
+        <source>Contacted only by the key server commands, never by itself.</source>
+        <translation>Contatado somente pelos comandos do servidor de chaves, nunca por conta própria.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key server address. Enter one such as hkps://keys.openpgp.org, or leave the field empty for that one.</source>
+        <translation>&quot;%1&quot; não é um endereço de servidor de chaves. Digite um como hkps://keys.openpgp.org, ou deixe o campo vazio para usar esse.</translation>
+    </message>
 </context>
 <context>
     <name>SignCommand</name>
@@ -3059,6 +3327,10 @@ Nenhum arquivo foi gravado.</translation>
     <message>
         <source>Compare the key&apos;s fingerprint with its owner and certify the key</source>
         <translation>Comparar a impressão digital da chave com o proprietário e certificar a chave</translation>
+    </message>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Procurar no servidor de chaves</translation>
     </message>
 </context>
 <context>

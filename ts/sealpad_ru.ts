@@ -237,6 +237,46 @@ Open it with the program the desktop chooses?</source>
         <source>Waiting for the key database: process %1 (%2) on this computer holds its lock %3. Cancel stops waiting.</source>
         <translation>Ожидание базы ключей: процесс %1 (%2) на этом компьютере держит её блокировку %3. «Отмена» прекращает ожидание.</translation>
     </message>
+    <message>
+        <source>The key server %1 cannot be reached: nothing answers at its address, the network is down, or no secure connection could be made with it.</source>
+        <translation>Сервер ключей %1 недоступен: по его адресу никто не отвечает, сеть не работает или не удалось установить с ним защищённое соединение.</translation>
+    </message>
+    <message>
+        <source>The key server %1 cannot be reached: nothing answers at its address, or the network is down.</source>
+        <translation>Сервер ключей %1 недоступен: по его адресу никто не отвечает или сеть не работает.</translation>
+    </message>
+    <message>
+        <source>The name of the key server %1 cannot be resolved: check its address in the settings, and the network connection.</source>
+        <translation>Не удаётся разрешить имя сервера ключей %1: проверьте его адрес в настройках и сетевое подключение.</translation>
+    </message>
+    <message>
+        <source>The key server %1 did not answer in time, or its answer did not end: the operation was stopped, and nothing was changed.</source>
+        <translation>Сервер ключей %1 не ответил вовремя или его ответ не заканчивался: операция остановлена, ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The key server %1 sent an answer that holds no usable key data.</source>
+        <translation>Сервер ключей %1 прислал ответ без пригодных данных ключей.</translation>
+    </message>
+    <message>
+        <source>The key server %1 has no such key.</source>
+        <translation>На сервере ключей %1 нет такого ключа.</translation>
+    </message>
+    <message>
+        <source>The key server %1 could not be used: %2</source>
+        <translation>Не удалось воспользоваться сервером ключей %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key server address: set one such as hkps://keys.openpgp.org in the settings.</source>
+        <translation>«%1» — это не адрес сервера ключей: укажите в настройках адрес вроде hkps://keys.openpgp.org.</translation>
+    </message>
+    <message>
+        <source>The key server cannot be set in %1: %2</source>
+        <translation>Не удаётся записать сервер ключей в %1: %2</translation>
+    </message>
+    <message>
+        <source>The key server %1 knows no key for &quot;%2&quot;.</source>
+        <translation>Сервер ключей %1 не знает ключей для «%2».</translation>
+    </message>
 </context>
 <context>
     <name>Core::SelfCheck</name>
@@ -1432,6 +1472,14 @@ Save the decrypted mail to a file? A mail program can open it.</source>
         <source>GnuPG keeps no passphrase now.</source>
         <translation>GnuPG больше не хранит ни одной парольной фразы.</translation>
     </message>
+    <message>
+        <source>&amp;Look Up on Key Server...</source>
+        <translation>&amp;Найти на сервере ключей...</translation>
+    </message>
+    <message>
+        <source>Find keys on the key server and import them</source>
+        <translation>Найти ключи на сервере ключей и импортировать их</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2276,6 +2324,30 @@ Generate the key without a password?</source>
         <source>Withdraw your certification of the selected key</source>
         <translation>Отозвать ваше заверение выбранного ключа</translation>
     </message>
+    <message>
+        <source>&amp;Look Up on Key Server...</source>
+        <translation>&amp;Найти на сервере ключей...</translation>
+    </message>
+    <message>
+        <source>Find keys on the key server and import them</source>
+        <translation>Найти ключи на сервере ключей и импортировать их</translation>
+    </message>
+    <message>
+        <source>Refresh &amp;Keys from Key Server</source>
+        <translation>Обнов&amp;ить с сервера ключей</translation>
+    </message>
+    <message>
+        <source>Fetch the selected keys (or all) again, with their revocations and new expiry dates</source>
+        <translation>Заново получить выбранные (или все) ключи вместе с их отзывами и новыми сроками действия</translation>
+    </message>
+    <message>
+        <source>Send to Key &amp;Server...</source>
+        <translation>Отправит&amp;ь на сервер ключей...</translation>
+    </message>
+    <message>
+        <source>Publish the selected own public key on the key server</source>
+        <translation>Опубликовать выбранный собственный открытый ключ на сервере ключей</translation>
+    </message>
 </context>
 <context>
     <name>KeyParameters</name>
@@ -2318,6 +2390,108 @@ Generate the key without a password?</source>
     <message>
         <source>  Password and Repeat don&apos;t match.  </source>
         <translation>  Пароль и его повтор не совпадают.  </translation>
+    </message>
+</context>
+<context>
+    <name>KeyServerDialog</name>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Найти на сервере ключей</translation>
+    </message>
+    <message>
+        <source>Key server: %1</source>
+        <translation>Сервер ключей: %1</translation>
+    </message>
+    <message>
+        <source>Name, mail address, key ID or fingerprint</source>
+        <translation>Имя, адрес почты, ID ключа или отпечаток</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Искать</translation>
+    </message>
+    <message>
+        <source>User IDs</source>
+        <translation>ID пользователя</translation>
+    </message>
+    <message>
+        <source>Key ID</source>
+        <translation>ID ключа</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Алгоритм</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>The program asks the key server only when you search.</source>
+        <translation>Программа обращается к серверу ключей, только когда вы ищете.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Импортировать</translation>
+    </message>
+    <message>
+        <source>Asking %1...</source>
+        <translation>Запрос к %1...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Остановить</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>Поиск остановлен.</translation>
+    </message>
+    <message>
+        <source>The key server found more than %1 keys; the first %1 are shown. Search for something more precise.</source>
+        <translation>Сервер ключей нашёл больше %1 ключей; показаны первые %1. Уточните запрос.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) found. Select the keys to import.</source>
+        <translation>
+            <numerusform>Найден %n ключ. Выберите ключи для импорта.</numerusform>
+            <numerusform>Найдено %n ключа. Выберите ключи для импорта.</numerusform>
+            <numerusform>Найдено %n ключей. Выберите ключи для импорта.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>revoked</source>
+        <translation>отозван</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>просрочен</translation>
+    </message>
+</context>
+<context>
+    <name>KeyServerReport</name>
+    <message>
+        <source>Revoked: %1. It can no longer be used.</source>
+        <translation>Отозван: %1. Его больше нельзя использовать.</translation>
+    </message>
+    <message>
+        <source>New expiry date of %1: %2</source>
+        <translation>Новый срок действия %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n new subkey(s).</source>
+        <translation>
+            <numerusform>У %1 %n новый подключ.</numerusform>
+            <numerusform>У %1 %n новых подключа.</numerusform>
+            <numerusform>У %1 %n новых подключей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The key server has nothing new for these keys.</source>
+        <translation>На сервере ключей нет ничего нового для этих ключей.</translation>
     </message>
 </context>
 <context>
@@ -2398,6 +2572,25 @@ Generate the key without a password?</source>
         <source>%1, %2</source>
         <comment>date, time of day</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LookUpCommand</name>
+    <message>
+        <source>Fetching keys from %1...</source>
+        <translation>Получение ключей с %1...</translation>
+    </message>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Найти на сервере ключей</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) imported or changed</source>
+        <translation>
+            <numerusform>%n ключ импортирован или изменён</numerusform>
+            <numerusform>%n ключа импортированы или изменены</numerusform>
+            <numerusform>%n ключей импортированы или изменены</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2615,6 +2808,43 @@ Store the key without a password?</source>
     </message>
 </context>
 <context>
+    <name>PublishCommand</name>
+    <message>
+        <source>Send to Key Server</source>
+        <translation>Отправить на сервер ключей</translation>
+    </message>
+    <message>
+        <source>No key is selected: select one in the list first.</source>
+        <translation>Ни один ключ не выбран: сначала выберите ключ в списке.</translation>
+    </message>
+    <message>
+        <source>Only an own key can be sent to the key server.</source>
+        <translation>На сервер ключей можно отправить только собственный ключ.</translation>
+    </message>
+    <message>
+        <source>Publish the public key %1 on %2?
+
+Publishing cannot be undone: key servers keep a key and pass it on to each other, and it cannot be removed from them again. Anyone can then find its user ids and mail addresses.</source>
+        <translation>Опубликовать открытый ключ %1 на %2?
+
+Публикацию нельзя отменить: серверы ключей хранят ключ и передают его друг другу, удалить его оттуда уже нельзя. Любой сможет найти его идентификаторы пользователя и адреса почты.</translation>
+    </message>
+    <message>
+        <source>Sending the key to %1...</source>
+        <translation>Отправка ключа на %1...</translation>
+    </message>
+    <message>
+        <source>The key was not sent:
+%1</source>
+        <translation>Ключ не отправлен:
+%1</translation>
+    </message>
+    <message>
+        <source>The key %1 has been sent to %2.</source>
+        <translation>Ключ %1 отправлен на %2.</translation>
+    </message>
+</context>
+<context>
     <name>QFile</name>
     <message>
         <source>Not a regular file</source>
@@ -2626,6 +2856,37 @@ Store the key without a password?</source>
     <message>
         <source>Verifying...</source>
         <translation>Проверка...</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshCommand</name>
+    <message>
+        <source>Refresh Keys from Key Server</source>
+        <translation>Обновить с сервера ключей</translation>
+    </message>
+    <message>
+        <source>The key database holds no key to refresh.</source>
+        <translation>В базе ключей нет ключей для обновления.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No key is selected. Refresh all %n key(s) from %1?</source>
+        <translation>
+            <numerusform>Ни один ключ не выбран. Обновить %n ключ с %1?</numerusform>
+            <numerusform>Ни один ключ не выбран. Обновить все %n ключа с %1?</numerusform>
+            <numerusform>Ни один ключ не выбран. Обновить все %n ключей с %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refreshing keys from %1...</source>
+        <translation>Обновление ключей с %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) changed</source>
+        <translation>
+            <numerusform>Изменён %n ключ</numerusform>
+            <numerusform>Изменено %n ключа</numerusform>
+            <numerusform>Изменено %n ключей</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2971,6 +3232,18 @@ No file has been written.</source>
         <source>Warn before encrypting to a key that is not certified.</source>
         <translation>Предупреждать перед шифрованием для незаверенного ключа.</translation>
     </message>
+    <message>
+        <source>Key Server</source>
+        <translation>Сервер ключей</translation>
+    </message>
+    <message>
+        <source>Contacted only by the key server commands, never by itself.</source>
+        <translation>Используется только командами сервера ключей, никогда сам по себе.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key server address. Enter one such as hkps://keys.openpgp.org, or leave the field empty for that one.</source>
+        <translation>«%1» — это не адрес сервера ключей. Введите адрес вроде hkps://keys.openpgp.org или оставьте поле пустым, чтобы использовать его.</translation>
+    </message>
 </context>
 <context>
     <name>SignCommand</name>
@@ -3068,6 +3341,10 @@ No file has been written.</source>
     <message>
         <source>Compare the key&apos;s fingerprint with its owner and certify the key</source>
         <translation>Сверить отпечаток ключа с его владельцем и заверить ключ</translation>
+    </message>
+    <message>
+        <source>Look Up on Key Server</source>
+        <translation>Найти на сервере ключей</translation>
     </message>
 </context>
 <context>

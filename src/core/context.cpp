@@ -2,6 +2,7 @@
 
 #include "clearsigned.h"
 #include "data.h"
+#include "dirmngr.h"
 #include "passphraseprovider.h"
 #include "safefile.h"
 #include "secrets.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -264,6 +266,8 @@ unsigned int Context::runLoop(unsigned int startError)
     constexpr int Tick = 100;
     QElapsedTimer idle;
     idle.start();
+    QElapsedTimer total;
+    total.start();
     QElapsedTimer lockCheck;
     lockCheck.start();
     bool cancelSent = false;
@@ -280,6 +284,9 @@ unsigned int Context::runLoop(unsigned int startError)
         const int ready = ::poll(fds.data(), nfds_t(fds.size()), Tick);
         if (ready < 0 && errno != EINTR)
             break;
+        // A peer that keeps sending (a key server's endless answer) never trips the watchdog.
+        if (timeLimitMsecs > 0 && loopProblem.ok() && total.elapsed() > timeLimitMsecs)
+            loopProblem = Result::fromError(gpg_error(GPG_ERR_TIMEOUT));
         // Every way out of an operation that GnuPG does not end itself goes through
         // gpgme_cancel, which closes GnuPG's pipes: GnuPG then ends too.
         if (!cancelSent && (cancelRequested || !loopProblem.ok())) {
@@ -665,6 +672,208 @@ QList<Key> Context::lookUp(const QStringList &ids)
     return found;
 }
 
+namespace {
+
+// dirmngr's and the system's codes for one kind of network failure, as one code each, so
+// that Result::failure() tells them apart.
+gpgme_error_t networkError(gpgme_error_t err)
+{
+    switch (gpgme_err_code(err)) {
+    case GPG_ERR_NO_KEYSERVER:
+    case GPG_ERR_ECONNREFUSED:
+    case GPG_ERR_ENETUNREACH:
+    case GPG_ERR_EHOSTUNREACH:
+    case GPG_ERR_ECONNRESET:
+    case GPG_ERR_ENETDOWN:
+    case GPG_ERR_EADDRNOTAVAIL:
+        return gpg_error(GPG_ERR_NO_KEYSERVER);
+    case GPG_ERR_UNKNOWN_HOST:
+    case GPG_ERR_NO_NAME:
+    case GPG_ERR_SERVER_FAILED:
+        return gpg_error(GPG_ERR_UNKNOWN_HOST);
+    case GPG_ERR_TIMEOUT:
+    case GPG_ERR_ETIMEDOUT:
+        return gpg_error(GPG_ERR_TIMEOUT);
+    case GPG_ERR_INV_RESPONSE:
+    case GPG_ERR_BAD_DATA:
+    case GPG_ERR_INV_PACKET:
+    case GPG_ERR_INV_KEYRING:
+    case GPG_ERR_INV_ARMOR:
+    case GPG_ERR_TOO_LARGE:
+    case GPG_ERR_LINE_TOO_LONG:
+    case GPG_ERR_EOF:
+        return gpg_error(GPG_ERR_INV_RESPONSE);
+    case GPG_ERR_NO_DATA:
+    case GPG_ERR_NOT_FOUND:
+        return gpg_error(GPG_ERR_NOT_FOUND);
+    default:
+        return err;
+    }
+}
+
+// A key server operation's result in words that name the server.
+void describeNetworkResult(Result &result, const QString &server)
+{
+    if (result.cancelled || result.code == 0)
+        return;
+    const QString reason = result.message;
+    result = Result::fromError(networkError(result.code));
+    switch (result.failure()) {
+    case Failure::ServerUnreachable:
+        // dirmngr reports a failed TLS handshake as it reports a host that does not answer.
+        result.message =
+            server.startsWith(QLatin1String("hkps:")) || server.startsWith(QLatin1String("https:"))
+                ? QCoreApplication::translate(
+                      "Core::Context",
+                      "The key server %1 cannot be reached: nothing answers at its address, the network "
+                      "is down, or no secure connection could be made with it.")
+                      .arg(server)
+                : QCoreApplication::translate(
+                      "Core::Context", "The key server %1 cannot be reached: nothing answers at its address, or the "
+                                       "network is down.")
+                      .arg(server);
+        break;
+    case Failure::ServerNotFound:
+        result.message =
+            QCoreApplication::translate(
+                "Core::Context", "The name of the key server %1 cannot be resolved: check its address in the settings, "
+                                 "and the network connection.")
+                .arg(server);
+        break;
+    case Failure::TimedOut:
+        result.message =
+            QCoreApplication::translate(
+                "Core::Context", "The key server %1 did not answer in time, or its answer did not end: the operation "
+                                 "was stopped, and nothing was changed.")
+                .arg(server);
+        break;
+    case Failure::ServerAnswer:
+        result.message = QCoreApplication::translate("Core::Context",
+                                                     "The key server %1 sent an answer that holds no usable key data.")
+                             .arg(server);
+        break;
+    case Failure::NotOnServer:
+        result.message = QCoreApplication::translate("Core::Context", "The key server %1 has no such key.").arg(server);
+        break;
+    default:
+        result.message =
+            QCoreApplication::translate("Core::Context", "The key server %1 could not be used: %2").arg(server, reason);
+        break;
+    }
+}
+
+} // namespace
+
+bool Context::useKeyServer(const QString &server, Result *result)
+{
+    if (!Dirmngr::isServerAddress(server)) {
+        *result = Result::fromError(gpg_error(GPG_ERR_INV_URI));
+        result->message =
+            QCoreApplication::translate("Core::Context", "\"%1\" is no key server address: set one such as "
+                                                         "hkps://keys.openpgp.org in the settings.")
+                .arg(server);
+        return false;
+    }
+    QString problem;
+    if (!Dirmngr::configure(engineInfo, server, &problem)) {
+        *result = Result::fromError(gpg_error(GPG_ERR_EIO));
+        result->message =
+            QCoreApplication::translate("Core::Context", "The key server cannot be set in %1: %2")
+                .arg(QDir::toNativeSeparators(engineInfo.homeDir + QStringLiteral("/dirmngr.conf")), problem);
+        return false;
+    }
+    return true;
+}
+
+void Context::settleDirmngr(const Result &result) const
+{
+    // dirmngr refuses a host it found dead for an hour, and keeps waiting on a connection
+    // that was given up: the next operation gets one that starts afresh.
+    switch (result.failure()) {
+    case Failure::Cancelled:
+    case Failure::ServerUnreachable:
+    case Failure::ServerNotFound:
+    case Failure::TimedOut:
+        Dirmngr::stop(engineInfo);
+        break;
+    default:
+        break;
+    }
+}
+
+template <typename Start> unsigned int Context::runNetwork(Start start)
+{
+    networkFailure = 0;
+    gpgme_set_ctx_flag(ctx, "full-status", "1");
+    gpgme_set_status_cb(ctx, &Context::networkStatusCb, this);
+    gpgme_error_t err = runAsync(start);
+    gpgme_set_status_cb(ctx, nullptr, nullptr);
+    gpgme_set_ctx_flag(ctx, "full-status", "0");
+    return err != 0 ? err : networkFailure;
+}
+
+unsigned int Context::networkStatusCb(void *opaque, const char *keyword, const char *args)
+{
+    // "FAILURE search-keys 167772346", "ERROR keyserver_send 167772346"
+    Context *self = static_cast<Context *>(opaque);
+    if (self->networkFailure != 0 || (qstrcmp(keyword, "FAILURE") != 0 && qstrcmp(keyword, "ERROR") != 0))
+        return 0;
+    const QByteArray fields = QByteArray(args).trimmed();
+    bool number = false;
+    const gpgme_error_t code = gpgme_error_t(fields.mid(fields.lastIndexOf(' ') + 1).toUInt(&number));
+    if (number && gpgme_err_code(code) != GPG_ERR_NO_ERROR)
+        self->networkFailure = code;
+    return 0;
+}
+
+QList<Key> Context::serverKeys(const QString &pattern, unsigned int *err, bool *more)
+{
+    gpgme_set_keylist_mode(ctx, GPGME_KEYLIST_MODE_EXTERN);
+    const QByteArray bytes = pattern.toUtf8();
+    // In the program's loop, so that the time limit, the watchdog and cancel hold; the loop
+    // collects the keys.
+    std::vector<gpgme_key_t> listed;
+    loop->keys = &listed;
+    *err = runNetwork([&] { return gpgme_op_keylist_start(ctx, bytes.constData(), 0); });
+    loop->keys = nullptr;
+    gpgme_op_keylist_end(ctx);
+    gpgme_set_keylist_mode(ctx, GPGME_KEYLIST_MODE_LOCAL);
+    QList<Key> keys;
+    for (gpgme_key_t key : listed) {
+        if (key->subkeys && keys.size() < MaxServerKeys) {
+            keys.append(Key(key));
+            continue;
+        }
+        *more = *more || key->subkeys;
+        gpgme_key_unref(key);
+    }
+    if (*err == 0 && keys.isEmpty() && !cancelRequested)
+        *err = gpg_error(GPG_ERR_NOT_FOUND);
+    return keys;
+}
+
+KeyServerResult Context::searchKeyServer(const QString &server, const QString &query)
+{
+    KeyServerResult result;
+    result.server = server;
+    result.query = query.trimmed();
+    if (!ready(result) || !useKeyServer(server, &result))
+        return result;
+    if (result.query.isEmpty()) {
+        static_cast<Result &>(result) = Result::fromError(gpg_error(GPG_ERR_INV_VALUE));
+        return result;
+    }
+    gpgme_error_t err = 0;
+    result.keys = serverKeys(result.query, &err, &result.more);
+    static_cast<Result &>(result) = outcome(err);
+    describeNetworkResult(result, server);
+    settleDirmngr(result);
+    if (result.failure() == Failure::NotOnServer)
+        result.message = QCoreApplication::translate("Core::Context", "The key server %1 knows no key for \"%2\".")
+                             .arg(server, result.query);
+    return result;
+}
+
 ImportResult Context::importKeys(const QByteArray &keyData)
 {
     ImportResult result;
@@ -687,6 +896,12 @@ ImportResult Context::importKeys(const QByteArray &keyData)
     // GnuPG counts a key imported into a database it then cannot read back.
     if (result.ok())
         diagnosedDamage(&result);
+    collectImport(result, considered.keys);
+    return result;
+}
+
+void Context::collectImport(ImportResult &result, const QStringList &considered)
+{
     QStringList revocationCandidates;
     if (gpgme_import_result_t r = gpgme_op_import_result(ctx)) {
         result.considered = r->considered;
@@ -740,7 +955,7 @@ ImportResult Context::importKeys(const QByteArray &keyData)
                 known->added = true;
         }
     }
-    for (const QString &fpr : std::as_const(considered.keys)) {
+    for (const QString &fpr : considered) {
         if (result.newRevocations > 0 && !revocationCandidates.contains(fpr) &&
             !result.listedFingerprints.contains(fpr))
             revocationCandidates.append(fpr);
@@ -770,7 +985,74 @@ ImportResult Context::importKeys(const QByteArray &keyData)
             }
         }
     }
+}
+
+ImportResult Context::receiveKeys(const QString &server, const QList<Key> &keys)
+{
+    ImportResult result;
+    if (!ready(result) || foreignLock(&result) || damagedKeyBox(&result) || !useKeyServer(server, &result))
+        return result;
+    std::vector<gpgme_key_t> handles;
+    for (const Key &key : keys) {
+        if (!key.isNull())
+            handles.push_back(key.handle());
+    }
+    if (handles.empty()) {
+        static_cast<Result &>(result) = Result::fromError(gpg_error(GPG_ERR_INV_VALUE));
+        return result;
+    }
+    handles.push_back(nullptr);
+    // GPGME 1.18's gpgme_op_receive_keys_start runs in GPGME's own loop, out of reach of
+    // cancel and the time limits; importing keys by their records asks the server the same.
+    const gpgme_error_t err = runNetwork([&] { return gpgme_op_import_keys_start(ctx, handles.data()); });
+    finishFetch(result, err, server);
     return result;
+}
+
+ImportResult Context::receiveKeys(const QString &server, const QStringList &fingerprints)
+{
+    ImportResult result;
+    if (!ready(result) || !useKeyServer(server, &result))
+        return result;
+    QList<Key> keys = lookUp(fingerprints);
+    for (const QString &fingerprint : fingerprints) {
+        // A signature may name its key by the key id alone.
+        const auto named = [&fingerprint](const Key &key) {
+            return key.fingerprint().endsWith(fingerprint, Qt::CaseInsensitive) && fingerprint.size() >= 16;
+        };
+        const bool held = std::any_of(keys.begin(), keys.end(), named);
+        if (held || cancelRequested)
+            continue;
+        gpgme_error_t err = 0;
+        bool more = false;
+        const QList<Key> found = serverKeys(QStringLiteral("0x") + fingerprint, &err, &more);
+        if (err != 0 && gpgme_err_code(err) != GPG_ERR_NOT_FOUND) {
+            finishFetch(result, err, server);
+            return result;
+        }
+        // A server answers a search with whatever it likes: only the key asked for is taken.
+        std::copy_if(found.begin(), found.end(), std::back_inserter(keys), named);
+    }
+    if (keys.isEmpty()) {
+        finishFetch(result, cancelRequested ? gpg_error(GPG_ERR_CANCELED) : gpg_error(GPG_ERR_NOT_FOUND), server);
+        return result;
+    }
+    return receiveKeys(server, keys);
+}
+
+void Context::finishFetch(ImportResult &result, unsigned int err, const QString &server)
+{
+    static_cast<Result &>(result) = outcome(err);
+    collectImport(result, {});
+    // GnuPG fails a refresh when one of the keys is not on the server, also when the others came.
+    const gpgme_err_code_t code = gpgme_err_code(err);
+    if (result.considered > 0 && !result.cancelled && (code == GPG_ERR_NO_DATA || code == GPG_ERR_NOT_FOUND))
+        static_cast<Result &>(result) = Result();
+    // GnuPG reports success for an answer that held no key at all.
+    if (result.ok() && result.considered == 0)
+        static_cast<Result &>(result) = Result::fromError(gpg_error(GPG_ERR_NOT_FOUND));
+    describeNetworkResult(result, server);
+    settleDirmngr(result);
 }
 
 ExportResult Context::exportKeys(const QStringList &keyIds)
@@ -791,6 +1073,27 @@ ExportResult Context::exportKeys(const QStringList &keyIds)
     static_cast<Result &>(result) = Result::fromError(err);
     // Each key is exported by a GnuPG run of its own, into an armoured block of its own.
     result.keyCount = int(result.data.count("-----BEGIN PGP PUBLIC KEY BLOCK-----"));
+    return result;
+}
+
+Result Context::sendKeys(const QString &server, const QList<Key> &keys)
+{
+    Result result;
+    if (!ready(result) || !useKeyServer(server, &result))
+        return result;
+    std::vector<gpgme_key_t> handles;
+    for (const Key &key : keys) {
+        if (!key.isNull())
+            handles.push_back(key.handle());
+    }
+    if (handles.empty())
+        return Result::fromError(gpg_error(GPG_ERR_INV_VALUE));
+    handles.push_back(nullptr);
+    const gpgme_error_t err =
+        runNetwork([&] { return gpgme_op_export_keys_start(ctx, handles.data(), GPGME_EXPORT_MODE_EXTERN, nullptr); });
+    result = outcome(err);
+    describeNetworkResult(result, server);
+    settleDirmngr(result);
     return result;
 }
 

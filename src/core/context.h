@@ -130,6 +130,24 @@ public:
     // Looks the ids or fingerprints up afresh, in the order given; the ones not found are left out.
     QList<Key> lookUp(const QStringList &ids);
 
+    // The key server operations go through GnuPG's dirmngr, to `server` (written into the
+    // key database's dirmngr.conf first). Only these reach the network.
+    // The keys the server knows for a name, mail address, key id or fingerprint, as the
+    // server describes them (user ids, key ids, algorithm, dates, revoked and expired marks).
+    KeyServerResult searchKeyServer(const QString &server, const QString &query);
+    // Fetches the keys and imports them: new keys, and for keys the database holds their
+    // revocations, subkeys, user ids and expiry dates. The keys are the database's or a
+    // search's.
+    ImportResult receiveKeys(const QString &server, const QList<Key> &keys);
+    // The same by fingerprint or key id; a key the database lacks is looked up on the server first.
+    ImportResult receiveKeys(const QString &server, const QStringList &fingerprints);
+    // Publishes the public keys.
+    Result sendKeys(const QString &server, const QList<Key> &keys);
+    // The most keys a search takes from a server; the result says when it had more.
+    static constexpr int MaxServerKeys = 500;
+    // How long an operation may take in all (0: no limit), also while GnuPG keeps talking.
+    void setTimeLimit(int msecs) { timeLimitMsecs = msecs; }
+
 private:
     static unsigned int passphraseCb(void *hook, const char *uidHint, const char *info, int prevWasBad, int fd);
     static void progressCb(void *opaque, const char *what, int type, int current, int total);
@@ -154,6 +172,22 @@ private:
     // GnuPG's verification of the last operation, with the user ids of the signing keys.
     QList<Signature> signatures();
     template <typename R> bool ready(R &result);
+    // Counts and keys of the last import or key fetch.
+    // `considered`: the keys GnuPG named before its summary, among them the one a revocation
+    // certificate revoked.
+    void collectImport(ImportResult &result, const QStringList &considered);
+    // Prepares dirmngr for a key server operation; false, with the reason in `result`.
+    bool useKeyServer(const QString &server, Result *result);
+    // Runs a key server operation that `start` begins. GnuPG reports a failure of dirmngr
+    // only on its status channel, which GPGME does not read for these: it becomes the error.
+    template <typename Start> unsigned int runNetwork(Start start);
+    static unsigned int networkStatusCb(void *opaque, const char *keyword, const char *args);
+    // The server's keys for a search pattern, up to MaxServerKeys (`more`: it had more).
+    QList<Key> serverKeys(const QString &pattern, unsigned int *err, bool *more);
+    // Stops dirmngr after a failure it would remember, or a connection it would go on waiting on.
+    void settleDirmngr(const Result &result) const;
+    // The import's counts and keys, and the result in words that name the server.
+    void finishFetch(ImportResult &result, unsigned int err, const QString &server);
     // The keygrips of every secret key the agent holds; false when the agent cannot be asked.
     bool secretKeygrips(QSet<QString> *keygrips);
     // Runs the operation that `start` begins (a gpgme_op_..._start call) in the context's own
@@ -200,6 +234,9 @@ private:
     std::function<void(const QString &)> notice;
     QString noticed; // the notice last given in this run of GnuPG
     std::atomic<bool> cancelRequested{false};
+
+    int timeLimitMsecs = 0;
+    unsigned int networkFailure = 0; // the first failure GnuPG reported during runNetwork
 };
 
 } // namespace Core

@@ -28,6 +28,16 @@ Failure failureOf(unsigned int code)
         return Failure::NoEncryptionKey;
     case GPG_ERR_SUBKEYS_EXP_OR_REV:
         return Failure::SubkeysExpiredOrRevoked;
+    case GPG_ERR_NO_KEYSERVER:
+        return Failure::ServerUnreachable;
+    case GPG_ERR_UNKNOWN_HOST:
+        return Failure::ServerNotFound;
+    case GPG_ERR_TIMEOUT:
+        return Failure::TimedOut;
+    case GPG_ERR_INV_RESPONSE:
+        return Failure::ServerAnswer;
+    case GPG_ERR_NOT_FOUND:
+        return Failure::NotOnServer;
     default:
         return Failure::Other;
     }

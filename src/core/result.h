@@ -31,6 +31,11 @@ enum class Failure {
     KeyDisabled,
     NoEncryptionKey, // the key has no subkey that can encrypt
     SubkeysExpiredOrRevoked,
+    ServerUnreachable, // nothing answers at the key server's address, or no secure connection
+    ServerNotFound,    // the key server's name does not resolve
+    TimedOut,          // no answer in time
+    ServerAnswer,      // the key server's answer is no key data, or too much of it
+    NotOnServer,       // the key server has no key for what was asked
     Other,
 };
 
@@ -224,6 +229,16 @@ struct KeyListResult : Result
 {
     QList<Key> keys;
     QStringList patterns; // empty: the whole database was listed
+};
+
+// What a key server knows for a search: its records, not keys of the database (no secret
+// part, no validity; the server may leave out user ids and subkeys).
+struct KeyServerResult : Result
+{
+    QString server;
+    QString query;
+    QList<Key> keys;
+    bool more = false; // the server found more than Context::MaxServerKeys keys
 };
 
 } // namespace Core

@@ -36,6 +36,7 @@ const QList<EntryInfo> &table()
         {Settings::HelpSize, "help/size", QMetaType::QSize, QSize(760, 640)},
         {Settings::PassphraseCache, "crypt/passphraseCacheMinutes", QMetaType::Int, 10},
         {Settings::WarnUncertified, "crypt/warnUncertified", QMetaType::Bool, true},
+        {Settings::KeyServer, "keyserver/server", QMetaType::QString, QStringLiteral("hkps://keys.openpgp.org")},
     };
     return entries;
 }
@@ -174,6 +175,12 @@ bool Settings::encryptToSelf() const
 bool Settings::warnUncertified() const
 {
     return value(WarnUncertified).toBool();
+}
+
+QString Settings::keyServer() const
+{
+    const QString server = value(KeyServer).toString().trimmed();
+    return server.isEmpty() ? info(KeyServer).defaultValue.toString() : server;
 }
 
 QStringList Settings::storedSpellings(const QString &key) const

@@ -40,6 +40,7 @@ public:
         HelpSize,
         PassphraseCache,
         WarnUncertified,
+        KeyServer,
     };
     Q_ENUM(Entry)
 
@@ -77,6 +78,8 @@ public:
     int passphraseCacheMinutes() const;
     // Encrypting to a key that is not certified is said first, once per key and run.
     bool warnUncertified() const;
+    // The key server the network commands use; the program contacts it only through them.
+    QString keyServer() const;
 
     // By spelling, for entries outside the table; a key of the table is its entry.
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;

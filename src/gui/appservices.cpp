@@ -1,6 +1,7 @@
 #include "appservices.h"
 
 #include "agentconf.h"
+#include "dirmngr.h"
 #include "icons.h"
 #include "keymodel.h"
 #include "passphraseprompt.h"
@@ -30,4 +31,9 @@ void AppServices::stopAgentAtQuit()
 {
     const Core::Engine engine = gpg;
     connect(qApp, &QCoreApplication::aboutToQuit, this, [engine] { engine.stopAgent(); });
+    // The key server commands leave a dirmngr running; nothing else starts one.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [engine] {
+        if (Core::Dirmngr::wasUsed())
+            Core::Dirmngr::stop(engine);
+    });
 }

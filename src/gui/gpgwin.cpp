@@ -24,6 +24,7 @@
 #include "keymgmt.h"
 #include "keymodel.h"
 #include "keytext.h"
+#include "lookupcommand.h"
 #include "messageheaders.h"
 #include "mimemessage.h"
 #include "mnemonics.h"
@@ -107,6 +108,8 @@ GpgWin::GpgWin(AppServices &services)
             [this] { importFromBar(new ImportCommand(ImportCommand::FileDialog, shared, this)); });
     connect(signatureBar, &SignatureBar::certifyRequested, this, &GpgWin::certifyFromBar);
     connect(shared.keys(), &KeyModel::listed, this, &GpgWin::recheckChangedSigners);
+    signatureBar->offerKeyServerLookUp(true);
+    connect(signatureBar, &SignatureBar::lookUpRequested, this, &GpgWin::lookUpSigners);
     // The title's marker follows the document's modified flag. A replaced text comes in a new
     // document, whose flag the editor does not announce: the text change that comes with every
     // document change catches it.
@@ -242,6 +245,8 @@ void GpgWin::createActions()
              tr("Open Import New Key Dialog"), [this] { importKeyDialog(); }},
             {&generateKeyPairAction, "generateKeyPairAction", tr("&Generate Key Pair..."), "key_generate.png",
              QKeySequence(), tr("Generate a New Key Pair of Your Own"), [this] { generateKeyPair(); }},
+            {&lookUpKeyServerAction, "lookUpKeyServerAction", tr("&Look Up on Key Server..."), nullptr, QKeySequence(),
+             tr("Find keys on the key server and import them"), [this] { (new LookUpCommand(shared, this))->start(); }},
             {&aboutAction, "aboutAction", tr("&About"), "help.png", QKeySequence(),
              tr("Show the application's About box"), [this] { about(); }},
             {&openTutorialAction, "openTutorialAction", tr("&User Guide"), "help.png", QKeySequence::HelpContents,
@@ -276,7 +281,8 @@ void GpgWin::createMenus()
         keyMenu->addMenu(Icons::load(iconPath, QStringLiteral("key_import.png")), tr("&Import Key From..."));
     fillMenu(importKeyMenu, {importKeyFromFileAction, importKeyFromEditAction, importKeyFromClipboardAction});
     // Append Selected Keys is otherwise only in the key list's context menu.
-    fillMenu(keyMenu, {openKeyManagementAction, generateKeyPairAction, nullptr, appendSelectedKeysAction});
+    fillMenu(keyMenu, {openKeyManagementAction, generateKeyPairAction, nullptr, lookUpKeyServerAction, nullptr,
+                       appendSelectedKeysAction});
     viewMenu = menuBar()->addMenu(tr("&View"));
     fillMenu(menuBar()->addMenu(tr("&Help")), {openTutorialAction, aboutAction});
 }
@@ -326,7 +332,7 @@ void GpgWin::createStatusBar()
     connect(session->textSwap(), &TextSwap::busyChanged, jobSlot, &JobSlot::update);
     for (QAction *action : {encryptAction, encryptWithPassphraseAction, decryptAction, signAction, encryptSignAction,
                             verifyAction, importKeyDialogAction, importKeyFromFileAction, importKeyFromEditAction,
-                            importKeyFromClipboardAction, appendSelectedKeysAction})
+                            importKeyFromClipboardAction, appendSelectedKeysAction, lookUpKeyServerAction})
         jobSlot->addAction(action);
     // Offered for a MIME message decrypted with splitting switched off.
     auto *split = new QPushButton(tr("Split"), statusBar());
@@ -588,6 +594,16 @@ void GpgWin::recheckChangedSigners()
     }
     recheckPending = false;
     (new RecheckCommand(*session, shared))->start();
+}
+
+void GpgWin::lookUpSigners(const QStringList &fingerprints)
+{
+    auto *command = new LookUpCommand(fingerprints, shared, this);
+    connect(command, &Command::finished, this, [this, command] {
+        if (command->result().changedKeyCount > 0)
+            (new RecheckCommand(*session, shared))->start();
+    });
+    command->start();
 }
 
 void GpgWin::importKeyFromFile()

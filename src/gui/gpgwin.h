@@ -93,6 +93,8 @@ private:
     // A key the bar names whose certification changed (certified here or in key management,
     // its owner's trust set): the bar's message is checked again, once the window is free.
     void recheckChangedSigners();
+    // Fetches the signing keys from the key server, then checks the message again.
+    void lookUpSigners(const QStringList &fingerprints);
     // What a decryption into the editor cannot show: a plain text beyond the limit goes to a
     // file by a second decryption, binary data to a file the user names.
     void offerDecryptionToFile(const QString &message, qint64 limit);
@@ -138,6 +140,7 @@ private:
     QAction *findNextAction;
     QAction *findPreviousAction;
     QAction *generateKeyPairAction;
+    QAction *lookUpKeyServerAction;
     QAction *aboutAction;
     QAction *fileEncryptionAction;
     QAction *forgetPassphrasesAction;

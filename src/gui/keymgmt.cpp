@@ -16,8 +16,11 @@
 #include "keylist.h"
 #include "keymodel.h"
 #include "keytext.h"
+#include "lookupcommand.h"
 #include "mnemonics.h"
 #include "passphrasechangecommand.h"
+#include "publishcommand.h"
+#include "refreshcommand.h"
 #include "revocationexportcommand.h"
 #include "revokecertificationcommand.h"
 #include "revokekeycommand.h"
@@ -74,9 +77,9 @@ KeyMgmt::KeyMgmt(AppServices &services)
     // A key deleted while the list is read would come back with the listing.
     jobSlot->setAlsoBusy([this] { return shared.keys()->isListing(); });
     connect(shared.keys(), &KeyModel::listingChanged, jobSlot, &JobSlot::update);
-    for (QAction *action :
-         {importFromFileAction, importFromClipboardAction, exportToFileAction, exportToClipboardAction,
-          deleteCheckedAction, deleteSelectedAction, generateKeyAction, changeExpiryAction})
+    for (QAction *action : {importFromFileAction, importFromClipboardAction, exportToFileAction,
+                            exportToClipboardAction, deleteCheckedAction, deleteSelectedAction, generateKeyAction,
+                            changeExpiryAction, lookUpKeyServerAction, refreshKeysAction, sendToKeyServerAction})
         jobSlot->addAction(action);
     for (QAction *action :
          {addUserIdAction, addSubkeyAction, changePassphraseAction, revokeKeyAction, exportRevocationAction})
@@ -89,6 +92,8 @@ KeyMgmt::KeyMgmt(AppServices &services)
          {addUserIdAction, addSubkeyAction, changePassphraseAction, revokeKeyAction, exportRevocationAction})
         keyList->addMenuAction(action);
     addCertifyActions();
+    keyList->addMenuAction(refreshKeysAction);
+    keyList->addMenuAction(sendToKeyServerAction);
     // A double click on a key shows its details; on its check box it only ticks.
     connect(keyList->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.column() != KeyModel::CheckColumn)
@@ -142,6 +147,12 @@ void KeyMgmt::createActions()
          tr("Compare the selected key's fingerprint with its owner and certify the key")},
         {&revokeCertificationAction, "revokeCertificationAction", tr("Revoke C&ertification..."), nullptr,
          tr("Withdraw your certification of the selected key")},
+        {&lookUpKeyServerAction, "lookUpKeyServerAction", tr("&Look Up on Key Server..."), nullptr,
+         tr("Find keys on the key server and import them")},
+        {&refreshKeysAction, "refreshKeysAction", tr("Refresh &Keys from Key Server"), nullptr,
+         tr("Fetch the selected keys (or all) again, with their revocations and new expiry dates")},
+        {&sendToKeyServerAction, "sendToKeyServerAction", tr("Send to Key &Server..."), nullptr,
+         tr("Publish the selected own public key on the key server")},
     };
     for (const ActionInfo &info : infos) {
         QAction *action = new QAction(info.text, this);
@@ -166,6 +177,11 @@ void KeyMgmt::createActions()
     connect(generateKeyAction, &QAction::triggered, this, &KeyMgmt::generateKeyDialog);
     connect(showDetailsAction, &QAction::triggered, this, &KeyMgmt::showKeyDetails);
     connect(changeExpiryAction, &QAction::triggered, this, &KeyMgmt::changeExpiry);
+    connect(lookUpKeyServerAction, &QAction::triggered, this, [this] { (new LookUpCommand(shared, this))->start(); });
+    connect(refreshKeysAction, &QAction::triggered, this,
+            [this] { (new RefreshCommand(keyList->selectedKeys(), shared, this))->start(); });
+    connect(sendToKeyServerAction, &QAction::triggered, this,
+            [this] { (new PublishCommand(keyList->selectedKeys().value(0), shared, this))->start(); });
 }
 
 void KeyMgmt::createMenus()
@@ -191,6 +207,10 @@ void KeyMgmt::createMenus()
     keyMenu->addAction(exportRevocationAction);
     keyMenu->addAction(certifyAction);
     keyMenu->addAction(revokeCertificationAction);
+    keyMenu->addSeparator();
+    keyMenu->addAction(lookUpKeyServerAction);
+    keyMenu->addAction(refreshKeysAction);
+    keyMenu->addAction(sendToKeyServerAction);
     // Otherwise only in the key list's context menu.
     keyMenu->addSeparator();
     keyMenu->addAction(deleteSelectedAction);

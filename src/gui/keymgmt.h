@@ -73,4 +73,7 @@ private:
     QAction *exportRevocationAction;
     QAction *certifyAction;
     QAction *revokeCertificationAction;
+    QAction *lookUpKeyServerAction;
+    QAction *refreshKeysAction;
+    QAction *sendToKeyServerAction;
 };

@@ -1,7 +1,9 @@
 #include "settingsdialog.h"
 
+#include "dirmngr.h"
 #include "keymodel.h"
 #include "mnemonics.h"
+#include "plainbox.h"
 #include "settings.h"
 #include "signerbox.h"
 #include "signingpolicy.h"
@@ -17,6 +19,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSize>
 #include <QSpinBox>
@@ -121,6 +125,16 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     signingLayout->addRow(warnUncertifiedCheck);
     signingBox->setLayout(signingLayout);
 
+    QGroupBox *keyServerBox = new QGroupBox(tr("Key Server"));
+    keyServerEdit = new QLineEdit;
+    keyServerEdit->setObjectName(QStringLiteral("keyServerEdit"));
+    keyServerEdit->setPlaceholderText(settings.keyServer());
+    QLabel *keyServerNote = new QLabel(tr("Contacted only by the key server commands, never by itself."));
+    QVBoxLayout *keyServerLayout = new QVBoxLayout();
+    keyServerLayout->addWidget(keyServerEdit);
+    keyServerLayout->addWidget(keyServerNote);
+    keyServerBox->setLayout(keyServerLayout);
+
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &SettingsDialog::applySettings);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &SettingsDialog::reject);
@@ -132,7 +146,11 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
     vbox->addWidget(saveCheckedKeysBox);
     vbox->addWidget(mimeParsingBox);
     vbox->addWidget(signingBox);
-    vbox->addWidget(languageBox);
+    // Side by side: the dialog fits a small screen.
+    QHBoxLayout *lastRow = new QHBoxLayout();
+    lastRow->addWidget(languageBox);
+    lastRow->addWidget(keyServerBox, 1);
+    vbox->addLayout(lastRow);
     vbox->addWidget(buttonBox);
     setLayout(vbox);
     Mnemonics::makeLatinReachable(this);
@@ -142,6 +160,20 @@ SettingsDialog::SettingsDialog(Settings &store, KeyModel *keys, QWidget *parent)
 
 void SettingsDialog::applySettings()
 {
+    // An address dirmngr cannot use would only fail later, when the user needs the server.
+    const QString server = keyServerEdit->text().trimmed();
+    if (!server.isEmpty() && !Core::Dirmngr::isServerAddress(server)) {
+        PlainBox::warning(this, tr("Key Server"),
+                          tr("\"%1\" is no key server address. Enter one such as hkps://keys.openpgp.org, or "
+                             "leave the field empty for that one.")
+                              .arg(server));
+        keyServerEdit->setFocus();
+        return;
+    }
+    if (server.isEmpty())
+        settings.remove(Settings::KeyServer);
+    else
+        settings.setValue(Settings::KeyServer, server);
 
     switch (iconSizeGroup->checkedId()) {
     case 1:
@@ -252,6 +284,7 @@ void SettingsDialog::loadSettings()
     encryptToSelfCheck->setChecked(settings.encryptToSelf());
     passphraseCacheSpin->setValue(settings.passphraseCacheMinutes());
     warnUncertifiedCheck->setChecked(settings.warnUncertified());
+    keyServerEdit->setText(settings.keyServer());
 
     const QString code = settings.language();
     languageCombo->setCurrentIndex(languages.contains(code) ? languageCombo->findData(code) : -1);

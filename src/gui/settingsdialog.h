@@ -11,6 +11,7 @@ class QComboBox;
 class QSpinBox;
 class QDialogButtonBox;
 class QGroupBox;
+class QLineEdit;
 class QRadioButton;
 class KeyModel;
 class Settings;
@@ -58,6 +59,7 @@ private:
     QCheckBox *encryptToSelfCheck;
     QSpinBox *passphraseCacheSpin;
     QCheckBox *warnUncertifiedCheck;
+    QLineEdit *keyServerEdit;
     QHash<QString, QString> languages;
     QBoxLayout *iconSizeLayout;
     QBoxLayout *iconStyleLayout;

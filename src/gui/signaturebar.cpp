@@ -66,12 +66,16 @@ SignatureBar::SignatureBar(QWidget *parent) : QFrame(parent)
     fromClipboard->setObjectName(QStringLiteral("importFromClipboardButton"));
     fromFile = new QPushButton(tr("Import Key From File..."));
     fromFile->setObjectName(QStringLiteral("importFromFileButton"));
+    fromKeyServer = new QPushButton(tr("Look Up on Key Server"));
+    fromKeyServer->setObjectName(QStringLiteral("lookUpKeyServerButton"));
+    fromKeyServer->hide();
     importLayout->addWidget(fromClipboard);
     importLayout->addWidget(fromFile);
     certifyButton = new QPushButton(tr("Certify..."));
     certifyButton->setObjectName(QStringLiteral("certifySignerButton"));
     certifyButton->setToolTip(tr("Compare the key's fingerprint with its owner and certify the key"));
     importLayout->addWidget(certifyButton);
+    importLayout->addWidget(fromKeyServer);
     importLayout->addStretch(1);
     connect(certifyButton, &QPushButton::clicked, this, [this] {
         QStringList keyIds;
@@ -83,6 +87,7 @@ SignatureBar::SignatureBar(QWidget *parent) : QFrame(parent)
     });
     connect(fromClipboard, &QPushButton::clicked, this, &SignatureBar::importFromClipboardRequested);
     connect(fromFile, &QPushButton::clicked, this, &SignatureBar::importFromFileRequested);
+    connect(fromKeyServer, &QPushButton::clicked, this, [this] { emit lookUpRequested(missingSigners); });
 
     QToolButton *close = new QToolButton;
     close->setObjectName(QStringLiteral("closeSignatureBarButton"));
@@ -183,6 +188,7 @@ void SignatureBar::showSignatures(const QList<Core::Signature> &signatures, Sour
     current = signatures;
     bool missing = false;
     bool uncertified = false;
+    missingSigners.clear();
     for (const Core::Signature &signature : signatures) {
         addLine(describe(signature, source), level(signature));
         if (signature.weakHash && signature.status != Core::Signature::Unchecked &&
@@ -190,12 +196,15 @@ void SignatureBar::showSignatures(const QList<Core::Signature> &signatures, Sour
             addLine(weakHashNote(signature), Warning);
         missing = missing || signature.status == Core::Signature::KeyMissing;
         uncertified = uncertified || (signature.status == Core::Signature::Good && !signature.certified);
+        if (signature.status == Core::Signature::KeyMissing && !signature.fingerprint.isEmpty())
+            missingSigners.append(signature.fingerprint);
     }
     if (signatures.isEmpty())
         addLine(notSigned(source), Neutral);
     fromClipboard->setVisible(missing);
     fromFile->setVisible(missing);
     certifyButton->setVisible(uncertified);
+    fromKeyServer->setVisible(lookUpOffered && !missingSigners.isEmpty());
     importRow->setVisible(missing || uncertified);
     applyColours();
     show();
@@ -250,6 +259,11 @@ QStringList SignatureBar::lines() const
     for (const QLabel *label : labels)
         texts.append(label->text());
     return texts;
+}
+
+void SignatureBar::offerKeyServerLookUp(bool offer)
+{
+    lookUpOffered = offer;
 }
 
 bool SignatureBar::offersImport() const

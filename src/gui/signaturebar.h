@@ -38,6 +38,8 @@ public:
     bool offersCertify() const;
     // The signatures shown, as the last check found them.
     const QList<Core::Signature> &signatures() const { return current; }
+    // A signing key the database lacks may be looked up on the key server (lookUpRequested).
+    void offerKeyServerLookUp(bool offer);
 
     static QString describe(const Core::Signature &signature, Source source);
     static QString notSigned(Source source);
@@ -50,6 +52,8 @@ signals:
     void importFromFileRequested();
     // The primary key ids of the keys of good signatures that are not certified.
     void certifyRequested(const QStringList &keyIds);
+    // The fingerprints (or key ids) of the signing keys the database lacks.
+    void lookUpRequested(const QStringList &fingerprints);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -66,4 +70,7 @@ private:
     QPushButton *fromFile;
     QPushButton *certifyButton;
     QList<Core::Signature> current;
+    QPushButton *fromKeyServer;
+    QStringList missingSigners;
+    bool lookUpOffered = false;
 };

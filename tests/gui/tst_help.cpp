@@ -36,7 +36,7 @@ const QStringList DesktopSchemes{QStringLiteral("file"), QStringLiteral("http"),
 QString shown(const QString &text)
 {
     QString result = text;
-    result.remove(QRegularExpression(QStringLiteral(" \\(&.\\)$")));
+    result.remove(QRegularExpression(QStringLiteral(" \\(&.\\)(?=(\\.\\.\\.)?$)")));
     return result.remove(QLatin1Char('&'));
 }
 
@@ -217,7 +217,7 @@ void TestHelp::guideInInterfaceLanguage()
     QStringList missing;
     for (const char *name :
          {"encryptAction", "decryptAction", "signAction", "encryptSignAction", "verifyAction", "fileEncryptionAction",
-          "openKeyManagementAction", "openSettingsAction", "openTutorialAction"}) {
+          "openKeyManagementAction", "openSettingsAction", "openTutorialAction", "lookUpKeyServerAction"}) {
         QAction *named = window->findChild<QAction *>(QLatin1String(name));
         if (!text.contains(shown(named->text())))
             missing.append(shown(named->text()));

@@ -350,9 +350,9 @@ void TestKeyMgmt::deleteKeys()
     if (fromContextMenu) {
         QMenu *popup = mgmt->findChild<KeyList *>()->findChild<QMenu *>();
         QVERIFY(popup);
-        // Delete, details and expiry, certify and revoke a certification, then the edits of an
-        // own key pair.
-        QCOMPARE(popup->actions().size(), 10);
+        // Delete, details and expiry, certify and revoke a certification, the edits of an own
+        // key pair, then refresh and publish.
+        QCOMPARE(popup->actions().size(), 12);
         command = popup->actions().first();
         QCOMPARE(command, action("deleteSelectedAction"));
     }

@@ -134,7 +134,7 @@ void TestStartup::menusAndToolBars()
                           "Verif&y", "", "&File Encryption", "", "Fo&rget Passphrases"}));
     QMenu *keys = menuNamed(window, "&Keys");
     QCOMPARE(texts(keys->actions()), (QStringList{"&Import Key From...", "Key Management", "&Generate Key Pair...", "",
-                                                  "Append Selected Key(s) To Text"}));
+                                                  "&Look Up on Key Server...", "", "Append Selected Key(s) To Text"}));
     QCOMPARE(texts(keys->actions().first()->menu()->actions()), (QStringList{"&File", "&Editor", "&Clipboard"}));
     QCOMPARE(texts(menuNamed(window, "&View")->actions()),
              (QStringList{"Crypt", "Key", "Edit", "Encrypt for:", "Attached files:"}));
