@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 
 namespace Core {
@@ -144,6 +145,9 @@ struct Context::IoLoop
 
     static gpgme_error_t add(void *self, int fd, int dir, gpgme_io_cb_t fnc, void *fncData, void **tag)
     {
+        // Pipes of 1 MiB, to match the data objects' buffers: with the default 64 KiB GnuPG
+        // and this loop take turns in small pieces. A pipe that cannot grow still works.
+        ::fcntl(fd, F_SETPIPE_SZ, 1024 * 1024);
         auto watch = std::make_unique<Watch>(Watch{fd, dir != 0, fnc, fncData});
         *tag = watch.get();
         static_cast<IoLoop *>(self)->watches.push_back(std::move(watch));
@@ -818,6 +822,7 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
         return result;
     }
     out.setCancelFlag(&cancelRequested);
+    in.markSensitive();
     const PurposeScope scope(purpose, signer.isNull() ? purpose : PassphraseRequest::Sign);
     const int flags = GPGME_ENCRYPT_ALWAYS_TRUST | (compress ? 0 : GPGME_ENCRYPT_NO_COMPRESS);
     gpgme_error_t err = 0;
@@ -893,6 +898,7 @@ DecryptResult Context::decrypt(Data &in, Data &out)
     if (!ready(result))
         return result;
     out.setCancelFlag(&cancelRequested);
+    out.markSensitive();
     const PurposeScope scope(purpose, PassphraseRequest::Decrypt);
     gpgme_error_t err = in.error() ? in.error() : out.error();
     if (err == 0) {
@@ -977,6 +983,7 @@ SignResult Context::sign(const Key &signer, Data &in, Data &out, SignMode mode)
     if (!ready(result))
         return result;
     out.setCancelFlag(&cancelRequested);
+    in.markSensitive();
     const PurposeScope scope(purpose, PassphraseRequest::Sign);
     const gpgme_sig_mode_t sigMode = mode == ClearSign ? GPGME_SIG_MODE_CLEAR : GPGME_SIG_MODE_DETACH;
     gpgme_error_t err = in.error() ? in.error() : out.error();
@@ -1014,8 +1021,10 @@ VerifyResult Context::verify(Data &in, Data *signedData, Data *plain)
     VerifyResult result;
     if (!ready(result))
         return result;
-    if (plain)
+    if (plain) {
         plain->setCancelFlag(&cancelRequested);
+        plain->markSensitive();
+    }
     gpgme_error_t err = in.error();
     if (err == 0 && signedData)
         err = signedData->error();
