@@ -3,6 +3,7 @@
 #include "keymodel.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QSet>
 #include <QSignalSpy>
@@ -26,6 +27,8 @@ private slots:
     void batchHoldsEveryKeyOnce();
     void removingKeysLeavesTheRest_data();
     void removingKeysLeavesTheRest();
+    void deletingManyKeys_data();
+    void deletingManyKeys();
 
 private:
     void openLists();
@@ -246,6 +249,75 @@ void TestKeyBatch::removingKeysLeavesTheRest()
 
     QCOMPARE(managed->getChecked(), QStringList{keptTicked.right(16)});
     QCOMPARE(recipients->getChecked(), QStringList{AliceId});
+}
+
+void TestKeyBatch::deletingManyKeys_data()
+{
+    QTest::addColumn<int>("broken");   // which of the 40 keys cannot be deleted; -1: none
+    QTest::addColumn<bool>("nullKey"); // that one is a null key, not one deleted meanwhile
+    QTest::newRow("all of them") << -1 << false;
+    QTest::newRow("one deleted meanwhile") << 21 << false;
+    QTest::newRow("a null key among them") << 9 << true;
+}
+
+// Forty keys, Alice's secret one among them, deleted at once: each is named once, as deleted
+// or with the reason it was not, and the database holds exactly the others.
+void TestKeyBatch::deletingManyKeys()
+{
+    QFETCH(int, broken);
+    QFETCH(bool, nullKey);
+
+    resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("carol.pub.asc"), ManyKeys});
+    Core::Context context(engine());
+    const QList<Core::Key> all = context.listKeys().keys;
+    QCOMPARE(all.size(), Many + 2);
+    QList<Core::Key> doomed;
+    int many = 0;
+    for (const Core::Key &key : all) {
+        if (key.keyId() == AliceId || (key.name().startsWith(QLatin1String("Many Key ")) && many++ < 39))
+            doomed.append(key);
+    }
+    QCOMPARE(doomed.size(), 40);
+    QString brokenFingerprint;
+    if (broken >= 0) {
+        brokenFingerprint = doomed.at(broken).fingerprint();
+        if (nullKey) {
+            doomed[broken] = Core::Key();
+        } else {
+            int code = -1;
+            runGpg({QStringLiteral("--delete-keys"), brokenFingerprint}, QByteArray(), &code);
+            QCOMPARE(code, 0);
+        }
+    }
+
+    const Core::DeleteResult result = context.deleteKeys(doomed);
+    QCOMPARE(result.ok(), broken < 0);
+    QCOMPARE(result.failed.size(), broken < 0 ? 0 : 1);
+    if (broken >= 0) {
+        QCOMPARE(result.failed.first().fingerprint, nullKey ? QString() : brokenFingerprint);
+        QCOMPARE(result.failed.first().reason,
+                 nullKey ? QStringLiteral("Invalid value") : QStringLiteral("No public key"));
+    }
+    QStringList expectedGone;
+    for (const Core::Key &key : doomed) {
+        if (!key.isNull() && key.fingerprint() != brokenFingerprint)
+            expectedGone.append(key.fingerprint());
+    }
+    QCOMPARE(sortedCopy(result.deleted), sortedCopy(expectedGone));
+
+    QStringList left;
+    for (const Core::Key &key : context.listKeys().keys)
+        left.append(key.fingerprint());
+    QStringList expectedLeft;
+    for (const Core::Key &key : all) {
+        if (!expectedGone.contains(key.fingerprint()) && key.fingerprint() != (nullKey ? QString() : brokenFingerprint))
+            expectedLeft.append(key.fingerprint());
+    }
+    if (nullKey)
+        QVERIFY(expectedLeft.contains(brokenFingerprint));
+    QCOMPARE(sortedCopy(left), sortedCopy(expectedLeft));
+    // Alice's secret key went with her public key.
+    QVERIFY(QDir(keydbDir() + QStringLiteral("/private-keys-v1.d")).entryList({QStringLiteral("*.key")}).isEmpty());
 }
 
 QTEST_MAIN(TestKeyBatch)
