@@ -953,8 +953,9 @@ double threadCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// Fills the generation dialog in, leaves the busy dialog up until GnuPG is done and confirms
-// the report of the new key (twice queued: the busy dialog may be gone before it is seen).
+// Fills the generation dialog in, confirms a key without a password, leaves the busy dialog
+// up until GnuPG is done and confirms the report of the new key (twice queued: the busy
+// dialog may be gone before it is seen).
 void answerKeyGeneration(ModalAnswerer &answerer)
 {
     answerer.queue([](QWidget *w) {
@@ -962,10 +963,15 @@ void answerKeyGeneration(ModalAnswerer &answerer)
         w->findChild<QLineEdit *>(QStringLiteral("emailEdit"))->setText(QStringLiteral("gen@example.org"));
         w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
+    // "Generate the key without a password?"
+    answerer.queue([](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->button(QMessageBox::Yes))
+            box->button(QMessageBox::Yes)->click();
+    });
     for (int i = 0; i < 2; ++i) {
         answerer.queue([](QWidget *w) {
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                box->accept();
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
         });
     }
 }
@@ -1410,7 +1416,7 @@ void benchStall(const StallParams &p, const QString &work)
     StallSeries openKeyMgmt{QStringLiteral("open key management"), goal};
     StallSeries openFileDialog{QStringLiteral("open the file dialog"), goal};
     StallSeries importKey{QStringLiteral("import one key, key management open"), goal};
-    StallSeries search{QStringLiteral("search, each of 12 keystrokes"), goal};
+    StallSeries search{QStringLiteral("search, each of 13 keystrokes"), goal};
     StallSeries clearSearch{QStringLiteral("clear the search"), goal};
     StallSeries sort{QStringLiteral("sort key management by each column"), goal};
     StallSeries removeRows{QStringLiteral("remove the rows of 1,000 deleted keys"), goal};
@@ -1463,13 +1469,13 @@ void benchStall(const StallParams &p, const QString &work)
 
         {
             QList<Stall> keystrokes;
-            const QString typed = QStringLiteral("bench key 12");
+            const QString typed = QStringLiteral("bench key 001");
             for (const QChar c : typed) {
                 keystrokes.append(
                     measureStall([&] { mainList->searchField()->insert(QString(c)); }, [] { return true; }));
             }
             search.add(combined(keystrokes));
-            // "bench key 12" finds keys 12, 120-129 and 1200-1299 of those listed.
+            // "bench key 001" finds Bench Key 00100 to 00199.
             if (mainList->view()->model()->rowCount() == 0)
                 unexpected.append(QStringLiteral("search found nothing"));
             clearSearch.add(measureStall([&] { mainList->searchField()->clear(); }, [] { return true; }));
@@ -1575,10 +1581,11 @@ void benchStall(const StallParams &p, const QString &work)
                 });
                 answerer.queueFile(target);
                 auto *button = dialog.findChild<QPushButton *>(QStringLiteral("exportButton"));
-                Stall stall = measureStall([&] { button->click(); }, [] { return true; });
+                Stall stall = measureStall([&] { button->click(); },
+                                           [&] { return answerer.seen.size() >= 3 && jobsDone(); });
                 QFile file(target);
                 stall.ok = stall.ok && answerer.seen.size() == 3 &&
-                           answerer.seen.at(1).title == QLatin1String("Enter Password") &&
+                           answerer.seen.at(1).className == QLatin1String("QInputDialog") &&
                            file.open(QIODevice::ReadOnly) && file.readAll().contains("PRIVATE KEY BLOCK");
                 exportSecret.add(stall);
                 dialog.close();
