@@ -1416,7 +1416,7 @@ void benchStall(const StallParams &p, const QString &work)
     StallSeries openKeyMgmt{QStringLiteral("open key management"), goal};
     StallSeries openFileDialog{QStringLiteral("open the file dialog"), goal};
     StallSeries importKey{QStringLiteral("import one key, key management open"), goal};
-    StallSeries search{QStringLiteral("search, each of 13 keystrokes"), goal};
+    StallSeries search{QStringLiteral("search, each keystroke of \"bench key 200\""), goal};
     StallSeries clearSearch{QStringLiteral("clear the search"), goal};
     StallSeries sort{QStringLiteral("sort key management by each column"), goal};
     StallSeries removeRows{QStringLiteral("remove the rows of 1,000 deleted keys"), goal};
@@ -1469,13 +1469,17 @@ void benchStall(const StallParams &p, const QString &work)
 
         {
             QList<Stall> keystrokes;
-            const QString typed = QStringLiteral("bench key 001");
+            // The first hundred keys of the database's first thousand: "bench key 200" finds
+            // Bench Key 20000 to 20099.
+            const QString typed =
+                benchFingerprints(model, 1).isEmpty()
+                    ? QStringLiteral("bench key")
+                    : model->keyByFingerprint(benchFingerprints(model, 1).first()).name().toLower().chopped(2);
             for (const QChar c : typed) {
                 keystrokes.append(
                     measureStall([&] { mainList->searchField()->insert(QString(c)); }, [] { return true; }));
             }
             search.add(combined(keystrokes));
-            // "bench key 001" finds Bench Key 00100 to 00199.
             if (mainList->view()->model()->rowCount() == 0)
                 unexpected.append(QStringLiteral("search found nothing"));
             clearSearch.add(measureStall([&] { mainList->searchField()->clear(); }, [] { return true; }));
@@ -1581,8 +1585,8 @@ void benchStall(const StallParams &p, const QString &work)
                 });
                 answerer.queueFile(target);
                 auto *button = dialog.findChild<QPushButton *>(QStringLiteral("exportButton"));
-                Stall stall = measureStall([&] { button->click(); },
-                                           [&] { return answerer.seen.size() >= 3 && jobsDone(); });
+                Stall stall =
+                    measureStall([&] { button->click(); }, [&] { return answerer.seen.size() >= 3 && jobsDone(); });
                 QFile file(target);
                 stall.ok = stall.ok && answerer.seen.size() == 3 &&
                            answerer.seen.at(1).className == QLatin1String("QInputDialog") &&

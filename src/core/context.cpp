@@ -723,14 +723,13 @@ DeleteResult Context::deleteKeys(const QList<Key> &keys)
     if (!ready(result) || foreignLock(&result) || damagedKeyBox(&result))
         return result;
     gpgme_error_t last = 0;
-    // Runs of 1, 4, 16, ... keys, up to 256: a few runs for many keys, and a cancel still stops
-    // the deletion early. A key a run left goes on its own, which says why it failed.
-    qsizetype at = 0;
+    // Runs of 1, 8, 64 and then 256 keys: a few runs for many keys, and a cancel soon after the
+    // start still leaves most keys. A key a run left goes on its own, which says why it failed.
     qsizetype size = 1;
-    while (at < keys.size() && !cancelRequested) {
+    for (qsizetype at = 0; at < keys.size() && !cancelRequested;) {
         const QList<Key> chunk = keys.mid(at, size);
         at += chunk.size();
-        size = qMin<qsizetype>(size * 4, 256);
+        size = qMin<qsizetype>(size * 8, 256);
         const QList<Key> rest = chunk.size() > 1 ? deleteInOneRun(chunk, &result) : chunk;
         for (const Key &key : rest) {
             if (cancelRequested)

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <thread>
 
 KeyModel::KeyModel(const Core::Engine &engine, const QString &iconPath, QObject *parent)
     : QAbstractTableModel(parent), engineInfo(engine),
@@ -61,34 +62,57 @@ QLocale KeyModel::collationLocale()
 std::shared_ptr<KeyModel::Prepared> KeyModel::prepare(const QList<Core::Key> &keys, bool ordered)
 {
     auto prepared = std::make_shared<Prepared>();
-    QCollator collator(collationLocale());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-    prepared->rows.reserve(size_t(keys.size()));
-    for (const Core::Key &key : keys) {
-        Row row;
-        row.key = key;
-        QStringList parts{key.keyId(), key.fingerprint()};
-        for (const Core::UserId &uid : key.userIds())
-            parts << uid.name << uid.email << uid.comment;
-        row.search = folded(parts.join(QLatin1Char('\n')));
-        row.name = Core::visibleText(key.name());
-        row.email = Core::visibleText(key.email());
-        row.validity = KeyText::validity(key);
-        row.expiry = key.expires().isValid() ? key.expires().toSecsSinceEpoch() : std::numeric_limits<qint64>::max();
-        row.collation = {collator.sortKey(row.name), collator.sortKey(row.email), collator.sortKey(key.keyId()),
-                         collator.sortKey(row.validity)};
-        prepared->rows.push_back(std::move(row));
-    }
+    std::vector<Row> &rows = prepared->rows;
+    rows.resize(size_t(keys.size()));
+    auto fill = [&keys, &rows](size_t from, size_t to) {
+        QCollator collator(collationLocale());
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setNumericMode(true);
+        for (size_t i = from; i < to; ++i) {
+            const Core::Key &key = keys.at(qsizetype(i));
+            Row &row = rows[i];
+            row.key = key;
+            QStringList parts{key.keyId(), key.fingerprint()};
+            for (const Core::UserId &uid : key.userIds())
+                parts << uid.name << uid.email << uid.comment;
+            row.search = folded(parts.join(QLatin1Char('\n')));
+            row.name = Core::visibleText(key.name());
+            row.email = Core::visibleText(key.email());
+            row.validity = KeyText::validity(key);
+            row.expiry =
+                key.expires().isValid() ? key.expires().toSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+            row.collation = {collator.sortKey(row.name), collator.sortKey(row.email), collator.sortKey(key.keyId()),
+                             collator.sortKey(row.validity)};
+        }
+    };
+    // A whole database is thousands of keys: folding and collation keys in a few threads.
+    const size_t n = rows.size();
+    const size_t threads = n < 2000 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads; ++t)
+        workers.emplace_back(fill, n * t / threads, n * (t + 1) / threads);
+    fill(0, n / threads);
+    for (std::thread &worker : workers)
+        worker.join();
     if (ordered) {
-        for (int sorted = 0; sorted < SortedColumns; ++sorted) {
+        auto sortColumn = [prepared](int sorted) {
             std::vector<int> &columnOrder = prepared->order[size_t(sorted)];
             columnOrder.resize(prepared->rows.size());
             std::iota(columnOrder.begin(), columnOrder.end(), 0);
             const std::vector<Row> &all = prepared->rows;
             std::sort(columnOrder.begin(), columnOrder.end(),
                       [&all, sorted](int a, int b) { return rowLess(all[size_t(a)], all[size_t(b)], sorted); });
+        };
+        workers.clear();
+        for (int sorted = 1; sorted < SortedColumns; ++sorted) {
+            if (threads > 1)
+                workers.emplace_back(sortColumn, sorted);
+            else
+                sortColumn(sorted);
         }
+        sortColumn(0);
+        for (std::thread &worker : workers)
+            worker.join();
         prepared->ordered = true;
     }
     return prepared;
