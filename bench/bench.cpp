@@ -3,7 +3,7 @@
 // prints a table.
 //
 //   sealpad_bench [--quick] [--only crypto|mime|cancel|memory|keys|keygen|stall|delete[,...]]
-//                 [--keys 2000,10000,30000] [--profile] [--markdown FILE]
+//                 [--keys 2000,10000,30000] [--sizes BYTES,...] [--profile] [--markdown FILE]
 //
 // A new part is a function and one entry in the table of parts in main().
 //
@@ -1720,11 +1720,20 @@ int main(int argc, char *argv[])
     }
     keysToGenerate = *std::max_element(manyKeys.begin(), manyKeys.end());
 
+    // --sizes 16384,67108864 sets the crypto rows' sizes in bytes.
+    const int sizesAt = int(args.indexOf(QStringLiteral("--sizes")));
+    QList<qint64> cryptoSizes = quick ? QList<qint64>{1024, MiB} : QList<qint64>{1024, MiB, 16 * MiB, 64 * MiB};
+    if (sizesAt > 0 && sizesAt + 1 < args.size()) {
+        cryptoSizes.clear();
+        for (const QString &n : args.at(sizesAt + 1).split(QLatin1Char(',')))
+            cryptoSizes.append(n.toLongLong());
+    }
+
     const QList<Part> parts{
         {"crypto",
          [&](const QString &work) {
              resetPortableFolder({QStringLiteral("alice.sec.asc")});
-             benchCrypto(quick ? QList<qint64>{1024, MiB} : QList<qint64>{1024, MiB, 16 * MiB, 64 * MiB}, work);
+             benchCrypto(cryptoSizes, work);
              stopAgent();
          }},
         {"mime",
