@@ -72,6 +72,7 @@ std::shared_ptr<KeyModel::Prepared> KeyModel::prepare(const QList<Core::Key> &ke
             const Core::Key &key = keys.at(qsizetype(i));
             Row &row = rows[i];
             row.key = key;
+            row.keyId = key.keyId();
             QStringList parts{key.keyId(), key.fingerprint()};
             for (const Core::UserId &uid : key.userIds())
                 parts << uid.name << uid.email << uid.comment;
@@ -128,10 +129,8 @@ bool KeyModel::rowLess(const Row &a, const Row &b, int sorted)
     if (order != 0)
         return order < 0;
     // Two keys with one name keep one order: by key id.
-    const QString idA = a.key.keyId();
-    const QString idB = b.key.keyId();
-    if (idA != idB)
-        return idA < idB;
+    if (a.keyId != b.keyId)
+        return a.keyId < b.keyId;
     return a.key.fingerprint() < b.key.fingerprint();
 }
 
@@ -193,6 +192,7 @@ void KeyModel::applyListing(const Core::KeyListResult &result, const std::shared
             }
             rowByFingerprint.clear();
             indexStale = false;
+            secretsStale = true;
             loadedOnce = true;
             endResetModel();
         }
@@ -277,10 +277,17 @@ void KeyModel::reorder(const std::vector<int> &placedRows)
         std::vector<int> placed = placedRows;
         auto less = [this, sorted](int a, int b) { return rowLess(rows[size_t(a)], rows[size_t(b)], sorted); };
         std::sort(placed.begin(), placed.end(), less);
+        // Each new place found by searching, then one pass: no comparison with every row.
         std::vector<int> merged;
-        merged.reserve(rows.size());
-        std::merge(columnOrder.begin(), columnOrder.end(), placed.begin(), placed.end(), std::back_inserter(merged),
-                   less);
+        merged.reserve(columnOrder.size() + placed.size());
+        auto from = columnOrder.cbegin();
+        for (int row : placed) {
+            const auto at = std::upper_bound(from, columnOrder.cend(), row, less);
+            merged.insert(merged.end(), from, at);
+            merged.push_back(row);
+            from = at;
+        }
+        merged.insert(merged.end(), from, columnOrder.cend());
         columnOrder = std::move(merged);
     }
     renumberRanks();
@@ -336,6 +343,7 @@ void KeyModel::removeKeys(const QStringList &fingerprints)
 
 void KeyModel::renumberRanks()
 {
+    secretsStale = true;
     for (int sorted = 0; sorted < SortedColumns; ++sorted) {
         const std::vector<int> &columnOrder = order[size_t(sorted)];
         std::vector<int> &columnRank = rank[size_t(sorted)];
@@ -376,6 +384,19 @@ int KeyModel::sortRank(int row, int column) const
     if (column < NameColumn || column >= ColumnCount)
         return row;
     return rank[size_t(column - NameColumn)][size_t(row)];
+}
+
+const QStringList &KeyModel::secretFingerprints() const
+{
+    if (secretsStale) {
+        secrets.clear();
+        for (const Row &row : rows) {
+            if (row.key.hasSecret())
+                secrets.append(row.key.fingerprint());
+        }
+        secretsStale = false;
+    }
+    return secrets;
 }
 
 const QString &KeyModel::searchTextOf(int row) const

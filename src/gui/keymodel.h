@@ -78,6 +78,8 @@ public:
     int sortRank(int row, int column) const;
     // The row's SearchRole, without a copy.
     const QString &searchTextOf(int row) const;
+    // The fingerprints of the keys with a secret part, in the model's order.
+    const QStringList &secretFingerprints() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -96,6 +98,7 @@ private:
     struct Row
     {
         Core::Key key;
+        QString keyId;
         QString search;
         QString name; // as shown
         QString email;
@@ -127,6 +130,8 @@ private:
     std::array<std::vector<int>, SortedColumns> rank;
     mutable QHash<QString, int> rowByFingerprint;
     mutable bool indexStale = false;
+    mutable QStringList secrets;
+    mutable bool secretsStale = true;
     QPointer<Core::KeyListJob> job;
     bool fullPending = false;
     QStringList partialPending;
