@@ -2,12 +2,17 @@
 // on the same keyring and bytes, and how long the window stands still during user actions;
 // prints a table.
 //
-//   sealpad_bench [--quick] [--only crypto|mime|files|cancel|memory|keys|keygen|stall[,...]]
-//                 [--profile] [--markdown FILE]
+//   sealpad_bench [--quick] [--only crypto|mime|cancel|memory|keys|keygen|stall|delete[,...]]
+//                 [--keys 2000,10000,30000] [--sizes BYTES,...] [--profile] [--markdown FILE]
+//
+// A new part is a function and one entry in the table of parts in main().
 //
 // --profile prints, below each stall row, the call chain the GUI thread was in during the
 // longest stall.
+#include "appservices.h"
+#include "compressionprobe.h"
 #include "context.h"
+#include "decryptjob.h"
 #include "encryptjob.h"
 #include "fileencryptiondialog.h"
 #include "gpgwin.h"
@@ -19,7 +24,6 @@
 #include "keymodel.h"
 #include "mimemessage.h"
 #include "passphraseprompt.h"
-#include "session.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -77,6 +81,7 @@ struct Row
     QString ours;
     QString theirs;
     QString ratio;
+    QString gaps; // stall rows: the time the GUI thread spent in gaps over 16 ms
 };
 QList<Row> rows;
 
@@ -109,10 +114,12 @@ QString count(int n)
     return QLocale(QLocale::English).toString(n);
 }
 
-void addRow(const QString &what, const QString &ours, const QString &theirs, const QString &r)
+void addRow(const QString &what, const QString &ours, const QString &theirs, const QString &r,
+            const QString &gaps = QString())
 {
-    rows.append({what, ours, theirs, r});
-    std::printf("%-56s %16s %20s %10s\n", qPrintable(what), qPrintable(ours), qPrintable(theirs), qPrintable(r));
+    rows.append({what, ours, theirs, r, gaps});
+    std::printf("%-56s %16s %20s %10s %10s\n", qPrintable(what), qPrintable(ours), qPrintable(theirs), qPrintable(r),
+                qPrintable(gaps));
     std::fflush(stdout);
 }
 
@@ -183,13 +190,6 @@ double timeGpg(const QStringList &args, const QString &inFile, const QString &ou
                 args);
         gpg.waitForFinished(-1);
     });
-}
-
-double timeGpgEncrypt(const QString &inFile, const QString &outFile)
-{
-    return timeGpg({QStringLiteral("--armor"), QStringLiteral("--trust-model"), QStringLiteral("always"),
-                    QStringLiteral("--recipient"), AliceId, QStringLiteral("--encrypt")},
-                   inFile, outFile);
 }
 
 // gpg on any home, for as long as it takes (generating thousands of keys takes minutes).
@@ -304,175 +304,134 @@ void deleteKey(KeyModel *model, const QString &keyId)
         model->removeKeys(deleted.deleted);
 }
 
-// ---- Text and byte encryption ---------------------------------------------------------------
-
-ssize_t appendTo(void *handle, const void *buffer, size_t size)
-{
-    static_cast<QByteArray *>(handle)->append(static_cast<const char *>(buffer), qsizetype(size));
-    return ssize_t(size);
-}
-
-// GPGME on its own, in this process and on the same keydb: what the library costs over
-// the command line, apart from anything the program does.
-class BareGpgme
-{
-public:
-    BareGpgme()
-    {
-        gpgme_new(&ctx);
-        gpgme_ctx_set_engine_info(ctx, GPGME_PROTOCOL_OpenPGP, qPrintable(appDir() + QStringLiteral("/bin/gpg")),
-                                  qPrintable(keydbDir()));
-        gpgme_set_armor(ctx, 1);
-        gpgme_set_pinentry_mode(ctx, GPGME_PINENTRY_MODE_LOOPBACK);
-        gpgme_get_key(ctx, AliceId.toLatin1().constData(), &key, 0);
-    }
-    ~BareGpgme()
-    {
-        gpgme_key_unref(key);
-        gpgme_release(ctx);
-    }
-    BareGpgme(const BareGpgme &) = delete;
-    BareGpgme &operator=(const BareGpgme &) = delete;
-
-    void encrypt(const QByteArray &in, QByteArray *out) { run(in, out, true); }
-    void decrypt(const QByteArray &in, QByteArray *out) { run(in, out, false); }
-
-private:
-    void run(const QByteArray &in, QByteArray *out, bool encrypting)
-    {
-        out->clear();
-        out->reserve(in.size() / 48 * 65 + 65536);
-        gpgme_data_cbs sink = {nullptr, appendTo, nullptr, nullptr};
-        gpgme_data_t dataIn = nullptr;
-        gpgme_data_t dataOut = nullptr;
-        gpgme_data_new_from_mem(&dataIn, in.constData(), size_t(in.size()), 0);
-        gpgme_data_new_from_cbs(&dataOut, &sink, out);
-        gpgme_key_t recipients[] = {key, nullptr};
-        if (encrypting)
-            gpgme_op_encrypt(ctx, recipients, GPGME_ENCRYPT_ALWAYS_TRUST, dataIn, dataOut);
-        else
-            gpgme_op_decrypt(ctx, dataIn, dataOut);
-        gpgme_data_release(dataIn);
-        gpgme_data_release(dataOut);
-    }
-
-    gpgme_ctx_t ctx = nullptr;
-    gpgme_key_t key = nullptr;
-};
-
-// The program's row and bare GPGME's below it, both against the command line: medians in
-// the order program, bare GPGME, command line.
-void addCryptoRows(const QString &what, const QList<double> &medians)
-{
-    addRow(what, ms(medians.at(0)), ms(medians.at(2)), ratio(medians.at(0), medians.at(2)));
-    addRow(QStringLiteral("  the same through bare GPGME"), ms(medians.at(1)), ms(medians.at(2)),
-           ratio(medians.at(1), medians.at(2)));
-}
-
-void benchCrypto(const QList<int> &sizes, const QString &work)
-{
-    Core::Context context(engine());
-    // The main window's key list has listed the keys before the user ticks one.
-    const QList<Core::Key> alice{keyOf(context.listKeys().keys, AliceId)};
-    BareGpgme bare;
-    for (int mib : sizes) {
-        const QByteArray plain = randomBytes(mib * MiB);
-        const int runs = mib >= 64 ? 5 : mib >= 16 ? 9 : 21;
-        const QString plainFile = work + QStringLiteral("/plain.bin");
-        const QString cipherFile = work + QStringLiteral("/cipher.asc");
-        writeFile(plainFile, plain);
-
-        QByteArray cipher;
-        QByteArray bareCipher;
-        const QList<double> encrypt =
-            mediansInTurn(runs, {[&] { return secondsOf([&] { cipher = context.encryptBytes(alice, plain).output; }); },
-                                 [&] { return secondsOf([&] { bare.encrypt(plain, &bareCipher); }); },
-                                 [&] { return timeGpgEncrypt(plainFile, cipherFile); }});
-        addCryptoRows(QStringLiteral("encrypt %1 MiB (median of %2)").arg(mib).arg(runs), encrypt);
-
-        writeFile(cipherFile, cipher);
-        QByteArray back;
-        QByteArray bareBack;
-        const QList<double> decrypt = mediansInTurn(
-            runs,
-            {[&] { return secondsOf([&] { back = context.decryptBytes(cipher).output; }); },
-             [&] { return secondsOf([&] { bare.decrypt(cipher, &bareBack); }); },
-             [&] { return timeGpg({QStringLiteral("--decrypt")}, cipherFile, work + QStringLiteral("/back.bin")); }});
-        if (back != plain || bareBack != plain) {
-            addRow(QStringLiteral("decrypt %1 MiB").arg(mib), QStringLiteral("WRONG RESULT"), QString(), QString());
-            continue;
-        }
-        addCryptoRows(QStringLiteral("decrypt %1 MiB (median of %2)").arg(mib).arg(runs), decrypt);
-    }
-    QFile::remove(work + QStringLiteral("/plain.bin"));
-    QFile::remove(work + QStringLiteral("/cipher.asc"));
-    QFile::remove(work + QStringLiteral("/back.bin"));
-}
-
-// ---- Whole files ------------------------------------------------------------------------------
-
-// One EncryptJob::startFile, from its start to its result.
-double timeFileJob(const QList<Core::Key> &recipients, const QString &in, const QString &out, bool *ok)
-{
-    Core::EncryptJob job(engine());
-    bool done = false;
-    QObject::connect(&job, &Core::EncryptJob::result, [&](const Core::EncryptResult &result) {
-        done = true;
-        *ok = *ok && result.ok();
-    });
-    return secondsOf([&] {
-        job.startFile(recipients, in, out);
-        spinUntil([&] { return done; });
-    });
-}
-
 bool looksEncrypted(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(64).startsWith("-----BEGIN PGP MESSAGE-----");
 }
 
-void benchFiles(int randomMiB, int textMiB, const QString &work)
+// ---- Text and byte encryption ---------------------------------------------------------------
+
+// One job from its start to its result; `ok` is cleared when the result is not.
+template <typename JobType, typename ResultType>
+double timeJob(const std::function<void(JobType &)> &start, bool *ok, ResultType *kept = nullptr)
 {
-    resetPortableFolder({QStringLiteral("alice.sec.asc")});
+    JobType job(engine());
+    bool done = false;
+    QObject::connect(&job, &JobType::result, [&](const ResultType &result) {
+        done = true;
+        *ok = *ok && result.ok();
+        if (kept)
+            *kept = result;
+    });
+    return secondsOf([&] {
+        start(job);
+        spinUntil([&] { return done; });
+    });
+}
+
+bool sameFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+QString sizeName(qint64 bytes)
+{
+    return bytes >= MiB ? QStringLiteral("%1 MiB").arg(bytes / MiB) : QStringLiteral("%1 KiB").arg(bytes / 1024);
+}
+
+// Text and byte encryption and decryption, in memory and of whole files, each against gpg
+// reading and writing files by name (with -z0 where the program leaves the data uncompressed).
+void benchCrypto(const QList<qint64> &sizes, const QString &work)
+{
     Core::Context context(engine());
+    // The main window's key list has listed the keys before the user ticks one.
     const QList<Core::Key> alice{keyOf(context.listKeys().keys, AliceId)};
-    const QString in = work + QStringLiteral("/file.bin");
-    const QString out = work + QStringLiteral("/file.bin.asc");
-    const QString cliOut = work + QStringLiteral("/file.cli.asc");
+    const QString plainFile = work + QStringLiteral("/plain");
+    const QString cipherFile = work + QStringLiteral("/cipher.asc");
+    const QString ourCipher = work + QStringLiteral("/ours.asc");
+    const QString ourBack = work + QStringLiteral("/ours.back");
+    const QString gpgOut = work + QStringLiteral("/gpg.out");
+    auto gpgFiles = [&](QStringList args, const QString &in) {
+        args << QStringLiteral("--output") << gpgOut << in;
+        return timeGpg(args, QProcess::nullDevice(), QProcess::nullDevice());
+    };
+    for (const bool text : {true, false}) {
+        const QString kind = text ? QStringLiteral("text") : QStringLiteral("random");
+        for (const qint64 size : sizes) {
+            const QByteArray plain = text ? textLines(size) : randomBytes(size);
+            const int runs = size >= 64 * MiB ? 5 : size >= 16 * MiB ? 7 : size >= MiB ? 15 : 21;
+            writeFile(plainFile, plain);
+            // What the program does with such data: random bytes are not compressed.
+            const bool compress = !CompressionProbe::looksCompressed(
+                QByteArrayView(plain).first(qMin<qsizetype>(plain.size(), CompressionProbe::SampleSize)));
+            QStringList encryptArgs{QStringLiteral("--armor"), QStringLiteral("--trust-model"),
+                                    QStringLiteral("always"), QStringLiteral("--recipient"), AliceId};
+            if (!compress)
+                encryptArgs << QStringLiteral("-z0");
+            encryptArgs << QStringLiteral("--encrypt");
+            const QString reference = compress ? QStringLiteral("gpg") : QStringLiteral("gpg -z0");
 
-    // GnuPG would compress random bytes for nothing; the program looks at the file first.
-    writeRandomFile(in, randomMiB * MiB);
-    bool ok = true;
-    const int randomRuns = randomMiB >= 64 ? 5 : 9;
-    QList<double> medians = mediansInTurn(
-        randomRuns, {[&] { return timeFileJob(alice, in, out, &ok); }, [&] { return timeGpgEncrypt(in, cliOut); }});
-    addRow(QStringLiteral("encrypt %1 MiB random file, EncryptJob::startFile (median of %2; goal <= 0.50)")
-               .arg(randomMiB)
-               .arg(randomRuns),
-           ok && looksEncrypted(out) ? ms(medians.at(0)) : QStringLiteral("FAILED"), ms(medians.at(1)),
-           ratio(medians.at(0), medians.at(1)));
+            bool ok = true;
+            Core::EncryptResult encrypted;
+            QList<double> m =
+                mediansInTurn(runs, {[&] {
+                                         return timeJob<Core::EncryptJob, Core::EncryptResult>(
+                                             [&](Core::EncryptJob &job) { job.start(alice, plain); }, &ok, &encrypted);
+                                     },
+                                     [&] { return gpgFiles(encryptArgs, plainFile); }});
+            addRow(QStringLiteral("encrypt %1 %2 in memory vs %3 on files (median of %4)")
+                       .arg(sizeName(size), kind, reference)
+                       .arg(runs),
+                   ok ? ms(m.at(0)) : QStringLiteral("FAILED"), ms(m.at(1)), ratio(m.at(0), m.at(1)));
+            writeFile(cipherFile, encrypted.output);
 
-    const QByteArray text = textLines(textMiB * MiB);
-    writeFile(in, text);
-    ok = true;
-    bool bytesOk = true;
-    const int textRuns = textMiB >= 16 ? 9 : 21;
-    medians = mediansInTurn(
-        textRuns, {[&] { return timeFileJob(alice, in, out, &ok); },
-                   [&] { return secondsOf([&] { bytesOk = bytesOk && context.encryptBytes(alice, text).ok(); }); },
-                   [&] { return timeGpgEncrypt(in, cliOut); }});
-    addRow(QStringLiteral("encrypt %1 MiB text file, EncryptJob::startFile (median of %2; goal <= 1.10)")
-               .arg(textMiB)
-               .arg(textRuns),
-           ok && looksEncrypted(out) ? ms(medians.at(0)) : QStringLiteral("FAILED"), ms(medians.at(2)),
-           ratio(medians.at(0), medians.at(2)));
-    addRow(QStringLiteral("encrypt %1 MiB text, Context::encryptBytes (goal <= 1.10)").arg(textMiB),
-           bytesOk ? ms(medians.at(1)) : QStringLiteral("FAILED"), ms(medians.at(2)),
-           ratio(medians.at(1), medians.at(2)));
-    for (const QString &path : {in, out, cliOut})
+            ok = true;
+            Core::DecryptResult decrypted;
+            m = mediansInTurn(runs, {[&] {
+                                         return timeJob<Core::DecryptJob, Core::DecryptResult>(
+                                             [&](Core::DecryptJob &job) { job.start(encrypted.output); }, &ok,
+                                             &decrypted);
+                                     },
+                                     [&] { return gpgFiles({QStringLiteral("--decrypt")}, cipherFile); }});
+            ok = ok && decrypted.output == plain;
+            addRow(QStringLiteral("decrypt %1 %2 in memory vs gpg on files (median of %3)")
+                       .arg(sizeName(size), kind)
+                       .arg(runs),
+                   ok ? ms(m.at(0)) : QStringLiteral("WRONG RESULT"), ms(m.at(1)), ratio(m.at(0), m.at(1)));
+
+            ok = true;
+            m = mediansInTurn(runs, {[&] {
+                                         QFile::remove(ourCipher);
+                                         return timeJob<Core::EncryptJob, Core::EncryptResult>(
+                                             [&](Core::EncryptJob &job) { job.startFile(alice, plainFile, ourCipher); },
+                                             &ok);
+                                     },
+                                     [&] { return gpgFiles(encryptArgs, plainFile); }});
+            ok = ok && looksEncrypted(ourCipher);
+            addRow(QStringLiteral("encrypt %1 %2 file vs %3 (median of %4)")
+                       .arg(sizeName(size), kind, reference)
+                       .arg(runs),
+                   ok ? ms(m.at(0)) : QStringLiteral("FAILED"), ms(m.at(1)), ratio(m.at(0), m.at(1)));
+
+            ok = true;
+            m = mediansInTurn(runs, {[&] {
+                                         QFile::remove(ourBack);
+                                         return timeJob<Core::DecryptJob, Core::DecryptResult>(
+                                             [&](Core::DecryptJob &job) { job.startFile(cipherFile, ourBack); }, &ok);
+                                     },
+                                     [&] { return gpgFiles({QStringLiteral("--decrypt")}, cipherFile); }});
+            ok = ok && sameFile(ourBack, plain);
+            addRow(QStringLiteral("decrypt %1 %2 file vs gpg (median of %3)").arg(sizeName(size), kind).arg(runs),
+                   ok ? ms(m.at(0)) : QStringLiteral("WRONG RESULT"), ms(m.at(1)), ratio(m.at(0), m.at(1)));
+        }
+    }
+    for (const QString &path : {plainFile, cipherFile, ourCipher, ourBack, gpgOut})
         QFile::remove(path);
 }
+
+// ---- Whole files ------------------------------------------------------------------------------
 
 // ---- Cancel -----------------------------------------------------------------------------------
 
@@ -695,9 +654,10 @@ QStringList fingerprintsIn(const QString &home)
 {
     QStringList fingerprints;
     bool wantFpr = false;
-    const QByteArray listing = gpgIn(home, {QStringLiteral("--with-colons"), QStringLiteral("--list-secret-keys")});
+    // In the database's order: the keys generated there, with their secret parts, come first.
+    const QByteArray listing = gpgIn(home, {QStringLiteral("--with-colons"), QStringLiteral("--list-keys")});
     for (const QByteArray &line : listing.split('\n')) {
-        if (line.startsWith("sec:")) {
+        if (line.startsWith("pub:")) {
             wantFpr = true;
         } else if (wantFpr && line.startsWith("fpr:")) {
             fingerprints.append(QString::fromLatin1(line.split(':').value(9)));
@@ -945,13 +905,14 @@ bool answeredDone(const ModalAnswerer &answerer)
 // through the file dialog; prints the peak resident memory of both.
 int fileEncryptChild(const QString &in, const QString &out)
 {
-    GpgWin window;
+    AppServices services(appDir());
+    GpgWin window(services);
     window.show();
-    spinUntil([&] { return window.session().keys->isLoaded(); });
+    spinUntil([&] { return services.keys()->isLoaded(); });
     spinFor(500);
     const long idle = peakRssKiB();
     ModalAnswerer answerer;
-    answerFileEncryption(answerer, in, out, modelKey(window.session().keys, AliceId).fingerprint());
+    answerFileEncryption(answerer, in, out, modelKey(services.keys(), AliceId).fingerprint());
     actionOf(&window, "fileEncryptionAction")->trigger();
     spinUntil(jobsDone);
     std::printf("%ld %ld %d\n", idle, peakRssKiB(), answeredDone(answerer));
@@ -992,8 +953,9 @@ double threadCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// Fills the generation dialog in, leaves the busy dialog up until GnuPG is done and confirms
-// the report of the new key (twice queued: the busy dialog may be gone before it is seen).
+// Fills the generation dialog in, confirms a key without a password, leaves the busy dialog
+// up until GnuPG is done and confirms the report of the new key (twice queued: the busy
+// dialog may be gone before it is seen).
 void answerKeyGeneration(ModalAnswerer &answerer)
 {
     answerer.queue([](QWidget *w) {
@@ -1001,10 +963,15 @@ void answerKeyGeneration(ModalAnswerer &answerer)
         w->findChild<QLineEdit *>(QStringLiteral("emailEdit"))->setText(QStringLiteral("gen@example.org"));
         w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
+    // "Generate the key without a password?"
+    answerer.queue([](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->button(QMessageBox::Yes))
+            box->button(QMessageBox::Yes)->click();
+    });
     for (int i = 0; i < 2; ++i) {
         answerer.queue([](QWidget *w) {
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                box->accept();
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
         });
     }
 }
@@ -1012,12 +979,11 @@ void answerKeyGeneration(ModalAnswerer &answerer)
 void benchKeyGeneration()
 {
     resetPortableFolder();
-    PassphrasePrompt prompt;
-    KeyModel model(engine(), iconDir());
-    const Session session{engine(), &model, &prompt, iconDir()};
+    AppServices services(appDir());
+    KeyModel &model = *services.keys();
     model.reload();
     spinUntil([&] { return model.isLoaded(); });
-    KeyMgmt window(session);
+    KeyMgmt window(services);
     window.show();
     ModalAnswerer answerer;
     answerKeyGeneration(answerer);
@@ -1233,6 +1199,7 @@ public:
     void start()
     {
         worst = 0;
+        gaps = 0;
         last = steadyNs();
         worstStart = last;
         Profile::taken = 0;
@@ -1247,12 +1214,16 @@ public:
         Profile::lastTick = -1;
         return double(worst) / 1e9;
     }
+    // In seconds: how long the thread was in gaps of more than 16 ms (a frame at 60 Hz).
+    double inGaps() const { return double(gaps) / 1e9; }
     qint64 worstGapStart() const { return worstStart; }
 
 private:
     void tick()
     {
         const qint64 now = steadyNs();
+        if (now - last > 16000000)
+            gaps += now - last;
         if (now - last > worst) {
             worst = now - last;
             worstStart = last;
@@ -1264,12 +1235,14 @@ private:
     QTimer timer;
     qint64 last = 0;
     qint64 worst = 0;
+    qint64 gaps = 0;
     qint64 worstStart = 0;
 };
 
 struct Stall
 {
     double worst = 0; // seconds
+    double gaps = 0;  // seconds in gaps over 16 ms
     double took = 0;  // seconds, the whole action
     bool ok = true;
     QString profile; // with --profile: where the longest stall was spent
@@ -1289,6 +1262,7 @@ Stall measureStall(const std::function<void()> &action, const std::function<bool
     stall.took = double(clock.nsecsElapsed()) / 1e9;
     spinFor(100);
     stall.worst = meter.stop();
+    stall.gaps = meter.inGaps();
     if (Profile::enabled)
         stall.profile = Profile::chainOf(meter.worstGapStart());
     return stall;
@@ -1307,11 +1281,13 @@ struct StallSeries
     void report(int keys) const
     {
         QList<double> worst;
+        QList<double> gaps;
         QList<double> took;
         bool ok = !runs.isEmpty();
         const Stall *longest = nullptr;
         for (const Stall &s : runs) {
             worst.append(s.worst);
+            gaps.append(s.gaps);
             took.append(s.took);
             ok = ok && s.ok;
             if (!longest || s.worst > longest->worst)
@@ -1324,11 +1300,36 @@ struct StallSeries
         addRow(label, ok ? ms(median(worst)) : QStringLiteral("FAILED"), before,
                QStringLiteral("in ") + (median(took) < 1
                                             ? QString::number(median(took) * 1000, 'f', 0) + QStringLiteral(" ms")
-                                            : QString::number(median(took), 'f', 1) + QStringLiteral(" s")));
+                                            : QString::number(median(took), 'f', 1) + QStringLiteral(" s")),
+               ms(median(gaps)));
         if (longest && longest->worst > 0.025 && !longest->profile.isEmpty())
             note(QStringLiteral("longest stall %1: %2").arg(ms(longest->worst), longest->profile));
     }
+    double medianTook() const
+    {
+        QList<double> took;
+        for (const Stall &s : runs)
+            took.append(s.took);
+        return median(took);
+    }
 };
+
+// Several steps of one action (keystrokes, clicks) as one: the longest stall of any, the
+// gaps and times of all.
+Stall combined(const QList<Stall> &steps)
+{
+    Stall all;
+    for (const Stall &step : steps) {
+        if (step.worst >= all.worst) {
+            all.worst = step.worst;
+            all.profile = step.profile;
+        }
+        all.gaps += step.gaps;
+        all.took += step.took;
+        all.ok = all.ok && step.ok;
+    }
+    return all;
+}
 
 KeyMgmt *keyMgmtWindow()
 {
@@ -1359,10 +1360,49 @@ struct StallParams
     int total;
     int secret;
     int runs;
-    bool keyGeneration;
+    bool heavy; // files and big texts in the window, the secret key export, key generation
     QList<int> fileSizes;
     int textMiB;
 };
+
+void launchAgent()
+{
+    QProcess::execute(
+        appDir() + QStringLiteral("/bin/gpgconf"),
+        {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--launch"), QStringLiteral("gpg-agent")});
+}
+
+// The fingerprints of `n` bench keys the model holds (not the fixture's), in the model's order.
+QStringList benchFingerprints(const KeyModel *model, int n)
+{
+    QStringList fingerprints;
+    for (int row = 0; row < model->rowCount() && fingerprints.size() < n; ++row) {
+        const Core::Key key = model->key(row);
+        if (key.name().startsWith(QLatin1String("Bench Key")))
+            fingerprints.append(key.fingerprint());
+    }
+    return fingerprints;
+}
+
+// A start of the program: its services (with the key model) and its main window.
+struct Started
+{
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<GpgWin> window;
+};
+
+Started startWindow(StallSeries &series)
+{
+    Started started;
+    series.add(measureStall(
+        [&] {
+            started.services = std::make_unique<AppServices>(appDir());
+            started.window = std::make_unique<GpgWin>(*started.services);
+            started.window->show();
+        },
+        [&] { return started.services->keys()->isLoaded(); }));
+    return started;
+}
 
 void benchStall(const StallParams &p, const QString &work)
 {
@@ -1370,14 +1410,17 @@ void benchStall(const StallParams &p, const QString &work)
         addRow(QStringLiteral("stall"), QStringLiteral("key database failed"), QString(), QString());
         return;
     }
-    // The figures of the synchronous program, measured with 2,000 and with 10,000 keys.
-    auto before = [&p](const char *with2000, const char *with10000) {
-        return QString::fromUtf8(p.total == 2000 ? with2000 : p.total == 10000 ? with10000 : "-");
-    };
-    StallSeries start{QStringLiteral("start until the keys are listed"), before("2.0 s", "6.2 s")};
-    StallSeries openKeyMgmt{QStringLiteral("open key management"), before("2.0 to 2.4 s", "-")};
-    StallSeries openFileDialog{QStringLiteral("open the file dialog"), before("2.0 to 2.4 s", "-")};
-    StallSeries importKey{QStringLiteral("import one key, key management open"), before("4.3 s", "12.3 s")};
+    const QString goal = QStringLiteral("goal <= 50 ms");
+    StallSeries coldStart{QStringLiteral("start until the keys are listed, no agent running"), goal};
+    StallSeries warmStart{QStringLiteral("start until the keys are listed, agent running"), goal};
+    StallSeries openKeyMgmt{QStringLiteral("open key management"), goal};
+    StallSeries openFileDialog{QStringLiteral("open the file dialog"), goal};
+    StallSeries importKey{QStringLiteral("import one key, key management open"), goal};
+    StallSeries search{QStringLiteral("search, each keystroke of \"bench key 200\""), goal};
+    StallSeries clearSearch{QStringLiteral("clear the search"), goal};
+    StallSeries sort{QStringLiteral("sort key management by each column"), goal};
+    StallSeries removeRows{QStringLiteral("remove the rows of 1,000 deleted keys"), goal};
+    StallSeries addRows{QStringLiteral("1,000 keys listed again into the lists"), goal};
     const QString carol = QString::fromLatin1(readData(QStringLiteral("carol.pub.asc")));
     QStringList unexpected;
     auto checkSeen = [&unexpected](const ModalAnswerer &answerer, int expected, const QString &what) {
@@ -1386,18 +1429,22 @@ void benchStall(const StallParams &p, const QString &work)
     };
 
     for (int run = 0; run < p.runs; ++run) {
-        GpgWin *window = nullptr;
-        start.add(measureStall(
-            [&] {
-                window = new GpgWin;
-                window->show();
-            },
-            [&] { return window->session().keys->isLoaded(); }));
-        if (window->session().keys->rowCount() < p.total)
-            unexpected.append(QStringLiteral("start: %1 rows").arg(window->session().keys->rowCount()));
+        // A start after a quit finds no agent; one beside another program on the same keys finds one.
+        stopAgent();
+        startWindow(coldStart);
+        spinFor(100);
+        launchAgent();
+        Started started = startWindow(warmStart);
+        GpgWin *window = started.window.get();
+        KeyModel *model = started.services->keys();
+        if (model->rowCount() < p.total)
+            unexpected.append(QStringLiteral("start: %1 rows").arg(model->rowCount()));
 
         openKeyMgmt.add(measureStall([&] { actionOf(window, "openKeyManagementAction")->trigger(); },
                                      [] { return keyMgmtWindow() != nullptr; }));
+        KeyMgmt *keyMgmt = keyMgmtWindow();
+        auto *mgmtList = keyMgmt->findChild<KeyList *>();
+        auto *mainList = window->findChild<KeyList *>();
 
         {
             ModalAnswerer answerer;
@@ -1408,35 +1455,71 @@ void benchStall(const StallParams &p, const QString &work)
         }
 
         {
-            KeyMgmt *keyMgmt = keyMgmtWindow();
             ModalAnswerer answerer;
             answerer.queueButton(QMessageBox::Ok); // the report of the import
             QApplication::clipboard()->setText(carol);
             bool shown = false;
-            const QMetaObject::Connection watch =
-                watchRow(keyMgmt->findChild<KeyList *>(), CarolId, [&] { shown = true; });
+            const QMetaObject::Connection watch = watchRow(mgmtList, CarolId, [&] { shown = true; });
             importKey.add(measureStall([&] { actionOf(keyMgmt, "importFromClipboardAction")->trigger(); },
                                        [&] { return shown && jobsDone(); }));
             QObject::disconnect(watch);
             checkSeen(answerer, 1, QStringLiteral("import"));
-            deleteKey(window->session().keys, CarolId);
+            deleteKey(model, CarolId);
         }
-        if (run + 1 < p.runs) {
-            delete window;
+
+        {
+            QList<Stall> keystrokes;
+            // The first hundred keys of the database's first thousand: "bench key 200" finds
+            // Bench Key 20000 to 20099.
+            const QString typed =
+                benchFingerprints(model, 1).isEmpty()
+                    ? QStringLiteral("bench key")
+                    : model->keyByFingerprint(benchFingerprints(model, 1).first()).name().toLower().chopped(2);
+            for (const QChar c : typed) {
+                keystrokes.append(
+                    measureStall([&] { mainList->searchField()->insert(QString(c)); }, [] { return true; }));
+            }
+            search.add(combined(keystrokes));
+            if (mainList->view()->model()->rowCount() == 0)
+                unexpected.append(QStringLiteral("search found nothing"));
+            clearSearch.add(measureStall([&] { mainList->searchField()->clear(); }, [] { return true; }));
+            if (mainList->view()->model()->rowCount() != model->rowCount())
+                unexpected.append(QStringLiteral("cleared search: %1 rows").arg(mainList->view()->model()->rowCount()));
+        }
+
+        {
+            QList<Stall> clicks;
+            for (int column : {KeyModel::EmailColumn, KeyModel::IdColumn, KeyModel::ValidityColumn,
+                               KeyModel::ExpiryColumn, KeyModel::NameColumn}) {
+                clicks.append(measureStall([&] { mgmtList->view()->sortByColumn(column, Qt::AscendingOrder); },
+                                           [] { return true; }));
+            }
+            sort.add(combined(clicks));
+        }
+
+        {
+            const QStringList gone = benchFingerprints(model, 1000);
+            const int before = model->rowCount();
+            removeRows.add(measureStall([&] { model->removeKeys(gone); }, [] { return true; }));
+            if (model->rowCount() != before - int(gone.size()))
+                unexpected.append(QStringLiteral("removed: %1 rows left").arg(model->rowCount()));
+            // The keys are still in the database: listing them again brings their rows back.
+            addRows.add(measureStall([&] { model->refresh(gone); },
+                                     [&] { return !model->isListing() && model->rowCount() == before; }));
+        }
+
+        if (run + 1 < p.runs || !p.heavy) {
+            started = Started();
             spinFor(100);
             continue;
         }
 
         // The heavier actions, in the last window.
-        const QString aliceFingerprint = modelKey(window->session().keys, AliceId).fingerprint();
-        tick(window->findChild<KeyList *>(), aliceFingerprint);
+        const QString aliceFingerprint = modelKey(model, AliceId).fingerprint();
+        tick(mainList, aliceFingerprint);
 
         for (int mib : p.fileSizes) {
-            StallSeries series{QStringLiteral("encrypt a %1 MiB file in the file dialog").arg(mib),
-                               before(mib == 64    ? "2.8 s"
-                                      : mib == 256 ? "10.5 s"
-                                                   : "-",
-                                      "-")};
+            StallSeries series{QStringLiteral("encrypt a %1 MiB file in the file dialog").arg(mib), goal};
             const QString in = work + QStringLiteral("/stall.bin");
             const QString out = work + QStringLiteral("/stall.bin.asc");
             writeRandomFile(in, mib * MiB);
@@ -1454,10 +1537,8 @@ void benchStall(const StallParams &p, const QString &work)
         }
 
         {
-            StallSeries encrypt{QStringLiteral("Encrypt of a %1 MiB text in the main window").arg(p.textMiB),
-                                before(p.textMiB == 64 ? "4.6 s" : "-", p.textMiB == 64 ? "4.6 s" : "-")};
-            StallSeries decrypt{QStringLiteral("Decrypt of a %1 MiB text in the main window").arg(p.textMiB),
-                                before(p.textMiB == 64 ? "4.6 s" : "-", p.textMiB == 64 ? "4.6 s" : "-")};
+            StallSeries encrypt{QStringLiteral("Encrypt of a %1 MiB text in the main window").arg(p.textMiB), goal};
+            StallSeries decrypt{QStringLiteral("Decrypt of a %1 MiB text in the main window").arg(p.textMiB), goal};
             auto *edit = window->findChild<QPlainTextEdit *>();
             const QString text = QString::fromLatin1(textLines(p.textMiB * MiB));
             for (int i = 0; i < p.runs; ++i) {
@@ -1480,14 +1561,13 @@ void benchStall(const StallParams &p, const QString &work)
 
         {
             // The prompt stays open for two seconds, as a user types; the window keeps working.
-            StallSeries exportSecret{QStringLiteral("export of a secret key with a passphrase"),
-                                     before("frozen, up to 30 s", "frozen, up to 30 s")};
-            const Core::Key bob = modelKey(window->session().keys, BobId);
+            StallSeries exportSecret{QStringLiteral("export of a secret key with a passphrase"), goal};
+            const Core::Key bob = modelKey(model, BobId);
             const QString target = work + QStringLiteral("/bob-secret.asc");
             for (int i = 0; i < p.runs; ++i) {
                 QFile::remove(target);
-                window->session().prompt->forgetAll();
-                KeyDetailsDialog dialog(window->session(), bob, window);
+                started.services->prompt()->forgetAll();
+                KeyDetailsDialog dialog(*started.services, bob, window);
                 // Shown as the user opened it: not one of the boxes to answer.
                 dialog.setProperty("sealpadTestAnswered", true);
                 dialog.show();
@@ -1505,10 +1585,11 @@ void benchStall(const StallParams &p, const QString &work)
                 });
                 answerer.queueFile(target);
                 auto *button = dialog.findChild<QPushButton *>(QStringLiteral("exportButton"));
-                Stall stall = measureStall([&] { button->click(); }, [] { return true; });
+                Stall stall =
+                    measureStall([&] { button->click(); }, [&] { return answerer.seen.size() >= 3 && jobsDone(); });
                 QFile file(target);
                 stall.ok = stall.ok && answerer.seen.size() == 3 &&
-                           answerer.seen.at(1).title == QLatin1String("Enter Password") &&
+                           answerer.seen.at(1).className == QLatin1String("QInputDialog") &&
                            file.open(QIODevice::ReadOnly) && file.readAll().contains("PRIVATE KEY BLOCK");
                 exportSecret.add(stall);
                 dialog.close();
@@ -1516,35 +1597,94 @@ void benchStall(const StallParams &p, const QString &work)
             exportSecret.report(p.total);
             QFile::remove(target);
         }
-
-        if (p.keyGeneration) {
-            StallSeries keyGeneration{QStringLiteral("key generation until its row is listed"), before("4.5 s", "-")};
-            KeyMgmt *keyMgmt = keyMgmtWindow();
-            KeyModel *model = window->session().keys;
-            const int rowsBefore = model->rowCount();
-            ModalAnswerer answerer;
-            answerKeyGeneration(answerer);
-            bool shown = false;
-            const QMetaObject::Connection watch =
-                QObject::connect(keyMgmt->findChild<KeyList *>()->view()->model(), &QAbstractItemModel::rowsInserted,
-                                 [&] { shown = true; });
-            keyGeneration.add(measureStall([&] { keyMgmt->generateKeyDialog(); },
-                                           [&] { return shown && jobsDone() && model->rowCount() == rowsBefore + 1; }));
-            QObject::disconnect(watch);
-            keyGeneration.report(p.total);
-        }
-        delete window;
+        started = Started();
         spinFor(100);
     }
-    // The light actions, reported after the heavy ones of the last window.
-    start.report(p.total);
+    // Key generation in a window of its own, after the others: the new key stays.
+    {
+        StallSeries keyGeneration{QStringLiteral("key generation until its row is listed"), goal};
+        StallSeries uncounted{QString(), QString()};
+        Started started = startWindow(uncounted);
+        actionOf(started.window.get(), "openKeyManagementAction")->trigger();
+        spinUntil([] { return keyMgmtWindow() != nullptr; });
+        KeyMgmt *keyMgmt = keyMgmtWindow();
+        KeyModel *model = started.services->keys();
+        const int rowsBefore = model->rowCount();
+        ModalAnswerer answerer;
+        answerKeyGeneration(answerer);
+        bool shown = false;
+        const QMetaObject::Connection watch = QObject::connect(
+            keyMgmt->findChild<KeyList *>()->view()->model(), &QAbstractItemModel::rowsInserted, [&] { shown = true; });
+        keyGeneration.add(measureStall([&] { keyMgmt->generateKeyDialog(); },
+                                       [&] { return shown && jobsDone() && model->rowCount() == rowsBefore + 1; }));
+        QObject::disconnect(watch);
+        started = Started();
+        spinFor(100);
+        keyGeneration.report(p.total);
+    }
+    coldStart.report(p.total);
+    warmStart.report(p.total);
+    addRow(
+        QStringLiteral("start until listed: no agent over agent running, %1 keys (goal <= 1.20)").arg(count(p.total)),
+        ms(coldStart.medianTook()), ms(warmStart.medianTook()), ratio(coldStart.medianTook(), warmStart.medianTook()));
     openKeyMgmt.report(p.total);
     openFileDialog.report(p.total);
     importKey.report(p.total);
+    search.report(p.total);
+    clearSearch.report(p.total);
+    sort.report(p.total);
+    removeRows.report(p.total);
+    addRows.report(p.total);
     if (!unexpected.isEmpty())
         note(QStringLiteral("unexpected: ") + unexpected.join(QStringLiteral("; ")));
     stopAgent();
 }
+
+// Deleting 50 keys (a quarter of them with their secret part) through the program's context and
+// through one gpg run, each on a fresh copy of the database.
+void benchDelete(int total, int secret)
+{
+    const int runs = 3;
+    QList<double> ours;
+    QList<double> theirs;
+    bool ok = true;
+    for (int i = 0; i < runs; ++i) {
+        for (const bool program : {true, false}) {
+            if (!useKeyDb(total, secret)) {
+                ok = false;
+                continue;
+            }
+            Core::Context context(engine());
+            const QList<Core::Key> listed = context.listKeys().keys;
+            QList<Core::Key> doomed;
+            QStringList fingerprints;
+            // Every sixth key from the start: the first quarter of the database has secret parts.
+            for (qsizetype k = 2; k < listed.size() && doomed.size() < 50; k += 6) {
+                doomed.append(listed.at(k));
+                fingerprints.append(listed.at(k).fingerprint());
+            }
+            if (program) {
+                Core::DeleteResult deleted;
+                ours.append(secondsOf([&] { deleted = context.deleteKeys(doomed); }));
+                ok = ok && deleted.ok() && deleted.deleted.size() == doomed.size();
+            } else {
+                theirs.append(secondsOf([&] {
+                    gpgIn(keydbDir(), QStringList{QStringLiteral("--delete-secret-and-public-keys")} + fingerprints);
+                }));
+            }
+            stopAgent();
+        }
+    }
+    addRow(QStringLiteral("delete 50 keys of %1 (median of %2)").arg(count(total)).arg(runs),
+           ok ? ms(median(ours)) : QStringLiteral("FAILED"), ms(median(theirs)), ratio(median(ours), median(theirs)));
+}
+
+// The parts of the benchmark, by the name --only takes, in the order they run.
+struct Part
+{
+    const char *name;
+    std::function<void(const QString &work)> run;
+};
 
 } // namespace
 
@@ -1570,35 +1710,64 @@ int main(int argc, char *argv[])
     auto wanted = [&only](const char *part) { return only.isEmpty() || only.contains(QLatin1String(part)); };
     const int markdownAt = int(args.indexOf(QStringLiteral("--markdown")));
 
+    // --keys 2000,10000 sets the sizes of the key databases.
+    const int keysAt = int(args.indexOf(QStringLiteral("--keys")));
+    QList<int> manyKeys = quick ? QList<int>{200} : QList<int>{2000, 10000, 30000};
+    if (keysAt > 0 && keysAt + 1 < args.size()) {
+        manyKeys.clear();
+        for (const QString &n : args.at(keysAt + 1).split(QLatin1Char(',')))
+            manyKeys.append(n.toInt());
+    }
+    keysToGenerate = *std::max_element(manyKeys.begin(), manyKeys.end());
+
+    // --sizes 16384,67108864 sets the crypto rows' sizes in bytes.
+    const int sizesAt = int(args.indexOf(QStringLiteral("--sizes")));
+    QList<qint64> cryptoSizes = quick ? QList<qint64>{1024, MiB} : QList<qint64>{1024, MiB, 16 * MiB, 64 * MiB};
+    if (sizesAt > 0 && sizesAt + 1 < args.size()) {
+        cryptoSizes.clear();
+        for (const QString &n : args.at(sizesAt + 1).split(QLatin1Char(',')))
+            cryptoSizes.append(n.toLongLong());
+    }
+
+    const QList<Part> parts{
+        {"crypto",
+         [&](const QString &work) {
+             resetPortableFolder({QStringLiteral("alice.sec.asc")});
+             benchCrypto(cryptoSizes, work);
+             stopAgent();
+         }},
+        {"mime",
+         [&](const QString &work) {
+             benchMime(quick ? QList<int>{1, 4} : QList<int>{1, 16, 64}, work);
+         }},
+        {"cancel", [&](const QString &work) { benchCancel(quick ? 64 : 256, work); }},
+        {"memory", [&](const QString &work) { benchFileMemory(quick ? 16 : 256, work); }},
+        {"keys",
+         [&](const QString &) {
+             for (int total : manyKeys)
+                 benchKeyListing(total, total / 4);
+         }},
+        {"keygen", [&](const QString &) { benchKeyGeneration(); }},
+        {"stall",
+         [&](const QString &work) {
+             for (int total : manyKeys) {
+                 benchStall({total, total / 4, quick ? 1 : 3, total == manyKeys.first(),
+                             quick ? QList<int>{16} : QList<int>{64, 256}, quick ? 4 : 64},
+                            work);
+             }
+         }},
+        {"delete",
+         [&](const QString &) {
+             for (int total : manyKeys)
+                 benchDelete(total, total / 4);
+         }},
+    };
+
     QTemporaryDir work;
-    std::printf("%-56s %16s %20s %10s\n", "what", "sealpad", "reference", "ratio");
-    if (wanted("crypto")) {
-        resetPortableFolder({QStringLiteral("alice.sec.asc")});
-        benchCrypto(quick ? QList<int>{1} : QList<int>{1, 16, 64}, work.path());
-        stopAgent();
-    }
-    if (wanted("mime"))
-        benchMime(quick ? QList<int>{1, 4} : QList<int>{1, 16, 64}, work.path());
-    if (wanted("files"))
-        benchFiles(quick ? 16 : 64, quick ? 4 : 16, work.path());
-    if (wanted("cancel"))
-        benchCancel(quick ? 64 : 256, work.path());
-    if (wanted("memory"))
-        benchFileMemory(quick ? 16 : 256, work.path());
-    const QList<int> manyKeys = quick ? QList<int>{200} : QList<int>{2000, 10000};
-    keysToGenerate = manyKeys.last();
-    if (wanted("keys")) {
-        for (int total : manyKeys)
-            benchKeyListing(total, total / 4);
-    }
-    if (wanted("keygen"))
-        benchKeyGeneration();
-    if (wanted("stall")) {
-        for (int total : manyKeys) {
-            benchStall({total, total / 4, quick ? 1 : 3, total == manyKeys.first(),
-                        quick ? QList<int>{16} : QList<int>{64, 256}, quick ? 4 : 64},
-                       work.path());
-        }
+    std::printf("%-56s %16s %20s %10s %10s\n", "what", "sealpad", "reference", "ratio", "gaps>16ms");
+    for (const Part &part : parts) {
+        if (wanted(part.name))
+            part.run(work.path());
     }
     stopAgent();
 
@@ -1606,9 +1775,11 @@ int main(int argc, char *argv[])
         QFile file(args.at(markdownAt + 1));
         if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
             QTextStream out(&file);
-            out << "| measurement | sealpad | reference | ratio |\n|---|---|---|---|\n";
+            out << "| measurement | sealpad | reference | ratio or time | in gaps over 16 ms "
+                   "|\n|---|---|---|---|---|\n";
             for (const Row &row : rows)
-                out << "| " << row.what << " | " << row.ours << " | " << row.theirs << " | " << row.ratio << " |\n";
+                out << "| " << row.what << " | " << row.ours << " | " << row.theirs << " | " << row.ratio << " | "
+                    << row.gaps << " |\n";
         }
     }
     return 0;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 
 namespace Core {
@@ -172,6 +173,9 @@ struct Context::IoLoop
 
     static gpgme_error_t add(void *self, int fd, int dir, gpgme_io_cb_t fnc, void *fncData, void **tag)
     {
+        // Pipes of 1 MiB, to match the data objects' buffers: with the default 64 KiB GnuPG
+        // and this loop take turns in small pieces. A pipe that cannot grow still works.
+        ::fcntl(fd, F_SETPIPE_SZ, 1024 * 1024);
         auto watch = std::make_unique<Watch>(Watch{fd, dir != 0, fnc, fncData});
         *tag = watch.get();
         static_cast<IoLoop *>(self)->watches.push_back(std::move(watch));
@@ -1126,28 +1130,129 @@ ExportResult Context::exportSecretKey(const QString &fingerprint)
     return result;
 }
 
+// GPGME deletes one key per GnuPG run, and a run costs about as much as deleting fifty keys
+// in one: several keys are given to one gpg run, spawned through GPGME (in the context's loop,
+// with its watchdog and cancel). gpg names each key it takes on and stops at the first it
+// cannot delete; after such a stop, or a cancel, a listing tells which keys are gone.
+QList<Key> Context::deleteInOneRun(const QList<Key> &keys, DeleteResult *result)
+{
+    std::vector<QByteArray> args{"gpg",         "--homedir", QFile::encodeName(engineInfo.homeDir),
+                                 "--batch",     "--yes",     "--no-tty",
+                                 "--status-fd", "1",         "--delete-secret-and-public-keys"};
+    QStringList fingerprints;
+    for (const Key &key : keys) {
+        if (key.isNull() || key.fingerprint().isEmpty())
+            continue;
+        fingerprints.append(key.fingerprint().toUpper());
+        args.push_back(key.fingerprint().toLatin1());
+    }
+    if (fingerprints.isEmpty())
+        return keys;
+    std::vector<const char *> argv;
+    for (const QByteArray &arg : args)
+        argv.push_back(arg.constData());
+    argv.push_back(nullptr);
+    const QByteArray program = QFile::encodeName(engineInfo.program);
+    const QByteArray nothing;
+    QByteArray status;
+    QByteArray errors;
+    gpgme_error_t err = 0;
+    {
+        Data in = Data::fromBytes(nothing);
+        Data out = Data::intoBytes(&status);
+        Data errOut = Data::intoBytes(&errors);
+        if (gpgme_set_protocol(ctx, GPGME_PROTOCOL_SPAWN) != 0)
+            return keys;
+        err = runAsync([&] {
+            return gpgme_op_spawn_start(ctx, program.constData(), argv.data(), in.get(), out.get(), errOut.get(), 0);
+        });
+        gpgme_set_protocol(ctx, GPGME_PROTOCOL_OpenPGP);
+    }
+    // gpg says nothing, on either channel, when it has deleted every key.
+    bool stopped = err != 0 || cancelRequested || !errors.isEmpty();
+    bool notFound = false;
+    for (const QByteArray &line : status.split('\n')) {
+        if (line.startsWith("[GNUPG:] DELETE_PROBLEM 1"))
+            notFound = true;
+        if (line.startsWith("[GNUPG:] DELETE_PROBLEM") || line.startsWith("[GNUPG:] ERROR") ||
+            line.startsWith("[GNUPG:] FAILURE"))
+            stopped = true;
+    }
+    QSet<QString> gone;
+    QSet<QString> missing;
+    if (!stopped) {
+        gone = QSet<QString>(fingerprints.begin(), fingerprints.end());
+    } else {
+        // Asked even after a cancel: the key lists must show what the database holds.
+        const bool cancelled = cancelRequested.exchange(false);
+        const KeyListResult left = listKeys(fingerprints);
+        if (cancelled)
+            cancelRequested = true;
+        if (!left.ok())
+            return keys;
+        QSet<QString> present;
+        for (const Key &key : left.keys)
+            present.insert(key.fingerprint().toUpper());
+        // gpg went through the keys in turn up to the first it could not delete: a key not
+        // found there was not in the database, and neither was any key after it that is gone.
+        qsizetype first = 0;
+        while (first < fingerprints.size() && !present.contains(fingerprints.at(first)))
+            ++first;
+        for (qsizetype i = 0; i < fingerprints.size(); ++i) {
+            if (present.contains(fingerprints.at(i)))
+                continue;
+            if (i > first || (notFound && i == first - 1))
+                missing.insert(fingerprints.at(i));
+            else
+                gone.insert(fingerprints.at(i));
+        }
+    }
+    QList<Key> rest;
+    for (const Key &key : keys) {
+        const QString fpr = key.fingerprint().toUpper();
+        if (!key.isNull() && gone.contains(fpr))
+            result->deleted.append(key.fingerprint());
+        else if (!key.isNull() && missing.contains(fpr))
+            result->failed.append(refusal(key, gpg_error(GPG_ERR_NO_PUBKEY)));
+        else
+            rest.append(key);
+    }
+    return rest;
+}
+
 DeleteResult Context::deleteKeys(const QList<Key> &keys)
 {
     DeleteResult result;
     if (!ready(result) || unusableHome(&result, true) || foreignLock(&result) || damagedKeyBox(&result))
         return result;
     gpgme_error_t last = 0;
-    for (const Key &key : keys) {
-        if (cancelRequested)
-            break;
-        // The windows ask before they call this; FORCE keeps GnuPG 2.2's agent from asking a
-        // second time through a pinentry. GPGME dereferences the key without a check.
-        const gpgme_error_t err = key.isNull() ? gpg_error(GPG_ERR_INV_VALUE) : runAsync([&] {
-            return gpgme_op_delete_ext_start(ctx, key.handle(), GPGME_DELETE_ALLOW_SECRET | GPGME_DELETE_FORCE);
-        });
-        if (err == 0) {
-            result.deleted.append(key.fingerprint());
-        } else {
-            result.failed.append(
-                RefusedRecipient{key.fingerprint(), QString::fromLocal8Bit(gpgme_strerror(err)), err, key});
-            last = err;
+    // Runs of 1, 8, 64 and then 256 keys: a few runs for many keys, and a cancel soon after the
+    // start still leaves most keys. A key a run left goes on its own, which says why it failed.
+    qsizetype size = 1;
+    for (qsizetype at = 0; at < keys.size() && !cancelRequested;) {
+        const QList<Key> chunk = keys.mid(at, size);
+        at += chunk.size();
+        size = qMin<qsizetype>(size * 8, 256);
+        const QList<Key> rest = chunk.size() > 1 ? deleteInOneRun(chunk, &result) : chunk;
+        for (const Key &key : rest) {
+            if (cancelRequested)
+                break;
+            // The windows ask before they call this; FORCE keeps GnuPG 2.2's agent from asking
+            // a second time through a pinentry. GPGME dereferences the key without a check.
+            const gpgme_error_t err = key.isNull() ? gpg_error(GPG_ERR_INV_VALUE) : runAsync([&] {
+                return gpgme_op_delete_ext_start(ctx, key.handle(), GPGME_DELETE_ALLOW_SECRET | GPGME_DELETE_FORCE);
+            });
+            if (err == 0) {
+                result.deleted.append(key.fingerprint());
+            } else {
+                result.failed.append(
+                    RefusedRecipient{key.fingerprint(), QString::fromLocal8Bit(gpgme_strerror(err)), err, key});
+                last = err;
+            }
         }
     }
+    if (last == 0 && !result.failed.isEmpty())
+        last = result.failed.last().code;
     static_cast<Result &>(result) = Result::fromError(cancelRequested ? gpg_error(GPG_ERR_CANCELED) : last);
     return result;
 }
@@ -1934,6 +2039,7 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
         return result;
     }
     out.setCancelFlag(&cancelRequested);
+    in.markSensitive();
     const PurposeScope scope(purpose, signer.isNull() ? purpose : PassphraseRequest::Sign);
     const int flags = GPGME_ENCRYPT_ALWAYS_TRUST | (compress ? 0 : GPGME_ENCRYPT_NO_COMPRESS);
     gpgme_error_t err = 0;
@@ -2026,6 +2132,7 @@ DecryptResult Context::decrypt(Data &in, Data &out)
     if (!ready(result) || damagedKeyBox(&result))
         return result;
     out.setCancelFlag(&cancelRequested);
+    out.markSensitive();
     const PurposeScope scope(purpose, PassphraseRequest::Decrypt);
     const SignerWatch watch(*this);
     gpgme_error_t err = in.error() ? in.error() : out.error();
@@ -2118,6 +2225,7 @@ SignResult Context::sign(const Key &signer, Data &in, Data &out, SignMode mode)
     if (!ready(result))
         return result;
     out.setCancelFlag(&cancelRequested);
+    in.markSensitive();
     const PurposeScope scope(purpose, PassphraseRequest::Sign);
     const gpgme_sig_mode_t sigMode = mode == ClearSign ? GPGME_SIG_MODE_CLEAR : GPGME_SIG_MODE_DETACH;
     gpgme_error_t err = in.error() ? in.error() : out.error();
@@ -2155,8 +2263,10 @@ VerifyResult Context::verify(Data &in, Data *signedData, Data *plain)
     VerifyResult result;
     if (!ready(result))
         return result;
-    if (plain)
+    if (plain) {
         plain->setCancelFlag(&cancelRequested);
+        plain->markSensitive();
+    }
     gpgme_error_t err = in.error();
     if (err == 0 && signedData)
         err = signedData->error();

@@ -190,6 +190,8 @@ private:
     void finishFetch(ImportResult &result, unsigned int err, const QString &server);
     // The keygrips of every secret key the agent holds; false when the agent cannot be asked.
     bool secretKeygrips(QSet<QString> *keygrips);
+    // Deletes the keys in one GnuPG run; returns those still in the database.
+    QList<Key> deleteInOneRun(const QList<Key> &keys, DeleteResult *result);
     // Runs the operation that `start` begins (a gpgme_op_..._start call) in the context's own
     // event loop until GnuPG is done, cancelled, gone or hung; returns the operation's error.
     unsigned int runLoop(unsigned int startError);

@@ -23,6 +23,7 @@ Data &Data::operator=(Data &&other) noexcept
         writeErr = other.writeErr;
         limit = other.limit;
         overLimit = other.overLimit;
+        sensitive = other.sensitive;
         cancelFlag = other.cancelFlag;
         callbacks = other.callbacks;
         // The callbacks' handle is this object: a moved sink must be made again.
@@ -30,9 +31,29 @@ Data &Data::operator=(Data &&other) noexcept
             gpgme_data_release(data);
             data = nullptr;
             err = gpgme_data_new_from_cbs(&data, &callbacks, this);
+            tune();
         }
     }
     return *this;
+}
+
+// GPGME moves data between GnuPG's pipes and the data object in pieces of 4 KiB, one per
+// turn of the loop, unless the object asks for more: with the pipes enlarged to match
+// (Context's loop), a turn moves up to 1 MiB.
+void Data::tune()
+{
+    if (!data)
+        return;
+    gpgme_data_set_flag(data, "io-buffer-size", "1048576");
+    if (sensitive)
+        gpgme_data_set_flag(data, "sensitive", "1");
+}
+
+void Data::markSensitive()
+{
+    sensitive = true;
+    if (data)
+        gpgme_data_set_flag(data, "sensitive", "1");
 }
 
 Data::~Data()
@@ -45,6 +66,7 @@ Data Data::fromBytes(const QByteArray &bytes)
 {
     Data d;
     d.err = gpgme_data_new_from_mem(&d.data, bytes.constData(), static_cast<size_t>(bytes.size()), 0);
+    d.tune();
     return d;
 }
 
@@ -54,6 +76,7 @@ Data Data::intoBytes(QByteArray *sink)
     d.sink = sink;
     d.callbacks.write = &Data::appendToByteArray;
     d.err = gpgme_data_new_from_cbs(&d.data, &d.callbacks, &d);
+    d.tune();
     return d;
 }
 
@@ -61,6 +84,7 @@ Data Data::onFd(int fd)
 {
     Data d;
     d.err = gpgme_data_new_from_fd(&d.data, fd);
+    d.tune();
     return d;
 }
 
@@ -71,6 +95,7 @@ Data Data::intoFd(int fd)
     d.callbacks.write = &Data::writeToFd;
     d.callbacks.seek = &Data::seekFd;
     d.err = gpgme_data_new_from_cbs(&d.data, &d.callbacks, &d);
+    d.tune();
     return d;
 }
 

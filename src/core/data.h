@@ -32,6 +32,10 @@ public:
     static Data intoFd(int fd);
     int writeErrno() const { return writeErr; }
 
+    // The data holds plain text: GPGME wipes its buffers of it when they are released.
+    void markSensitive();
+    bool isSensitive() const { return sensitive; }
+
     bool isValid() const { return data != nullptr; }
     gpgme_error_t error() const { return err; }
     gpgme_data_t get() const { return data; }
@@ -48,6 +52,7 @@ private:
     static ssize_t appendToByteArray(void *handle, const void *buffer, size_t size);
     static ssize_t writeToFd(void *handle, const void *buffer, size_t size);
     static off_t seekFd(void *handle, off_t offset, int whence);
+    void tune();
 
     gpgme_data_t data = nullptr;
     gpgme_error_t err = 0;
@@ -56,6 +61,7 @@ private:
     int writeErr = 0;
     qint64 limit = 0;
     bool overLimit = false;
+    bool sensitive = false;
     const std::atomic<bool> *cancelFlag = nullptr;
     gpgme_data_cbs callbacks = {nullptr, nullptr, nullptr, nullptr};
 };

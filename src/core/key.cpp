@@ -63,6 +63,8 @@ public:
 Key::Key() = default;
 Key::Key(const Key &other) = default;
 Key &Key::operator=(const Key &other) = default;
+Key::Key(Key &&other) noexcept = default;
+Key &Key::operator=(Key &&other) noexcept = default;
 Key::~Key() = default;
 
 Key::Key(gpgme_key_t key)

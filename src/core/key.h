@@ -56,6 +56,8 @@ public:
     Key();
     Key(const Key &other);
     Key &operator=(const Key &other);
+    Key(Key &&other) noexcept;
+    Key &operator=(Key &&other) noexcept;
     ~Key();
 
     bool isNull() const;

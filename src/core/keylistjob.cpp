@@ -6,8 +6,14 @@ namespace Core {
 
 void KeyListJob::start(const QStringList &patterns)
 {
-    launch<KeyListResult>([patterns](Context &ctx) { return ctx.listKeys(patterns); },
-                          [this](const KeyListResult &r) { emit result(r); });
+    launch<KeyListResult>(
+        [patterns, prepare = prepareFn](Context &ctx) {
+            KeyListResult listing = ctx.listKeys(patterns);
+            if (prepare)
+                prepare(listing);
+            return listing;
+        },
+        [this](const KeyListResult &r) { emit result(r); });
 }
 
 } // namespace Core

@@ -2,19 +2,15 @@
 
 #include "keymodel.h"
 
-// The interface language's order; the "C" locale of a system that names no language orders by
-// code point (Émile after Zoë), so there the order is English.
-static QLocale collationLocale()
-{
-    const QLocale locale;
-    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
-}
-
-KeyCheckProxy::KeyCheckProxy(QObject *parent) : QSortFilterProxyModel(parent), collator(collationLocale())
+KeyCheckProxy::KeyCheckProxy(QObject *parent) : QSortFilterProxyModel(parent)
 {
     setSortRole(KeyModel::SortRole);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
+}
+
+void KeyCheckProxy::setSourceModel(QAbstractItemModel *source)
+{
+    keys = qobject_cast<KeyModel *>(source);
+    QSortFilterProxyModel::setSourceModel(source);
 }
 
 void KeyCheckProxy::setUnusableTickable(bool tickable)
@@ -37,22 +33,16 @@ bool KeyCheckProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePar
 {
     if (search.isEmpty())
         return true;
+    if (keys)
+        return keys->searchTextOf(sourceRow).contains(search);
     const QModelIndex source = sourceModel()->index(sourceRow, 0, sourceParent);
     return source.data(KeyModel::SearchRole).toString().contains(search);
 }
 
 bool KeyCheckProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    const QVariant l = left.data(KeyModel::SortRole);
-    const QVariant r = right.data(KeyModel::SortRole);
-    if (l.typeId() == QMetaType::QString && r.typeId() == QMetaType::QString) {
-        const int order = collator.compare(l.toString(), r.toString());
-        if (order != 0)
-            return order < 0;
-        // Two keys with one name keep one order: by key id.
-        return left.sibling(left.row(), 0).data(KeyModel::KeyIdRole).toString() <
-               right.sibling(right.row(), 0).data(KeyModel::KeyIdRole).toString();
-    }
+    if (keys)
+        return keys->sortRank(left.row(), left.column()) < keys->sortRank(right.row(), right.column());
     return QSortFilterProxyModel::lessThan(left, right);
 }
 

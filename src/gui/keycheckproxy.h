@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QCollator>
+#include <QPointer>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStringList>
+
+class KeyModel;
 
 // One key list's view of the key model: sorted by the locale's rules, filtered by a search
 // text, with the list's own ticks in the first column. Ticks are kept by fingerprint, so they
@@ -29,6 +31,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    void setSourceModel(QAbstractItemModel *source) override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -38,7 +41,9 @@ private:
     bool rowChecked(const QModelIndex &sourceIndex) const;
     bool tickable(const QModelIndex &sourceIndex) const;
 
-    QCollator collator;
+    // The program's key model orders its rows once for every view; with it, sorting compares
+    // places and searching reads its texts in place.
+    QPointer<KeyModel> keys;
     QString search; // folded
     bool tickUnusable = false;
 

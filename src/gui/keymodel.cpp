@@ -6,6 +6,7 @@
 
 #include "visibletext.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -13,7 +14,10 @@
 #include <QSet>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
+#include <thread>
 
 KeyModel::KeyModel(const Core::Engine &engine, const QString &iconPath, QObject *parent)
     : QAbstractTableModel(parent), engineInfo(engine),
@@ -47,21 +51,87 @@ void KeyModel::refresh(const QStringList &fingerprints)
     startNext();
 }
 
-void KeyModel::takeImport(const Core::ImportResult &import)
+// The interface language's order; the "C" locale of a system that names no language orders by
+// code point (Émile after Zoë), so there the order is English.
+QLocale KeyModel::collationLocale()
 {
-    const bool taken = import.listed && !job && !fullPending;
-    if (taken) {
-        Core::KeyListResult listing;
-        listing.patterns = import.listedFingerprints;
-        listing.keys = import.listedKeys;
-        applyListing(listing);
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
+}
+
+std::shared_ptr<KeyModel::Prepared> KeyModel::prepare(const QList<Core::Key> &keys, bool ordered)
+{
+    auto prepared = std::make_shared<Prepared>();
+    std::vector<Row> &rows = prepared->rows;
+    rows.resize(size_t(keys.size()));
+    auto fill = [&keys, &rows](size_t from, size_t to) {
+        QCollator collator(collationLocale());
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setNumericMode(true);
+        for (size_t i = from; i < to; ++i) {
+            const Core::Key &key = keys.at(qsizetype(i));
+            Row &row = rows[i];
+            row.key = key;
+            row.keyId = key.keyId();
+            QStringList parts{key.keyId(), key.fingerprint()};
+            for (const Core::UserId &uid : key.userIds())
+                parts << uid.name << uid.email << uid.comment;
+            row.search = folded(parts.join(QLatin1Char('\n')));
+            row.name = Core::visibleText(key.name());
+            row.email = Core::visibleText(key.email());
+            row.validity = KeyText::validity(key);
+            row.expiry =
+                key.expires().isValid() ? key.expires().toSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+            row.collation = {collator.sortKey(row.name), collator.sortKey(row.email), collator.sortKey(key.keyId()),
+                             collator.sortKey(row.validity)};
+        }
+    };
+    // A whole database is thousands of keys: folding and collation keys in a few threads.
+    const size_t n = rows.size();
+    const size_t threads = n < 2000 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads; ++t)
+        workers.emplace_back(fill, n * t / threads, n * (t + 1) / threads);
+    fill(0, n / threads);
+    for (std::thread &worker : workers)
+        worker.join();
+    if (ordered) {
+        auto sortColumn = [prepared](int sorted) {
+            std::vector<int> &columnOrder = prepared->order[size_t(sorted)];
+            columnOrder.resize(prepared->rows.size());
+            std::iota(columnOrder.begin(), columnOrder.end(), 0);
+            const std::vector<Row> &all = prepared->rows;
+            std::sort(columnOrder.begin(), columnOrder.end(),
+                      [&all, sorted](int a, int b) { return rowLess(all[size_t(a)], all[size_t(b)], sorted); });
+        };
+        workers.clear();
+        for (int sorted = 1; sorted < SortedColumns; ++sorted) {
+            if (threads > 1)
+                workers.emplace_back(sortColumn, sorted);
+            else
+                sortColumn(sorted);
+        }
+        sortColumn(0);
+        for (std::thread &worker : workers)
+            worker.join();
+        prepared->ordered = true;
     }
-    QStringList rest;
-    for (const QString &fpr : import.fingerprints) {
-        if (!taken || (!import.listedFingerprints.contains(fpr) && rowOf(fpr) < 0))
-            rest.append(fpr);
-    }
-    refresh(rest);
+    return prepared;
+}
+
+bool KeyModel::rowLess(const Row &a, const Row &b, int sorted)
+{
+    int order = 0;
+    if (sorted == ExpiryColumn - NameColumn)
+        order = a.expiry < b.expiry ? -1 : a.expiry > b.expiry ? 1 : 0;
+    else
+        order = a.collation[size_t(sorted)].compare(b.collation[size_t(sorted)]);
+    if (order != 0)
+        return order < 0;
+    // Two keys with one name keep one order: by key id.
+    if (a.keyId != b.keyId)
+        return a.keyId < b.keyId;
+    return a.key.fingerprint() < b.key.fingerprint();
 }
 
 void KeyModel::startNext()
@@ -74,7 +144,12 @@ void KeyModel::startNext()
     fullPending = false;
     partialPending.clear();
     job = new Core::KeyListJob(engineInfo, this);
-    connect(job, &Core::KeyListJob::result, this, &KeyModel::applyListing);
+    auto prepared = std::make_shared<std::shared_ptr<Prepared>>();
+    job->setPrepare([prepared](const Core::KeyListResult &listing) {
+        *prepared = prepare(listing.keys, listing.patterns.isEmpty());
+    });
+    connect(job, &Core::KeyListJob::result, this,
+            [this, prepared](const Core::KeyListResult &listing) { applyListing(listing, *prepared); });
     connect(job, &Core::Job::finished, this, [this] {
         job->deleteLater();
         job = nullptr;
@@ -86,16 +161,38 @@ void KeyModel::startNext()
     emit listingChanged(true);
 }
 
-void KeyModel::applyListing(const Core::KeyListResult &result)
+void KeyModel::takeImport(const Core::ImportResult &import)
+{
+    const bool taken = import.listed && !job && !fullPending;
+    if (taken) {
+        Core::KeyListResult listing;
+        listing.patterns = import.listedFingerprints;
+        listing.keys = import.listedKeys;
+        applyListing(listing, nullptr);
+    }
+    QStringList rest;
+    for (const QString &fpr : import.fingerprints) {
+        if (!taken || (!import.listedFingerprints.contains(fpr) && rowOf(fpr) < 0))
+            rest.append(fpr);
+    }
+    refresh(rest);
+}
+
+void KeyModel::applyListing(const Core::KeyListResult &result, const std::shared_ptr<Prepared> &prepared)
 {
     if (!result.ok()) {
         // A listing that failed shows no keys rather than stale ones; an import of a damaged
         // file can still name a key GnuPG then cannot list.
         if (result.patterns.isEmpty()) {
             beginResetModel();
-            keys.clear();
-            searchTexts.clear();
+            rows.clear();
+            for (int sorted = 0; sorted < SortedColumns; ++sorted) {
+                order[size_t(sorted)].clear();
+                rank[size_t(sorted)].clear();
+            }
             rowByFingerprint.clear();
+            indexStale = false;
+            secretsStale = true;
             loadedOnce = true;
             endResetModel();
         }
@@ -103,67 +200,171 @@ void KeyModel::applyListing(const Core::KeyListResult &result)
         emit listed();
         return;
     }
+    std::shared_ptr<Prepared> made = prepared ? prepared : prepare(result.keys, result.patterns.isEmpty());
     if (result.patterns.isEmpty()) {
         beginResetModel();
-        keys = result.keys;
-        searchTexts.clear();
+        rows = std::move(made->rows);
+        order = std::move(made->order);
+        renumberRanks();
         rebuildIndex();
         loadedOnce = true;
         endResetModel();
         emit listed();
         return;
     }
+    takeRows(std::move(made->rows), result.patterns);
+    emit listed();
+}
+
+// One batch: keys listed again take their rows, new keys are appended in one range, and keys
+// GnuPG no longer knows are removed; every column's order is merged once.
+void KeyModel::takeRows(std::vector<Row> listed, const QStringList &patterns)
+{
     QSet<QString> seen;
-    for (const Core::Key &key : result.keys) {
-        const QString fpr = key.fingerprint();
+    std::vector<int> changed;
+    std::vector<Row> added;
+    for (Row &row : listed) {
+        const QString fpr = row.key.fingerprint();
+        if (seen.contains(fpr))
+            continue;
         seen.insert(fpr);
-        searchTexts.remove(fpr);
-        const int row = rowOf(fpr);
-        if (row >= 0) {
-            keys[row] = key;
-            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        const int at = rowOf(fpr);
+        if (at >= 0) {
+            rows[size_t(at)] = std::move(row);
+            changed.push_back(at);
         } else {
-            const int at = int(keys.size());
-            beginInsertRows(QModelIndex(), at, at);
-            keys.append(key);
-            rowByFingerprint.insert(fpr, at);
-            endInsertRows();
+            added.push_back(std::move(row));
         }
     }
+    // Rows listed again first, so that the views place the new rows among rows in their order.
+    if (!changed.empty()) {
+        reorder(changed);
+        for (int row : changed)
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+    if (!added.empty()) {
+        const int first = int(rows.size());
+        beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
+        std::vector<int> placed;
+        for (Row &row : added) {
+            rowByFingerprint.insert(row.key.fingerprint(), int(rows.size()));
+            placed.push_back(int(rows.size()));
+            rows.push_back(std::move(row));
+        }
+        reorder(placed);
+        endInsertRows();
+    }
     QStringList gone;
-    for (const QString &pattern : result.patterns) {
+    for (const QString &pattern : patterns) {
         if (!seen.contains(pattern.toUpper()) && !seen.contains(pattern))
             gone.append(pattern);
     }
     removeKeys(gone);
-    emit listed();
+}
+
+// The rows' places in every column's order made anew: taken out, sorted among themselves and
+// merged with the rest.
+void KeyModel::reorder(const std::vector<int> &placedRows)
+{
+    std::vector<char> moved(rows.size(), 0);
+    for (int row : placedRows)
+        moved[size_t(row)] = 1;
+    for (int sorted = 0; sorted < SortedColumns; ++sorted) {
+        std::vector<int> &columnOrder = order[size_t(sorted)];
+        columnOrder.erase(std::remove_if(columnOrder.begin(), columnOrder.end(),
+                                         [&moved](int row) { return moved[size_t(row)] != 0; }),
+                          columnOrder.end());
+        std::vector<int> placed = placedRows;
+        auto less = [this, sorted](int a, int b) { return rowLess(rows[size_t(a)], rows[size_t(b)], sorted); };
+        std::sort(placed.begin(), placed.end(), less);
+        // Each new place found by searching, then one pass: no comparison with every row.
+        std::vector<int> merged;
+        merged.reserve(columnOrder.size() + placed.size());
+        auto from = columnOrder.cbegin();
+        for (int row : placed) {
+            const auto at = std::upper_bound(from, columnOrder.cend(), row, less);
+            merged.insert(merged.end(), from, at);
+            merged.push_back(row);
+            from = at;
+        }
+        merged.insert(merged.end(), from, columnOrder.cend());
+        columnOrder = std::move(merged);
+    }
+    renumberRanks();
 }
 
 void KeyModel::removeKeys(const QStringList &fingerprints)
 {
+    std::vector<int> doomed;
     for (const QString &fpr : fingerprints) {
         const int row = rowOf(fpr);
-        if (row < 0)
-            continue;
-        beginRemoveRows(QModelIndex(), row, row);
-        searchTexts.remove(fpr);
-        keys.removeAt(row);
-        rebuildIndex();
+        if (row >= 0)
+            doomed.push_back(row);
+    }
+    if (doomed.empty())
+        return;
+    std::sort(doomed.begin(), doomed.end());
+    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    // Ranges from the last one up, so that the rows above each keep their numbers; the ranks
+    // of the rows left keep their order without being renumbered.
+    for (auto end = doomed.end(); end != doomed.begin();) {
+        auto begin = end - 1;
+        while (begin != doomed.begin() && *(begin - 1) == *begin - 1)
+            --begin;
+        const int first = *begin;
+        const int last = *(end - 1);
+        beginRemoveRows(QModelIndex(), first, last);
+        rows.erase(rows.begin() + first, rows.begin() + last + 1);
+        for (std::vector<int> &columnRank : rank)
+            columnRank.erase(columnRank.begin() + first, columnRank.begin() + last + 1);
+        indexStale = true;
         endRemoveRows();
+        end = begin;
+    }
+    // Once per batch: the orders without the removed rows, in the new row numbers.
+    std::vector<int> renumbered(rows.size() + doomed.size(), -1);
+    for (int oldRow = 0, newRow = 0, d = 0; oldRow < int(renumbered.size()); ++oldRow) {
+        if (d < int(doomed.size()) && doomed[size_t(d)] == oldRow)
+            ++d;
+        else
+            renumbered[size_t(oldRow)] = newRow++;
+    }
+    for (std::vector<int> &columnOrder : order) {
+        std::vector<int> kept;
+        kept.reserve(rows.size());
+        for (int row : columnOrder) {
+            if (renumbered[size_t(row)] >= 0)
+                kept.push_back(renumbered[size_t(row)]);
+        }
+        columnOrder = std::move(kept);
+    }
+    renumberRanks();
+}
+
+void KeyModel::renumberRanks()
+{
+    secretsStale = true;
+    for (int sorted = 0; sorted < SortedColumns; ++sorted) {
+        const std::vector<int> &columnOrder = order[size_t(sorted)];
+        std::vector<int> &columnRank = rank[size_t(sorted)];
+        columnRank.assign(rows.size(), 0);
+        for (size_t place = 0; place < columnOrder.size(); ++place)
+            columnRank[size_t(columnOrder[place])] = int(place);
     }
 }
 
-void KeyModel::rebuildIndex()
+void KeyModel::rebuildIndex() const
 {
     rowByFingerprint.clear();
-    rowByFingerprint.reserve(keys.size());
-    for (int row = 0; row < keys.size(); ++row)
-        rowByFingerprint.insert(keys.at(row).fingerprint(), row);
+    rowByFingerprint.reserve(qsizetype(rows.size()));
+    for (size_t row = 0; row < rows.size(); ++row)
+        rowByFingerprint.insert(rows[row].key.fingerprint(), int(row));
+    indexStale = false;
 }
 
 Core::Key KeyModel::key(int row) const
 {
-    return row >= 0 && row < keys.size() ? keys.at(row) : Core::Key();
+    return row >= 0 && row < int(rows.size()) ? rows[size_t(row)].key : Core::Key();
 }
 
 Core::Key KeyModel::keyByFingerprint(const QString &fingerprint) const
@@ -173,12 +374,39 @@ Core::Key KeyModel::keyByFingerprint(const QString &fingerprint) const
 
 int KeyModel::rowOf(const QString &fingerprint) const
 {
+    if (indexStale)
+        rebuildIndex();
     return rowByFingerprint.value(fingerprint, -1);
+}
+
+int KeyModel::sortRank(int row, int column) const
+{
+    if (column < NameColumn || column >= ColumnCount)
+        return row;
+    return rank[size_t(column - NameColumn)][size_t(row)];
+}
+
+const QStringList &KeyModel::secretFingerprints() const
+{
+    if (secretsStale) {
+        secrets.clear();
+        for (const Row &row : rows) {
+            if (row.key.hasSecret())
+                secrets.append(row.key.fingerprint());
+        }
+        secretsStale = false;
+    }
+    return secrets;
+}
+
+const QString &KeyModel::searchTextOf(int row) const
+{
+    return rows[size_t(row)].search;
 }
 
 int KeyModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(keys.size());
+    return parent.isValid() ? 0 : int(rows.size());
 }
 
 int KeyModel::columnCount(const QModelIndex &parent) const
@@ -211,24 +439,12 @@ QString KeyModel::folded(const QString &text)
     return result.toCaseFolded();
 }
 
-QString KeyModel::searchText(const Core::Key &key) const
-{
-    const auto found = searchTexts.constFind(key.fingerprint());
-    if (found != searchTexts.constEnd())
-        return *found;
-    QStringList parts{key.keyId(), key.fingerprint()};
-    for (const Core::UserId &uid : key.userIds())
-        parts << uid.name << uid.email << uid.comment;
-    const QString text = folded(parts.join(QLatin1Char('\n')));
-    searchTexts.insert(key.fingerprint(), text);
-    return text;
-}
-
 QVariant KeyModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= keys.size())
+    if (!index.isValid() || index.row() >= int(rows.size()))
         return QVariant();
-    const Core::Key &key = keys.at(index.row());
+    const Row &row = rows[size_t(index.row())];
+    const Core::Key &key = row.key;
     switch (role) {
     case FingerprintRole:
         return key.fingerprint();
@@ -243,32 +459,32 @@ QVariant KeyModel::data(const QModelIndex &index, int role) const
     case ExpiringRole:
         return KeyText::expiresSoon(key);
     case SearchRole:
-        return searchText(key);
+        return row.search;
     case SortRole:
         switch (index.column()) {
         case NameColumn:
-            return Core::visibleText(key.name());
+            return row.name;
         case EmailColumn:
-            return Core::visibleText(key.email());
+            return row.email;
         case IdColumn:
             return key.keyId();
         case ValidityColumn:
-            return KeyText::validity(key);
+            return row.validity;
         case ExpiryColumn:
-            return key.expires().isValid() ? key.expires().toSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+            return row.expiry;
         default:
             return QVariant();
         }
     case Qt::DisplayRole:
         switch (index.column()) {
         case NameColumn:
-            return Core::visibleText(key.name());
+            return row.name;
         case EmailColumn:
-            return Core::visibleText(key.email());
+            return row.email;
         case IdColumn:
             return key.keyId();
         case ValidityColumn:
-            return KeyText::validity(key);
+            return row.validity;
         case ExpiryColumn:
             return KeyText::expiry(key);
         default:

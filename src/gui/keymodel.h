@@ -6,15 +6,22 @@
 #include "result.h"
 
 #include <QAbstractTableModel>
+#include <QCollatorSortKey>
 #include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 
+#include <array>
+#include <memory>
+#include <vector>
+
 // The one model of the key database behind every key list of the program. It lists the
 // whole database once, in one GnuPG run on a worker, and after an import, a generation or a
-// deletion only the keys GnuPG named. Rows are found by fingerprint.
+// deletion only the keys GnuPG named. Rows are found by fingerprint. What the views sort and
+// search by is made once per key, on the worker that listed it, and the order of every
+// sortable column is kept here once for all views; rows come and go in batches.
 class KeyModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -43,6 +50,8 @@ public:
 
     // Case and accents folded away ("Émile" and "emile" are one), for searching.
     static QString folded(const QString &text);
+    // The locale whose rules order the names.
+    static QLocale collationLocale();
 
     KeyModel(const Core::Engine &engine, const QString &iconPath, QObject *parent = nullptr);
     ~KeyModel() override;
@@ -64,6 +73,13 @@ public:
     Core::Key key(int row) const;
     Core::Key keyByFingerprint(const QString &fingerprint) const;
     int rowOf(const QString &fingerprint) const;
+    // Where the row stands in the column's order (the same for every view); for columns
+    // without an order, the row itself.
+    int sortRank(int row, int column) const;
+    // The row's SearchRole, without a copy.
+    const QString &searchTextOf(int row) const;
+    // The fingerprints of the keys with a secret part, in the model's order.
+    const QStringList &secretFingerprints() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -77,17 +93,45 @@ signals:
     void listingChanged(bool listing);
 
 private:
+    // Columns with an order of their own, from NameColumn on.
+    static constexpr int SortedColumns = ColumnCount - NameColumn;
+    struct Row
+    {
+        Core::Key key;
+        QString keyId;
+        QString search;
+        QString name; // as shown
+        QString email;
+        QString validity;
+        qint64 expiry = 0;
+        std::vector<QCollatorSortKey> collation; // name, e-mail, key id, validity
+    };
+    struct Prepared
+    {
+        std::vector<Row> rows;
+        bool ordered = false; // `order` holds the rows' order in every sorted column
+        std::array<std::vector<int>, SortedColumns> order;
+    };
+    static std::shared_ptr<Prepared> prepare(const QList<Core::Key> &keys, bool ordered);
+    static bool rowLess(const Row &a, const Row &b, int sorted);
+
     void startNext();
-    void applyListing(const Core::KeyListResult &result);
-    void rebuildIndex();
-    QString searchText(const Core::Key &key) const;
+    void applyListing(const Core::KeyListResult &result, const std::shared_ptr<Prepared> &prepared);
+    void takeRows(std::vector<Row> rows, const QStringList &patterns);
+    void reorder(const std::vector<int> &placedRows);
+    void renumberRanks();
+    void rebuildIndex() const;
 
     Core::Engine engineInfo;
     QIcon secretIcon;
-    QList<Core::Key> keys;
-    QHash<QString, int> rowByFingerprint;
-    // Folded search texts by fingerprint, made when a search first needs them.
-    mutable QHash<QString, QString> searchTexts;
+    std::vector<Row> rows;
+    // Per sorted column: the rows in order, and each row's place in it.
+    std::array<std::vector<int>, SortedColumns> order;
+    std::array<std::vector<int>, SortedColumns> rank;
+    mutable QHash<QString, int> rowByFingerprint;
+    mutable bool indexStale = false;
+    mutable QStringList secrets;
+    mutable bool secretsStale = true;
     QPointer<Core::KeyListJob> job;
     bool fullPending = false;
     QStringList partialPending;

@@ -36,11 +36,20 @@ void SignerBox::setFingerprint(const QString &fingerprint)
 void SignerBox::fill()
 {
     const QSignalBlocker blocker(this);
-    clear();
-    addItem(tr("None"), QString());
-    for (const QString &fingerprint : SigningPolicy::secretKeys(model)) {
+    const QStringList fingerprints = SigningPolicy::secretKeys(model);
+    QStringList texts;
+    texts.reserve(fingerprints.size());
+    for (const QString &fingerprint : fingerprints) {
         // A combo box shows its items as plain text.
-        addItem(KeyText::nameAndId(model->keyByFingerprint(fingerprint)), fingerprint);
+        texts.append(KeyText::nameAndId(model->keyByFingerprint(fingerprint)));
+    }
+    if (count() == 0 || fingerprints != shownFingerprints || texts != shownTexts) {
+        clear();
+        addItem(tr("None"), QString());
+        for (qsizetype i = 0; i < fingerprints.size(); ++i)
+            addItem(texts.at(i), fingerprints.at(i));
+        shownFingerprints = fingerprints;
+        shownTexts = texts;
     }
     const int index = findData(wanted);
     setCurrentIndex(index < 0 ? 0 : index);

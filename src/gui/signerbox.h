@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QString>
+#include <QStringList>
 
 class AppServices;
 class KeyModel;
@@ -30,4 +31,8 @@ private:
 
     KeyModel *model;
     QString wanted; // kept across listings, also while the key is not listed yet
+    // What the box lists after None: thousands of secret keys are not added anew after every
+    // listing that left them as they were.
+    QStringList shownFingerprints;
+    QStringList shownTexts;
 };

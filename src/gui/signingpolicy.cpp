@@ -9,13 +9,7 @@ SigningPolicy::SigningPolicy(const Settings &settingsIn, const KeyModel *keysIn)
 
 QStringList SigningPolicy::secretKeys(const KeyModel *keys)
 {
-    QStringList fingerprints;
-    for (int row = 0; row < keys->rowCount(); ++row) {
-        const QModelIndex index = keys->index(row, KeyModel::NameColumn);
-        if (keys->data(index, KeyModel::SecretRole).toBool())
-            fingerprints.append(keys->data(index, KeyModel::FingerprintRole).toString());
-    }
-    return fingerprints;
+    return keys->secretFingerprints();
 }
 
 QString SigningPolicy::signer() const
