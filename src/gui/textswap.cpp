@@ -4,6 +4,7 @@
 
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,6 +23,13 @@ bool isLineBreak(QChar c)
     return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator;
 }
 
+// The threads deleting documents that are no longer shown; each deletes itself once done.
+QList<QPointer<QThread>> &reapers()
+{
+    static QList<QPointer<QThread>> running;
+    return running;
+}
+
 } // namespace
 
 TextSwap::TextSwap(QPlainTextEdit *editor) : QObject(editor), edit(editor) {}
@@ -30,6 +38,15 @@ TextSwap::~TextSwap()
 {
     if (holds > 0)
         Core::Job::endPendingWork();
+    // A document still being deleted is waited for: the program may be ending, and the event
+    // loop that would delete its thread may not turn again.
+    for (const QPointer<QThread> &reaper : std::as_const(reapers())) {
+        if (reaper) {
+            reaper->wait();
+            delete reaper.data();
+        }
+    }
+    reapers().clear();
 }
 
 void TextSwap::begin()
@@ -226,6 +243,8 @@ void TextSwap::dispose(QTextDocument *doc)
     QThread *reaper = QThread::create([doc] { delete doc; });
     doc->moveToThread(reaper);
     connect(reaper, &QThread::finished, reaper, &QObject::deleteLater);
+    reapers().removeAll(nullptr);
+    reapers().append(reaper);
     reaper->start();
 }
 
