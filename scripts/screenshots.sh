@@ -212,7 +212,9 @@ closes() {
     shift
     focus "$id"
     xdotool key --delay 150 "$@"
-    while windows | grep -qx "$id"; do
+    # Not a pipe into grep -q: under pipefail the list's writer may die of SIGPIPE when grep has
+    # its match, and the window would count as gone.
+    while grep -qx "$id" <<<"$(windows)"; do
         [ $SECONDS -lt $deadline ] || fail "window $id stayed after: $*"
         sleep 0.3
     done
