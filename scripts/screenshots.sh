@@ -2,9 +2,10 @@
 # Takes the README's screenshots of the real program on a virtual X display: every window
 # (the main window on the first start, with a letter, encrypted, with the find bar, with a
 # decrypted mail; the question before encrypting to a key that is not certified; the passphrase
-# prompt; the user guide; key management, key details, the expiry date, the delete question,
-# the certification of a key, key generation, the import summary; file encryption, settings,
-# About), each at a scale factor of 1 and 2, in English in a light and a dark theme
+# prompt; the user guide; key management, the key details of a key pair with its Change Key
+# menu open, the expiry date, adding a user id and a subkey, revoking a key, the delete
+# question, the certification of a key, the key server search, key generation, the import
+# summary; file encryption, settings, About), each at a scale factor of 1 and 2, in English in a light and a dark theme
 # (Fusion with qt6ct's "darker" colours) and in German in the light one.
 # Builds the program and installs what it needs (scripts/setup.sh screenshots). Pictures go to
 # docs/screenshots/NAME-<scale>x-<theme>.png, the German ones to NAME-de-<scale>x-light.png.
@@ -211,8 +212,31 @@ closes() {
     shift
     focus "$id"
     xdotool key --delay 150 "$@"
-    while windows | grep -qx "$id"; do
+    # Not a pipe into grep -q: under pipefail the list's writer may die of SIGPIPE when grep has
+    # its match, and the window would count as gone.
+    while grep -qx "$id" <<<"$(windows)"; do
         [ $SECONDS -lt $deadline ] || fail "window $id stayed after: $*"
+        sleep 0.3
+    done
+}
+# The program's open menus: windows of their own that no window manager would frame (and that
+# need not be typed as menus).
+popups() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null || true); do
+        if xwininfo -id "$id" 2>/dev/null | grep "Override Redirect State" | grep -q yes; then echo "$id"; fi
+    done
+}
+# Presses keys in a window and waits for the menu they open, which becomes $popup.
+pops() {
+    local from=$1 deadline
+    shift
+    focus "$from"
+    xdotool key --delay 150 "$@"
+    deadline=$((SECONDS + patience))
+    until popup=$(popups | head -n 1) && [ -n "$popup" ]; do
+        [ $SECONDS -lt $deadline ] || fail "no menu opened after: $*"
+        grep -qx "$from" <<<"$(windows)" || fail "the window closed instead of opening a menu after: $*"
         sleep 0.3
     done
 }
@@ -223,6 +247,20 @@ shot() {
     sleep "$settle"
     import -window "$1" "$out/$2-$tag.png"
     echo "$out/$2-$tag.png: $(xdotool getwindowname "$1")"
+}
+# A window with the menu open over it, taken from the screen: the part both of them cover.
+shot_menu() {
+    local id left=100000 top=100000 right=0 bottom=0 X Y WIDTH HEIGHT WINDOW SCREEN
+    sleep "$settle"
+    for id in "$1" "$2"; do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$X" -lt "$left" ] && left=$X
+        [ "$Y" -lt "$top" ] && top=$Y
+        [ $((X + WIDTH)) -gt "$right" ] && right=$((X + WIDTH))
+        [ $((Y + HEIGHT)) -gt "$bottom" ] && bottom=$((Y + HEIGHT))
+    done
+    import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$out/$3-$tag.png"
+    echo "$out/$3-$tag.png: $(xdotool getwindowname "$1") and its menu"
 }
 start() {
     conf
@@ -311,15 +349,37 @@ all_windows() {
     focus "$mgmt"
     xdotool key Tab
     xdotool type --delay 40 "alice"
-    # Key > Show Key Details, the menu's last entry.
+    # Key > Show Key Details, the menu's last entry: her key pair, with its owner trust and the
+    # line about its revocation certificate.
     menu KeyMgmt "&Key" "Show Key Details" Up Return
     opens "$mgmt" "${press[@]}"
-    shot "$win" key-details
-    closes "$win" Escape
-    # Key > Change Expiry Date... for her key pair.
+    details=$win
+    shot "$details" key-details
+    # Its Change Key button has no mnemonic: it is the widget before Close, which comes before
+    # the first one, where the focus starts. Space opens its menu.
+    pops "$details" shift+Tab shift+Tab space
+    shot_menu "$details" "$popup" change-key-menu
+    xdotool key Escape
+    sleep 0.5
+    [ -z "$(popups)" ] || fail "the Change Key menu stayed open"
+    closes "$details" Escape
+    # Key > Change Expiry Date..., Add User ID..., Add Subkey... and Revoke Key... for her key
+    # pair, each dialog left with Escape.
     menu KeyMgmt "&Key" "Change Expir&y Date..."
     opens "$mgmt" "${press[@]}"
     shot "$win" change-expiry
+    closes "$win" Escape
+    menu KeyMgmt "&Key" "Add &User ID..."
+    opens "$mgmt" "${press[@]}"
+    shot "$win" add-user-id
+    closes "$win" Escape
+    menu KeyMgmt "&Key" "Add Su&bkey..."
+    opens "$mgmt" "${press[@]}"
+    shot "$win" add-subkey
+    closes "$win" Escape
+    menu KeyMgmt "&Key" "Re&voke Key..."
+    opens "$mgmt" "${press[@]}"
+    shot "$win" revoke-key
     closes "$win" Escape
     # Key > Delete Selected Key(s), the entry before the last: the question, answered No.
     menu KeyMgmt "&Key" "Delete Selected Key(s)" Up Up Return
@@ -330,9 +390,15 @@ all_windows() {
     focus "$mgmt"
     sleep 0.5
     xdotool type --delay 40 "carol"
-    menu KeyMgmt "&Key" "Ce&rtify Key..."
+    menu KeyMgmt "&Key" "Cer&tify Key..."
     opens "$mgmt" "${press[@]}"
     shot "$win" certify-key
+    closes "$win" Escape
+    # Key > Look Up on Key Server...: the search dialog, which asks the server only when told to
+    # search; none runs here.
+    menu KeyMgmt "&Key" "&Look Up on Key Server..."
+    opens "$mgmt" "${press[@]}"
+    shot "$win" key-server-search
     closes "$win" Escape
 
     # Key generation (Keys > Generate Key Pair...), over key management.

@@ -30,7 +30,7 @@ test_packages=(
 # What scripts/screenshots.sh uses besides: a virtual display, a window grabber, a dark theme,
 # and python3 to read the catalogues.
 screenshot_packages=(
-    xvfb xauth xdotool imagemagick qt6ct python3
+    xvfb xauth xdotool x11-utils imagemagick qt6ct python3
 )
 
 case "$purpose" in
