@@ -340,4 +340,21 @@ InterfaceLanguage::~InterfaceLanguage()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
+bool QueuedPassphrases::passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase)
+{
+    requests.append(request);
+    const QString answer = answers.isEmpty() ? Cancel : answers.takeFirst();
+    if (answer == Cancel)
+        return false;
+    *passphrase = answer.toUtf8();
+    return true;
+}
+
+void QueuedPassphrases::reset()
+{
+    answers.clear();
+    requests.clear();
+    forgotten.clear();
+}
+
 } // namespace TestSupport

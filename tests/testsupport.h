@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine.h"
+#include "passphraseprovider.h"
 
 #include <QByteArray>
 #include <QList>
@@ -114,6 +115,23 @@ private:
 
     QList<Answer> answers;
     QTimer timer;
+};
+
+// Answers GnuPG's passphrase questions from a queue: a passphrase, or Cancel. A question with
+// nothing queued is cancelled, so a test never hangs; every question is recorded, and every key
+// whose passphrase the operation asks to forget.
+class QueuedPassphrases : public Core::PassphraseProvider
+{
+public:
+    static inline const QString Cancel = QStringLiteral("cancel");
+
+    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override;
+    void forget(const QString &keyId) override { forgotten.append(keyId); }
+    void reset();
+
+    QStringList answers;
+    QList<Core::PassphraseRequest> requests;
+    QStringList forgotten;
 };
 
 // Debug output captured while it lives.

@@ -13,23 +13,6 @@ using namespace TestSupport;
 
 namespace {
 
-// Answers each passphrase question with the next queued passphrase; with none left, cancels.
-class QueuedProvider : public Core::PassphraseProvider
-{
-public:
-    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
-    {
-        requests.append(request);
-        if (answers.isEmpty())
-            return false;
-        *passphrase = answers.takeFirst().toUtf8();
-        return true;
-    }
-
-    QStringList answers;
-    QList<Core::PassphraseRequest> requests;
-};
-
 // Another user's key database: the gpg command line on a home of its own, as a friend has it.
 class PeerHome
 {
@@ -126,7 +109,7 @@ private:
 
     std::unique_ptr<Core::Context> context;
     std::unique_ptr<PeerHome> peer;
-    QueuedProvider provider;
+    QueuedPassphrases provider;
 };
 
 void TestCertify::init()
@@ -135,7 +118,7 @@ void TestCertify::init()
     peer.reset();
     resetPortableFolder(
         {QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc"), QStringLiteral("carol.pub.asc")});
-    provider = QueuedProvider();
+    provider = QueuedPassphrases();
     // The fixture's own keys as a restored backup leaves them, then trusted as generated ones are.
     int code = -1;
     runGpg({QStringLiteral("--import-ownertrust")},

@@ -18,24 +18,6 @@ const QString AliceSubkeyFpr = QStringLiteral("D06C46FE5B88001259DDEE66471201EF9
 const QString BobFpr = QStringLiteral("47C6C72CB852F40C84AB0AFFC5C1668376F40CBA");
 const QString BobUid = QStringLiteral("Bob Example <bob@example.org>");
 
-// Answers GnuPG's questions from a queue and records them; a question with nothing queued
-// is cancelled, so a test never hangs.
-class ScriptedProvider : public Core::PassphraseProvider
-{
-public:
-    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
-    {
-        requests.append(request);
-        if (answers.isEmpty())
-            return false;
-        *passphrase = answers.takeFirst().toUtf8();
-        return true;
-    }
-
-    QStringList answers;
-    QList<Core::PassphraseRequest> requests;
-};
-
 QList<QByteArray> records(const QString &id, const char *kind)
 {
     QList<QByteArray> found;
@@ -180,7 +162,7 @@ void TestKeyEdit::userIds()
         QCOMPARE(code, 0);
     }
     Core::Context ctx(engine());
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
     provider.answers = {BobPassphrase};
     ctx.setPassphraseProvider(&provider);
     const Core::Key bob = listed(ctx, BobFpr);
@@ -241,7 +223,7 @@ void TestKeyEdit::addSubkey()
     QFETCH(QByteArray, listedAlgorithm);
 
     Core::Context ctx(engine());
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
     provider.answers = {passphrase};
     ctx.setPassphraseProvider(&provider);
     const Core::Key key = listed(ctx, keyId == AliceId ? AliceFpr : BobFpr);
@@ -365,7 +347,7 @@ void TestKeyEdit::changePassphrase()
     const QByteArray message = gpgEncrypt("for the subkey", {keyId});
 
     Core::Context ctx(engine());
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
     provider.answers = answers;
     ctx.setPassphraseProvider(&provider);
     const Core::Result result = ctx.changePassphrase(listed(ctx, fingerprint));
@@ -409,7 +391,7 @@ void TestKeyEdit::revokeKey()
     QFETCH(QByteArray, packet);
 
     Core::Context ctx(engine());
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
     provider.answers = {BobPassphrase};
     ctx.setPassphraseProvider(&provider);
     const Core::Result result = ctx.revokeKey(listed(ctx, BobFpr), Core::Context::RevocationReason(reason), text);
