@@ -1,12 +1,11 @@
 #include "context.h"
 #include "data.h"
+#include "keyserverfixture.h"
 #include "passphraseprovider.h"
 #include "revocationcertificate.h"
 #include "testsupport.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace TestSupport;
@@ -46,41 +45,16 @@ Core::Key listed(Core::Context &ctx, const QString &fingerprint)
     return ctx.lookUp({fingerprint}).value(0);
 }
 
-// A key database of a peer who has only the public key, served by an agent of its own.
-class PeerHome
+// The validity gpg gives a key in another key database ("-", "r", ...).
+QByteArray validityIn(PeerGpg &peer, const QString &id)
 {
-public:
-    PeerHome() { QVERIFY(dir.isValid()); }
-    ~PeerHome()
-    {
-        QProcess::execute(QStringLiteral(SEALPAD_TEST_GPGCONF),
-                          {QStringLiteral("--homedir"), dir.path(), QStringLiteral("--kill"), QStringLiteral("all")});
+    const QByteArray listing = peer.run({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), id});
+    for (const QByteArray &line : listing.split('\n')) {
+        if (line.startsWith("pub:"))
+            return line.split(':').value(1);
     }
-    QByteArray gpg(const QStringList &args, const QByteArray &input = QByteArray(), int *exitCode = nullptr)
-    {
-        QProcess gpg;
-        gpg.start(appDir() + QStringLiteral("/bin/gpg"),
-                  QStringList{QStringLiteral("--homedir"), dir.path(), QStringLiteral("--batch")} + args);
-        gpg.write(input);
-        gpg.closeWriteChannel();
-        gpg.waitForFinished(60000);
-        if (exitCode)
-            *exitCode = gpg.exitCode();
-        return gpg.readAllStandardOutput();
-    }
-    QByteArray validity(const QString &id)
-    {
-        const QByteArray listing = gpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), id});
-        for (const QByteArray &line : listing.split('\n')) {
-            if (line.startsWith("pub:"))
-                return line.split(':').value(1);
-        }
-        return QByteArray();
-    }
-
-private:
-    QTemporaryDir dir;
-};
+    return QByteArray();
+}
 
 // Signs and decrypts with the gpg command line, so that both the primary key and the
 // encryption subkey show which passphrase opens them.
@@ -422,16 +396,17 @@ void TestKeyEdit::revocationCertificate()
     QVERIFY(Core::RevocationCertificate::read(engine(), fingerprint.toLower(), &stored, &error));
     QVERIFY(stored.contains("\n:-----BEGIN PGP PUBLIC KEY BLOCK-----"));
 
-    PeerHome peer;
+    // A peer who has only the public key.
+    PeerGpg peer;
     int code = -1;
-    peer.gpg({QStringLiteral("--import")}, runGpg({QStringLiteral("--export"), fingerprint}), &code);
+    peer.run({QStringLiteral("--import")}, runGpg({QStringLiteral("--export"), fingerprint}), &code);
     QCOMPARE(code, 0);
     // GnuPG's copy as stored imports nothing: the colon protects it.
-    peer.gpg({QStringLiteral("--import")}, stored, &code);
-    QCOMPARE(peer.validity(fingerprint), QByteArray("-"));
-    peer.gpg({QStringLiteral("--import")}, Core::RevocationCertificate::armed(stored), &code);
+    peer.run({QStringLiteral("--import")}, stored, &code);
+    QCOMPARE(validityIn(peer, fingerprint), QByteArray("-"));
+    peer.run({QStringLiteral("--import")}, Core::RevocationCertificate::armed(stored), &code);
     QCOMPARE(code, 0);
-    QCOMPARE(peer.validity(fingerprint), QByteArray("r"));
+    QCOMPARE(validityIn(peer, fingerprint), QByteArray("r"));
 }
 
 QTEST_GUILESS_MAIN(TestKeyEdit)
