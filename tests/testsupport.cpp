@@ -135,9 +135,14 @@ void resetPortableFolder(const QStringList &keyFiles)
 
 QByteArray runGpg(const QStringList &args, const QByteArray &input, int *exitCode)
 {
+    return runGpgIn(keydbDir(), args, input, exitCode);
+}
+
+QByteArray runGpgIn(const QString &home, const QStringList &args, const QByteArray &input, int *exitCode)
+{
     QProcess gpg;
     gpg.start(appDir() + QStringLiteral("/bin/gpg"),
-              QStringList{QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--batch"), QStringLiteral("--yes")} +
+              QStringList{QStringLiteral("--homedir"), home, QStringLiteral("--batch"), QStringLiteral("--yes")} +
                   args);
     gpg.write(input);
     gpg.closeWriteChannel();

@@ -46,6 +46,9 @@ void stopAgent();
 // The agent socket of the test's key database.
 QString agentSocket();
 QByteArray runGpg(const QStringList &args, const QByteArray &input = QByteArray(), int *exitCode = nullptr);
+// The gpg command line on another GnuPG home; returns standard output.
+QByteArray runGpgIn(const QString &home, const QStringList &args, const QByteArray &input = QByteArray(),
+                    int *exitCode = nullptr);
 // Decrypts with the gpg command line, passing a passphrase through loopback when given.
 QByteArray gpgDecrypt(const QByteArray &message, const QString &passphrase = QString(), int *exitCode = nullptr);
 QByteArray gpgEncrypt(const QByteArray &plain, const QStringList &recipients);
