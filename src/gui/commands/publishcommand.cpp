@@ -45,17 +45,6 @@ void PublishCommand::doStart()
 
 void PublishCommand::report()
 {
-    if (outcome.cancelled) {
-        cancelled();
-        return;
-    }
-    if (!outcome.ok()) {
-        QMessageBox box(QMessageBox::Warning, tr("Send to Key Server"),
-                        tr("The key was not sent:\n%1").arg(outcome.message), QMessageBox::Ok, parentWidget());
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    } else {
-        setStatusText(tr("The key %1 has been sent to %2.").arg(KeyText::nameAndId(key), server));
-    }
-    done();
+    finishWith(outcome, tr("Send to Key Server"), tr("The key was not sent:\n%1").arg(outcome.message),
+               tr("The key %1 has been sent to %2.").arg(KeyText::nameAndId(key), server));
 }
