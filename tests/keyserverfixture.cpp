@@ -192,18 +192,11 @@ PeerGpg::~PeerGpg()
 
 QByteArray PeerGpg::run(const QStringList &args, const QByteArray &input, int *exitCode)
 {
-    QProcess gpg;
-    gpg.start(appDir() + QStringLiteral("/bin/gpg"),
-              QStringList{QStringLiteral("--homedir"), dir.path(), QStringLiteral("--batch"), QStringLiteral("--yes"),
-                          QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"),
-                          QString()} +
-                  args);
-    gpg.write(input);
-    gpg.closeWriteChannel();
-    gpg.waitForFinished(120000);
-    if (exitCode)
-        *exitCode = gpg.exitStatus() == QProcess::NormalExit ? gpg.exitCode() : -1;
-    return gpg.readAllStandardOutput();
+    return runGpgIn(dir.path(),
+                    QStringList{QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"),
+                                QStringLiteral("--passphrase"), QString()} +
+                        args,
+                    input, exitCode);
 }
 
 QString PeerGpg::makeKey(const QString &userId)

@@ -135,9 +135,14 @@ void resetPortableFolder(const QStringList &keyFiles)
 
 QByteArray runGpg(const QStringList &args, const QByteArray &input, int *exitCode)
 {
+    return runGpgIn(keydbDir(), args, input, exitCode);
+}
+
+QByteArray runGpgIn(const QString &home, const QStringList &args, const QByteArray &input, int *exitCode)
+{
     QProcess gpg;
     gpg.start(appDir() + QStringLiteral("/bin/gpg"),
-              QStringList{QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--batch"), QStringLiteral("--yes")} +
+              QStringList{QStringLiteral("--homedir"), home, QStringLiteral("--batch"), QStringLiteral("--yes")} +
                   args);
     gpg.write(input);
     gpg.closeWriteChannel();
@@ -338,6 +343,23 @@ InterfaceLanguage::~InterfaceLanguage()
     QCoreApplication::removeTranslator(&application);
     QCoreApplication::removeTranslator(&toolkit);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+bool QueuedPassphrases::passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase)
+{
+    requests.append(request);
+    const QString answer = answers.isEmpty() ? Cancel : answers.takeFirst();
+    if (answer == Cancel)
+        return false;
+    *passphrase = answer.toUtf8();
+    return true;
+}
+
+void QueuedPassphrases::reset()
+{
+    answers.clear();
+    requests.clear();
+    forgotten.clear();
 }
 
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine.h"
+#include "passphraseprovider.h"
 
 #include <QByteArray>
 #include <QList>
@@ -45,6 +46,9 @@ void stopAgent();
 // The agent socket of the test's key database.
 QString agentSocket();
 QByteArray runGpg(const QStringList &args, const QByteArray &input = QByteArray(), int *exitCode = nullptr);
+// The gpg command line on another GnuPG home; returns standard output.
+QByteArray runGpgIn(const QString &home, const QStringList &args, const QByteArray &input = QByteArray(),
+                    int *exitCode = nullptr);
 // Decrypts with the gpg command line, passing a passphrase through loopback when given.
 QByteArray gpgDecrypt(const QByteArray &message, const QString &passphrase = QString(), int *exitCode = nullptr);
 QByteArray gpgEncrypt(const QByteArray &plain, const QStringList &recipients);
@@ -114,6 +118,23 @@ private:
 
     QList<Answer> answers;
     QTimer timer;
+};
+
+// Answers GnuPG's passphrase questions from a queue: a passphrase, or Cancel. A question with
+// nothing queued is cancelled, so a test never hangs; every question is recorded, and every key
+// whose passphrase the operation asks to forget.
+class QueuedPassphrases : public Core::PassphraseProvider
+{
+public:
+    static inline const QString Cancel = QStringLiteral("cancel");
+
+    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override;
+    void forget(const QString &keyId) override { forgotten.append(keyId); }
+    void reset();
+
+    QStringList answers;
+    QList<Core::PassphraseRequest> requests;
+    QStringList forgotten;
 };
 
 // Debug output captured while it lives.

@@ -372,16 +372,26 @@ bool Context::foreignLock(Result *result) const
     return true;
 }
 
+namespace {
+
+Result unreadableKeyDatabase(const QString &file)
+{
+    Result result = Result::fromError(gpg_error(GPG_ERR_INV_KEYRING));
+    result.message =
+        QCoreApplication::translate("Core::Context", "The key database %1 cannot be read (%2). Restore it from a "
+                                                     "backup, or move it away to start with an empty one.")
+            .arg(QDir::toNativeSeparators(file), result.message);
+    return result;
+}
+
+} // namespace
+
 bool Context::damagedKeyBox(Result *result, bool checksums) const
 {
     QString file;
     if (!engineInfo.damagedKeyBox(&file, checksums))
         return false;
-    *result = Result::fromError(gpg_error(GPG_ERR_INV_KEYRING));
-    result->message =
-        QCoreApplication::translate("Core::Context", "The key database %1 cannot be read (%2). Restore it from a "
-                                                     "backup, or move it away to start with an empty one.")
-            .arg(QDir::toNativeSeparators(file), result->message);
+    *result = unreadableKeyDatabase(file);
     return true;
 }
 
@@ -411,11 +421,7 @@ bool Context::diagnosedDamage(Result *result)
     }
     if (file.isEmpty())
         return false;
-    *result = Result::fromError(gpg_error(GPG_ERR_INV_KEYRING));
-    result->message =
-        QCoreApplication::translate("Core::Context", "The key database %1 cannot be read (%2). Restore it from a "
-                                                     "backup, or move it away to start with an empty one.")
-            .arg(QDir::toNativeSeparators(file), result->message);
+    *result = unreadableKeyDatabase(file);
     return true;
 }
 

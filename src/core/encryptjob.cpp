@@ -10,6 +10,20 @@
 
 namespace Core {
 
+namespace {
+
+// Looks at the file's first bytes; pread leaves the descriptor's offset at the start, where
+// GnuPG begins to read.
+bool worthCompressing(int handle)
+{
+    QByteArray sample(CompressionProbe::SampleSize, Qt::Uninitialized);
+    const ssize_t got = ::pread(handle, sample.data(), size_t(sample.size()), 0);
+    sample.truncate(got > 0 ? qsizetype(got) : 0);
+    return !CompressionProbe::looksCompressed(sample);
+}
+
+} // namespace
+
 void EncryptJob::start(const QList<Key> &recipients, const QByteArray &plain)
 {
     launch<EncryptResult>(
@@ -43,12 +57,9 @@ void EncryptJob::startFile(const QList<Key> &recipients, const QString &inputPat
             ctx.setArmor(armor);
             FilePair files(inputPath, outputPath, false);
             return files.run<EncryptResult>([&](Data &out) {
-                // pread leaves the descriptor's offset at the start, where GnuPG begins to read.
-                QByteArray sample(CompressionProbe::SampleSize, Qt::Uninitialized);
-                const ssize_t got = ::pread(files.inputHandle(), sample.data(), size_t(sample.size()), 0);
-                sample.truncate(got > 0 ? qsizetype(got) : 0);
+                const bool compress = worthCompressing(files.inputHandle());
                 Data in = files.inputData();
-                return ctx.encrypt(recipients, in, out, !CompressionProbe::looksCompressed(sample), signer);
+                return ctx.encrypt(recipients, in, out, compress, signer);
             });
         },
         [this](const EncryptResult &r) { emit result(r); });
@@ -81,11 +92,9 @@ void EncryptJob::startFileWithPassphrase(const QString &inputPath, const QString
             ctx.setArmor(armor);
             FilePair files(inputPath, outputPath, false);
             return files.run<EncryptResult>([&](Data &out) {
-                QByteArray sample(CompressionProbe::SampleSize, Qt::Uninitialized);
-                const ssize_t got = ::pread(files.inputHandle(), sample.data(), size_t(sample.size()), 0);
-                sample.truncate(got > 0 ? qsizetype(got) : 0);
+                const bool compress = worthCompressing(files.inputHandle());
                 Data in = files.inputData();
-                return ctx.encryptWithPassphrase(in, out, !CompressionProbe::looksCompressed(sample));
+                return ctx.encryptWithPassphrase(in, out, compress);
             });
         },
         [this](const EncryptResult &r) { emit result(r); });

@@ -1,10 +1,9 @@
 #include "certification.h"
 #include "context.h"
+#include "keyserverfixture.h"
 #include "passphraseprovider.h"
 #include "testsupport.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -12,72 +11,6 @@
 using namespace TestSupport;
 
 namespace {
-
-// Answers each passphrase question with the next queued passphrase; with none left, cancels.
-class QueuedProvider : public Core::PassphraseProvider
-{
-public:
-    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
-    {
-        requests.append(request);
-        if (answers.isEmpty())
-            return false;
-        *passphrase = answers.takeFirst().toUtf8();
-        return true;
-    }
-
-    QStringList answers;
-    QList<Core::PassphraseRequest> requests;
-};
-
-// Another user's key database: the gpg command line on a home of its own, as a friend has it.
-class PeerHome
-{
-public:
-    PeerHome()
-    {
-        QFile conf(dir.path() + QStringLiteral("/gpg-agent.conf"));
-        if (conf.open(QIODevice::WriteOnly))
-            conf.write("allow-loopback-pinentry\ndisable-scdaemon\n");
-    }
-    ~PeerHome()
-    {
-        QProcess::execute(QStringLiteral("gpgconf"),
-                          {QStringLiteral("--homedir"), dir.path(), QStringLiteral("--kill"), QStringLiteral("all")});
-    }
-
-    QByteArray gpg(const QStringList &args, const QByteArray &input = QByteArray(), int *exitCode = nullptr) const
-    {
-        QProcess process;
-        process.start(
-            appDir() + QStringLiteral("/bin/gpg"),
-            QStringList{QStringLiteral("--homedir"), dir.path(), QStringLiteral("--batch"), QStringLiteral("--yes")} +
-                args);
-        process.write(input);
-        process.closeWriteChannel();
-        process.waitForFinished(120000);
-        if (exitCode)
-            *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        return process.readAllStandardOutput();
-    }
-
-    // A key pair without a passphrase made here; its fingerprint.
-    QString makeKey(const QString &userId) const
-    {
-        gpg({QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"), QString(),
-             QStringLiteral("--quick-gen-key"), userId, QStringLiteral("future-default"), QStringLiteral("default"),
-             QStringLiteral("never")});
-        for (const QByteArray &line :
-             gpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), QStringLiteral("=") + userId})
-                 .split('\n')) {
-            if (line.startsWith("fpr:"))
-                return QString::fromLatin1(line.split(':').value(9));
-        }
-        return QString();
-    }
-
-    QTemporaryDir dir;
-};
 
 const QString Friend = QStringLiteral("Friend <friend@example.org>");
 const QString FriendWork = QStringLiteral("Friend at Work <friend@work.example>");
@@ -125,8 +58,8 @@ private:
     QString importFriend(const QStringList &userIds);
 
     std::unique_ptr<Core::Context> context;
-    std::unique_ptr<PeerHome> peer;
-    QueuedProvider provider;
+    std::unique_ptr<PeerGpg> peer;
+    QueuedPassphrases provider;
 };
 
 void TestCertify::init()
@@ -135,7 +68,7 @@ void TestCertify::init()
     peer.reset();
     resetPortableFolder(
         {QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc"), QStringLiteral("carol.pub.asc")});
-    provider = QueuedProvider();
+    provider = QueuedPassphrases();
     // The fixture's own keys as a restored backup leaves them, then trusted as generated ones are.
     int code = -1;
     runGpg({QStringLiteral("--import-ownertrust")},
@@ -145,7 +78,7 @@ void TestCertify::init()
     context = std::make_unique<Core::Context>(engine());
     QVERIFY(context->setupResult().ok());
     context->setPassphraseProvider(&provider);
-    peer = std::make_unique<PeerHome>();
+    peer = std::make_unique<PeerGpg>();
 }
 
 void TestCertify::cleanupTestCase()
@@ -166,10 +99,10 @@ QString TestCertify::importFriend(const QStringList &userIds)
 {
     const QString fingerprint = peer->makeKey(userIds.first());
     for (const QString &more : userIds.mid(1))
-        peer->gpg({QStringLiteral("--quick-add-uid"), fingerprint, more});
+        peer->run({QStringLiteral("--quick-add-uid"), fingerprint, more});
     int code = -1;
     runGpg({QStringLiteral("--import")},
-           peer->gpg({QStringLiteral("--armor"), QStringLiteral("--export"), fingerprint}), &code);
+           peer->run({QStringLiteral("--armor"), QStringLiteral("--export"), fingerprint}), &code);
     return code == 0 ? fingerprint : QString();
 }
 
@@ -239,11 +172,11 @@ void TestCertify::certify()
 
     // The friend's own key database, after the key came back from here with the signer's key.
     int code = -1;
-    peer->gpg({QStringLiteral("--import")},
+    peer->run({QStringLiteral("--import")},
               runGpg({QStringLiteral("--armor"), QStringLiteral("--export"), signerId, fingerprint}), &code);
     QCOMPARE(code, 0);
     const QByteArray checked =
-        peer->gpg({QStringLiteral("--with-colons"), QStringLiteral("--check-sigs"), fingerprint});
+        peer->run({QStringLiteral("--with-colons"), QStringLiteral("--check-sigs"), fingerprint});
     for (const QString &userId : {Friend, FriendWork}) {
         const QStringList expected =
             !local && certifiedIds.contains(userId) ? QStringList{QStringLiteral("sig!")} : QStringList();
@@ -270,11 +203,11 @@ void TestCertify::revokedCertificationSeenRevoked()
         QCOMPARE(uid.validity == Core::Validity::Full, uid.text == FriendWork);
 
     int code = -1;
-    peer->gpg({QStringLiteral("--import")},
+    peer->run({QStringLiteral("--import")},
               runGpg({QStringLiteral("--armor"), QStringLiteral("--export"), AliceId, fingerprint}), &code);
     QCOMPARE(code, 0);
     const QByteArray checked =
-        peer->gpg({QStringLiteral("--with-colons"), QStringLiteral("--check-sigs"), fingerprint});
+        peer->run({QStringLiteral("--with-colons"), QStringLiteral("--check-sigs"), fingerprint});
     QStringList onFriend = checkedSignatures(checked, Friend, AliceId);
     onFriend.sort();
     QCOMPARE(onFriend, (QStringList{QStringLiteral("rev!"), QStringLiteral("sig!")}));

@@ -28,35 +28,6 @@ const QString CarolSubkey = QStringLiteral("F888515E1A257292");
 const QString DaveSubkey = QStringLiteral("46589A2ADEFED17E");
 const QString UnknownId = QStringLiteral("0123456789ABCDEF");
 
-// Answers GnuPG's passphrase questions from a queue: a passphrase, or Cancel. A question with
-// nothing queued is cancelled, so a test never hangs; every question is recorded.
-class ScriptedProvider : public Core::PassphraseProvider
-{
-public:
-    static inline const QString Cancel = QStringLiteral("cancel");
-
-    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
-    {
-        requests.append(request);
-        const QString answer = answers.isEmpty() ? Cancel : answers.takeFirst();
-        if (answer == Cancel)
-            return false;
-        *passphrase = answer.toUtf8();
-        return true;
-    }
-    void forget(const QString &keyId) override { forgotten.append(keyId); }
-    void reset()
-    {
-        answers.clear();
-        requests.clear();
-        forgotten.clear();
-    }
-
-    QStringList answers;
-    QList<Core::PassphraseRequest> requests;
-    QStringList forgotten;
-};
-
 int errorCode(const Core::Result &result)
 {
     return int(gpgme_err_code(result.code));
@@ -310,7 +281,7 @@ private:
     QList<Core::Key> listed(const QStringList &ids);
 
     std::unique_ptr<Core::Context> context;
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
 };
 
 void TestContext::initTestCase()
@@ -696,7 +667,7 @@ void TestContext::secretExport_data()
     QTest::newRow("no passphrase") << AliceId << QStringList() << 0 << 0;
     QTest::newRow("passphrase given") << BobId << QStringList{BobPassphrase} << 0 << 1;
     QTest::newRow("passphrase cancelled")
-        << BobId << QStringList{ScriptedProvider::Cancel} << int(GPG_ERR_CANCELED) << 1;
+        << BobId << QStringList{QueuedPassphrases::Cancel} << int(GPG_ERR_CANCELED) << 1;
 }
 
 void TestContext::secretExport()
@@ -1018,7 +989,7 @@ void TestContext::decryptForAbsentSecretKey()
 
 void TestContext::cancelledProviderCancels()
 {
-    provider.answers = {ScriptedProvider::Cancel};
+    provider.answers = {QueuedPassphrases::Cancel};
     const Core::DecryptResult result = context->decryptBytes(gpgEncrypt("for bob", {BobId}));
     QVERIFY(result.cancelled);
     QVERIFY(!result.ok());
@@ -1039,7 +1010,7 @@ void TestContext::passphraseAttempts_data()
     QTest::addColumn<int>("requests");
 
     const QString wrong = QStringLiteral("not it");
-    const QString cancel = ScriptedProvider::Cancel;
+    const QString cancel = QueuedPassphrases::Cancel;
     const QString symmetric = QStringLiteral("sym-secret");
     QTest::newRow("decrypt: right at once") << "decrypt" << QStringList{BobPassphrase} << 0 << 1;
     QTest::newRow("decrypt: wrong, then right") << "decrypt" << QStringList{wrong, BobPassphrase} << 0 << 2;

@@ -89,27 +89,6 @@ int errorCode(const Core::Result &result)
     return int(gpgme_err_code(result.code));
 }
 
-// Answers GnuPG's passphrase questions from a queue: a passphrase, or Cancel. A question with
-// nothing queued is cancelled, so a test never hangs; every question is recorded.
-class ScriptedProvider : public Core::PassphraseProvider
-{
-public:
-    static inline const QString Cancel = QStringLiteral("cancel");
-
-    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
-    {
-        requests.append(request);
-        const QString answer = answers.isEmpty() ? Cancel : answers.takeFirst();
-        if (answer == Cancel)
-            return false;
-        *passphrase = answer.toUtf8();
-        return true;
-    }
-
-    QStringList answers;
-    QList<Core::PassphraseRequest> requests;
-};
-
 // Peak resident memory of this process so far, in KiB.
 qint64 peakMemoryKiB()
 {
@@ -197,7 +176,7 @@ void TestHostileContext::decryptOfHostileInput_data()
     // Asked again after each wrong answer, three times in all.
     QTest::newRow("wrong passphrase") << "bob" << QStringList(3, QStringLiteral("not bob's")) << 3
                                       << int(GPG_ERR_BAD_PASSPHRASE) << false;
-    QTest::newRow("cancelled question") << "bob" << QStringList{ScriptedProvider::Cancel} << 1 << int(GPG_ERR_CANCELED)
+    QTest::newRow("cancelled question") << "bob" << QStringList{QueuedPassphrases::Cancel} << 1 << int(GPG_ERR_CANCELED)
                                         << true;
     QTest::newRow("missing bin/gpg") << "noengine" << QStringList() << 0 << int(GPG_ERR_INV_ENGINE) << false;
 }
@@ -237,7 +216,7 @@ void TestHostileContext::decryptOfHostileInput()
         QVERIFY(away->moved);
     }
     Core::Context context(engine());
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
     provider.answers = answers;
     context.setPassphraseProvider(&provider);
 
@@ -292,7 +271,7 @@ void TestHostileContext::missingEngineFailsEveryOperation()
         EngineAway away;
         QVERIFY(away.moved);
         Core::Context context(engine());
-        ScriptedProvider provider;
+        QueuedPassphrases provider;
         context.setPassphraseProvider(&provider);
         QCOMPARE(errorCode(context.setupResult()), int(GPG_ERR_INV_ENGINE));
         QCOMPARE(context.setupResult().message, errorText(GPG_ERR_INV_ENGINE));
@@ -418,7 +397,7 @@ void TestHostileContext::generatedPassphraseExact()
 {
     QFETCH(QString, passphrase);
     Core::Context context(engine());
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
     provider.answers = QStringList{passphrase, passphrase, passphrase};
     context.setPassphraseProvider(&provider);
     const Core::KeyGenResult made = context.generateKey(
@@ -431,7 +410,7 @@ void TestHostileContext::generatedPassphraseExact()
     const QByteArray plain("exact bytes\n");
     const QByteArray message = gpgEncrypt(plain, {made.fingerprint});
     Core::Context reader(engine());
-    ScriptedProvider typed;
+    QueuedPassphrases typed;
     typed.answers = QStringList{passphrase};
     reader.setPassphraseProvider(&typed);
     const Core::DecryptResult opened = reader.decryptBytes(message);
@@ -439,8 +418,8 @@ void TestHostileContext::generatedPassphraseExact()
     QCOMPARE(opened.output, plain);
 
     Core::Context trimmed(engine());
-    ScriptedProvider wrong;
-    wrong.answers = QStringList{passphrase.trimmed(), ScriptedProvider::Cancel};
+    QueuedPassphrases wrong;
+    wrong.answers = QStringList{passphrase.trimmed(), QueuedPassphrases::Cancel};
     trimmed.setPassphraseProvider(&wrong);
     QVERIFY(!trimmed.decryptBytes(message).ok());
 }

@@ -1,12 +1,11 @@
 #include "context.h"
 #include "data.h"
+#include "keyserverfixture.h"
 #include "passphraseprovider.h"
 #include "revocationcertificate.h"
 #include "testsupport.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace TestSupport;
@@ -17,24 +16,6 @@ const QString AliceFpr = QStringLiteral("518DF6031E876792566F6DCEA37B52948A06FD8
 const QString AliceSubkeyFpr = QStringLiteral("D06C46FE5B88001259DDEE66471201EF97C225CA");
 const QString BobFpr = QStringLiteral("47C6C72CB852F40C84AB0AFFC5C1668376F40CBA");
 const QString BobUid = QStringLiteral("Bob Example <bob@example.org>");
-
-// Answers GnuPG's questions from a queue and records them; a question with nothing queued
-// is cancelled, so a test never hangs.
-class ScriptedProvider : public Core::PassphraseProvider
-{
-public:
-    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
-    {
-        requests.append(request);
-        if (answers.isEmpty())
-            return false;
-        *passphrase = answers.takeFirst().toUtf8();
-        return true;
-    }
-
-    QStringList answers;
-    QList<Core::PassphraseRequest> requests;
-};
 
 QList<QByteArray> records(const QString &id, const char *kind)
 {
@@ -64,41 +45,16 @@ Core::Key listed(Core::Context &ctx, const QString &fingerprint)
     return ctx.lookUp({fingerprint}).value(0);
 }
 
-// A key database of a peer who has only the public key, served by an agent of its own.
-class PeerHome
+// The validity gpg gives a key in another key database ("-", "r", ...).
+QByteArray validityIn(PeerGpg &peer, const QString &id)
 {
-public:
-    PeerHome() { QVERIFY(dir.isValid()); }
-    ~PeerHome()
-    {
-        QProcess::execute(QStringLiteral(SEALPAD_TEST_GPGCONF),
-                          {QStringLiteral("--homedir"), dir.path(), QStringLiteral("--kill"), QStringLiteral("all")});
+    const QByteArray listing = peer.run({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), id});
+    for (const QByteArray &line : listing.split('\n')) {
+        if (line.startsWith("pub:"))
+            return line.split(':').value(1);
     }
-    QByteArray gpg(const QStringList &args, const QByteArray &input = QByteArray(), int *exitCode = nullptr)
-    {
-        QProcess gpg;
-        gpg.start(appDir() + QStringLiteral("/bin/gpg"),
-                  QStringList{QStringLiteral("--homedir"), dir.path(), QStringLiteral("--batch")} + args);
-        gpg.write(input);
-        gpg.closeWriteChannel();
-        gpg.waitForFinished(60000);
-        if (exitCode)
-            *exitCode = gpg.exitCode();
-        return gpg.readAllStandardOutput();
-    }
-    QByteArray validity(const QString &id)
-    {
-        const QByteArray listing = gpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), id});
-        for (const QByteArray &line : listing.split('\n')) {
-            if (line.startsWith("pub:"))
-                return line.split(':').value(1);
-        }
-        return QByteArray();
-    }
-
-private:
-    QTemporaryDir dir;
-};
+    return QByteArray();
+}
 
 // Signs and decrypts with the gpg command line, so that both the primary key and the
 // encryption subkey show which passphrase opens them.
@@ -180,7 +136,7 @@ void TestKeyEdit::userIds()
         QCOMPARE(code, 0);
     }
     Core::Context ctx(engine());
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
     provider.answers = {BobPassphrase};
     ctx.setPassphraseProvider(&provider);
     const Core::Key bob = listed(ctx, BobFpr);
@@ -241,7 +197,7 @@ void TestKeyEdit::addSubkey()
     QFETCH(QByteArray, listedAlgorithm);
 
     Core::Context ctx(engine());
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
     provider.answers = {passphrase};
     ctx.setPassphraseProvider(&provider);
     const Core::Key key = listed(ctx, keyId == AliceId ? AliceFpr : BobFpr);
@@ -365,7 +321,7 @@ void TestKeyEdit::changePassphrase()
     const QByteArray message = gpgEncrypt("for the subkey", {keyId});
 
     Core::Context ctx(engine());
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
     provider.answers = answers;
     ctx.setPassphraseProvider(&provider);
     const Core::Result result = ctx.changePassphrase(listed(ctx, fingerprint));
@@ -409,7 +365,7 @@ void TestKeyEdit::revokeKey()
     QFETCH(QByteArray, packet);
 
     Core::Context ctx(engine());
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
     provider.answers = {BobPassphrase};
     ctx.setPassphraseProvider(&provider);
     const Core::Result result = ctx.revokeKey(listed(ctx, BobFpr), Core::Context::RevocationReason(reason), text);
@@ -440,16 +396,17 @@ void TestKeyEdit::revocationCertificate()
     QVERIFY(Core::RevocationCertificate::read(engine(), fingerprint.toLower(), &stored, &error));
     QVERIFY(stored.contains("\n:-----BEGIN PGP PUBLIC KEY BLOCK-----"));
 
-    PeerHome peer;
+    // A peer who has only the public key.
+    PeerGpg peer;
     int code = -1;
-    peer.gpg({QStringLiteral("--import")}, runGpg({QStringLiteral("--export"), fingerprint}), &code);
+    peer.run({QStringLiteral("--import")}, runGpg({QStringLiteral("--export"), fingerprint}), &code);
     QCOMPARE(code, 0);
     // GnuPG's copy as stored imports nothing: the colon protects it.
-    peer.gpg({QStringLiteral("--import")}, stored, &code);
-    QCOMPARE(peer.validity(fingerprint), QByteArray("-"));
-    peer.gpg({QStringLiteral("--import")}, Core::RevocationCertificate::armed(stored), &code);
+    peer.run({QStringLiteral("--import")}, stored, &code);
+    QCOMPARE(validityIn(peer, fingerprint), QByteArray("-"));
+    peer.run({QStringLiteral("--import")}, Core::RevocationCertificate::armed(stored), &code);
     QCOMPARE(code, 0);
-    QCOMPARE(peer.validity(fingerprint), QByteArray("r"));
+    QCOMPARE(validityIn(peer, fingerprint), QByteArray("r"));
 }
 
 QTEST_GUILESS_MAIN(TestKeyEdit)

@@ -25,23 +25,6 @@ const QString DaveName = QStringLiteral("Dave Müller");
 const QString SamName = QStringLiteral("Sam Sequoia");
 const QString SamMail = QStringLiteral("sam@example.org");
 
-// Answers every passphrase question with the queued answers, then cancels; records them.
-class ScriptedProvider : public Core::PassphraseProvider
-{
-public:
-    bool passphrase(const Core::PassphraseRequest &request, QByteArray *passphrase) override
-    {
-        requests.append(request);
-        if (answers.isEmpty())
-            return false;
-        *passphrase = answers.takeFirst().toUtf8();
-        return true;
-    }
-
-    QStringList answers;
-    QList<Core::PassphraseRequest> requests;
-};
-
 int errorCode(const Core::Result &result)
 {
     return int(gpgme_err_code(result.code));
@@ -135,7 +118,7 @@ private:
     QString samKey();
 
     std::unique_ptr<Core::Context> context;
-    ScriptedProvider provider;
+    QueuedPassphrases provider;
     QTemporaryDir sqHome;
 };
 
@@ -154,7 +137,7 @@ void TestSigning::init()
     context.reset();
     resetPortableFolder({QStringLiteral("alice.sec.asc"), QStringLiteral("bob.sec.asc"),
                          QStringLiteral("carol.pub.asc"), QStringLiteral("dave.sec.asc")});
-    provider = ScriptedProvider();
+    provider = QueuedPassphrases();
     context = std::make_unique<Core::Context>(engine());
     QVERIFY(context->setupResult().ok());
     context->setPassphraseProvider(&provider);

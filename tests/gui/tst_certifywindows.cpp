@@ -3,6 +3,7 @@
 #include "gpgwin.h"
 #include "keylist.h"
 #include "keymodel.h"
+#include "keyserverfixture.h"
 #include "signaturebar.h"
 #include "testsupport.h"
 #include "testwindow.h"
@@ -19,7 +20,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -35,38 +35,6 @@ namespace {
 
 const QString Friend = QStringLiteral("Friend <friend@example.org>");
 const QString AliceFingerprint = QStringLiteral("518DF6031E876792566F6DCEA37B52948A06FD8E");
-
-// A friend's key database: the gpg command line on a home of its own.
-class PeerHome
-{
-public:
-    PeerHome()
-    {
-        QFile conf(dir.path() + QStringLiteral("/gpg-agent.conf"));
-        if (conf.open(QIODevice::WriteOnly))
-            conf.write("allow-loopback-pinentry\ndisable-scdaemon\n");
-    }
-    ~PeerHome()
-    {
-        QProcess::execute(QStringLiteral("gpgconf"),
-                          {QStringLiteral("--homedir"), dir.path(), QStringLiteral("--kill"), QStringLiteral("all")});
-    }
-    QByteArray gpg(const QStringList &args, const QByteArray &input = QByteArray()) const
-    {
-        QProcess process;
-        process.start(appDir() + QStringLiteral("/bin/gpg"),
-                      QStringList{QStringLiteral("--homedir"), dir.path(), QStringLiteral("--batch"),
-                                  QStringLiteral("--yes"), QStringLiteral("--pinentry-mode"),
-                                  QStringLiteral("loopback"), QStringLiteral("--passphrase"), QString()} +
-                          args);
-        process.write(input);
-        process.closeWriteChannel();
-        process.waitForFinished(120000);
-        return process.readAllStandardOutput();
-    }
-
-    QTemporaryDir dir;
-};
 
 QAction *actionNamed(QWidget *window, const char *name)
 {
@@ -120,7 +88,7 @@ private:
     // The friend's key made in the peer's home and imported here; its key id.
     QString importFriend();
 
-    std::unique_ptr<PeerHome> peer;
+    std::unique_ptr<PeerGpg> peer;
     QString friendFingerprint;
 };
 
@@ -132,7 +100,7 @@ void TestCertifyWindows::init()
     int code = -1;
     runGpg({QStringLiteral("--import-ownertrust")}, AliceFingerprint.toLatin1() + ":6:\n", &code);
     QCOMPARE(code, 0);
-    peer = std::make_unique<PeerHome>();
+    peer = std::make_unique<PeerGpg>();
 }
 
 void TestCertifyWindows::cleanupTestCase()
@@ -143,9 +111,9 @@ void TestCertifyWindows::cleanupTestCase()
 
 QString TestCertifyWindows::importFriend()
 {
-    peer->gpg({QStringLiteral("--quick-gen-key"), Friend, QStringLiteral("future-default"), QStringLiteral("default"),
+    peer->run({QStringLiteral("--quick-gen-key"), Friend, QStringLiteral("future-default"), QStringLiteral("default"),
                QStringLiteral("never")});
-    const QByteArray exported = peer->gpg({QStringLiteral("--armor"), QStringLiteral("--export"), Friend});
+    const QByteArray exported = peer->run({QStringLiteral("--armor"), QStringLiteral("--export"), Friend});
     int code = -1;
     runGpg({QStringLiteral("--import")}, exported, &code);
     if (code != 0)
@@ -178,7 +146,7 @@ void TestCertifyWindows::certifyTurnsTheBarCertified()
 
     const QString friendId = importFriend();
     QVERIFY(!friendId.isEmpty());
-    const QByteArray signedText = peer->gpg({QStringLiteral("--clearsign")}, "See you at noon.\n");
+    const QByteArray signedText = peer->run({QStringLiteral("--clearsign")}, "See you at noon.\n");
     QVERIFY(signedText.startsWith("-----BEGIN PGP SIGNED MESSAGE-----"));
 
     MainWindow window;

@@ -1,5 +1,6 @@
 #include "gpgwin.h"
 #include "keylist.h"
+#include "keyserverfixture.h"
 #include "passphraseprompt.h"
 #include "signaturebar.h"
 #include "startup.h"
@@ -183,30 +184,6 @@ print('-----END PGP MESSAGE-----')
                  {QStringLiteral("-c"), QString::fromLatin1(script), QString::number(count)});
     python.waitForFinished(60000);
     return python.readAllStandardOutput();
-}
-
-// A peer's gpg on a home of its own, as the sender of a message has it.
-QByteArray runPeerGpg(const QString &home, const QStringList &args, const QByteArray &input = QByteArray(),
-                      int *exitCode = nullptr)
-{
-    QProcess gpg;
-    gpg.start(appDir() + QStringLiteral("/bin/gpg"),
-              QStringList{QStringLiteral("--homedir"), home, QStringLiteral("--batch"), QStringLiteral("--yes"),
-                          QStringLiteral("--pinentry-mode"), QStringLiteral("loopback"), QStringLiteral("--passphrase"),
-                          QString()} +
-                  args);
-    gpg.write(input);
-    gpg.closeWriteChannel();
-    gpg.waitForFinished(120000);
-    if (exitCode)
-        *exitCode = gpg.exitStatus() == QProcess::NormalExit ? gpg.exitCode() : -1;
-    return gpg.readAllStandardOutput();
-}
-
-void stopPeerAgent(const QString &home)
-{
-    QProcess::execute(appDir() + QStringLiteral("/bin/gpgconf"),
-                      {QStringLiteral("--homedir"), home, QStringLiteral("--kill"), QStringLiteral("all")});
 }
 
 // Field `field` of the first colon-listing line of `kind` ("fpr", "uid") that gpg gives for `args`.
@@ -716,23 +693,20 @@ void TestHostileEditor::signedTextThatLies()
     const QString mallory = QStringLiteral("Mallory <mallory@example.org>");
     const QString bank = QStringLiteral("Your Bank Support <support@bank.example>");
     const QByteArray letter("Dear Alice,\n- please pay invoice 17.\nRegards   \n");
-    QTemporaryDir peer;
-    QVERIFY(peer.isValid());
-    const QString home = peer.path();
+    // The sender's gpg on a home of its own.
+    auto peer = std::make_unique<PeerGpg>();
     int code = -1;
     QString text;
     QString malloryFpr;
     if (kind != QLatin1String("nul")) {
-        runPeerGpg(home,
-                   {QStringLiteral("--quick-gen-key"), mallory, QStringLiteral("ed25519"), QStringLiteral("sign"),
-                    QStringLiteral("never")},
-                   QByteArray(), &code);
+        peer->run({QStringLiteral("--quick-gen-key"), mallory, QStringLiteral("ed25519"), QStringLiteral("sign"),
+                   QStringLiteral("never")},
+                  QByteArray(), &code);
         QCOMPARE(code, 0);
         malloryFpr =
-            colonFields(runPeerGpg(home, {QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}), "fpr", 9)
-                .value(0);
+            colonFields(peer->run({QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}), "fpr", 9).value(0);
         QCOMPARE(malloryFpr.size(), 40);
-        runGpg({QStringLiteral("--import")}, runPeerGpg(home, {QStringLiteral("--export"), malloryFpr}), &code);
+        runGpg({QStringLiteral("--import")}, peer->run({QStringLiteral("--export"), malloryFpr}), &code);
         QCOMPARE(code, 0);
         // Alice, whose key is the user's own, certifies the user id she checked.
         const QString aliceFpr =
@@ -747,18 +721,18 @@ void TestHostileEditor::signedTextThatLies()
                    QByteArray(), &code);
             QCOMPARE(code, 0);
         }
-        runPeerGpg(home, {QStringLiteral("--quick-add-uid"), malloryFpr, bank}, QByteArray(), &code);
+        peer->run({QStringLiteral("--quick-add-uid"), malloryFpr, bank}, QByteArray(), &code);
         QCOMPARE(code, 0);
-        runPeerGpg(home, {QStringLiteral("--quick-set-primary-uid"), malloryFpr, bank}, QByteArray(), &code);
+        peer->run({QStringLiteral("--quick-set-primary-uid"), malloryFpr, bank}, QByteArray(), &code);
         QCOMPARE(code, 0);
-        runGpg({QStringLiteral("--import")}, runPeerGpg(home, {QStringLiteral("--export"), malloryFpr}), &code);
+        runGpg({QStringLiteral("--import")}, peer->run({QStringLiteral("--export"), malloryFpr}), &code);
         QCOMPARE(code, 0);
         QStringList signing{QStringLiteral("--sender"), QStringLiteral("support@bank.example")};
         if (kind == QLatin1String("notescaped"))
             signing << QStringLiteral("--not-dash-escaped");
-        const QByteArray signedText = runPeerGpg(home, signing << QStringLiteral("--clearsign"), letter, &code);
+        const QByteArray signedText = peer->run(signing << QStringLiteral("--clearsign"), letter, &code);
         QCOMPARE(code, 0);
-        stopPeerAgent(home);
+        peer.reset();
         // As gpg itself rates them.
         const QStringList validity =
             colonFields(runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), malloryFpr}), "uid", 1);

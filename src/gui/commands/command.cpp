@@ -5,8 +5,10 @@
 #include "jobprogress.h"
 #include "jobslot.h"
 #include "passphraseprompt.h"
+#include "result.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QWidget>
 
 Command::Command(AppServices &services, QWidget *parent) : QObject(parent), shared(services), slot(JobSlot::of(parent))
@@ -85,5 +87,22 @@ void Command::done()
 void Command::cancelled()
 {
     setStatusText(tr("Cancelled"));
+    done();
+}
+
+void Command::finishWith(const Core::Result &result, const QString &title, const QString &failure,
+                         const QString &success)
+{
+    if (result.cancelled) {
+        cancelled();
+        return;
+    }
+    if (!result.ok()) {
+        QMessageBox box(QMessageBox::Warning, title, failure, QMessageBox::Ok, parentWidget());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    } else {
+        setStatusText(success);
+    }
     done();
 }

@@ -13,7 +13,8 @@ class QWidget;
 
 namespace Core {
 class Job;
-}
+struct Result;
+} // namespace Core
 
 // One user operation: it owns its job and its dialogs, and ends with one finished() signal,
 // after which it deletes itself. A window builds the command, connects what it wants to
@@ -69,6 +70,9 @@ protected:
     void done();
     // Ends it as cancelled: one status line says so.
     void cancelled();
+    // Ends it with its job's result: cancelled, or a plain-text warning `failure` under `title`,
+    // or `success` as its status line.
+    void finishWith(const Core::Result &result, const QString &title, const QString &failure, const QString &success);
 
 private:
     AppServices &shared;

@@ -6,8 +6,6 @@
 #include "plainbox.h"
 #include "setexpiryjob.h"
 
-#include <QMessageBox>
-
 ExpiryCommand::ExpiryCommand(const Core::Key &shownKey, AppServices &services, QWidget *parent)
     : Command(services, parent), key(shownKey)
 {
@@ -47,18 +45,6 @@ void ExpiryCommand::doStart()
 
 void ExpiryCommand::report()
 {
-    if (outcome.cancelled) {
-        cancelled();
-        return;
-    }
-    if (!outcome.ok()) {
-        QMessageBox box(QMessageBox::Warning, tr("Change Expiry Date"),
-                        tr("The expiry date could not be changed:\n%1").arg(outcome.message), QMessageBox::Ok,
-                        parentWidget());
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    } else {
-        setStatusText(tr("The expiry date has been changed."));
-    }
-    done();
+    finishWith(outcome, tr("Change Expiry Date"), tr("The expiry date could not be changed:\n%1").arg(outcome.message),
+               tr("The expiry date has been changed."));
 }

@@ -4,8 +4,6 @@
 #include "keymodel.h"
 #include "plainbox.h"
 
-#include <QMessageBox>
-
 KeyEditCommand::KeyEditCommand(const Core::Key &shownKey, AppServices &services, QWidget *parent)
     : Command(services, parent), key(shownKey)
 {
@@ -42,19 +40,8 @@ void KeyEditCommand::prepareReport(const QString &title, const QString &failure,
 
 void KeyEditCommand::report()
 {
-    if (outcome.cancelled) {
-        cancelled();
-        return;
-    }
-    if (!outcome.ok()) {
-        QMessageBox box(QMessageBox::Warning, reportTitle, failureText + QLatin1Char('\n') + outcome.message,
-                        QMessageBox::Ok, parentWidget());
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        done();
-        return;
-    }
-    setStatusText(successText);
-    succeeded();
-    done();
+    // What it tells the user comes before the command ends.
+    if (outcome.ok())
+        succeeded();
+    finishWith(outcome, reportTitle, failureText + QLatin1Char('\n') + outcome.message, successText);
 }

@@ -5,8 +5,6 @@
 #include "keytext.h"
 #include "ownertrustjob.h"
 
-#include <QMessageBox>
-
 OwnerTrustCommand::OwnerTrustCommand(const Core::Key &trusted, Core::Validity level, AppServices &services,
                                      QWidget *parent)
     : Command(services, parent), key(trusted), trust(level)
@@ -70,18 +68,7 @@ void OwnerTrustCommand::doStart()
 
 void OwnerTrustCommand::report()
 {
-    if (outcome.cancelled) {
-        cancelled();
-        return;
-    }
-    if (!outcome.ok()) {
-        QMessageBox box(QMessageBox::Warning, tr("Owner Trust"),
-                        tr("The owner trust of %1 could not be set:\n%2").arg(KeyText::nameAndId(key), outcome.message),
-                        QMessageBox::Ok, parentWidget());
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    } else {
-        setStatusText(tr("The owner trust of %1 is now \"%2\".").arg(KeyText::nameAndId(key), name(trust)));
-    }
-    done();
+    finishWith(outcome, tr("Owner Trust"),
+               tr("The owner trust of %1 could not be set:\n%2").arg(KeyText::nameAndId(key), outcome.message),
+               tr("The owner trust of %1 is now \"%2\".").arg(KeyText::nameAndId(key), name(trust)));
 }

@@ -28,15 +28,12 @@ void PublishCommand::doStart()
         return;
     }
     server = services().settings().keyServer();
-    QMessageBox box(QMessageBox::Warning, title,
-                    tr("Publish the public key %1 on %2?\n\nPublishing cannot be undone: key servers keep a key "
-                       "and pass it on to each other, and it cannot be removed from them again. Anyone can then "
-                       "find its user ids and mail addresses.")
-                        .arg(KeyText::nameAndId(key), server),
-                    QMessageBox::Yes | QMessageBox::No, parentWidget());
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes) {
+    if (PlainBox::warning(parentWidget(), title,
+                          tr("Publish the public key %1 on %2?\n\nPublishing cannot be undone: key servers keep a key "
+                             "and pass it on to each other, and it cannot be removed from them again. Anyone can then "
+                             "find its user ids and mail addresses.")
+                              .arg(KeyText::nameAndId(key), server),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
         done();
         return;
     }
@@ -48,17 +45,6 @@ void PublishCommand::doStart()
 
 void PublishCommand::report()
 {
-    if (outcome.cancelled) {
-        cancelled();
-        return;
-    }
-    if (!outcome.ok()) {
-        QMessageBox box(QMessageBox::Warning, tr("Send to Key Server"),
-                        tr("The key was not sent:\n%1").arg(outcome.message), QMessageBox::Ok, parentWidget());
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    } else {
-        setStatusText(tr("The key %1 has been sent to %2.").arg(KeyText::nameAndId(key), server));
-    }
-    done();
+    finishWith(outcome, tr("Send to Key Server"), tr("The key was not sent:\n%1").arg(outcome.message),
+               tr("The key %1 has been sent to %2.").arg(KeyText::nameAndId(key), server));
 }

@@ -27,13 +27,10 @@ void RefreshCommand::doStart()
             done();
             return;
         }
-        QMessageBox box(
-            QMessageBox::Question, tr("Refresh Keys from Key Server"),
-            tr("No key is selected. Refresh all %n key(s) from %1?", nullptr, int(before.size())).arg(server),
-            QMessageBox::Yes | QMessageBox::No, parentWidget());
-        box.setTextFormat(Qt::PlainText);
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes) {
+        if (PlainBox::question(
+                parentWidget(), tr("Refresh Keys from Key Server"),
+                tr("No key is selected. Refresh all %n key(s) from %1?", nullptr, int(before.size())).arg(server),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
             done();
             return;
         }

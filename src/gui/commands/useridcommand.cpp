@@ -33,15 +33,12 @@ void UserIdCommand::doStart()
         }
         userId = dialog.parameters().userId();
     } else if (operation == Core::UserIdJob::Revoke) {
-        QMessageBox box(QMessageBox::Question, title,
-                        tr("Revoke the user id \"%1\"?\n\nA revoked user id stays part of the key, marked as no longer "
-                           "valid; this cannot be undone. Others learn of it when you export the key and send it to "
-                           "them.")
-                            .arg(Core::visibleText(userId)),
-                        QMessageBox::Yes | QMessageBox::No, parentWidget());
-        box.setDefaultButton(QMessageBox::No);
-        box.setTextFormat(Qt::PlainText);
-        if (box.exec() != QMessageBox::Yes) {
+        if (PlainBox::question(parentWidget(), title,
+                               tr("Revoke the user id \"%1\"?\n\nA revoked user id stays part of the key, marked as "
+                                  "no longer valid; this cannot be undone. Others learn of it when you export the key "
+                                  "and send it to them.")
+                                   .arg(Core::visibleText(userId)),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
             done();
             return;
         }
