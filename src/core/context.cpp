@@ -2204,11 +2204,16 @@ DecryptResult Context::decrypt(Data &in, Data &out)
 
 DecryptResult Context::decryptBytes(const QByteArray &in, qint64 limit)
 {
+    Data input = Data::fromBytes(in);
+    return decryptBytes(input, in.size(), limit);
+}
+
+DecryptResult Context::decryptBytes(Data &input, qint64 inputSize, qint64 limit)
+{
     DecryptResult result;
     QByteArray output;
-    output.reserve(limit > 0 ? qMin(in.size(), limit) : in.size());
+    output.reserve(limit > 0 ? qMin(inputSize, limit) : inputSize);
     {
-        Data input = Data::fromBytes(in);
         Data sink = Data::intoBytes(&output);
         sink.setLimit(limit);
         result = decrypt(input, sink);

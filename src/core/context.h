@@ -124,6 +124,8 @@ public:
                                const Key &signer = Key());
     // `limit`: the most plain text kept in memory (0 for no limit).
     DecryptResult decryptBytes(const QByteArray &in, qint64 limit = 0);
+    // The same from any input of about `inputSize` bytes, e.g. an editor's text read in place.
+    DecryptResult decryptBytes(Data &in, qint64 inputSize, qint64 limit = 0);
     SignResult signBytes(const Key &signer, const QByteArray &in, SignMode mode);
     VerifyResult verifyBytes(const QByteArray &in);
 

@@ -19,6 +19,9 @@ Data &Data::operator=(Data &&other) noexcept
         data = std::exchange(other.data, nullptr);
         err = other.err;
         sink = other.sink;
+        source = other.source;
+        sourceBreak = other.sourceBreak;
+        sourcePos = other.sourcePos;
         fd = other.fd;
         writeErr = other.writeErr;
         limit = other.limit;
@@ -27,7 +30,7 @@ Data &Data::operator=(Data &&other) noexcept
         cancelFlag = other.cancelFlag;
         callbacks = other.callbacks;
         // The callbacks' handle is this object: a moved sink must be made again.
-        if ((sink || fd >= 0) && data) {
+        if ((sink || source || fd >= 0) && data) {
             gpgme_data_release(data);
             data = nullptr;
             err = gpgme_data_new_from_cbs(&data, &callbacks, this);
@@ -66,6 +69,18 @@ Data Data::fromBytes(const QByteArray &bytes)
 {
     Data d;
     d.err = gpgme_data_new_from_mem(&d.data, bytes.constData(), static_cast<size_t>(bytes.size()), 0);
+    d.tune();
+    return d;
+}
+
+Data Data::fromLatin1(const QString &text, qsizetype breakAt)
+{
+    Data d;
+    d.source = &text;
+    d.sourceBreak = breakAt >= 0 && breakAt <= text.size() ? breakAt : -1;
+    d.callbacks.read = &Data::readLatin1;
+    d.callbacks.seek = &Data::seekLatin1;
+    d.err = gpgme_data_new_from_cbs(&d.data, &d.callbacks, &d);
     d.tune();
     return d;
 }
@@ -116,6 +131,44 @@ bool Data::rewind()
         return false;
     // A file written again from its start must not keep the tail of the first run's output.
     return fd < 0 || ::ftruncate(fd, 0) == 0;
+}
+
+ssize_t Data::readLatin1(void *handle, void *buffer, size_t size)
+{
+    Data *self = static_cast<Data *>(handle);
+    const QString &text = *self->source;
+    const qint64 length = text.size() + (self->sourceBreak >= 0 ? 1 : 0);
+    char *out = static_cast<char *>(buffer);
+    size_t n = 0;
+    for (qint64 &pos = self->sourcePos; n < size && pos < length; ++pos) {
+        if (self->sourceBreak >= 0 && pos == self->sourceBreak) {
+            out[n++] = '\n';
+            continue;
+        }
+        const qsizetype i = self->sourceBreak >= 0 && pos > self->sourceBreak ? qsizetype(pos - 1) : qsizetype(pos);
+        const char16_t c = text.at(i).unicode();
+        out[n++] = c < 0x100 ? char(c) : '?';
+    }
+    return static_cast<ssize_t>(n);
+}
+
+off_t Data::seekLatin1(void *handle, off_t offset, int whence)
+{
+    Data *self = static_cast<Data *>(handle);
+    const qint64 length = self->source->size() + (self->sourceBreak >= 0 ? 1 : 0);
+    qint64 to = offset;
+    if (whence == SEEK_CUR)
+        to += self->sourcePos;
+    else if (whence == SEEK_END)
+        to += length;
+    else if (whence != SEEK_SET)
+        to = -1;
+    if (to < 0 || to > length) {
+        errno = EINVAL;
+        return -1;
+    }
+    self->sourcePos = to;
+    return static_cast<off_t>(to);
 }
 
 ssize_t Data::appendToByteArray(void *handle, const void *buffer, size_t size)

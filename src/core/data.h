@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <gpgme.h>
 
@@ -22,6 +23,10 @@ public:
 
     // Reads `bytes` in place: they must outlive the data object.
     static Data fromBytes(const QByteArray &bytes);
+    // Reads `text` as Latin-1 (a character beyond it as '?'), converted piece by piece as GnuPG
+    // reads, with a line break put in before character `breakAt` (-1: none). An editor's
+    // text of some hundred MiB is not copied whole once more. `text` must outlive the data object.
+    static Data fromLatin1(const QString &text, qsizetype breakAt = -1);
     // GnuPG's output goes straight into `sink`: holding it in a GPGME buffer first and copying
     // it over would keep two copies of a whole message in memory.
     static Data intoBytes(QByteArray *sink);
@@ -49,6 +54,8 @@ public:
     bool limitReached() const { return overLimit; }
 
 private:
+    static ssize_t readLatin1(void *handle, void *buffer, size_t size);
+    static off_t seekLatin1(void *handle, off_t offset, int whence);
     static ssize_t appendToByteArray(void *handle, const void *buffer, size_t size);
     static ssize_t writeToFd(void *handle, const void *buffer, size_t size);
     static off_t seekFd(void *handle, off_t offset, int whence);
@@ -57,6 +64,9 @@ private:
     gpgme_data_t data = nullptr;
     gpgme_error_t err = 0;
     QByteArray *sink = nullptr;
+    const QString *source = nullptr;
+    qsizetype sourceBreak = -1;
+    qint64 sourcePos = 0;
     int fd = -1;
     int writeErr = 0;
     qint64 limit = 0;

@@ -32,21 +32,25 @@ void DecryptJob::start(const QByteArray &message)
                           [this](const DecryptResult &r) { emit result(r); });
 }
 
-void DecryptJob::ensureArmorOnNewLine(QByteArray &message)
+static const char armorHeader[] = "-----BEGIN PGP MESSAGE-----";
+
+qsizetype DecryptJob::armorLineBreak(const QString &message)
 {
-    static const char header[] = "-----BEGIN PGP MESSAGE-----";
-    const qsizetype pos = message.indexOf(header);
-    if (pos > 0 && message.at(pos - 1) != '\n')
-        message.insert(pos, '\n');
+    // GnuPG finds no armour that does not start a line. The header is ASCII: its place in the
+    // text is its place in the Latin-1 bytes.
+    const qsizetype pos = message.indexOf(QLatin1String(armorHeader));
+    return pos > 0 && message.at(pos - 1) != QLatin1Char('\n') ? pos : -1;
 }
 
 void DecryptJob::startText(const QString &message, bool keepBytes, qint64 limit)
 {
     launch<DecryptResult>(
         [message, keepBytes, limit](Context &ctx) {
-            QByteArray bytes = message.toLatin1();
-            ensureArmorOnNewLine(bytes);
-            DecryptResult result = ctx.decryptBytes(bytes, limit);
+            // Read in place: a copy of the whole message as bytes would stand beside the text
+            // and GnuPG's output.
+            const qsizetype lineBreak = armorLineBreak(message);
+            Data in = Data::fromLatin1(message, lineBreak);
+            DecryptResult result = ctx.decryptBytes(in, message.size() + (lineBreak >= 0 ? 1 : 0), limit);
             // Text after a zero byte would be lost in the editor: such a plain text is
             // binary data, kept as bytes for a file.
             result.binary = result.ok() && result.output.contains('\0');
@@ -66,9 +70,7 @@ void DecryptJob::startTextToFile(const QString &message, const QString &outputPa
         [message, outputPath](Context &ctx) {
             FilePair files(outputPath, true);
             return files.run<DecryptResult>([&](Data &out) {
-                QByteArray bytes = message.toLatin1();
-                ensureArmorOnNewLine(bytes);
-                Data in = Data::fromBytes(bytes);
+                Data in = Data::fromLatin1(message, armorLineBreak(message));
                 return decryptWhole(ctx, in, out);
             });
         },

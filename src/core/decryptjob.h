@@ -20,8 +20,9 @@ public:
     void startText(const QString &message, bool keepBytes, qint64 limit = 0);
     // An editor's text decrypted into a file, streamed: for a plain text too large to show.
     void startTextToFile(const QString &message, const QString &outputPath);
-    // A line break before the armour header, where the text runs into it.
-    static void ensureArmorOnNewLine(QByteArray &message);
+    // Where a line break goes into the text's bytes before the armour header, where the text
+    // runs into it; -1 for nowhere.
+    static qsizetype armorLineBreak(const QString &message);
     // A plain text as Open reads a file: UTF-8, UTF-16 after its mark, else Latin-1. Returns
     // the encoding's name, empty for UTF-8 without a mark.
     static QString textOf(const QByteArray &plain, QString *text);

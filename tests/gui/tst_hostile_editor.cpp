@@ -277,6 +277,11 @@ void TestHostileEditor::hostileEditorText_data()
                                       << "decrypt" << QStringList(3, QStringLiteral("not bob's"))
                                       << QStringList{Prompt, Prompt, Prompt, ErrorBox}
                                       << errorText(GPG_ERR_BAD_PASSPHRASE);
+    // GnuPG reads the message again from its start after the wrong answer.
+    QTest::newRow("wrong passphrase, then the right one")
+        << "bob"
+        << "decrypt" << QStringList{QStringLiteral("not bob's"), BobPassphrase} << QStringList{Prompt, Prompt}
+        << QString();
     QTest::newRow("cancelled prompt") << "bob"
                                       << "decrypt" << QStringList{QStringLiteral("cancel")} << QStringList{Prompt}
                                       << QString();
@@ -389,6 +394,8 @@ void TestHostileEditor::hostileEditorText()
         int code = -1;
         QCOMPARE(gpgDecrypt(after.toLatin1(), QString(), &code), QByteArray());
         QCOMPARE(code, 0);
+    } else if (!answers.isEmpty() && answers.last() == BobPassphrase) {
+        QCOMPARE(after, QString::fromLatin1(Plain));
     } else {
         // A failed command leaves the user's text exactly as it was, and never shows a
         // plaintext that GnuPG refused.
