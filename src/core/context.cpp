@@ -12,9 +12,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 
 #include <gpgme.h>
 
@@ -1855,15 +1853,7 @@ Result Context::changePassphrase(const Key &key)
         return result;
     // The agent skips the question for the current passphrase while it has it cached: its
     // cache is cleared first, so that the questions come in their order.
-    QString gpgconf = engineInfo.gpgconf;
-    if (gpgconf.isEmpty())
-        gpgconf = QStandardPaths::findExecutable(QStringLiteral("gpgconf"));
-    if (!gpgconf.isEmpty()) {
-        QProcess reload;
-        reload.start(gpgconf, {QStringLiteral("--homedir"), engineInfo.homeDir, QStringLiteral("--reload"),
-                               QStringLiteral("gpg-agent")});
-        reload.waitForFinished(10000);
-    }
+    engineInfo.forgetPassphrases();
     const PurposeScope scope(purpose, PassphraseRequest::ChangePassphrase);
     result = runPassphraseChange(key, state, [&] { return gpgme_op_passwd_start(ctx, key.handle(), 0); });
     if (passphrases)

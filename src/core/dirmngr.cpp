@@ -3,8 +3,6 @@
 #include "engine.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -76,10 +74,7 @@ bool Dirmngr::configure(const Engine &engine, const QString &server, QString *pr
 
 void Dirmngr::stop(const Engine &engine)
 {
-    if (engine.gpgconf.isEmpty() || !QFileInfo(engine.gpgconf).isExecutable() || !QFileInfo::exists(engine.homeDir))
-        return;
-    QProcess::execute(engine.gpgconf, {QStringLiteral("--homedir"), engine.homeDir, QStringLiteral("--kill"),
-                                       QStringLiteral("dirmngr")});
+    engine.stopDirmngr();
 }
 
 bool Dirmngr::wasUsed()

@@ -267,13 +267,14 @@ Engine::HomeState Engine::homeState() const
 
 namespace {
 
-// gpgconf on the agent of `homeDir`: one that does not answer must not keep the program.
-void agentCommand(const QString &gpgconf, const QString &homeDir, const QString &command, int msecs)
+// gpgconf on a daemon of `homeDir`: one that does not answer must not keep the program.
+void agentCommand(const QString &gpgconf, const QString &homeDir, const QString &command, int msecs,
+                  const QString &component = QStringLiteral("gpg-agent"))
 {
     if (gpgconf.isEmpty() || !QFileInfo(gpgconf).isExecutable() || !QFileInfo::exists(homeDir))
         return;
     QProcess run;
-    run.start(gpgconf, {QStringLiteral("--homedir"), homeDir, command, QStringLiteral("gpg-agent")});
+    run.start(gpgconf, {QStringLiteral("--homedir"), homeDir, command, component});
     if (run.waitForStarted(msecs) && !run.waitForFinished(msecs)) {
         run.kill();
         run.waitForFinished(1000);
@@ -285,6 +286,11 @@ void agentCommand(const QString &gpgconf, const QString &homeDir, const QString 
 void Engine::stopAgent(int msecs) const
 {
     agentCommand(gpgconf, homeDir, QStringLiteral("--kill"), msecs);
+}
+
+void Engine::stopDirmngr(int msecs) const
+{
+    agentCommand(gpgconf, homeDir, QStringLiteral("--kill"), msecs, QStringLiteral("dirmngr"));
 }
 
 void Engine::forgetPassphrases(int msecs) const

@@ -42,6 +42,8 @@ struct Engine
     // Asks the gpg-agent serving homeDir to end, so that no process and no cached passphrase
     // outlive the program. Waits at most `msecs` for gpgconf.
     void stopAgent(int msecs = 10000) const;
+    // The same for the dirmngr of homeDir, which only the key server commands start.
+    void stopDirmngr(int msecs = 10000) const;
     // Has a running agent of homeDir forget every passphrase it keeps and read its
     // configuration again; starts none.
     void forgetPassphrases(int msecs = 10000) const;
