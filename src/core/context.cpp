@@ -145,6 +145,15 @@ struct ConsideredKeys
     }
 };
 
+// Seconds from now until `expires` for GnuPG's edits; 0 for never, -1 for a time gone by.
+qint64 secondsUntil(const QDateTime &expires)
+{
+    if (!expires.isValid())
+        return 0;
+    const qint64 fromNow = QDateTime::currentDateTimeUtc().secsTo(expires);
+    return fromNow > 0 ? fromNow : -1;
+}
+
 } // namespace
 
 // The file descriptors GPGME wants watched during an operation, with their handlers. GPGME's
@@ -1286,13 +1295,10 @@ Result Context::setExpiry(const Key &key, const QDateTime &expires)
         return Result::fromError(gpg_error(GPG_ERR_NO_SECKEY));
     if (unusableHome(&result, true))
         return result;
-    unsigned long seconds = 0;
-    if (expires.isValid()) {
-        const qint64 fromNow = QDateTime::currentDateTimeUtc().secsTo(expires);
-        if (fromNow <= 0)
-            return Result::fromError(gpg_error(GPG_ERR_INV_VALUE));
-        seconds = static_cast<unsigned long>(fromNow);
-    }
+    const qint64 fromNow = secondsUntil(expires);
+    if (fromNow < 0)
+        return Result::fromError(gpg_error(GPG_ERR_INV_VALUE));
+    const auto seconds = static_cast<unsigned long>(fromNow);
     const PurposeScope scope(purpose, PassphraseRequest::ChangeExpiry);
     editedKey = key;
     // GnuPG changes the primary key without a list of subkeys, and with "*" every subkey
@@ -1309,15 +1315,6 @@ Result Context::setExpiry(const Key &key, const QDateTime &expires)
 }
 
 namespace {
-
-// Seconds from now until `expires` for GnuPG's edits; 0 for never, -1 for a time gone by.
-qint64 secondsUntil(const QDateTime &expires)
-{
-    if (!expires.isValid())
-        return 0;
-    const qint64 fromNow = QDateTime::currentDateTimeUtc().secsTo(expires);
-    return fromNow > 0 ? fromNow : -1;
-}
 
 // Answers GnuPG's key edit for the command "trust", and nothing else: a question the edit
 // does not expect ends it.
