@@ -17,7 +17,11 @@ bool isLineBreak(QChar c)
 
 } // namespace
 
-DocumentBuilder::DocumentBuilder(const QString &text, QTextDocument *document) : buffer(text), doc(document) {}
+DocumentBuilder::DocumentBuilder(const QString &text, QTextDocument *document)
+    : buffer(text), doc(document), cursor(document)
+{
+    cursor.beginEditBlock();
+}
 
 // Where the next cut of a long line goes: CutPiece on, never inside a surrogate pair.
 qsizetype DocumentBuilder::cutAfter(qsizetype at) const
@@ -84,8 +88,6 @@ void DocumentBuilder::fillSlice()
         }
         offset = runEnd;
     }
-    QTextCursor cursor(doc);
-    cursor.movePosition(QTextCursor::End);
     const int start = cursor.position();
     cursor.insertText(chunk);
     for (const qsizetype at : std::as_const(cuts))
@@ -94,4 +96,8 @@ void DocumentBuilder::fillSlice()
     // Only makes the objects; nothing is laid out until the editor shows the block.
     for (QTextBlock block = doc->findBlock(start); block.isValid(); block = block.next())
         block.layout();
+    if (atEnd()) {
+        cursor.endEditBlock();
+        cursor = QTextCursor();
+    }
 }

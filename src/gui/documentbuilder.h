@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextCursor>
 
 class QTextDocument;
 
@@ -8,7 +9,8 @@ class QTextDocument;
 // into blocks of TextSwap::CutPiece characters marked ContinuedLine. It touches nothing but the
 // document, which has no layout yet, so it may run on a worker thread; each slice also makes
 // the line layouts of its blocks, which the editor would otherwise make for the whole text on
-// the GUI thread when the document is set into it.
+// the GUI thread when the document is set into it. The fill is one edit of the document, so
+// that the cursor it writes with never asks a line layout where it stands.
 class DocumentBuilder
 {
 public:
@@ -19,6 +21,7 @@ public:
     qsizetype done() const { return offset; }
     qsizetype total() const { return buffer.size(); }
     bool hasCutLines() const { return cut; }
+    // The last slice also ends the edit: the document may go to another thread then.
     void fillSlice();
 
     // The user state of a block that goes on the line of the block before it.
@@ -30,6 +33,7 @@ private:
 
     QString buffer;
     QTextDocument *doc;
+    QTextCursor cursor;
     qsizetype offset = 0;
     // The line the fill is in: where its line end is and where the next line starts, and the
     // next cut when the line is long.
