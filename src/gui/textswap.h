@@ -72,7 +72,7 @@ public:
 
 signals:
     void busyChanged(bool busy);
-    // Characters in the editor of those of a replacement.
+    // Characters in the new document of those of a replacement.
     void progress(qint64 done, qint64 total);
 
 private:
