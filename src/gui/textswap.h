@@ -62,8 +62,8 @@ public:
 
     // Texts up to this many characters are handled at once.
     static constexpr qsizetype SliceSize = 256 * 1024;
-    // A replacing text goes into its document in slices of this size: a cancel waits for one
-    // at most, and progress is told after each.
+    // A replacing text goes into its document in slices of this size: the worker sees a
+    // cancel within one, and progress is told after each.
     static constexpr qsizetype WriteSliceSize = 96 * 1024;
     // Laying out a line of 10,000 characters without spaces takes about 20 ms, one of 30,000
     // about 220 ms and one of 100,000 about 1.8 s.
