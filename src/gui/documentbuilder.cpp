@@ -17,10 +17,13 @@ bool isLineBreak(QChar c)
 
 } // namespace
 
-DocumentBuilder::DocumentBuilder(const QString &text, QTextDocument *document)
-    : buffer(text), doc(document), cursor(document)
+DocumentBuilder::DocumentBuilder(const QString &text, QTextDocument *document, Target target)
+    : buffer(text), doc(document), onWorker(target == Target::Worker)
 {
-    cursor.beginEditBlock();
+    if (onWorker) {
+        cursor = QTextCursor(document);
+        cursor.beginEditBlock();
+    }
 }
 
 // Where the next cut of a long line goes: CutPiece on, never inside a surrogate pair.
@@ -88,11 +91,19 @@ void DocumentBuilder::fillSlice()
         }
         offset = runEnd;
     }
+    if (!onWorker) {
+        cursor = QTextCursor(doc);
+        cursor.movePosition(QTextCursor::End);
+    }
     const int start = cursor.position();
     cursor.insertText(chunk);
     for (const qsizetype at : std::as_const(cuts))
         doc->findBlock(start + int(at)).setUserState(ContinuedLine);
     cut = cut || !cuts.isEmpty();
+    if (!onWorker) {
+        cursor = QTextCursor();
+        return;
+    }
     // Only makes the objects; nothing is laid out until the editor shows the block.
     for (QTextBlock block = doc->findBlock(start); block.isValid(); block = block.next())
         block.layout();

@@ -14,7 +14,10 @@ class QTextDocument;
 class DocumentBuilder
 {
 public:
-    DocumentBuilder(const QString &text, QTextDocument *document);
+    // On a worker, the fill is one edit and makes the layouts; in the editor, each slice is an
+    // edit of its own that the editor's layout takes in, and the editor makes the layouts.
+    enum class Target { Worker, Editor };
+    DocumentBuilder(const QString &text, QTextDocument *document, Target target);
 
     bool atEnd() const { return offset >= buffer.size(); }
     // Characters of the text in the document.
@@ -34,6 +37,7 @@ private:
     QString buffer;
     QTextDocument *doc;
     QTextCursor cursor;
+    bool onWorker;
     qsizetype offset = 0;
     // The line the fill is in: where its line end is and where the next line starts, and the
     // next cut when the line is long.

@@ -47,6 +47,21 @@ struct TextSwap::Build
 
 TextSwap::TextSwap(QPlainTextEdit *editor) : QObject(editor), edit(editor) {}
 
+namespace {
+
+// Whether `text` has more than `bound` line ends; stops counting there.
+bool hasMoreLines(QStringView text, qsizetype bound)
+{
+    qsizetype lines = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isLineBreak(text[i]) && ++lines > bound)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 TextSwap::~TextSwap()
 {
     if (holds > 0)
@@ -203,7 +218,70 @@ void TextSwap::replace(const QString &text, std::function<void()> done, std::fun
     begin();
     writeDone = std::move(done);
     writeCancelled = std::move(cancelled);
-    startBuild(text);
+    if (!hasMoreLines(text, OneStepLines)) {
+        startBuild(text);
+        return;
+    }
+    QTextDocument *old = edit->document();
+    auto *doc = new QTextDocument(edit);
+    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+    doc->setDefaultFont(old->defaultFont());
+    disposePrior();
+    prior = previous;
+    previous = old;
+    old->setParent(this);
+    // The new document fills slice by slice in the editor: only the blocks of each slice are
+    // laid out, never the whole text at a time.
+    doc->setUndoRedoEnabled(false);
+    edit->setDocument(doc);
+    target = doc;
+    writer = std::make_unique<DocumentBuilder>(text, doc, DocumentBuilder::Target::Editor);
+    QTimer::singleShot(0, this, &TextSwap::writeSlice);
+}
+
+void TextSwap::writeSlice()
+{
+    // Cancelled: cancel() has ended the swap.
+    if (!target)
+        return;
+    if (target != edit->document()) {
+        target = nullptr;
+        writer.reset();
+        end();
+        return;
+    }
+    writer->fillSlice();
+    if (writer->hasCutLines())
+        target->setProperty(CutProperty, true);
+    emit progress(writer->done(), writer->total());
+    // A cancel may come from the progress shown.
+    if (!target)
+        return;
+    if (!writer->atEnd()) {
+        QTimer::singleShot(0, this, &TextSwap::writeSlice);
+        return;
+    }
+    finishWrite();
+}
+
+void TextSwap::finishWrite()
+{
+    writer.reset();
+    target->setUndoRedoEnabled(true);
+    target = nullptr;
+    disposePrior();
+    edit->moveCursor(QTextCursor::Start);
+    end();
+    writeCancelled = nullptr;
+    auto done = std::move(writeDone);
+    done();
+}
+
+void TextSwap::disposePrior()
+{
+    if (prior)
+        dispose(prior);
+    prior = nullptr;
 }
 
 void TextSwap::startBuild(const QString &text)
@@ -221,7 +299,7 @@ void TextSwap::startBuild(const QString &text)
         doc->setUndoRedoEnabled(false);
         doc->setDefaultFont(font);
         doc->setDefaultTextOption(option);
-        DocumentBuilder builder(text, doc);
+        DocumentBuilder builder(text, doc, DocumentBuilder::Target::Worker);
         while (!builder.atEnd()) {
             if (build->stop) {
                 delete doc;
@@ -320,10 +398,23 @@ void TextSwap::install(QTextDocument *doc)
 
 void TextSwap::cancel()
 {
-    if (!building)
+    if (target) {
+        QTextDocument *discarded = target;
+        target = nullptr;
+        writer.reset();
+        QTextDocument *back = previous;
+        previous = prior;
+        prior = nullptr;
+        discarded->setParent(nullptr);
+        back->setParent(edit);
+        edit->setDocument(back);
+        dispose(discarded);
+    } else if (building) {
+        building->stop = true;
+        building = nullptr;
+    } else {
         return;
-    building->stop = true;
-    building = nullptr;
+    }
     end();
     auto cancelledCallback = std::move(writeCancelled);
     writeDone = nullptr;

@@ -7,17 +7,20 @@
 #include <functional>
 #include <memory>
 
+class DocumentBuilder;
 class QPlainTextEdit;
 class QTextBlock;
 class QTextDocument;
 class QThread;
 
-// Reads and replaces the text of a plain-text editor, so that the window keeps working with
-// texts of many megabytes: reading goes in slices, one per turn of the event loop; a
-// replacing text is put into a new document on a worker thread, and the editor takes the
-// document in one step once it is whole. A small text goes in at once. The editor is read-only
-// while a swap runs, and shows the text before until the new one is in. The document before is
-// kept, with its own undo history, until the next replacement, so that Undo can bring it back.
+// Reads and replaces the text of a plain-text editor in slices, so that the window keeps
+// working with texts of many megabytes. A small text goes in at once. A replacing text of up
+// to OneStepLines lines is put into a new document on a worker thread, and the editor takes
+// the document in one step once it is whole, showing the text before meanwhile; a longer one
+// goes into the new document in the editor slice by slice, one per turn of the event loop,
+// since the editor's one step goes over every line. The editor is read-only while a swap runs.
+// The document before is kept, with its own undo history, until the next replacement, so that
+// Undo can bring it back.
 //
 // The toolkit lays out a line as a whole, and the time it takes grows faster than the line:
 // a line of a million characters would hold the window for minutes. A line longer than
@@ -65,6 +68,9 @@ public:
     // A replacing text goes into its document in slices of this size: the worker sees a
     // cancel within one, and progress is told after each.
     static constexpr qsizetype WriteSliceSize = 96 * 1024;
+    // Setting a document into the editor goes over every line (some 0.2 us each): up to this
+    // many the window stands still for less than 50 ms.
+    static constexpr qsizetype OneStepLines = 150000;
     // Laying out a line of 10,000 characters without spaces takes about 20 ms, one of 30,000
     // about 220 ms and one of 100,000 about 1.8 s.
     static constexpr qsizetype LongLine = 10000;
@@ -79,6 +85,9 @@ private:
     struct Build;
 
     void readSlice();
+    void writeSlice();
+    void finishWrite();
+    void disposePrior();
     void startBuild(const QString &text);
     void sliceBuilt(quint64 id, qint64 done, qint64 total);
     void buildEnded(QThread *thread);
@@ -95,7 +104,12 @@ private:
     // The replacement being built; ended ones run on until they see their stop.
     std::shared_ptr<Build> building;
     QList<std::pair<QThread *, std::shared_ptr<Build>>> builders;
+    // The document being filled in the editor, slice by slice.
+    QPointer<QTextDocument> target;
+    std::unique_ptr<DocumentBuilder> writer;
     QPointer<QTextDocument> previous;
+    // The document before `previous`, while a replacement in the editor may still be cancelled.
+    QPointer<QTextDocument> prior;
     std::function<void(const QString &)> readDone;
     std::function<void()> writeDone;
     std::function<void()> writeCancelled;

@@ -49,6 +49,7 @@ private slots:
     void cancelKeepsTheDocumentBefore();
     void builtDocumentHoldsTheText_data();
     void builtDocumentHoldsTheText();
+    void cancelMidwayKeepsTheTextBefore_data();
     void cancelMidwayKeepsTheTextBefore();
     void secondReplacementWins_data();
     void secondReplacementWins();
@@ -288,10 +289,18 @@ void TestTextSwap::builtDocumentHoldsTheText()
     QCOMPARE(edit.toPlainText(), QStringLiteral("the draft"));
 }
 
+void TestTextSwap::cancelMidwayKeepsTheTextBefore_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("built on the worker") << lines(32 * TextSwap::SliceSize, QLatin1Char('c'));
+    QTest::newRow("more lines than one step takes, in the editor") << lines(64 * TextSwap::SliceSize, QLatin1Char('c'));
+}
+
 // Cancelled after a few slices of a big text: the text before stays, editable, and nothing
 // more of the stopped replacement is told.
 void TestTextSwap::cancelMidwayKeepsTheTextBefore()
 {
+    QFETCH(QString, text);
     QPlainTextEdit edit;
     edit.setPlainText(QStringLiteral("the draft"));
     TextSwap swap(&edit);
@@ -319,9 +328,13 @@ void TestTextSwap::cancelMidwayKeepsTheTextBefore()
 
 void TestTextSwap::secondReplacementWins_data()
 {
+    QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("a big text") << lines(4 * TextSwap::SliceSize, QLatin1Char('s'));
-    QTest::newRow("a small text") << QStringLiteral("short second");
+    const QString onWorker = lines(32 * TextSwap::SliceSize, QLatin1Char('f'));
+    const QString inEditor = lines(64 * TextSwap::SliceSize, QLatin1Char('f'));
+    QTest::newRow("a big text") << onWorker << lines(4 * TextSwap::SliceSize, QLatin1Char('s'));
+    QTest::newRow("a small text") << onWorker << QStringLiteral("short second");
+    QTest::newRow("after one filling the editor") << inEditor << lines(4 * TextSwap::SliceSize, QLatin1Char('s'));
 }
 
 // A replacement that starts while another is being built takes its place: the first is
@@ -329,13 +342,14 @@ void TestTextSwap::secondReplacementWins_data()
 // both.
 void TestTextSwap::secondReplacementWins()
 {
+    QFETCH(QString, first);
     QFETCH(QString, second);
     QPlainTextEdit edit;
     edit.setPlainText(QStringLiteral("the draft"));
     TextSwap swap(&edit);
     QStringList events;
     swap.replace(
-        lines(32 * TextSwap::SliceSize, QLatin1Char('f')), [&events] { events << QStringLiteral("first done"); },
+        first, [&events] { events << QStringLiteral("first done"); },
         [&events] { events << QStringLiteral("first cancelled"); });
     QVERIFY(swap.isBusy());
     QTest::qWait(1);
