@@ -129,7 +129,9 @@ void EditorSession::insertLongText(const QString &inserted)
     const QString name = curFile;
     const TextEncoding encoding = fileEncoding;
     swap->read([this, inserted, from, to, name, encoding](const QString &text) {
-        const QString joined = text.left(from) + inserted + text.mid(to);
+        // Into an empty editor the text goes as it is: a copy of a hundred megabytes holds
+        // the window for a second while its memory is first touched.
+        const QString joined = text.isEmpty() ? inserted : text.left(from) + inserted + text.mid(to);
         replaceText(joined, [this, name, encoding, at = from + inserted.size()] {
             // The same file's text, edited.
             curFile = name;

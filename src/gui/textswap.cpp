@@ -1,20 +1,23 @@
 #include "textswap.h"
 
+#include "documentbuilder.h"
 #include "job.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 namespace {
 
-// The user state of a block that goes on the line of the block before it.
-constexpr int ContinuedLine = 0x5ea1;
+constexpr int ContinuedLine = DocumentBuilder::ContinuedLine;
 const char CutProperty[] = "cutLines";
 
 bool isLineBreak(QChar c)
@@ -32,12 +35,48 @@ QList<QPointer<QThread>> &reapers()
 
 } // namespace
 
+struct TextSwap::Build
+{
+    explicit Build(quint64 number) : id(number) {}
+    const quint64 id;
+    std::atomic<bool> stop{false};
+    bool laidOut = false;
+    // Set by the worker once the document is whole and on the GUI thread.
+    std::atomic<QTextDocument *> doc{nullptr};
+};
+
 TextSwap::TextSwap(QPlainTextEdit *editor) : QObject(editor), edit(editor) {}
+
+namespace {
+
+// Whether `text` has more than `bound` line ends; stops counting there.
+bool hasMoreLines(QStringView text, qsizetype bound)
+{
+    qsizetype lines = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isLineBreak(text[i]) && ++lines > bound)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 TextSwap::~TextSwap()
 {
     if (holds > 0)
         Core::Job::endPendingWork();
+    // The workers use this object to tell their slices: each is stopped and waited for, which
+    // takes one slice at most.
+    for (const auto &[worker, build] : std::as_const(builders))
+        build->stop = true;
+    for (const auto &[worker, build] : std::as_const(builders)) {
+        worker->wait();
+        delete worker;
+        if (QTextDocument *doc = build->doc.exchange(nullptr))
+            dispose(doc);
+    }
+    builders.clear();
     // A document still being deleted is waited for: the program may be ending, and the event
     // loop that would delete its thread may not turn again.
     for (const QPointer<QThread> &reaper : std::as_const(reapers())) {
@@ -164,6 +203,25 @@ void TextSwap::readSlice()
 
 void TextSwap::replace(const QString &text, std::function<void()> done, std::function<void()> cancelled)
 {
+    // A replacement not yet in gives way to this one.
+    cancel();
+    if (text.size() <= SliceSize && findLongLine(text) < 0) {
+        auto *doc = new QTextDocument(edit);
+        doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+        doc->setDefaultFont(edit->document()->defaultFont());
+        doc->setPlainText(text);
+        install(doc);
+        edit->setReadOnly(isBusy());
+        done();
+        return;
+    }
+    begin();
+    writeDone = std::move(done);
+    writeCancelled = std::move(cancelled);
+    if (!hasMoreLines(text, OneStepLines)) {
+        startBuild(text);
+        return;
+    }
     QTextDocument *old = edit->document();
     auto *doc = new QTextDocument(edit);
     doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
@@ -172,47 +230,51 @@ void TextSwap::replace(const QString &text, std::function<void()> done, std::fun
     prior = previous;
     previous = old;
     old->setParent(this);
-    if (text.size() <= SliceSize && findLongLine(text) < 0) {
-        disposePrior();
-        doc->setPlainText(text);
-        edit->setDocument(doc);
-        edit->setReadOnly(isBusy());
-        done();
-        return;
-    }
-    begin();
-    writeDone = std::move(done);
-    writeCancelled = std::move(cancelled);
-    buffer = text;
-    offset = 0;
-    nextLine = 0;
     // The new document fills slice by slice in the editor: only the blocks of each slice are
     // laid out, never the whole text at a time.
     doc->setUndoRedoEnabled(false);
     edit->setDocument(doc);
     target = doc;
+    writer = std::make_unique<DocumentBuilder>(text, doc, DocumentBuilder::Target::Editor);
     QTimer::singleShot(0, this, &TextSwap::writeSlice);
 }
 
-void TextSwap::cancel()
+void TextSwap::writeSlice()
 {
+    // Cancelled: cancel() has ended the swap.
     if (!target)
         return;
-    QTextDocument *discarded = target;
+    if (target != edit->document()) {
+        target = nullptr;
+        writer.reset();
+        end();
+        return;
+    }
+    writer->fillSlice();
+    if (writer->hasCutLines())
+        target->setProperty(CutProperty, true);
+    emit progress(writer->done(), writer->total());
+    // A cancel may come from the progress shown.
+    if (!target)
+        return;
+    if (!writer->atEnd()) {
+        QTimer::singleShot(0, this, &TextSwap::writeSlice);
+        return;
+    }
+    finishWrite();
+}
+
+void TextSwap::finishWrite()
+{
+    writer.reset();
+    target->setUndoRedoEnabled(true);
     target = nullptr;
-    buffer = QString();
-    QTextDocument *back = previous;
-    previous = prior;
-    prior = nullptr;
-    discarded->setParent(nullptr);
-    back->setParent(edit);
-    edit->setDocument(back);
-    dispose(discarded);
+    disposePrior();
+    edit->moveCursor(QTextCursor::Start);
     end();
-    auto cancelledCallback = std::move(writeCancelled);
-    writeDone = nullptr;
-    if (cancelledCallback)
-        cancelledCallback();
+    writeCancelled = nullptr;
+    auto done = std::move(writeDone);
+    done();
 }
 
 void TextSwap::disposePrior()
@@ -220,6 +282,144 @@ void TextSwap::disposePrior()
     if (prior)
         dispose(prior);
     prior = nullptr;
+}
+
+void TextSwap::startBuild(const QString &text)
+{
+    static quint64 builds = 0;
+    auto build = std::make_shared<Build>(++builds);
+    const QFont font = edit->document()->defaultFont();
+    // The editor's wrap mode already: setting the document does not go over every block again.
+    const QTextOption option = edit->document()->defaultTextOption();
+    QThread *gui = thread();
+    QThread *worker = QThread::create([this, build, text, font, option, gui] {
+        // No layout while the text goes in: a layout would lay out lines, which takes the
+        // fonts, and that is the GUI thread's.
+        auto *doc = new QTextDocument;
+        doc->setUndoRedoEnabled(false);
+        doc->setDefaultFont(font);
+        doc->setDefaultTextOption(option);
+        DocumentBuilder builder(text, doc, DocumentBuilder::Target::Worker);
+        while (!builder.atEnd()) {
+            if (build->stop) {
+                delete doc;
+                return;
+            }
+            builder.fillSlice();
+            QMetaObject::invokeMethod(
+                this, [this, id = build->id, at = builder.done(), of = builder.total()] { sliceBuilt(id, at, of); },
+                Qt::QueuedConnection);
+        }
+        // Attaching the layout goes over every block; with more than one block, it lays out
+        // none of them.
+        if (doc->blockCount() > 1) {
+            doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+            build->laidOut = true;
+        }
+        doc->setUndoRedoEnabled(true);
+        if (builder.hasCutLines())
+            doc->setProperty(CutProperty, true);
+        if (build->stop) {
+            delete doc;
+            return;
+        }
+        doc->moveToThread(gui);
+        build->doc = doc;
+    });
+    building = build;
+    builders.append({worker, build});
+    connect(worker, &QThread::finished, this, [this, worker] { buildEnded(worker); });
+    worker->start();
+}
+
+void TextSwap::sliceBuilt(quint64 id, qint64 done, qint64 total)
+{
+    if (building && building->id == id)
+        emit progress(done, total);
+}
+
+void TextSwap::buildEnded(QThread *worker)
+{
+    std::shared_ptr<Build> build;
+    for (qsizetype i = 0; i < builders.size(); ++i) {
+        if (builders.at(i).first == worker) {
+            build = builders.takeAt(i).second;
+            break;
+        }
+    }
+    worker->wait();
+    delete worker;
+    if (!build)
+        return;
+    QTextDocument *doc = build->doc.exchange(nullptr);
+    if (build != building) {
+        if (doc)
+            dispose(doc);
+        return;
+    }
+    if (!doc) {
+        // The worker did not end its work: the text before stays.
+        cancel();
+        return;
+    }
+    building = nullptr;
+    if (!build->laidOut)
+        doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+    install(doc);
+    edit->moveCursor(QTextCursor::Start);
+    end();
+    writeCancelled = nullptr;
+    auto done = std::move(writeDone);
+    done();
+}
+
+// The new document goes into the editor; the one before stays to come back.
+void TextSwap::install(QTextDocument *doc)
+{
+    QTextDocument *old = edit->document();
+    if (previous)
+        dispose(previous);
+    previous = old;
+    old->setParent(this);
+    doc->setParent(edit);
+    // A scroll bar that appears narrows the viewport, and the editor then goes over every
+    // block of the new document a second time: it is there before.
+    QScrollBar *bar = edit->verticalScrollBar();
+    const int lineSpacing = qMax(1, edit->fontMetrics().lineSpacing());
+    const bool barFirst = edit->isVisible() && !bar->isVisible() &&
+                          edit->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                          doc->blockCount() > edit->viewport()->height() / lineSpacing + 1;
+    if (barFirst)
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setDocument(doc);
+    if (barFirst)
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TextSwap::cancel()
+{
+    if (target) {
+        QTextDocument *discarded = target;
+        target = nullptr;
+        writer.reset();
+        QTextDocument *back = previous;
+        previous = prior;
+        prior = nullptr;
+        discarded->setParent(nullptr);
+        back->setParent(edit);
+        edit->setDocument(back);
+        dispose(discarded);
+    } else if (building) {
+        building->stop = true;
+        building = nullptr;
+    } else {
+        return;
+    }
+    end();
+    auto cancelledCallback = std::move(writeCancelled);
+    writeDone = nullptr;
+    if (cancelledCallback)
+        cancelledCallback();
 }
 
 bool TextSwap::canRestore() const
@@ -251,112 +451,4 @@ void TextSwap::dispose(QTextDocument *doc)
     reapers().removeAll(nullptr);
     reapers().append(reaper);
     reaper->start();
-}
-
-// Where the next cut of a long line goes: CutPiece on, never inside a surrogate pair.
-qsizetype TextSwap::cutAfter(qsizetype at) const
-{
-    qsizetype cut = at + CutPiece;
-    if (cut < buffer.size() && buffer.at(cut - 1).isHighSurrogate())
-        --cut;
-    return cut;
-}
-
-void TextSwap::startLine(qsizetype at)
-{
-    qsizetype i = at;
-    while (i < buffer.size() && !isLineBreak(buffer.at(i)))
-        ++i;
-    lineEnd = i;
-    if (i == buffer.size())
-        nextLine = buffer.size() + 1;
-    else if (buffer.at(i) == QLatin1Char('\r') && i + 1 < buffer.size() && buffer.at(i + 1) == QLatin1Char('\n'))
-        nextLine = i + 2;
-    else
-        nextLine = i + 1;
-    longLine = lineEnd - at > LongLine;
-    nextCut = cutAfter(at);
-}
-
-void TextSwap::writeSlice()
-{
-    // Cancelled: cancel() has ended the swap.
-    if (!target)
-        return;
-    if (target != edit->document()) {
-        target = nullptr;
-        buffer = QString();
-        end();
-        return;
-    }
-    qsizetype stop = qMin(offset + WriteSliceSize, buffer.size());
-    // Never between the two halves of a surrogate pair, nor of a CR LF line end.
-    if (stop < buffer.size() && (buffer.at(stop - 1).isHighSurrogate() || buffer.at(stop - 1) == QLatin1Char('\r')))
-        --stop;
-    // The slice goes in with one insertion: the layout lays out a block at once when an
-    // insertion stays within it, and a long line's pieces would each be laid out so.
-    QString chunk;
-    chunk.reserve(stop - offset + (stop - offset) / CutPiece + 1);
-    QList<qsizetype> cuts;
-    while (offset < stop) {
-        if (offset == nextLine)
-            startLine(offset);
-        qsizetype runEnd;
-        if (!longLine) {
-            // Short lines go in together.
-            runEnd = qMin(stop, nextLine);
-            while (runEnd == nextLine && runEnd < stop) {
-                startLine(runEnd);
-                if (longLine)
-                    break;
-                runEnd = qMin(stop, nextLine);
-            }
-        } else {
-            if (offset == nextCut && nextCut < lineEnd) {
-                chunk += QLatin1Char('\n');
-                cuts.append(chunk.size());
-                nextCut = cutAfter(offset);
-            }
-            runEnd = qMin(stop, nextCut < lineEnd ? nextCut : nextLine);
-        }
-        if (runEnd > offset) {
-            // One document character per line end, so that the cuts' offsets are positions.
-            const qsizetype from = chunk.size();
-            chunk += QStringView(buffer).sliced(offset, runEnd - offset);
-            if (QStringView(chunk).sliced(from).contains(QLatin1String("\r\n")))
-                chunk.replace(from, chunk.size() - from,
-                              chunk.mid(from).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        }
-        offset = runEnd;
-    }
-    QTextCursor cursor(target);
-    cursor.movePosition(QTextCursor::End);
-    const int start = cursor.position();
-    cursor.insertText(chunk);
-    for (const qsizetype cut : std::as_const(cuts))
-        target->findBlock(start + int(cut)).setUserState(ContinuedLine);
-    if (!cuts.isEmpty())
-        target->setProperty(CutProperty, true);
-    emit progress(offset, buffer.size());
-    // A cancel may come from the progress shown.
-    if (!target)
-        return;
-    if (offset < buffer.size()) {
-        QTimer::singleShot(0, this, &TextSwap::writeSlice);
-        return;
-    }
-    finishWrite();
-}
-
-void TextSwap::finishWrite()
-{
-    buffer = QString();
-    target->setUndoRedoEnabled(true);
-    target = nullptr;
-    disposePrior();
-    edit->moveCursor(QTextCursor::Start);
-    end();
-    writeCancelled = nullptr;
-    auto done = std::move(writeDone);
-    done();
 }

@@ -2,8 +2,11 @@
 #include "testsupport.h"
 #include "textswap.h"
 
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,6 +47,13 @@ private slots:
     void longLinesAreCutAndReadBackWhole_data();
     void longLinesAreCutAndReadBackWhole();
     void cancelKeepsTheDocumentBefore();
+    void builtDocumentHoldsTheText_data();
+    void builtDocumentHoldsTheText();
+    void cancelMidwayKeepsTheTextBefore_data();
+    void cancelMidwayKeepsTheTextBefore();
+    void secondReplacementWins_data();
+    void secondReplacementWins();
+    void editorClosedWhileBuilding();
 };
 
 void TestTextSwap::replaceAndReadMatchTheEditor_data()
@@ -205,6 +215,174 @@ void TestTextSwap::cancelKeepsTheDocumentBefore()
     QCOMPARE(edit.toPlainText(), QStringLiteral("edited the draft"));
     edit.undo();
     QCOMPARE(edit.toPlainText(), QStringLiteral("the draft"));
+}
+
+void TestTextSwap::builtDocumentHoldsTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString body = lines(2 * TextSwap::SliceSize, QLatin1Char('m'));
+    QTest::newRow("a line over the bound") << QString(body + QString(TextSwap::LongLine + 7, QLatin1Char('w')) + body);
+    QTest::newRow("CR LF ends") << QString(body).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    QTest::newRow("no-break spaces") << QString(body).replace(QLatin1Char('m'), QChar::Nbsp);
+    QTest::newRow("an empty last line") << QString(body + QLatin1Char('\n'));
+}
+
+// The new document is made on a worker and given to the editor whole: until then the editor
+// shows the text before; then it holds the text, lives on the GUI thread with the layout the
+// editor needs, and Undo brings back the text before with its own history.
+void TestTextSwap::builtDocumentHoldsTheText()
+{
+    QFETCH(QString, text);
+    QPlainTextEdit edit;
+    edit.show();
+    edit.setPlainText(QStringLiteral("the draft"));
+    QTest::keyClicks(&edit, QStringLiteral("edited "));
+    TextSwap swap(&edit);
+    QTextDocument *before = edit.document();
+    int shownBefore = 0;
+    int slices = 0;
+    connect(&swap, &TextSwap::progress, this, [&](qint64 done, qint64 total) {
+        ++slices;
+        QCOMPARE(total, text.size());
+        if (done < total && edit.document() == before)
+            ++shownBefore;
+    });
+    bool replaced = false;
+    swap.replace(text, [&replaced] { replaced = true; });
+    QVERIFY(edit.isReadOnly());
+    QCOMPARE(edit.document(), before);
+    QVERIFY(waitForJobs());
+    QVERIFY(replaced);
+    QVERIFY(slices > 2);
+    QCOMPARE(shownBefore, slices - 1);
+    QTextDocument *doc = edit.document();
+    QVERIFY(doc != before);
+    QCOMPARE(doc->thread(), QThread::currentThread());
+    QVERIFY(qobject_cast<QPlainTextDocumentLayout *>(doc->documentLayout()));
+    QCOMPARE(doc->documentLayout()->thread(), QThread::currentThread());
+    QCOMPARE(doc->defaultFont(), before->defaultFont());
+    QVERIFY(doc->isUndoRedoEnabled() && !doc->isUndoAvailable());
+
+    QString back;
+    swap.read([&back](const QString &t) { back = t; });
+    QVERIFY(waitForJobs());
+    QString exact = text;
+    exact.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY2(back == exact, "the text read back is not the one put in");
+    if (!swap.hasCutLines()) {
+        QPlainTextEdit reference;
+        reference.setPlainText(text);
+        QCOMPARE(doc->blockCount(), reference.document()->blockCount());
+        // The text can be edited and the edit undone within the new document.
+        QVERIFY(!edit.isReadOnly());
+        edit.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&edit, QStringLiteral("!"));
+        QVERIFY(edit.document()->isUndoAvailable());
+        edit.undo();
+    }
+
+    QVERIFY(swap.canRestore());
+    swap.restore();
+    QCOMPARE(edit.document(), before);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("edited the draft"));
+    edit.undo();
+    QCOMPARE(edit.toPlainText(), QStringLiteral("the draft"));
+}
+
+void TestTextSwap::cancelMidwayKeepsTheTextBefore_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("built on the worker") << lines(32 * TextSwap::SliceSize, QLatin1Char('c'));
+    QTest::newRow("more lines than one step takes, in the editor") << lines(64 * TextSwap::SliceSize, QLatin1Char('c'));
+}
+
+// Cancelled after a few slices of a big text: the text before stays, editable, and nothing
+// more of the stopped replacement is told.
+void TestTextSwap::cancelMidwayKeepsTheTextBefore()
+{
+    QFETCH(QString, text);
+    QPlainTextEdit edit;
+    edit.setPlainText(QStringLiteral("the draft"));
+    TextSwap swap(&edit);
+    int slices = 0;
+    connect(&swap, &TextSwap::progress, this, [&] {
+        if (++slices == 3)
+            swap.cancel();
+    });
+    bool done = false;
+    bool cancelled = false;
+    swap.replace(
+        lines(64 * TextSwap::SliceSize, QLatin1Char('c')), [&done] { done = true; },
+        [&cancelled] { cancelled = true; });
+    QVERIFY(waitForJobs());
+    // The worker stops within a slice of the cancel.
+    QTest::qWait(200);
+    QVERIFY(cancelled && !done);
+    QCOMPARE(slices, 3);
+    QVERIFY(!swap.isBusy() && !edit.isReadOnly());
+    QCOMPARE(edit.toPlainText(), QStringLiteral("the draft"));
+    QVERIFY(!swap.canRestore());
+    QTest::keyClicks(&edit, QStringLiteral("more "));
+    QCOMPARE(edit.toPlainText(), QStringLiteral("more the draft"));
+}
+
+void TestTextSwap::secondReplacementWins_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    const QString onWorker = lines(32 * TextSwap::SliceSize, QLatin1Char('f'));
+    const QString inEditor = lines(64 * TextSwap::SliceSize, QLatin1Char('f'));
+    QTest::newRow("a big text") << onWorker << lines(4 * TextSwap::SliceSize, QLatin1Char('s'));
+    QTest::newRow("a small text") << onWorker << QStringLiteral("short second");
+    QTest::newRow("after one filling the editor") << inEditor << lines(4 * TextSwap::SliceSize, QLatin1Char('s'));
+}
+
+// A replacement that starts while another is being built takes its place: the first is
+// cancelled, the editor ends with the second's text, and Undo goes back to the text before
+// both.
+void TestTextSwap::secondReplacementWins()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QPlainTextEdit edit;
+    edit.setPlainText(QStringLiteral("the draft"));
+    TextSwap swap(&edit);
+    QStringList events;
+    swap.replace(
+        first, [&events] { events << QStringLiteral("first done"); },
+        [&events] { events << QStringLiteral("first cancelled"); });
+    QVERIFY(swap.isBusy());
+    QTest::qWait(1);
+    swap.replace(
+        second, [&events] { events << QStringLiteral("second done"); },
+        [&events] { events << QStringLiteral("second cancelled"); });
+    QVERIFY(waitForJobs());
+    QTest::qWait(100);
+    QCOMPARE(events, QStringList({QStringLiteral("first cancelled"), QStringLiteral("second done")}));
+    QVERIFY(!swap.isBusy());
+    QString back;
+    swap.read([&back](const QString &t) { back = t; });
+    QVERIFY(waitForJobs());
+    QVERIFY2(back == second, "the editor does not hold the second text");
+    swap.restore();
+    QCOMPARE(edit.toPlainText(), QStringLiteral("the draft"));
+}
+
+// The editor may go while a text is being built for it: the worker is stopped, and neither
+// its document nor the one before is left behind (the sanitizer builds check the leak).
+void TestTextSwap::editorClosedWhileBuilding()
+{
+    auto *edit = new QPlainTextEdit;
+    edit->setPlainText(QStringLiteral("the draft"));
+    auto *swap = new TextSwap(edit);
+    QPointer<QTextDocument> before = edit->document();
+    swap->replace(lines(32 * TextSwap::SliceSize, QLatin1Char('g')), [] {});
+    QTest::qWait(5);
+    const int pending = Core::Job::pendingJobs();
+    QVERIFY(pending > 0);
+    delete edit;
+    QVERIFY(!before);
+    QCOMPARE(Core::Job::pendingJobs(), pending - 1);
 }
 
 QTEST_MAIN(TestTextSwap)

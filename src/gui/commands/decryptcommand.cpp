@@ -9,9 +9,12 @@
 #include "plainbox.h"
 #include "settings.h"
 #include "signaturebar.h"
+#include "textswap.h"
 #include "verifyjob.h"
 
 #include <QMessageBox>
+#include <QPointer>
+#include <QThread>
 
 #include <memory>
 
@@ -96,9 +99,37 @@ void DecryptCommand::report()
             return;
         }
     }
-    QString text;
-    noteEncoding(Core::DecryptJob::textOf(Core::upToNul(outcome.output).toByteArray(), &text));
-    replaceTextAndFinish(text, [this] { showDecrypted(); });
+    struct Decoded
+    {
+        QString text;
+        QString encoding;
+    };
+    auto decoded = std::make_shared<Decoded>();
+    const auto decode = [output = outcome.output, decoded] {
+        decoded->encoding = Core::DecryptJob::textOf(Core::upToNul(output).toByteArray(), &decoded->text);
+    };
+    const auto show = [this, decoded] {
+        noteEncoding(decoded->encoding);
+        replaceTextAndFinish(decoded->text, [this] { showDecrypted(); });
+    };
+    if (outcome.output.size() <= TextSwap::SliceSize) {
+        decode();
+        show();
+        return;
+    }
+    // A long text is decoded on a worker, as Open decodes a file: 64 MiB held the window for
+    // a second. The editor stays busy meanwhile.
+    TextSwap *swap = session().textSwap();
+    swap->hold();
+    QThread *worker = QThread::create(decode);
+    // The editor is released even when this command has gone meanwhile.
+    connect(worker, &QThread::finished, swap, [self = QPointer<DecryptCommand>(this), swap, show] {
+        if (self)
+            show();
+        swap->release();
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
 }
 
 void DecryptCommand::noteEncoding(const QString &encoding)
