@@ -29,6 +29,8 @@ namespace {
 constexpr qsizetype Piece = 1024 * 1024;
 // gpg's diagnostics are read for a damaged key database only: the start of them is enough.
 constexpr qsizetype DiagnosticsKept = 64 * 1024;
+// What a message's own claim of its length may reserve without a limit set.
+constexpr qint64 MostReserved = 256 * 1024 * 1024;
 
 QString localeOf(int category)
 {
@@ -36,18 +38,25 @@ QString localeOf(int category)
     return QString::fromLatin1(name ? name : "C");
 }
 
-// Reads what is there into `sink`, which grows without leaving a copy of the plain text
-// behind in memory given back; -1 with errno set on a failed read, 0 at the end.
+// The sink grows to hold at least `capacity` bytes without leaving a copy of the plain text
+// behind in memory given back.
+void grow(QByteArray &sink, qsizetype capacity)
+{
+    if (sink.capacity() >= capacity)
+        return;
+    QByteArray bigger;
+    bigger.reserve(capacity);
+    bigger.append(sink);
+    Secrets::wipe(sink);
+    sink = std::move(bigger);
+}
+
+// Reads what is there into `sink`; -1 with errno set on a failed read, 0 at the end.
 ssize_t readInto(int fd, QByteArray &sink, qint64 limit)
 {
     const qsizetype size = sink.size();
-    if (sink.capacity() - size < Piece) {
-        QByteArray bigger;
-        bigger.reserve(qMax(sink.capacity() * 2, size + Piece));
-        bigger.append(sink);
-        Secrets::wipe(sink);
-        sink = std::move(bigger);
-    }
+    if (sink.capacity() - size < Piece)
+        grow(sink, qMax(sink.capacity() * 2, size + Piece));
     // One byte beyond the limit tells that it was passed.
     qsizetype room = sink.capacity() - size;
     if (limit > 0)
@@ -148,6 +157,14 @@ unsigned int Context::runDirect(const QStringList &operation, Data &in, Data &ou
             // A question the program has no answer for: gpg reads the end of its commands.
             gpg.closeCommand();
             return 0;
+        }
+        // The length of a literal packet that says it: its room is made at once, not by
+        // doubling and copying. The message only claims it, so the limit still holds.
+        if (keyword == "PLAINTEXT_LENGTH" && sink) {
+            const qint64 length = values.trimmed().toLongLong();
+            const qint64 most = out.outputLimit() > 0 ? out.outputLimit() + 1 : MostReserved;
+            if (length > 0)
+                grow(*sink, qsizetype(qMin(sink->size() + length, most)));
         }
         if (keyword == "PROGRESS") {
             if (progress) {
