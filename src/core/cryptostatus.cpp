@@ -118,29 +118,6 @@ void restatus(Signature &sig, unsigned int err)
 
 } // namespace
 
-QByteArray percentDecoded(const QByteArray &text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (c == '%' && i + 2 < text.size()) {
-            bool ok = false;
-            const int value = text.mid(i + 1, 2).toInt(&ok, 16);
-            if (ok) {
-                if (value == 0)
-                    out.append("\\0");
-                else
-                    out.append(char(value));
-                i += 2;
-                continue;
-            }
-        }
-        out.append(c);
-    }
-    return out;
-}
-
 Signature checkedSignature(const QByteArray &fpr, unsigned int status, qint64 created, int hashAlgorithm)
 {
     Signature s;
@@ -224,12 +201,10 @@ unsigned int DecryptStatus::line(const QByteArray &keyword, const QByteArray &ar
     } else if (keyword == "NO_SECKEY") {
         anyNoSeckey = true;
     } else if (keyword == "PLAINTEXT") {
-        // "FORMAT TIMESTAMP [NAME]"
+        // "FORMAT TIMESTAMP [NAME]", the name with GnuPG's percent escapes, which GPGME keeps.
         const QList<QByteArray> f = fields(args.trimmed());
-        if (f.size() > 2 && !f.at(2).isEmpty()) {
-            fileName = QString::fromUtf8(percentDecoded(f.at(2)));
-            hasFileName = true;
-        }
+        if (f.size() > 2 && !f.at(2).isEmpty())
+            fileName = QString::fromUtf8(f.at(2));
     } else if (keyword == "ERROR") {
         const QList<QByteArray> f = fields(args);
         const unsigned int err = f.size() < 2 ? 0 : unsigned(number(f.at(1)));

@@ -50,7 +50,6 @@ public:
     QStringList recipientKeyIds;
     QString unsupportedAlgorithm;
     QString fileName;
-    bool hasFileName = false;
     QList<Signature> signatures;
     QStringList signerUids; // NEWSIG's, in order
 
@@ -103,8 +102,5 @@ private:
     bool sigCreated = false;
     bool invalidSignerSeen = false;
 };
-
-// GnuPG's percent escapes undone as GPGME does (a zero byte becomes "\0").
-QByteArray percentDecoded(const QByteArray &text);
 
 } // namespace Core
