@@ -26,6 +26,9 @@
 #include "passphraseprompt.h"
 #include "startup.h"
 #include "testsupport.h"
+#if __has_include("uncertifiedwarning.h")
+#include "uncertifiedwarning.h"
+#endif
 
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
@@ -1693,6 +1696,11 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Startup::setIdentityAndSettingsPath();
+    // The benchmark's keys are certified by nobody: the question before encrypting to them is
+    // not what is measured.
+#if __has_include("uncertifiedwarning.h")
+    UncertifiedWarning::setAskedInThisProcess(false);
+#endif
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     const QStringList args = app.arguments();

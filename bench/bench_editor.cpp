@@ -18,6 +18,9 @@
 #include "keylist.h"
 #include "startup.h"
 #include "testsupport.h"
+#if __has_include("uncertifiedwarning.h")
+#include "uncertifiedwarning.h"
+#endif
 #include "testwindow.h"
 
 #include <QAction>
@@ -262,6 +265,10 @@ int main(int argc, char **argv)
 #endif
     Startup::setIdentityAndSettingsPath();
     QApplication app(argc, argv);
+#if __has_include("uncertifiedwarning.h")
+    // Nobody certified the benchmark's key: the question before encrypting to it is not measured.
+    UncertifiedWarning::setAskedInThisProcess(false);
+#endif
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     const QStringList args = app.arguments();
     const int at = int(args.indexOf(QStringLiteral("--case")));

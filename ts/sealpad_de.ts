@@ -1683,6 +1683,14 @@ Dies ist Ihr eigener Schlüssel: ihm voll vertrauen?</translation>
         <source>Revoked: %1</source>
         <translation>Widerrufen: %1</translation>
     </message>
+    <message>
+        <source>This is a revocation certificate, kept from use by the colon at the start of its line &quot;-----BEGIN PGP PUBLIC KEY BLOCK-----&quot;: nothing was imported.
+
+Imported without that colon, it revokes its key for good. Only if the key is to be revoked: remove the colon in a text editor and import the file again.</source>
+        <translation>Dies ist ein Widerrufszertifikat, durch den Doppelpunkt am Anfang seiner Zeile „-----BEGIN PGP PUBLIC KEY BLOCK-----“ vor Verwendung geschützt: Es wurde nichts importiert.
+
+Ohne diesen Doppelpunkt importiert, widerruft es seinen Schlüssel endgültig. Nur wenn der Schlüssel widerrufen werden soll: Entfernen Sie den Doppelpunkt in einem Texteditor und importieren Sie die Datei erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ImportSourceDialog</name>

@@ -1683,6 +1683,14 @@ Es su propia clave: ¿confiar plenamente en ella?</translation>
         <source>Revoked: %1</source>
         <translation>Revocada: %1</translation>
     </message>
+    <message>
+        <source>This is a revocation certificate, kept from use by the colon at the start of its line &quot;-----BEGIN PGP PUBLIC KEY BLOCK-----&quot;: nothing was imported.
+
+Imported without that colon, it revokes its key for good. Only if the key is to be revoked: remove the colon in a text editor and import the file again.</source>
+        <translation>Esto es un certificado de revocación, protegido contra su uso por los dos puntos al comienzo de su línea «-----BEGIN PGP PUBLIC KEY BLOCK-----»: no se importó nada.
+
+Importado sin esos dos puntos, revoca su clave para siempre. Solo si la clave debe revocarse: quite los dos puntos en un editor de texto e importe el archivo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>ImportSourceDialog</name>

@@ -1683,6 +1683,14 @@ C&apos;est votre propre clé : lui accorder une confiance totale ?</translation>
         <source>Revoked: %1</source>
         <translation>Révoquée : %1</translation>
     </message>
+    <message>
+        <source>This is a revocation certificate, kept from use by the colon at the start of its line &quot;-----BEGIN PGP PUBLIC KEY BLOCK-----&quot;: nothing was imported.
+
+Imported without that colon, it revokes its key for good. Only if the key is to be revoked: remove the colon in a text editor and import the file again.</source>
+        <translation>Ceci est un certificat de révocation, protégé contre l&apos;usage par les deux-points au début de sa ligne « -----BEGIN PGP PUBLIC KEY BLOCK----- » : rien n&apos;a été importé.
+
+Importé sans ces deux-points, il révoque sa clé définitivement. Seulement si la clé doit être révoquée : supprimez les deux-points dans un éditeur de texte et importez de nouveau le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>ImportSourceDialog</name>

@@ -1683,6 +1683,14 @@ Esta é a sua própria chave: confiar totalmente nela?</translation>
         <source>Revoked: %1</source>
         <translation>Revogada: %1</translation>
     </message>
+    <message>
+        <source>This is a revocation certificate, kept from use by the colon at the start of its line &quot;-----BEGIN PGP PUBLIC KEY BLOCK-----&quot;: nothing was imported.
+
+Imported without that colon, it revokes its key for good. Only if the key is to be revoked: remove the colon in a text editor and import the file again.</source>
+        <translation>Este é um certificado de revogação, protegido contra uso pelos dois-pontos no início da sua linha &quot;-----BEGIN PGP PUBLIC KEY BLOCK-----&quot;: nada foi importado.
+
+Importado sem esses dois-pontos, ele revoga a sua chave para sempre. Somente se a chave deve ser revogada: remova os dois-pontos em um editor de texto e importe o arquivo novamente.</translation>
+    </message>
 </context>
 <context>
     <name>ImportSourceDialog</name>

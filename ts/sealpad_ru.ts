@@ -1691,6 +1691,14 @@ This is your own key: trust it fully?</source>
         <source>Revoked: %1</source>
         <translation>Отозван: %1</translation>
     </message>
+    <message>
+        <source>This is a revocation certificate, kept from use by the colon at the start of its line &quot;-----BEGIN PGP PUBLIC KEY BLOCK-----&quot;: nothing was imported.
+
+Imported without that colon, it revokes its key for good. Only if the key is to be revoked: remove the colon in a text editor and import the file again.</source>
+        <translation>Это сертификат отзыва, защищённый от случайного использования двоеточием в начале строки «-----BEGIN PGP PUBLIC KEY BLOCK-----»: ничего не импортировано.
+
+Импортированный без этого двоеточия, он навсегда отзывает свой ключ. Только если ключ нужно отозвать: удалите двоеточие в текстовом редакторе и импортируйте файл снова.</translation>
+    </message>
 </context>
 <context>
     <name>ImportSourceDialog</name>

@@ -918,6 +918,9 @@ ImportResult Context::importKeys(const QByteArray &keyData)
     if (result.ok())
         diagnosedDamage(&result);
     collectImport(result, considered.keys);
+    static const char guarded[] = ":-----BEGIN PGP PUBLIC KEY BLOCK-----";
+    result.guardedRevocation = result.ok() && result.considered == 0 &&
+                               (keyData.startsWith(guarded) || keyData.contains(QByteArray("\n") + guarded));
     return result;
 }
 

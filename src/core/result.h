@@ -203,6 +203,9 @@ struct ImportResult : Result
     QStringList listedFingerprints;
     QList<Key> listedKeys;
     bool listed = false;
+    // The input is a revocation certificate as GnuPG stores it: the colon before its armour
+    // keeps it from being used by accident, so GnuPG found no key in it.
+    bool guardedRevocation = false;
 };
 
 struct ExportResult : Result

@@ -18,10 +18,14 @@ AppServices::AppServices(const QString &folder, QObject *parent)
     // Every window and dialog of the run shows the program's icon.
     QApplication::setWindowIcon(Icons::application(icons));
     // The agent outlives a program that was killed: its passphrases do not outlive the cache time.
+    // The prompt keeps a passphrase no longer than the agent.
     Core::AgentConf::setCacheTime(gpg, store->passphraseCacheMinutes());
+    passphrasePrompt->setKeepTime(std::chrono::minutes(store->passphraseCacheMinutes()));
     connect(store, &Settings::changed, this, [this](Settings::Entry entry) {
-        if (entry == Settings::PassphraseCache)
+        if (entry == Settings::PassphraseCache) {
             Core::AgentConf::setCacheTime(gpg, store->passphraseCacheMinutes());
+            passphrasePrompt->setKeepTime(std::chrono::minutes(store->passphraseCacheMinutes()));
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "findbar.h"
 
+#include "textswap.h"
 #include "themecolors.h"
 
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -131,8 +133,70 @@ void FindBar::setTextCursor(const QTextCursor &cursor)
 
 bool FindBar::findInEditor(const QString &text, bool backward)
 {
+    if (plainEditor && TextSwap::isCut(plainEditor->document()))
+        return findInCutLines(text, backward);
     const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     return plainEditor ? plainEditor->find(text, flags) : richEditor->find(text, flags);
+}
+
+// A long line is shown cut into blocks, and the editor's own find sees each block alone: a
+// place that runs over a cut is found in the line as a whole.
+bool FindBar::findInCutLines(const QString &text, bool backward)
+{
+    const QTextCursor cursor = plainEditor->textCursor();
+    const int from = backward ? cursor.selectionStart() : cursor.selectionEnd();
+    QTextBlock first = plainEditor->document()->findBlock(from);
+    while (first.isValid() && TextSwap::continuesLine(first))
+        first = first.previous();
+    while (first.isValid()) {
+        // The line's text, and where each of its blocks starts in it and in the document.
+        QString line;
+        QList<int> offsets;
+        QList<int> positions;
+        QTextBlock block = first;
+        do {
+            offsets.append(int(line.size()));
+            positions.append(block.position());
+            line += block.text();
+            block = block.next();
+        } while (block.isValid() && TextSwap::continuesLine(block));
+        const auto offsetOf = [&](int position) {
+            qsizetype i = positions.size() - 1;
+            while (i > 0 && positions.at(i) > position)
+                --i;
+            return qBound(0, offsets.at(i) + position - positions.at(i), int(line.size()));
+        };
+        const auto positionOf = [&](int offset, bool end) {
+            qsizetype i = offsets.size() - 1;
+            while (i > 0 && (offsets.at(i) > offset || (end && offsets.at(i) == offset)))
+                --i;
+            return positions.at(i) + offset - offsets.at(i);
+        };
+        const bool holdsStart = from >= first.position() && (!block.isValid() || from < block.position());
+        qsizetype found = -1;
+        if (backward) {
+            const qsizetype before = holdsStart ? offsetOf(from) - 1 : line.size() - 1;
+            found = before < 0 ? -1 : line.lastIndexOf(text, before, Qt::CaseInsensitive);
+        } else {
+            found = line.indexOf(text, holdsStart ? offsetOf(from) : 0, Qt::CaseInsensitive);
+        }
+        if (found >= 0) {
+            QTextCursor match(plainEditor->document());
+            match.setPosition(positionOf(int(found), false));
+            match.setPosition(positionOf(int(found + text.size()), true), QTextCursor::KeepAnchor);
+            plainEditor->setTextCursor(match);
+            plainEditor->ensureCursorVisible();
+            return true;
+        }
+        if (backward) {
+            first = first.previous();
+            while (first.isValid() && TextSwap::continuesLine(first))
+                first = first.previous();
+        } else {
+            first = block;
+        }
+    }
+    return false;
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)

@@ -40,6 +40,7 @@ private:
     QTextCursor textCursor() const;
     void setTextCursor(const QTextCursor &cursor);
     bool findInEditor(const QString &text, bool backward);
+    bool findInCutLines(const QString &text, bool backward);
 
     QWidget *editor;
     // One of the two is set: the editor's own find and cursor are not shared by a base class.

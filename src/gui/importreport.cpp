@@ -62,7 +62,12 @@ void ImportReport::show(QWidget *parent, const Core::ImportResult &result)
         // GnuPG reports success for input without any key, and so it does when it cannot write
         // the key database: the user must learn that nothing was imported.
         icon = QMessageBox::Warning;
-        text = tr("GnuPG found no key in the input: nothing was imported.");
+        text = result.guardedRevocation
+                   ? tr("This is a revocation certificate, kept from use by the colon at the start of its line "
+                        "\"-----BEGIN PGP PUBLIC KEY BLOCK-----\": nothing was imported.\n\n"
+                        "Imported without that colon, it revokes its key for good. Only if the key is to be "
+                        "revoked: remove the colon in a text editor and import the file again.")
+                   : tr("GnuPG found no key in the input: nothing was imported.");
     } else {
         text = summary(result);
     }

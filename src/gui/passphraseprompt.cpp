@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -38,7 +39,25 @@ private:
 
 } // namespace
 
-PassphrasePrompt::PassphrasePrompt(QObject *parent) : QObject(parent) {}
+PassphrasePrompt::PassphrasePrompt(QObject *parent) : QObject(parent), forgetTimer(new QTimer(this))
+{
+    forgetTimer->setSingleShot(true);
+    // GnuPG may ask again within the operation that asked first (its agent keeping nothing, or
+    // no longer): the passphrase goes once that operation has ended.
+    connect(forgetTimer, &QTimer::timeout, this, [this] {
+        if (Core::Job::pendingJobs() > 0)
+            forgetTimer->start(std::chrono::milliseconds(250));
+        else
+            forgetAll();
+    });
+}
+
+void PassphrasePrompt::setKeepTime(std::chrono::milliseconds time)
+{
+    keepTime = qMax(time, std::chrono::milliseconds(0));
+    if (!stored.isEmpty() && forgetTimer->remainingTimeAsDuration() > keepTime)
+        forgetTimer->start(keepTime);
+}
 
 PassphrasePrompt::~PassphrasePrompt()
 {
@@ -60,12 +79,19 @@ bool PassphrasePrompt::passphrase(const Core::PassphraseRequest &request, QByteA
 
 void PassphrasePrompt::forget(const QString &keyId)
 {
+    // A worker asks: its next question reaches the GUI thread after this, in order.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, keyId] { forget(keyId); }, Qt::QueuedConnection);
+        return;
+    }
     if (keyId.isEmpty() || keyId == storedKey)
         forgetAll();
 }
 
 void PassphrasePrompt::forgetAll()
 {
+    forgetTimer->stop();
     if (!stored.isEmpty())
         Secrets::wipe(stored);
     storedKey.clear();
@@ -158,6 +184,7 @@ bool PassphrasePrompt::ask(const Core::PassphraseRequest &request, QByteArray *p
             // A copy of its own: the caller overwrites what it is given.
             stored = QByteArray(passphrase->constData(), passphrase->size());
             storedKey = request.keyId;
+            forgetTimer->start(keepTime);
         }
     }
     Secrets::wipe(entered);

@@ -6,12 +6,16 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+
+class QTimer;
 class QWidget;
 
 // The program's own passphrase prompt. Jobs ask it from their worker threads; the question is
 // taken to the GUI thread through a blocking queued call, so the dialog always opens there. A
 // passphrase the user entered is kept for the key it was asked for, and offered again only
-// when GnuPG asks for that key once more; one for a symmetric message is never kept.
+// when GnuPG asks for that key once more, for as long as the agent keeps passphrases (the
+// user's setting); one for a symmetric message is never kept.
 class PassphrasePrompt : public QObject, public Core::PassphraseProvider
 {
     Q_OBJECT
@@ -24,6 +28,9 @@ public:
     void forget(const QString &keyId) override;
     void forgetAll();
     bool hasStoredPassphrase() const;
+    // How long a passphrase entered for a key is kept, from when it was entered, and at least
+    // until the operation that asked for it has ended.
+    void setKeepTime(std::chrono::milliseconds time);
 
 private:
     bool ask(const Core::PassphraseRequest &request, QByteArray *passphrase);
@@ -39,4 +46,6 @@ private:
 
     QByteArray stored;
     QString storedKey;
+    std::chrono::milliseconds keepTime{std::chrono::minutes(10)};
+    QTimer *forgetTimer;
 };

@@ -82,6 +82,11 @@ bool TextSwap::isCut(const QTextDocument *doc)
     return doc->property(CutProperty).toBool();
 }
 
+bool TextSwap::continuesLine(const QTextBlock &block)
+{
+    return block.userState() == ContinuedLine;
+}
+
 bool TextSwap::hasCutLines() const
 {
     return isCut(edit->document());

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QPlainTextEdit;
+class QTextBlock;
 class QTextDocument;
 
 // Reads and replaces the text of a plain-text editor in slices, one per turn of the event
@@ -47,6 +48,8 @@ public:
     // The editor's document shows lines cut at CutPiece.
     bool hasCutLines() const;
     static bool isCut(const QTextDocument *doc);
+    // The block goes on the line of the block before it: a cut, not a line break, lies between them.
+    static bool continuesLine(const QTextBlock &block);
     // The text between two positions of an editor's document, cut lines whole (a copy of a
     // selection).
     static QString textBetween(const QTextDocument *doc, int from, int to);

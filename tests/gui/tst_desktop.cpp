@@ -12,6 +12,7 @@
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
+#include "textswap.h"
 #include "themecolors.h"
 
 #include <QDialogButtonBox>
@@ -95,6 +96,7 @@ private slots:
     void hintButtonsGenerateAndImport();
     void editingKeys();
     void findBar();
+    void findBarFindsAcrossCuts();
     void mnemonicsReachableWithLatinLayout_data();
     void mnemonicsReachableWithLatinLayout();
     void russianMenusHaveLatinMnemonics();
@@ -450,6 +452,51 @@ void TestDesktop::findBar()
     QTRY_VERIFY(edit->hasFocus());
     QTest::keyClick(edit, Qt::Key_F3);
     QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("two"));
+}
+
+// A line too long to lay out at once is shown cut into blocks: a place that runs over a cut
+// is found as well, forwards and backwards, in the order of the text.
+void TestDesktop::findBarFindsAcrossCuts()
+{
+    QVERIFY(openWindow());
+    const QString text = QString(TextSwap::CutPiece - 3, QLatin1Char('a')) + QStringLiteral("needle") +
+                         QString(3 * TextSwap::LongLine, QLatin1Char('a')) + QStringLiteral("\nshort needle line\n") +
+                         QString(2 * TextSwap::CutPiece - 2, QLatin1Char('c')) + QStringLiteral("NeedLe") +
+                         QString(TextSwap::LongLine, QLatin1Char('c'));
+    auto *swap = window->findChild<TextSwap *>();
+    QVERIFY(swap);
+    bool replaced = false;
+    swap->replace(text, [&replaced] { replaced = true; });
+    QVERIFY(waitForJobs());
+    QVERIFY(replaced);
+    QVERIFY(swap->hasCutLines());
+    QPlainTextEdit *edit = editor();
+    auto *bar = window->findChild<FindBar *>();
+    QVERIFY(bar);
+    bar->open();
+    bar->entry()->setText(QStringLiteral("needle"));
+    const auto selected = [edit] {
+        const QTextCursor c = edit->textCursor();
+        return TextSwap::textBetween(edit->document(), c.selectionStart(), c.selectionEnd()).toLower();
+    };
+    QList<int> starts;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(bar->findNext());
+        QCOMPARE(selected(), QStringLiteral("needle"));
+        starts.append(edit->textCursor().selectionStart());
+    }
+    QVERIFY(starts.at(0) < starts.at(1) && starts.at(1) < starts.at(2));
+    QCOMPARE(starts.at(3), starts.at(0)); // round to the first again
+    QVERIFY(bar->findPrevious());
+    QCOMPARE(edit->textCursor().selectionStart(), starts.at(2));
+    QVERIFY(bar->findPrevious());
+    QCOMPARE(edit->textCursor().selectionStart(), starts.at(1));
+    QCOMPARE(selected(), QStringLiteral("needle"));
+    bar->entry()->setText(QStringLiteral("aneedlea"));
+    QVERIFY(bar->findNext());
+    QCOMPARE(edit->textCursor().selectionStart(), starts.at(0) - 1);
+    bar->entry()->setText(QStringLiteral("needles"));
+    QVERIFY(!bar->findNext());
 }
 
 void TestDesktop::mnemonicsReachableWithLatinLayout_data()

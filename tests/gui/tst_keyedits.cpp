@@ -270,7 +270,18 @@ void TestKeyEdits::revocationCertificateExported()
     QProcess::execute(QStringLiteral(SEALPAD_TEST_GPGCONF),
                       {QStringLiteral("--homedir"), peer.path(), QStringLiteral("--kill"), QStringLiteral("all")});
 
-    // Imported here, it revokes the key, and the summary says so.
+    // Imported here as stored, it does nothing and the box says why.
+    answerer.queueFile(file);
+    answerer.queueButton(QMessageBox::Ok);
+    action("importFromFileAction")->trigger();
+    QVERIFY(waitForJobs());
+    QTRY_VERIFY(answerer.pending() == 0);
+    QVERIFY2(answerer.seen.last().text.startsWith(QStringLiteral("This is a revocation certificate, kept from use")),
+             qPrintable(answerer.seen.last().text));
+    QVERIFY(
+        !runGpg({QStringLiteral("--with-colons"), QStringLiteral("--list-keys"), fingerprint}).startsWith("pub:r:"));
+
+    // Without the colon, it revokes the key, and the summary says so.
     QFile armed(dir.filePath(QStringLiteral("armed.asc")));
     QVERIFY(armed.open(QIODevice::WriteOnly));
     armed.write(certificate);

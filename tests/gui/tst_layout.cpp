@@ -10,6 +10,7 @@
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
+#include "uncertifiedwarning.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -353,6 +354,14 @@ void TestLayout::everyWindowFitsItsTexts()
     QVERIFY(editor);
     editor->setPlainText(QString::fromLatin1(gpgEncrypt("for Bob", {BobId})));
     modal(QStringLiteral("passphrase prompt"), [&] { actionNamed(&main, "decryptAction")->trigger(); });
+    modal(QStringLiteral("new passphrase for the text"),
+          [&] { actionNamed(&main, "encryptWithPassphraseAction")->trigger(); });
+    // A recipient whose key nobody certified.
+    UncertifiedWarning::setAskedInThisProcess(true);
+    QVERIFY(setTicked(main.findChild<KeyList *>(), CarolId));
+    modal(QStringLiteral("uncertified recipient"), [&] { actionNamed(&main, "encryptAction")->trigger(); });
+    QVERIFY(setTicked(main.findChild<KeyList *>(), CarolId, false));
+    UncertifiedWarning::setAskedInThisProcess(false);
     // The signature bar and the attachments beside the editor.
     const QByteArray signedMail = runGpg(
         {QStringLiteral("--trust-model"), QStringLiteral("always"), QStringLiteral("--armor"),
@@ -384,6 +393,13 @@ void TestLayout::everyWindowFitsItsTexts()
         QVERIFY(selectKey(keys, AliceId));
         modal(QStringLiteral("key details"), [&] { actionNamed(keyManagement, "showDetailsAction")->trigger(); });
         modal(QStringLiteral("expiry date"), [&] { actionNamed(keyManagement, "changeExpiryAction")->trigger(); });
+        modal(QStringLiteral("add user id"), [&] { actionNamed(keyManagement, "addUserIdAction")->trigger(); });
+        modal(QStringLiteral("add subkey"), [&] { actionNamed(keyManagement, "addSubkeyAction")->trigger(); });
+        modal(QStringLiteral("current password"),
+              [&] { actionNamed(keyManagement, "changePassphraseAction")->trigger(); });
+        modal(QStringLiteral("revoke key"), [&] { actionNamed(keyManagement, "revokeKeyAction")->trigger(); });
+        modal(QStringLiteral("key server search"),
+              [&] { actionNamed(keyManagement, "lookUpKeyServerAction")->trigger(); });
         QVERIFY(selectKey(keys, CarolId));
         modal(QStringLiteral("certify key"), [&] { actionNamed(keyManagement, "certifyAction")->trigger(); });
         QVERIFY(setTicked(keys, BobId));
@@ -395,7 +411,7 @@ void TestLayout::everyWindowFitsItsTexts()
         help->close();
 
     QVERIFY2(unopened.isEmpty(), qPrintable(QStringLiteral("not opened: ") + unopened.join(QStringLiteral(", "))));
-    QVERIFY2(layout.windows.size() == 20, qPrintable(layout.windows.join(QLatin1Char('\n'))));
+    QVERIFY2(layout.windows.size() == 27, qPrintable(layout.windows.join(QLatin1Char('\n'))));
     QVERIFY2(layout.problems.isEmpty(), qPrintable(layout.problems.join(QLatin1Char('\n'))));
 }
 

@@ -1,6 +1,7 @@
 #include "gpgwin.h"
 #include "passphraseprompt.h"
 #include "secretexportjob.h"
+#include "settings.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "testwindow.h"
@@ -54,6 +55,7 @@ private slots:
     void wrongPassphraseAsksAgain_data();
     void wrongPassphraseAsksAgain();
     void symmetricMessagesAlwaysAsk();
+    void keptNoLongerThanTheAgentKeepsIt();
 
 private:
     // Answers the next passphrase prompt with `answer` (or Cancel) and records what it showed.
@@ -262,6 +264,35 @@ void TestPassphrasePrompt::symmetricMessagesAlwaysAsk()
     for (qsizetype i = 1; i < prompts.size(); ++i)
         QVERIFY2(prompts.at(i).label.startsWith(QStringLiteral("The message is encrypted with a password")),
                  qPrintable(prompts.at(i).label));
+}
+
+// "Forget passphrases after" holds for the prompt as for the agent: with nothing kept, each
+// Decrypt asks (once); a passphrase kept for a while is gone when the while is over.
+void TestPassphrasePrompt::keptNoLongerThanTheAgentKeepsIt()
+{
+    const QString message = QString::fromLatin1(gpgEncrypt("kept?\n", {BobId}));
+    window->services().settings().setValue(Settings::PassphraseCache, 0);
+    for (int i = 1; i <= 2; ++i) {
+        queuePrompt(BobPassphrase);
+        edit->setPlainText(message);
+        action("decryptAction")->trigger();
+        QVERIFY(waitForJobs());
+        QCOMPARE(edit->toPlainText(), QStringLiteral("kept?\n"));
+        QCOMPARE(prompts.size(), i);
+        QTRY_VERIFY(!window->services().prompt()->hasStoredPassphrase());
+    }
+
+    window->services().settings().setValue(Settings::PassphraseCache, 60);
+    PassphrasePrompt *prompt = window->services().prompt();
+    queuePrompt(BobPassphrase);
+    edit->setPlainText(message);
+    action("decryptAction")->trigger();
+    QVERIFY(waitForJobs());
+    QCOMPARE(prompts.size(), 3);
+    QVERIFY(prompt->hasStoredPassphrase());
+    // A shorter time counts from when the passphrase was entered.
+    prompt->setKeepTime(std::chrono::milliseconds(200));
+    QTRY_VERIFY_WITH_TIMEOUT(!prompt->hasStoredPassphrase(), 20000);
 }
 
 QTEST_MAIN(TestPassphrasePrompt)

@@ -336,9 +336,26 @@ void TestPortable::installedBundleEncryptsAndDecrypts()
         return done();
     };
 
-    // Encrypt for the remembered key, save in place.
-    keys(QStringLiteral("ctrl+e"));
-    QVERIFY(saveUntil([&] { return readNote().startsWith("-----BEGIN PGP MESSAGE-----"); }));
+    // Encrypt for the remembered key, save in place. A Ctrl+E that comes before the listing has
+    // ticked the key (a slow start: a build with sanitizers) gets the box that no key is
+    // ticked: it is closed and Ctrl+E pressed again.
+    const auto encrypted = [&] { return readNote().startsWith("-----BEGIN PGP MESSAGE-----"); };
+    for (int attempt = 0; attempt < 20 && !encrypted(); ++attempt) {
+        keys(QStringLiteral("ctrl+e"));
+        QTest::qWait(500);
+        const QByteArray box = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), QStringLiteral("^Encrypt$")})
+                                   .trimmed();
+        if (box.isEmpty()) {
+            saveUntil(encrypted);
+            break;
+        }
+        xdotool(
+            {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(box.split('\n').first())});
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTest::qWait(1000);
+    }
+    QVERIFY(encrypted());
     int code = -1;
     QProcess gpg;
     gpg.start(folder + QStringLiteral("/bin/gpg"),
