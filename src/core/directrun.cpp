@@ -88,6 +88,18 @@ int writeProblem(int fd)
     return 0;
 }
 
+// How far gpg has read and written the files it works on itself (their shared offset and size).
+qint64 filesMoved(int inFd, int outFd)
+{
+    qint64 moved = 0;
+    struct stat st;
+    if (inFd >= 0)
+        moved += qint64(::lseek(inFd, 0, SEEK_CUR));
+    if (outFd >= 0 && ::fstat(outFd, &st) == 0)
+        moved += qint64(st.st_size);
+    return moved;
+}
+
 } // namespace
 
 unsigned int Context::runDirect(const QStringList &operation, Data &in, Data &out, StatusReader &reader, bool command)
@@ -177,6 +189,7 @@ unsigned int Context::runDirect(const QStringList &operation, Data &in, Data &ou
         return reader.line(keyword, values);
     };
 
+    qint64 lastMoved = filesMoved(inFd, outFd);
     std::vector<pollfd> fds;
     while (gpg.status() >= 0 || gpg.output() >= 0 || gpg.diagnostics() >= 0) {
         fds.clear();
@@ -205,6 +218,13 @@ unsigned int Context::runDirect(const QStringList &operation, Data &in, Data &ou
                 checkLockWait();
         }
         if (ready <= 0) {
+            // gpg reading and writing files itself says nothing on its pipes for a while (an
+            // inflating message whose input is all read): the files show that it works.
+            const qint64 moved = filesMoved(inFd, outFd);
+            if (moved != lastMoved) {
+                lastMoved = moved;
+                idle.restart();
+            }
             if (idle.elapsed() > watchdogMsecs) {
                 loopProblem = Result::fromError(gpg_error(GPG_ERR_TIMEOUT));
                 loopProblem.message =
