@@ -304,6 +304,9 @@ void TestDirectRun::stoppedAgent()
 {
     QFETCH(bool, cancel);
     const QByteArray sealed = gpgEncrypt("held by the agent\n", {AliceId});
+    // The agent of the row before, or of gpgEncrypt, is gone before the one to stop starts.
+    stopAgent();
+    QTRY_COMPARE_WITH_TIMEOUT(agentPid(), qint64(0), 10000);
     QCOMPARE(QProcess::execute(
                  QStringLiteral(SEALPAD_TEST_GPGCONF),
                  {QStringLiteral("--homedir"), keydbDir(), QStringLiteral("--launch"), QStringLiteral("gpg-agent")}),
@@ -333,6 +336,7 @@ void TestDirectRun::stoppedAgent()
     ::kill(pid_t(agent), SIGCONT);
     ::kill(pid_t(agent), SIGKILL);
     stopAgent();
+    QTRY_COMPARE_WITH_TIMEOUT(agentPid(), qint64(0), 10000);
 
     QVERIFY2(left.isEmpty(), "a gpg was left running");
     QVERIFY(timer.elapsed() < 15000);
