@@ -1,6 +1,7 @@
 #include "context.h"
 
 #include "clearsigned.h"
+#include "cryptostatus.h"
 #include "data.h"
 #include "dirmngr.h"
 #include "passphraseprovider.h"
@@ -259,6 +260,7 @@ void Context::setProgressHandler(std::function<void(qint64, qint64)> handler)
 
 template <typename Start> unsigned int Context::runAsync(Start start)
 {
+    diagnosticsOfDirect = false;
     // Only for this operation: a call outside one (GnuPG's diagnostics) runs in GPGME's own loop.
     gpgme_set_io_cbs(ctx, &loop->callbacks);
     const gpgme_error_t err = runLoop(start());
@@ -404,11 +406,13 @@ bool Context::damagedKeyBox(Result *result, bool checksums) const
 
 bool Context::diagnosedDamage(Result *result)
 {
+    QByteArray text = diagnosticsOfDirect ? directDiagnostics : QByteArray();
     gpgme_data_t diagnostics = nullptr;
-    if (gpgme_data_new(&diagnostics) != 0)
+    if (diagnosticsOfDirect) {
+        // gpg's own diagnostics of the run are at hand
+    } else if (gpgme_data_new(&diagnostics) != 0) {
         return false;
-    QByteArray text;
-    if (gpgme_op_getauditlog(ctx, diagnostics, GPGME_AUDITLOG_DIAG) == 0) {
+    } else if (gpgme_op_getauditlog(ctx, diagnostics, GPGME_AUDITLOG_DIAG) == 0) {
         size_t size = 0;
         char *bytes = gpgme_data_release_and_get_mem(diagnostics, &size);
         text = QByteArray(bytes, qsizetype(size));
@@ -1867,41 +1871,55 @@ Result Context::changePassphrase(const Key &key)
     return result;
 }
 
-unsigned int Context::runEncrypt(const QList<Key> &recipients, const Key &signer, Data &in, Data &out, int flags,
+unsigned int Context::runEncrypt(const QList<Key> &recipients, const Key &signer, Data &in, Data &out, bool compress,
                                  EncryptResult &result)
 {
-    std::vector<gpgme_key_t> keys;
-    for (const Key &key : recipients)
-        keys.push_back(key.handle());
-    keys.push_back(nullptr);
-    const auto encryptFlags = static_cast<gpgme_encrypt_flags_t>(flags);
+    // The options GPGME gives gpg for an encryption to keys, with the context's armour.
+    const auto operation = [&](bool signing) {
+        QStringList args{QStringLiteral("--encrypt")};
+        if (signing)
+            args << QStringLiteral("--sign");
+        if (gpgme_get_armor(ctx))
+            args << QStringLiteral("--armor");
+        if (!compress)
+            args << QStringLiteral("--compress-algo=none");
+        args << QStringLiteral("--always-trust");
+        for (const Key &key : recipients)
+            args << QStringLiteral("-r") << key.fingerprint();
+        if (signing)
+            args << QStringLiteral("-u") << signer.fingerprint();
+        args << QStringLiteral("--output") << QStringLiteral("-");
+        return args;
+    };
     gpgme_error_t err = 0;
+    QList<EncryptStatus::Invalid> invalid;
     if (signer.isNull()) {
-        err = runAsync([&] { return gpgme_op_encrypt_start(ctx, keys.data(), encryptFlags, in.get(), out.get()); });
-    } else if (!useSigner(signer)) {
-        err = gpg_error(GPG_ERR_NO_SECKEY);
+        EncryptStatus reader(EncryptStatus::ToKeys);
+        err = runDirect(operation(false), in, out, reader, false);
+        invalid = reader.invalidRecipients;
     } else {
-        err = withPassphraseRetries([this, &keys, encryptFlags, &in, &out](int attempt) -> gpgme_error_t {
+        err = withPassphraseRetries([&](int attempt) -> gpgme_error_t {
             if (attempt > 1 && (!in.rewind() || !out.rewind()))
                 return gpg_error(GPG_ERR_EIO);
-            return runAsync(
-                [&] { return gpgme_op_encrypt_sign_start(ctx, keys.data(), encryptFlags, in.get(), out.get()); });
+            EncryptStatus reader(EncryptStatus::ToKeysSigned);
+            const gpgme_error_t e = runDirect(operation(true), in, out, reader, true);
+            invalid = reader.invalidRecipients;
+            // GPGME reports a signing key GnuPG would not use only in the signing result.
+            if (e == 0 && !reader.invalidSigners.isEmpty())
+                return reader.invalidSigners.first().reason ? reader.invalidSigners.first().reason
+                                                            : gpg_error(GPG_ERR_UNUSABLE_SECKEY);
+            return e;
         });
-        err = signerRefusal(err);
-        gpgme_signers_clear(ctx);
     }
     result.refused.clear();
-    if (gpgme_encrypt_result_t r = gpgme_op_encrypt_result(ctx)) {
-        for (gpgme_invalid_key_t invalid = r->invalid_recipients; invalid; invalid = invalid->next) {
-            const QString fpr = QString::fromLatin1(invalid->fpr);
-            Key named;
-            for (const Key &key : recipients) {
-                if (key.fingerprint().compare(fpr, Qt::CaseInsensitive) == 0)
-                    named = key;
-            }
-            result.refused.append(
-                RefusedRecipient{fpr, QString::fromLocal8Bit(gpgme_strerror(invalid->reason)), invalid->reason, named});
+    for (const EncryptStatus::Invalid &refused : invalid) {
+        Key named;
+        for (const Key &key : recipients) {
+            if (key.fingerprint().compare(refused.fingerprint, Qt::CaseInsensitive) == 0)
+                named = key;
         }
+        result.refused.append(RefusedRecipient{
+            refused.fingerprint, QString::fromLocal8Bit(gpgme_strerror(refused.reason)), refused.reason, named});
     }
     return err;
 }
@@ -1960,46 +1978,20 @@ QList<Signature> Context::signatures()
     gpgme_verify_result_t r = gpgme_op_verify_result(ctx);
     if (!r)
         return found;
+    for (gpgme_signature_t sig = r->signatures; sig; sig = sig->next)
+        found.append(checkedSignature(QByteArray(sig->fpr ? sig->fpr : ""), sig->status, qint64(sig->timestamp),
+                                      int(sig->hash_algo)));
+    return namedSignatures(found);
+}
+
+QList<Signature> Context::namedSignatures(QList<Signature> found)
+{
     QStringList patterns;
-    int index = 0;
-    for (gpgme_signature_t sig = r->signatures; sig; sig = sig->next, ++index) {
-        Signature s;
+    for (qsizetype index = 0; index < found.size(); ++index) {
+        Signature &s = found[index];
         s.signerUserId = signerUids.value(index);
-        s.fingerprint = QString::fromLatin1(sig->fpr ? sig->fpr : "").toUpper();
-        s.keyId = s.fingerprint.right(16);
-        switch (gpgme_err_code(sig->status)) {
-        case GPG_ERR_NO_ERROR:
-            s.status = Signature::Good;
-            break;
-        case GPG_ERR_BAD_SIGNATURE:
-            s.status = Signature::Bad;
-            break;
-        case GPG_ERR_NO_PUBKEY:
-            s.status = Signature::KeyMissing;
-            break;
-        case GPG_ERR_KEY_EXPIRED:
-            s.status = Signature::KeyExpired;
-            break;
-        case GPG_ERR_CERT_REVOKED:
-            s.status = Signature::KeyRevoked;
-            break;
-        case GPG_ERR_SIG_EXPIRED:
-            s.status = Signature::SignatureExpired;
-            break;
-        default:
-            s.status = Signature::Unchecked;
-            s.reason = QString::fromLocal8Bit(gpgme_strerror(sig->status));
-            break;
-        }
-        if (sig->timestamp)
-            s.created = QDateTime::fromSecsSinceEpoch(qint64(sig->timestamp));
-        if (const char *hash = gpgme_hash_algo_name(sig->hash_algo))
-            s.hashAlgorithm = QString::fromLatin1(hash);
-        s.weakHash =
-            sig->hash_algo == GPGME_MD_SHA1 || sig->hash_algo == GPGME_MD_MD5 || sig->hash_algo == GPGME_MD_RMD160;
         if (!s.fingerprint.isEmpty() && s.status != Signature::KeyMissing)
             patterns.append(s.fingerprint);
-        found.append(s);
     }
     if (patterns.isEmpty())
         return found;
@@ -2037,7 +2029,6 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
     out.setCancelFlag(&cancelRequested);
     in.markSensitive();
     const PurposeScope scope(purpose, signer.isNull() ? purpose : PassphraseRequest::Sign);
-    const int flags = GPGME_ENCRYPT_ALWAYS_TRUST | (compress ? 0 : GPGME_ENCRYPT_NO_COMPRESS);
     gpgme_error_t err = 0;
     bool ran = false;
     // GnuPG names only the first key it refuses: a key whose record already rules it out
@@ -2046,7 +2037,7 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
     bool stale = std::any_of(recipients.begin(), recipients.end(),
                              [](const Key &key) { return unusableReason(key) != GPG_ERR_NO_ERROR; });
     if (!stale) {
-        err = runEncrypt(recipients, signer, in, out, flags, result);
+        err = runEncrypt(recipients, signer, in, out, compress, result);
         ran = true;
         stale = gpgme_err_code(err) == GPG_ERR_UNUSABLE_PUBKEY && !cancelRequested;
     }
@@ -2081,7 +2072,7 @@ EncryptResult Context::encrypt(const QList<Key> &recipients, Data &in, Data &out
         } else if (ran && (!in.rewind() || !out.rewind())) {
             err = gpg_error(GPG_ERR_EIO);
         } else if (!cancelRequested) {
-            err = runEncrypt(keys, signer, in, out, flags, result);
+            err = runEncrypt(keys, signer, in, out, compress, result);
         }
     }
     static_cast<Result &>(result) = outcome(err);
@@ -2096,11 +2087,17 @@ EncryptResult Context::encryptWithPassphrase(Data &in, Data &out, bool compress)
         return result;
     out.setCancelFlag(&cancelRequested);
     const PurposeScope scope(purpose, PassphraseRequest::MessagePassphrase);
-    const auto flags =
-        static_cast<gpgme_encrypt_flags_t>(GPGME_ENCRYPT_SYMMETRIC | (compress ? 0 : GPGME_ENCRYPT_NO_COMPRESS));
     gpgme_error_t err = in.error() ? in.error() : out.error();
-    if (err == 0)
-        err = runAsync([&] { return gpgme_op_encrypt_start(ctx, nullptr, flags, in.get(), out.get()); });
+    if (err == 0) {
+        QStringList operation{QStringLiteral("--symmetric")};
+        if (gpgme_get_armor(ctx))
+            operation << QStringLiteral("--armor");
+        if (!compress)
+            operation << QStringLiteral("--compress-algo=none");
+        operation << QStringLiteral("--output") << QStringLiteral("-");
+        EncryptStatus reader(EncryptStatus::Symmetric);
+        err = runDirect(operation, in, out, reader, true);
+    }
     static_cast<Result &>(result) = outcome(err);
     return result;
 }
@@ -2130,30 +2127,22 @@ DecryptResult Context::decrypt(Data &in, Data &out)
     out.setCancelFlag(&cancelRequested);
     out.markSensitive();
     const PurposeScope scope(purpose, PassphraseRequest::Decrypt);
-    const SignerWatch watch(*this);
+    QList<Signature> checked;
     gpgme_error_t err = in.error() ? in.error() : out.error();
     if (err == 0) {
         bool verifying = true;
-        const auto run = [this, &in, &out, &result, &verifying](int attempt) -> gpgme_error_t {
+        const auto run = [this, &in, &out, &result, &verifying, &checked](int attempt) -> gpgme_error_t {
             // GnuPG stops at the passphrase, before it writes anything: both ends only need to start again.
             if (attempt > 1 && (!in.rewind() || !out.rewind()))
                 return gpg_error(GPG_ERR_EIO);
-            signerUids.clear();
-            const gpgme_error_t e = runAsync([&] {
-                return verifying ? gpgme_op_decrypt_verify_start(ctx, in.get(), out.get())
-                                 : gpgme_op_decrypt_start(ctx, in.get(), out.get());
-            });
-            result.recipientKeyIds.clear();
-            result.unsupportedAlgorithm.clear();
-            result.fileName.clear();
-            if (gpgme_decrypt_result_t r = gpgme_op_decrypt_result(ctx)) {
-                for (gpgme_recipient_t rcp = r->recipients; rcp; rcp = rcp->next)
-                    result.recipientKeyIds.append(QString::fromLatin1(rcp->keyid));
-                if (r->unsupported_algorithm)
-                    result.unsupportedAlgorithm = QString::fromLatin1(r->unsupported_algorithm);
-                if (r->file_name)
-                    result.fileName = QString::fromUtf8(r->file_name);
-            }
+            DecryptStatus reader(verifying);
+            const gpgme_error_t e = runDirect(
+                {QStringLiteral("--decrypt"), QStringLiteral("--output"), QStringLiteral("-")}, in, out, reader, true);
+            result.recipientKeyIds = reader.recipientKeyIds;
+            result.unsupportedAlgorithm = reader.unsupportedAlgorithm;
+            result.fileName = reader.fileName;
+            checked = reader.signatures;
+            signerUids = reader.signerUids;
             return e;
         };
         err = withPassphraseRetries(run);
@@ -2167,7 +2156,7 @@ DecryptResult Context::decrypt(Data &in, Data &out)
         }
     }
     if (err == 0)
-        result.signatures = signatures();
+        result.signatures = namedSignatures(checked);
     // Nothing to decrypt: GPGME tells a signed text or message from one that holds no
     // OpenPGP message at all by its first bytes.
     if (gpgme_err_code(err) == GPG_ERR_NO_DATA && result.recipientKeyIds.isEmpty() && in.rewind()) {

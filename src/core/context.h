@@ -20,6 +20,7 @@ struct gpgme_context;
 namespace Core {
 
 class Data;
+class StatusReader;
 
 // One GPGME context on the engine it was made for, with the program's settings (armour,
 // loopback pinentry, the passphrase provider, progress). Its operations block until GnuPG is
@@ -167,12 +168,14 @@ private:
     template <typename Start> Result runPassphraseChange(const Key &key, PassphraseChange &state, Start start);
     // Runs `operation` again after a wrong passphrase, telling the provider so.
     template <typename Operation> unsigned int withPassphraseRetries(Operation operation);
-    unsigned int runEncrypt(const QList<Key> &recipients, const Key &signer, Data &in, Data &out, int flags,
+    unsigned int runEncrypt(const QList<Key> &recipients, const Key &signer, Data &in, Data &out, bool compress,
                             EncryptResult &result);
     // Makes `signer` the context's one signing key; false for a null key.
     bool useSigner(const Key &signer);
     // GnuPG's verification of the last operation, with the user ids of the signing keys.
     QList<Signature> signatures();
+    // The signatures as GnuPG checked them, with the user ids and primary keys of their keys.
+    QList<Signature> namedSignatures(QList<Signature> found);
     template <typename R> bool ready(R &result);
     // Counts and keys of the last import or key fetch.
     // `considered`: the keys GnuPG named before its summary, among them the one a revocation
@@ -198,6 +201,11 @@ private:
     // event loop until GnuPG is done, cancelled, gone or hung; returns the operation's error.
     unsigned int runLoop(unsigned int startError);
     template <typename Start> unsigned int runAsync(Start start);
+    // Runs gpg itself, without GPGME, for `operation` on `in` and `out` (which gpg reads and
+    // writes through their descriptors, or the program through pipes), with runLoop's
+    // guarantees; returns the operation's error as `reader` makes it of gpg's status lines.
+    // `command`: gpg may ask for a passphrase.
+    unsigned int runDirect(const QStringList &operation, Data &in, Data &out, StatusReader &reader, bool command);
     // An operation's result from GnuPG's error: cancelled when the user cancelled, the loop's
     // own reason when runLoop ended it (a foreign lock, a hung GnuPG).
     Result outcome(unsigned int err) const;
@@ -218,6 +226,8 @@ private:
 
     struct IoLoop;
     std::unique_ptr<IoLoop> loop;
+    QByteArray directDiagnostics;     // of the last gpg that runDirect ran, its start
+    bool diagnosticsOfDirect = false; // the last run of GnuPG was runDirect's
     int watchdogMsecs = DefaultWatchdogMsecs;
     Result loopProblem;      // why runLoop ended an operation itself (a foreign lock, a hung GnuPG)
     bool locksMatter = true; // the operation takes the key database's lock: a lock in its way is looked for at once

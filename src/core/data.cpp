@@ -1,6 +1,7 @@
 #include "data.h"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 #include <utility>
 
@@ -20,6 +21,10 @@ Data &Data::operator=(Data &&other) noexcept
         err = other.err;
         sink = other.sink;
         source = other.source;
+        sourceBytes = other.sourceBytes;
+        bytesPos = other.bytesPos;
+        inFd = other.inFd;
+        hint = other.hint;
         sourceBreak = other.sourceBreak;
         sourcePos = other.sourcePos;
         fd = other.fd;
@@ -68,6 +73,7 @@ Data::~Data()
 Data Data::fromBytes(const QByteArray &bytes)
 {
     Data d;
+    d.sourceBytes = &bytes;
     d.err = gpgme_data_new_from_mem(&d.data, bytes.constData(), static_cast<size_t>(bytes.size()), 0);
     d.tune();
     return d;
@@ -98,6 +104,7 @@ Data Data::intoBytes(QByteArray *sink)
 Data Data::onFd(int fd)
 {
     Data d;
+    d.inFd = fd;
     d.err = gpgme_data_new_from_fd(&d.data, fd);
     d.tune();
     return d;
@@ -116,6 +123,8 @@ Data Data::intoFd(int fd)
 
 void Data::setSizeHint(qint64 size)
 {
+    if (size > 0)
+        hint = size;
     if (data && size > 0)
         gpgme_data_set_flag(data, "size-hint", QByteArray::number(size).constData());
 }
@@ -127,10 +136,34 @@ bool Data::rewind()
         overLimit = false;
         return true;
     }
+    bytesPos = 0;
     if (!data || gpgme_data_seek(data, 0, SEEK_SET) != 0)
         return false;
     // A file written again from its start must not keep the tail of the first run's output.
     return fd < 0 || ::ftruncate(fd, 0) == 0;
+}
+
+qsizetype Data::readInto(char *buffer, qsizetype size)
+{
+    if (sourceBytes) {
+        const qsizetype n = qMin(size, sourceBytes->size() - qsizetype(bytesPos));
+        if (n > 0)
+            memcpy(buffer, sourceBytes->constData() + bytesPos, size_t(n));
+        bytesPos += n;
+        return qMax<qsizetype>(n, 0);
+    }
+    if (source)
+        return qsizetype(readLatin1(this, buffer, size_t(size)));
+    return -1;
+}
+
+qint64 Data::inputSize() const
+{
+    if (sourceBytes)
+        return sourceBytes->size();
+    if (source)
+        return source->size() + (sourceBreak >= 0 ? 1 : 0);
+    return hint;
 }
 
 ssize_t Data::readLatin1(void *handle, void *buffer, size_t size)

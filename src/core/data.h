@@ -36,6 +36,7 @@ public:
     // reports only as the operation's error, so that it can be told from GnuPG's own.
     static Data intoFd(int fd);
     int writeErrno() const { return writeErr; }
+    void setWriteErrno(int e) { writeErr = e; }
 
     // The data holds plain text: GPGME wipes its buffers of it when they are released.
     void markSensitive();
@@ -53,6 +54,21 @@ public:
     void setLimit(qint64 bytes) { limit = bytes; }
     bool limitReached() const { return overLimit; }
 
+    // For a run of gpg that the program drives itself (Context): a descriptor gpg reads
+    // (onFd) or writes (intoFd) itself, or -1 for data in memory.
+    int descriptor() const { return fd >= 0 ? fd : inFd; }
+    // Input in memory (fromBytes, fromLatin1): the next at most `size` bytes, from the start
+    // after rewind(); 0 at the end, -1 for data that is none of these.
+    qsizetype readInto(char *buffer, qsizetype size);
+    qint64 inputSize() const;
+    qint64 sizeHint() const { return hint; }
+    const QByteArray *byteSource() const { return sourceBytes; }
+    // Output in memory (intoBytes), with its limit and cancel flag.
+    QByteArray *byteSink() const { return sink; }
+    qint64 outputLimit() const { return limit; }
+    void markLimitReached() { overLimit = true; }
+    bool cancelled() const { return cancelFlag && *cancelFlag; }
+
 private:
     static ssize_t readLatin1(void *handle, void *buffer, size_t size);
     static off_t seekLatin1(void *handle, off_t offset, int whence);
@@ -65,6 +81,10 @@ private:
     gpgme_error_t err = 0;
     QByteArray *sink = nullptr;
     const QString *source = nullptr;
+    const QByteArray *sourceBytes = nullptr;
+    qint64 bytesPos = 0;
+    int inFd = -1;
+    qint64 hint = 0;
     qsizetype sourceBreak = -1;
     qint64 sourcePos = 0;
     int fd = -1;

@@ -475,7 +475,8 @@ void TestHostileContext::gnupgThatEndsEarlyOrHangs()
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\ncase \" $* \" in *\" --version \"*) exec '" +
                      QFile::encodeName(QFileInfo(appDir() + QStringLiteral("/bin/gpg")).canonicalFilePath()) +
-                     "' \"$@\";; esac\nkill -STOP $$\nexec gpg \"$@\"\n");
+                     "' \"$@\";; esac\ntouch '" + QFile::encodeName(folder.filePath(QStringLiteral("started"))) +
+                     "'\nkill -STOP $$\nexec gpg \"$@\"\n");
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
     Core::Engine stopping = engine();
@@ -507,7 +508,9 @@ void TestHostileContext::gnupgThatEndsEarlyOrHangs()
     }
     finished = true;
     canceller.join();
-    // The stopped engine is ended here; it had to be there.
+    // The stopped engine ran. GPGME's listing leaves it behind, and it is ended here; the
+    // program's own run of gpg for a decryption ended it.
+    QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("started"))));
     int stoppedEngines = 0;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString &entry : entries) {
@@ -518,7 +521,7 @@ void TestHostileContext::gnupgThatEndsEarlyOrHangs()
             ++stoppedEngines;
         }
     }
-    QVERIFY(stoppedEngines > 0);
+    QCOMPARE(stoppedEngines > 0, kind == QLatin1String("listing"));
     QVERIFY2(timer.elapsed() < 15000, "the stopped GnuPG held the operation");
     QVERIFY(!result.ok());
     QVERIFY(result.output.isEmpty());
