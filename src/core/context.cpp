@@ -297,9 +297,7 @@ unsigned int Context::runLoop(unsigned int startError)
         const int ready = ::poll(fds.data(), nfds_t(fds.size()), Tick);
         if (ready < 0 && errno != EINTR)
             break;
-        // A peer that keeps sending (a key server's endless answer) never trips the watchdog.
-        if (timeLimitMsecs > 0 && loopProblem.ok() && total.elapsed() > timeLimitMsecs)
-            loopProblem = Result::fromError(gpg_error(GPG_ERR_TIMEOUT));
+        checkTimeLimit(total);
         // Every way out of an operation that GnuPG does not end itself goes through
         // gpgme_cancel, which closes GnuPG's pipes: GnuPG then ends too.
         if (!cancelSent && (cancelRequested || !loopProblem.ok())) {
@@ -308,19 +306,9 @@ unsigned int Context::runLoop(unsigned int startError)
                 break;
             continue;
         }
-        // GnuPG's lines about a lock it waits for keep it busy, so the watchdog never ends it.
-        // A listing takes no lock of the key box, but may wait for the trust database's.
-        if ((locksMatter || idle.elapsed() > 2000) && lockCheck.elapsed() > 1000) {
-            lockCheck.restart();
-            if (!foreignLock(&loopProblem))
-                checkLockWait();
-        }
+        checkLocks(idle, lockCheck);
         if (ready <= 0) {
-            if (idle.elapsed() > watchdogMsecs) {
-                loopProblem = Result::fromError(gpg_error(GPG_ERR_TIMEOUT));
-                loopProblem.message =
-                    QCoreApplication::translate("Core::Context", "GnuPG stopped responding and was ended.");
-            }
+            checkWatchdog(idle);
             continue;
         }
         for (size_t i = 0; i < fds.size(); ++i) {
@@ -348,6 +336,32 @@ unsigned int Context::runLoop(unsigned int startError)
     if (cancelRequested)
         return gpg_error(GPG_ERR_CANCELED);
     return loop->err ? loop->err : loop->opErr;
+}
+
+void Context::checkTimeLimit(const QElapsedTimer &total)
+{
+    // A peer that keeps sending (a key server's endless answer) never trips the watchdog.
+    if (timeLimitMsecs > 0 && loopProblem.ok() && total.elapsed() > timeLimitMsecs)
+        loopProblem = Result::fromError(gpg_error(GPG_ERR_TIMEOUT));
+}
+
+void Context::checkLocks(const QElapsedTimer &idle, QElapsedTimer &lockCheck)
+{
+    // GnuPG's lines about a lock it waits for keep it busy, so the watchdog never ends it.
+    // A listing takes no lock of the key box, but may wait for the trust database's.
+    if ((locksMatter || idle.elapsed() > 2000) && lockCheck.elapsed() > 1000) {
+        lockCheck.restart();
+        if (!foreignLock(&loopProblem))
+            checkLockWait();
+    }
+}
+
+void Context::checkWatchdog(const QElapsedTimer &idle)
+{
+    if (idle.elapsed() > watchdogMsecs) {
+        loopProblem = Result::fromError(gpg_error(GPG_ERR_TIMEOUT));
+        loopProblem.message = QCoreApplication::translate("Core::Context", "GnuPG stopped responding and was ended.");
+    }
 }
 
 Result Context::outcome(unsigned int err) const

@@ -17,6 +17,8 @@
 
 struct gpgme_context;
 
+class QElapsedTimer;
+
 namespace Core {
 
 class Data;
@@ -223,6 +225,12 @@ private:
     bool unusableHome(Result *result, bool changes) const;
     // Tells the notice handler about a lock that GnuPG waits for, and when the wait ends.
     void checkLockWait();
+    // What both loops check each turn; each sets loopProblem when the run must end: the
+    // operation's time limit since `total` started, a lock in GnuPG's way (looked for at most
+    // once a second), and GnuPG silent for longer than the watchdog allows since `idle`.
+    void checkTimeLimit(const QElapsedTimer &total);
+    void checkLocks(const QElapsedTimer &idle, QElapsedTimer &lockCheck);
+    void checkWatchdog(const QElapsedTimer &idle);
 
     struct IoLoop;
     std::unique_ptr<IoLoop> loop;

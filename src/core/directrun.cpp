@@ -206,17 +206,12 @@ unsigned int Context::runDirect(const QStringList &operation, Data &in, Data &ou
             stopped = true;
             break;
         }
-        if (timeLimitMsecs > 0 && loopProblem.ok() && total.elapsed() > timeLimitMsecs)
-            loopProblem = Result::fromError(gpg_error(GPG_ERR_TIMEOUT));
+        checkTimeLimit(total);
         if (cancelRequested || !loopProblem.ok()) {
             stopped = true;
             break;
         }
-        if ((locksMatter || idle.elapsed() > 2000) && lockCheck.elapsed() > 1000) {
-            lockCheck.restart();
-            if (!foreignLock(&loopProblem))
-                checkLockWait();
-        }
+        checkLocks(idle, lockCheck);
         if (ready <= 0) {
             // gpg reading and writing files itself says nothing on its pipes for a while (an
             // inflating message whose input is all read): the files show that it works.
@@ -225,11 +220,7 @@ unsigned int Context::runDirect(const QStringList &operation, Data &in, Data &ou
                 lastMoved = moved;
                 idle.restart();
             }
-            if (idle.elapsed() > watchdogMsecs) {
-                loopProblem = Result::fromError(gpg_error(GPG_ERR_TIMEOUT));
-                loopProblem.message =
-                    QCoreApplication::translate("Core::Context", "GnuPG stopped responding and was ended.");
-            }
+            checkWatchdog(idle);
             continue;
         }
         for (const pollfd &p : fds) {
