@@ -11,9 +11,6 @@
 // 16 ms; the peak memory is the process's resident high-water mark, reset before the case.
 #include "editorsession.h"
 #include "gpgwin.h"
-#if __has_include("hugepages.h")
-#include "hugepages.h"
-#endif
 #include "job.h"
 #include "keylist.h"
 #include "startup.h"
@@ -259,10 +256,6 @@ QString ms(double value)
 
 int main(int argc, char **argv)
 {
-#if __has_include("hugepages.h")
-    // As the program does.
-    Core::restartWithHugePages(argv);
-#endif
     Startup::setIdentityAndSettingsPath();
     QApplication app(argc, argv);
 #if __has_include("uncertifiedwarning.h")

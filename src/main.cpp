@@ -1,7 +1,6 @@
 #include "appservices.h"
 #include "engine.h"
 #include "gpgwin.h"
-#include "hugepages.h"
 #include "instancelock.h"
 #include "job.h"
 #include "plainbox.h"
@@ -21,7 +20,6 @@
 
 int main(int argc, char *argv[])
 {
-    Core::restartWithHugePages(argv);
     // A folder that carries its own GnuPG is prepared before the toolkit reads the environment.
     {
         QString problem;
